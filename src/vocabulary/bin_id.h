@@ -30,6 +30,11 @@ enum class BinId : std::uint16_t {
     FormSource = 15,
     User = 256,
     MultiPurposeTray = 270,
+    Inserter = 291,  // the only tray of a simple inserter
+    InserterUpper = 292,
+    InserterLower = 293,
+    InserterThird = 294,
+    BinderInserterLower = 295,  // only in size queries, which also read 294 as the binder inserter's upper tray
     RollUpper = 400,
     RollLower = 401,
     RollMiddle = 402,
