@@ -155,6 +155,13 @@ enum class DeviceHalftone : std::uint16_t {
     ErrorDiffusion = 9,
     Pattern1 = 11,
     Pattern2 = 12,
+    Pattern3 = 13,
+    Pattern4 = 14,
+    Pattern5 = 15,
+    Pattern6 = 16,
+    Pattern7 = 17,
+    Pattern8 = 18,
+    Pattern9 = 19,
 };
 
 /// The objects whose greys are printed with black toner alone.
