@@ -232,13 +232,14 @@ struct PsOptionBlock {
     wchar_t defaultPin[8]{};                 // byte 464: of secured print
     std::uint32_t confirmUserInfo = 0;       // word 120: the default of the user's own switch
     std::uint32_t confirmUserInfoFixed = 0;  // word 121
-    MediaAvailability availableMedia;        // words 122 to 125, byte 488
-    std::uint32_t mediaFromDevice = 0;       // word 126, byte 504: 1 once the device has reported its sources
-    SourceSetting sources[15]{};             // byte 508
-    std::uint32_t deviceWords[4]{};          // words 622 to 625: the device's version record
-    FunctionVersion version{};               // word 626, byte 2504
-    std::uint32_t inserterFeeds = 0;         // word 627, byte 2508: 1 when the inserter is used as a paper source
-    PsOutputProtocol psProtocol{};           // byte 2512
+    MediaSet availableMedia;                 // words 122 to 125, byte 488
+    std::uint8_t availableMediaPadding[3]{};
+    std::uint32_t mediaFromDevice = 0;  // word 126, byte 504: 1 once the device has reported its sources
+    SourceSetting sources[15]{};        // byte 508
+    std::uint32_t deviceWords[4]{};     // words 622 to 625: the device's version record
+    FunctionVersion version{};          // word 626, byte 2504
+    std::uint32_t inserterFeeds = 0;    // word 627, byte 2508: 1 when the inserter is used as a paper source
+    PsOutputProtocol psProtocol{};      // byte 2512
     std::uint16_t reserved2514 = 0;
     Flags<PsOutputOption> psOptions;    // byte 2516
     PsErrorPrinting psErrorPrinting{};  // byte 2520
