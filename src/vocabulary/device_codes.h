@@ -32,6 +32,9 @@ enum class EngineType : std::uint16_t { Laser = 2, InkJet = 4 };
 
 enum class StorageKind : std::uint16_t { None = 0, Flash = 1, Ram = 2, HardDisk = 3 };
 
+/// The way in which memory can be added. This driver's printers need no particular one.
+enum class MemoryOption : std::uint16_t { None = 0 };
+
 enum class PageProtection : std::uint16_t { PrinterDefault = 0, Off = 1, On = 2, Auto = 3, Special = 4 };
 
 enum class FontEncoding : std::uint16_t {

@@ -311,8 +311,8 @@ struct DeviceFeatures {
     std::vector<StorageEntry> storages;
     FeatureSwitch faxState{};  // [299]
     std::vector<FaxEntry> faxes;
-    std::wstring memoryManagerName;  // [303]
-    std::uint16_t memoryManagerId = 0;
+    std::wstring memoryOptionName;         // [303]
+    MemoryOption memoryOption{};           // the rules call it the memory manager
     DeviceFlag pageProtectionSupported{};  // [304]
     std::vector<NamedCode<PageProtection>> pageProtections;
 
