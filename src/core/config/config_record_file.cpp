@@ -1,0 +1,150 @@
+#include "core/config/config_record_file.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/byte_reader.h"
+#include "base/flags.h"
+#include "base/text.h"
+#include "platform/handles.h"
+
+namespace vms {
+namespace {
+
+struct ConfigHeader {
+    uint32_t end;
+    uint32_t tagsOffset;
+    uint32_t dataOffset;
+    uint8_t unused[36];
+    char name[28];
+    uint32_t marker;
+};
+static_assert(offsetof(ConfigHeader, name) == 48 && sizeof(ConfigHeader) == 80);
+
+constexpr uint32_t kHeaderMarker = 0xFFFFFFFF;
+constexpr uint16_t kCloseGroup = 0;
+constexpr uint16_t kLastTextTag = 256;
+constexpr int kDeepestNesting = 50;
+constexpr LONGLONG kLargestFile = 64 << 20;
+
+/// Moves past a text and its terminator.
+template <typename Char>
+void SkipText(ByteReader& data) {
+    while (data.Read<Char>() != 0) {
+    }
+}
+
+/// Moves past a value and answers where its bytes begin.
+size_t SkipValue(ByteReader& data, ConfigRecordType type) {
+    const size_t start = data.Position();
+    switch (type) {
+        case ConfigRecordType::Block: data.Skip(data.Read<uint32_t>()); return start + sizeof(uint32_t);
+        case ConfigRecordType::AnsiText: SkipText<char>(data); break;
+        case ConfigRecordType::WideText: SkipText<wchar_t>(data); break;
+        case ConfigRecordType::Number: data.Skip(sizeof(uint32_t)); break;
+        case ConfigRecordType::Unsupported: data.Fail(); break;
+        default: break;
+    }
+    return start;
+}
+
+}  // namespace
+
+std::optional<Bytes> ReadConfigImage(const std::wstring& path) {
+    const UniqueKernelHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size{};
+    if (!file || !GetFileSizeEx(file.Get(), &size) || size.QuadPart > kLargestFile) return std::nullopt;
+    Bytes image(size.LowPart);
+    DWORD read = 0;
+    if (!ReadFile(file.Get(), image.data(), size.LowPart, &read, nullptr) || read != size.LowPart) return std::nullopt;
+    return image;
+}
+
+std::optional<ConfigRecordFile> ConfigRecordFile::Open(const std::wstring& path) {
+    std::optional<Bytes> image = ReadConfigImage(path);
+    return image ? FromImage(std::move(*image)) : std::nullopt;
+}
+
+std::optional<ConfigRecordFile> ConfigRecordFile::FromImage(Bytes image) {
+    ConfigRecordFile file;
+    file.image_ = std::move(image);
+    if (!file.Index()) return std::nullopt;
+    return file;
+}
+
+bool ConfigRecordFile::Index() {
+    ByteReader data(image_);
+    const auto header = data.Read<ConfigHeader>();
+    if (header.end == 0 || header.marker != kHeaderMarker) return false;
+    headerName_ = FieldText(header.name);
+
+    data.Seek(header.tagsOffset);
+    ByteReader tags(data.ReadBytes((header.dataOffset - header.tagsOffset) & 0xFFFE));
+    data.Seek(header.dataOffset);
+
+    int depth = 0;
+    while (data.Ok() && !tags.AtEnd()) {
+        const auto tag = tags.Read<uint16_t>();
+        if (tag == kCloseGroup) {
+            depth = std::max(depth - 1, 0);
+        } else if (tag <= kLastTextTag) {
+            SkipText<char>(data);
+        } else if (tag < kFirstConfigRecord) {
+            if (++depth > kDeepestNesting) return false;
+        } else if (tag <= kLastConfigRecord) {
+            Record& record = records_[tag - kFirstConfigRecord];
+            if (std::exchange(record.seen, true) || !tags.Read(record.type)) return false;
+            record.offset = SkipValue(data, record.type);
+            record.size = static_cast<uint32_t>(data.Position() - record.offset);
+        } else {
+            tags.Skip(sizeof(ConfigRecordType));
+        }
+    }
+    return data.Ok();
+}
+
+const ConfigRecordFile::Record* ConfigRecordFile::Find(ConfigRecordId id) const {
+    if (ToRaw(id) < kFirstConfigRecord || ToRaw(id) > kLastConfigRecord) return nullptr;
+    const Record& record = records_[ToRaw(id) - kFirstConfigRecord];
+    return record.size != 0 ? &record : nullptr;
+}
+
+ByteView ConfigRecordFile::GetRecord(ConfigRecordId id) const {
+    const Record* record = Find(id);
+    return record ? ByteView(image_).subspan(record->offset, record->size) : ByteView();
+}
+
+uint32_t ConfigRecordFile::GetRecordSize(ConfigRecordId id) const {
+    return static_cast<uint32_t>(GetRecord(id).size());
+}
+
+ConfigRecordType ConfigRecordFile::GetRecordType(ConfigRecordId id) const {
+    const Record* record = Find(id);
+    return record ? record->type : ConfigRecordType::None;
+}
+
+bool ConfigRecordFile::ReadRecord(ConfigRecordId id, ByteSpan buffer) const {
+    const ByteView record = GetRecord(id);
+    if (record.empty() || record.size() > buffer.size()) return false;
+    std::ranges::copy(record, buffer.begin());
+    return true;
+}
+
+std::optional<uint32_t> ConfigRecordFile::ReadNumber(ConfigRecordId id) const {
+    const ByteView record = GetRecord(id);
+    return record.size() == sizeof(uint32_t) ? ReadAt<uint32_t>(record, 0) : std::nullopt;
+}
+
+std::wstring ConfigRecordFile::ReadText(ConfigRecordId id) const {
+    return TextFromBytes(GetRecord(id));
+}
+
+std::vector<BinIdPair> ConfigRecordFile::ReadBinMap() const {
+    ByteReader reader(GetRecord(ConfigRecordId::BinMap));
+    std::vector<BinIdPair> pairs;
+    for (BinIdPair pair; reader.Read(pair);) pairs.push_back(pair);
+    return pairs;
+}
+
+}  // namespace vms

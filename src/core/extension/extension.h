@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/extension/extension_table.h"
+#include "platform/handles.h"
+
+namespace vms {
+
+class CoreInstance;
+
+enum class ExtensionLoad {
+    Loaded,
+    Failed,
+    SharedWithoutTable,  ///< Another instance holds the module, but it gave this one no functions.
+};
+
+/// One instance's hold on the extension module, which the whole process shares and the last holder unloads.
+class Extension {
+public:
+    /// Loads that file of the driver directory, unless a module is loaded already.
+    static ExtensionLoad Load(CoreInstance& core, std::wstring_view fileName, std::unique_ptr<Extension>& extension);
+
+    Extension(CoreInstance& core, std::shared_ptr<UniqueModule> module, const ExtensionTable& table);
+    ~Extension();
+
+    const ExtensionTable& GetExtensionTable() const { return table_; }
+
+    /// Lets the module amend the model's block, and adds the sizes that it asks for to the model's.
+    void AddDriverInfo(DriverInfoBlock& info);
+
+    /// Calls a function of the module, or answers `absent` when it has none:
+    ///     extension->Call(&ExtensionTable::initDevmode, TRUE, devmode)
+    template <typename Function, typename Result, typename... Arguments>
+    auto Call(Function ExtensionTable::* function, Result absent, Arguments... arguments) {
+        return table_.*function ? (table_.*function)(services_, arguments...) : absent;
+    }
+
+private:
+    std::shared_ptr<UniqueModule> module_;
+    ExtensionTable table_;
+    HookServiceTable* services_ = nullptr;
+};
+
+}  // namespace vms

@@ -1,0 +1,92 @@
+#include "core/fonts/font_subst_table.h"
+
+#include "base/byte_reader.h"
+#include "base/byte_writer.h"
+#include "base/printer_data.h"
+#include "core/instance/core_instance.h"
+#include "core/spooler/stored_values.h"
+
+namespace vms {
+namespace {
+
+constexpr wchar_t kTableData[] = L"FontSubstTable";
+constexpr wchar_t kTableSize[] = L"FontSubstTableSize";
+constexpr wchar_t kTableCount[] = L"FontSubstTableNum";
+
+std::wstring ReadName(ByteReader& reader) {
+    std::wstring name;
+    while (const auto character = reader.Read<wchar_t>()) name += character;
+    return name;
+}
+
+void WriteName(ByteWriter& writer, const std::wstring& name) {
+    writer.WriteBytes(BytesOfElements(name));
+    writer.Write(L'\0');
+}
+
+std::wstring FirstColumn(std::wstring_view row) {
+    return std::wstring(row.substr(0, row.find_first_of(std::wstring_view(L"\t\0", 2))));
+}
+
+}  // namespace
+
+Bytes EncodeFontSubstTable(const FontSubstTable& table) {
+    ByteWriter writer;
+    for (const FontSubstEntry& entry : table) {
+        WriteName(writer, entry.face);
+        WriteName(writer, entry.substitute);
+        writer.Write(entry.fontNumber);
+        writer.Write(uint16_t{0});
+    }
+    writer.Write(uint16_t{0});
+    return writer.Take();
+}
+
+std::optional<FontSubstTable> DecodeFontSubstTable(ByteView data, uint32_t count) {
+    ByteReader reader(data);
+    FontSubstTable table;
+    while (table.size() < count) {
+        FontSubstEntry entry{ReadName(reader), ReadName(reader), reader.Read<uint16_t>()};
+        if (!reader.Skip(sizeof(uint16_t)) || entry.face.empty()) return std::nullopt;
+        table.push_back(std::move(entry));
+    }
+    return table;
+}
+
+std::optional<FontSubstTable> ReadPrinterFontSubstTable(HANDLE printer) {
+    const std::optional<uint32_t> size = SpoolFindPrinterDataDword(printer, kTableSize);
+    const std::optional<uint32_t> count = size ? SpoolFindPrinterDataDword(printer, kTableCount) : std::nullopt;
+    if (!count) return std::nullopt;
+    if (*count == 0) return FontSubstTable{};
+    if (*size > kMaxChunkedValueSize) return std::nullopt;
+
+    Bytes data(*size);
+    if (!SpoolReadPrinterDataChunks(printer, kTableData, data)) return std::nullopt;
+    return DecodeFontSubstTable(data, *count);
+}
+
+bool WritePrinterFontSubstTable(HANDLE printer, const FontSubstTable& table) {
+    // The data go first, so that a table that cannot be stored leaves the old one with its own size and count.
+    const Bytes data = EncodeFontSubstTable(table);
+    return SpoolWritePrinterDataChunks(printer, kTableData, data) &&
+           SpoolSetPrinterDataDword(printer, kTableSize, static_cast<uint32_t>(data.size())) &&
+           SpoolSetPrinterDataDword(printer, kTableCount, static_cast<uint32_t>(table.size()));
+}
+
+void FontSubstEditor::Begin(size_t count) {
+    table_.emplace();
+    capacity_ = count;
+}
+
+bool FontSubstEditor::Add(std::wstring_view face, std::wstring_view substitute, uint16_t fontNumber) {
+    FontSubstEntry entry{FirstColumn(face), FirstColumn(substitute), fontNumber};
+    if (!table_ || table_->size() >= capacity_ || entry.face.empty()) return false;
+    table_->push_back(std::move(entry));
+    return true;
+}
+
+bool FontSubstEditor::Save() {
+    return table_ && core_.WriteFontSubstTable(*table_);
+}
+
+}  // namespace vms

@@ -1,0 +1,207 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/config/config_record_file.h"
+#include "core/fonts/font_subst_table.h"
+#include "core/instance/driver_info.h"
+#include "core/instance/model_hooks.h"
+#include "core/lists/bin_list.h"
+#include "core/lists/form_list.h"
+#include "core/lists/paper_list.h"
+#include "platform/handles.h"
+#include "platform/windows.h"
+
+namespace vms {
+
+struct DeviceDescription;
+class Extension;
+
+/// What a core instance is made from. The handles stay the caller's and must outlive the instance.
+struct CoreCreateRecord {
+    HANDLE printer = nullptr;  ///< May be a PseudoPrinterBlock. Null: opened by name when first needed.
+    std::wstring printerName;
+    HMODULE driverModule = nullptr;
+    HMODULE resourceModule = nullptr;  ///< Holds the resources that do not come from the language DLL.
+    const DEVMODEW* inputDevmode = nullptr;
+    std::wstring descriptionFile;     ///< Empty: the .XPD file among the driver's files.
+    HANDLE instanceHandle = nullptr;  ///< Only handed back to the model.
+};
+
+enum class BinMapping { ToInternal = 1, ToExternal = 2 };
+
+/// Where the configuration record file is, and the name under which a printer keeps its own copy.
+struct ConfigPathRecord {
+    std::wstring derivedName;
+    std::wstring fileName;
+    std::wstring directory;
+};
+
+/// Everything the driver knows about one printer during one call. Each piece is loaded when it is first asked for and
+/// then kept. One thread at a time uses an instance.
+class CoreInstance : Immovable {
+    /// Only CreateCoreInstance can name this, so nobody gets hold of a half-made instance.
+    struct Key {};
+
+public:
+    CoreInstance(Key, CoreCreateRecord record, std::unique_ptr<ModelHooks> hooks, CoreMode mode);
+    ~CoreInstance();
+
+    // The printer and its driver.
+
+    /// Opens the printer by name when the creator gave no handle; null when that fails.
+    HANDLE GetPrinterHandle();
+    const std::wstring& GetPrinterName() const { return record_.printerName; }
+    const CoreCreateRecord& GetCreateRecord() const { return record_; }
+    CoreMode GetMode() const { return mode_; }
+    /// Without a final backslash. Both are empty when the spooler does not know the driver.
+    const std::wstring& GetDriverDirectory();
+    const std::wstring& GetDriverFileName();
+    /// The full path of a file in the driver directory; empty without either.
+    std::wstring GetDriverFilePath(std::wstring_view fileName);
+    uint32_t GetPreConfigStatus(uint32_t fallback);
+    bool SetPreConfigStatus(uint32_t status);
+
+    // The model.
+
+    ModelHooks& GetHooks() { return *hooks_; }
+    const DriverInfoBlock& GetDriverInfo() const { return info_; }
+    std::wstring_view GetInfoTextA() const { return info_.infoTextA; }
+    std::wstring_view GetInfoTextB() const { return info_.infoTextB; }
+    /// Empty for the default library.
+    std::wstring_view GetColorLibraryName() const { return info_.colorLibraryName; }
+    /// Null unless the model names an extension module.
+    Extension* GetExtension() { return extension_.get(); }
+    /// The number of a PostScript font; 0 when the printer does not have it.
+    int16_t CallFontNameHook(std::wstring_view name);
+
+    // The device description.
+
+    /// Null when the driver has none, or a damaged one.
+    const DeviceDescription* GetDeviceDescription();
+    /// 0 without a description.
+    uint16_t GetModelNumber();
+
+    // Resources and the host program.
+
+    /// Empty when the language or the driver file is not known.
+    const std::wstring& GetResourceModuleName();
+    /// The language DLL; null when it cannot be loaded.
+    HMODULE LoadResourceModule();
+    /// From the language DLL; empty when missing. The user interface goes through a ResourceChooser.
+    std::wstring LoadResourceString(UINT id);
+    ByteView LoadResourceData(UINT id, const wchar_t* type);
+    /// 0 when the user's settings name none.
+    LCID GetUserLocale();
+    /// The host program's file name in lower case, without its extension.
+    const std::wstring& GetHostModuleStem();
+    bool TestAppCompatFlag(Flags<AppCompatFlag> mask);
+
+    // Papers and bins. A list that was handed out stays readable while the instance lives, also after a reload.
+
+    /// Empty without a description. A reload reads the spooler's forms again.
+    std::span<PaperListRow> GetPaperList(bool reload = false);
+    std::span<BinListRow> GetBinList(bool reload = false);
+    /// Null when the spooler does not list them.
+    const FormList* GetFormsList();
+    /// Makes a size (0.1 mm) the custom paper in the printer's data, and for this instance.
+    bool SetUserDefinedPaper(int16_t width, int16_t length);
+    /// Stores the custom size of the caller's DEVMODE that way, or switches the stored one off when it has none.
+    bool StoreUserDefinedPaper();
+    /// Makes a size the custom paper of this instance alone, whatever the printer's data say.
+    void UseDevmodePaperSize(int16_t width, int16_t length);
+
+    // Font substitution.
+
+    /// Null when the model fails to build it. Good until that source is reloaded or saved.
+    const FontSubstTable* GetFontSubstTable(FontSubstSource source, bool reload = false);
+    /// False without a printer name, and when a write fails.
+    bool SaveFontSubstTable(const FontSubstTable& table);
+
+    // The configuration record file.
+
+    /// The printer's replacement file when it has one that is not older, else the driver's. Null when the description
+    /// names none, or it is damaged.
+    const ConfigRecordFile* GetConfigRecords();
+    std::optional<ConfigPathRecord> BuildPathRecord();
+    /// Translates dmDefaultSource between the ids that applications see and the driver's own.
+    void ApplyConfigRecordDefaults(DEVMODEW& devmode, BinMapping direction);
+
+    // An error that is kept while further system calls overwrite the thread's.
+
+    /// The kept error, else the thread's.
+    DWORD GetLastError() const;
+    /// Sets both.
+    void SetLastError(DWORD error);
+    /// Keeps the thread's error unless one is kept already.
+    void CaptureLastError();
+    /// Gives the kept error to a thread that has none, and forgets it.
+    void RestoreLastError();
+    void ClearLastError() { keptError_ = ERROR_SUCCESS; }
+    DWORD CopyLastError(CoreInstance& target) const;
+
+private:
+    friend std::unique_ptr<CoreInstance> CreateCoreInstance(CoreCreateRecord, std::unique_ptr<ModelHooks>, CoreMode);
+    friend class FontSubstEditor;
+
+    struct DriverFiles {
+        std::wstring directory;
+        std::wstring driverFileName;
+        std::wstring dataFile;
+    };
+
+    bool Initialize();
+    bool LoadModelInformation();
+    const DriverFiles& GetDriverFiles();
+    std::wstring FindDescriptionFile();
+    std::optional<SIZE> FindUserDefinedSize();
+    void ApplyUserDefinedPaper();
+    bool WriteFontSubstTable(const FontSubstTable& table);
+    std::optional<std::wstring> GetConfigFileName();
+    const std::optional<ConfigRecordFile>* LoadConfigFile(const std::wstring& name);
+
+    CoreCreateRecord record_;
+    CoreMode mode_;
+    std::unique_ptr<ModelHooks> hooks_;
+    bool created_ = false;
+    DriverInfoBlock info_;
+    std::unique_ptr<Extension> extension_;
+    DWORD keptError_ = ERROR_SUCCESS;
+
+    UniquePrinter openedPrinter_;
+    DriverFiles driverFiles_;
+    std::shared_ptr<const DeviceDescription> description_;
+
+    std::wstring resourceModuleName_;
+    UniqueModule languageModule_;
+    LCID userLocale_ = 0;
+    std::wstring hostModuleStem_;
+    std::optional<Flags<AppCompatFlag>> appCompatFlags_;
+
+    PaperList papers_;
+    BinList bins_;
+    std::vector<PaperList> replacedPaperLists_;
+    std::vector<BinList> replacedBinLists_;
+    std::optional<FormList> forms_;
+    bool userPaperApplied_ = false;
+    std::optional<SIZE> devmodePaperSize_;
+
+    std::array<std::optional<FontSubstTable>, 3> fontTables_;
+
+    /// The files that could be read, by name; nothing stands for a damaged one.
+    std::map<std::wstring, std::optional<ConfigRecordFile>> configFiles_;
+};
+
+/// A whole instance, or null when the model or its extension refuses.
+std::unique_ptr<CoreInstance> CreateCoreInstance(CoreCreateRecord record, std::unique_ptr<ModelHooks> hooks,
+                                                 CoreMode mode = CoreMode::UserInterface);
+
+}  // namespace vms

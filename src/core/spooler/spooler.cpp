@@ -1,0 +1,162 @@
+#include "core/spooler/spooler.h"
+
+#include "core/spooler/pseudo_storage.h"
+#include "platform/handles.h"
+#include "platform/library.h"
+#include "platform/wine_gaps.h"
+
+namespace vms {
+namespace {
+
+/// Asks for the size, then for the record. `query(buffer, size, needed)` leaves its error with the thread.
+template <typename Query>
+Bytes QueryRecord(Query query) {
+    DWORD needed = 0;
+    SetLastError(ERROR_SUCCESS);
+    if (query(nullptr, 0, &needed) || GetLastError() != ERROR_INSUFFICIENT_BUFFER) return {};
+    Bytes record(needed);
+    if (!query(record.data(), needed, &needed)) return {};
+    return record;
+}
+
+bool EnumServerForms(DWORD level, BYTE* buffer, DWORD size, DWORD* needed, DWORD* count) {
+    UniquePrinter server;
+    return OpenPrinterW(nullptr, server.Put(), nullptr) && EnumFormsW(server.Get(), level, buffer, size, needed, count);
+}
+
+BYTE* FormBytes(const FORM_INFO_1W& form) {
+    return reinterpret_cast<BYTE*>(const_cast<FORM_INFO_1W*>(&form));
+}
+
+// The spooler's functions take texts that they do not change as mutable.
+wchar_t* Mutable(const wchar_t* text) {
+    return const_cast<wchar_t*>(text);
+}
+
+}  // namespace
+
+bool SpoolOpenPrinter(const wchar_t* name, HANDLE* printer, PRINTER_DEFAULTSW* defaults) {
+    return OpenPrinterW(Mutable(name), printer, defaults);
+}
+
+bool SpoolClosePrinter(HANDLE printer) {
+    return IsPseudoPrinter(printer) || ClosePrinter(printer);
+}
+
+bool SpoolSetPrinter(HANDLE printer, DWORD level, void* info, DWORD command) {
+    return IsPseudoPrinter(printer) || SetPrinterW(printer, level, static_cast<BYTE*>(info), command);
+}
+
+bool SpoolGetPrinter(HANDLE printer, DWORD level, void* buffer, DWORD size, DWORD* needed) {
+    return !IsPseudoPrinter(printer) && GetPrinterW(printer, level, static_cast<BYTE*>(buffer), size, needed);
+}
+
+bool SpoolGetPrinterDriver(HANDLE printer, const wchar_t* environment, DWORD level, void* buffer, DWORD size,
+                           DWORD* needed) {
+    if (const PseudoPrinterBlock* block = AsPseudoPrinter(printer)) {
+        return GetPseudoDriverInfo(*block, level, buffer, size, needed);
+    }
+    return GetPrinterDriverW(printer, Mutable(environment), level, static_cast<BYTE*>(buffer), size, needed);
+}
+
+DWORD SpoolSetPrinterData(HANDLE printer, const wchar_t* name, DWORD type, const void* data, DWORD size) {
+    if (IsPseudoPrinter(printer)) return ERROR_SUCCESS;
+    return SetPrinterDataW(printer, Mutable(name), type, static_cast<BYTE*>(const_cast<void*>(data)), size);
+}
+
+DWORD SpoolGetPrinterData(HANDLE printer, const wchar_t* name, DWORD* type, void* buffer, DWORD size, DWORD* needed) {
+    if (IsPseudoPrinter(printer)) return ERROR_INVALID_DATA;
+    return GetPrinterDataW(printer, Mutable(name), type, static_cast<BYTE*>(buffer), size, needed);
+}
+
+DWORD SpoolDeletePrinterData(HANDLE printer, const wchar_t* name) {
+    return IsPseudoPrinter(printer) ? ERROR_SUCCESS : DeletePrinterValue(printer, name);
+}
+
+bool SpoolAddForm(HANDLE printer, const FORM_INFO_1W& form) {
+    return !IsPseudoPrinter(printer) && AddFormW(printer, 1, FormBytes(form));
+}
+
+bool SpoolDeleteForm(HANDLE printer, const wchar_t* name) {
+    return !IsPseudoPrinter(printer) && DeleteFormW(printer, Mutable(name));
+}
+
+bool SpoolSetForm(HANDLE printer, const wchar_t* name, const FORM_INFO_1W& form) {
+    return !IsPseudoPrinter(printer) && SetFormW(printer, Mutable(name), 1, FormBytes(form));
+}
+
+bool SpoolGetForm(HANDLE printer, const wchar_t* name, DWORD level, void* buffer, DWORD size, DWORD* needed) {
+    return !IsPseudoPrinter(printer) &&
+           GetFormW(printer, Mutable(name), level, static_cast<BYTE*>(buffer), size, needed);
+}
+
+bool SpoolEnumForms(HANDLE printer, DWORD level, void* buffer, DWORD size, DWORD* needed, DWORD* count) {
+    const PseudoPrinterBlock* block = AsPseudoPrinter(printer);
+    if (!block) return EnumFormsW(printer, level, static_cast<BYTE*>(buffer), size, needed, count);
+    if (block->mode == PseudoPrinterMode::ServerForms) {
+        return EnumServerForms(level, static_cast<BYTE*>(buffer), size, needed, count);
+    }
+    SetLastError(ERROR_NOT_SUPPORTED);
+    return false;
+}
+
+bool SpoolGetVersionEx(HANDLE printer, OSVERSIONINFOW& version) {
+    const PseudoPrinterBlock* block = AsPseudoPrinter(printer);
+    return block ? GetEmulatedVersion(block->system, version) : GetVersionExW(&version) != FALSE;
+}
+
+Bytes SpoolGetPrinterAlloc(HANDLE printer, DWORD level) {
+    return QueryRecord(
+        [&](void* buffer, DWORD size, DWORD* needed) { return SpoolGetPrinter(printer, level, buffer, size, needed); });
+}
+
+Bytes SpoolGetPrinterDriverAlloc(HANDLE printer, DWORD level) {
+    return QueryRecord([&](void* buffer, DWORD size, DWORD* needed) {
+        return SpoolGetPrinterDriver(printer, nullptr, level, buffer, size, needed);
+    });
+}
+
+SpoolerInfo<PRINTER_INFO_2W> GetPrinterInfo2(HANDLE printer) {
+    return SpoolerInfo<PRINTER_INFO_2W>(SpoolGetPrinterAlloc(printer, 2));
+}
+
+SpoolerInfo<DRIVER_INFO_3W> GetDriverInfo3(HANDLE printer) {
+    return SpoolerInfo<DRIVER_INFO_3W>(SpoolGetPrinterDriverAlloc(printer, 3));
+}
+
+SpoolerInfo<DRIVER_INFO_2W> GetDriverInfo2(HANDLE printer) {
+    if (!printer) return {};
+    return SpoolerInfo<DRIVER_INFO_2W>(QueryRecord([&](void* buffer, DWORD size, DWORD* needed) {
+        return RetryWhileSpoolerBusy([&] { return SpoolGetPrinterDriver(printer, nullptr, 2, buffer, size, needed); });
+    }));
+}
+
+std::vector<std::wstring> SplitNameList(const wchar_t* names) {
+    std::vector<std::wstring> list;
+    for (; names && *names; names += list.back().size() + 1) list.emplace_back(names);
+    return list;
+}
+
+HANDLE CreateFileAsPrinterSelf(const wchar_t* path, DWORD access, DWORD sharing, SECURITY_ATTRIBUTES* security,
+                               DWORD disposition, DWORD flags, HANDLE templateFile) {
+    const auto create = [&] { return CreateFileW(path, access, sharing, security, disposition, flags, templateFile); };
+    HANDLE file = create();
+    if (file != INVALID_HANDLE_VALUE) return file;
+
+    DWORD error = GetLastError();
+    if (const UniqueModule router = LoadSystemLibrary(L"spoolss.dll")) {
+        const auto revert = GetExport<HANDLE WINAPI()>(router.Get(), "RevertToPrinterSelf");
+        const auto impersonate = GetExport<BOOL WINAPI(HANDLE)>(router.Get(), "ImpersonatePrinterClient");
+        if (revert && impersonate) {
+            const HANDLE client = revert();
+            file = create();
+            error = GetLastError();
+            // Without a token the thread was not impersonating anyone.
+            if (client) impersonate(client);
+        }
+    }
+    SetLastError(error);
+    return file;
+}
+
+}  // namespace vms
