@@ -13,8 +13,9 @@ if(VMS_CCACHE)
       CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${VMS_CCACHE})
 endif()
 
-# Tables name only the fields that differ from their defaults.
-set(VMS_WARNINGS -Wall -Wextra -Werror -Wimplicit-fallthrough -Wnon-virtual-dtor -Wno-missing-field-initializers)
+# Tables name only the fields that differ from their defaults. The library's own stable_sort calls a deprecated function.
+set(VMS_WARNINGS -Wall -Wextra -Werror -Wimplicit-fallthrough -Wnon-virtual-dtor -Wno-missing-field-initializers
+    -Wno-deprecated-declarations)
 if(WIN32)
   set(VMS_DEFINES -DUNICODE -D_UNICODE -DNOMINMAX -D_WIN32_WINNT=0x0601 -DSTRSAFE_NO_DEPRECATE)
   set(VMS_SYSTEM_LIBRARIES winspool comctl32 comdlg32 gdi32 user32 advapi32 shell32 shlwapi ole32 oleaut32 uuid

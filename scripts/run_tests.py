@@ -14,6 +14,7 @@ import time
 
 SECONDS_PER_TEST = 180
 EVENT = re.compile(r"\[ +(RUN|OK|FAILED|SKIPPED) +\] ([^\s,]+)")
+FRAME = re.compile(r"frame (\S+)\+(0x[0-9a-f]+)")
 
 
 def command(program, *arguments):
@@ -60,6 +61,16 @@ def output_lines(process):
         yield line
 
 
+def describe(program, line):
+    """A frame of a crash as its function and source line; any other line as it is."""
+    frame = FRAME.fullmatch(line)
+    module = frame and os.path.join(os.path.dirname(program), frame[1])
+    if not module or not os.path.exists(module):
+        return line
+    return subprocess.run(["llvm-symbolizer-19", "--relative-address", "--pretty-print", "--basenames", "--obj", module,
+                           frame[2]], stdout=subprocess.PIPE, text=True).stdout.strip()
+
+
 def run_once(program, tests, verbose):
     """Runs tests until the program ends. Answers {test: passed} for those that were started."""
     flags = program + ".flags"  # A command line has no room for so many names.
@@ -73,6 +84,7 @@ def run_once(program, tests, verbose):
         print(f"FAILED {name}", *(() if verbose else said), sep="\n    ", flush=True)
 
     for line in output_lines(process):
+        line = describe(program, line)
         if verbose:
             print(line, flush=True)
         event = EVENT.search(line)

@@ -5,6 +5,9 @@
 namespace vms::test {
 namespace {
 
+// The linker aligns the lookup table to four bytes only.
+using LookupEntry [[gnu::aligned(4)]] = ULONGLONG;
+
 void** FindImport(HMODULE module, std::string_view name) {
     auto* base = reinterpret_cast<BYTE*>(module);
     const auto* headers =
@@ -14,7 +17,8 @@ void** FindImport(HMODULE module, std::string_view name) {
 
     for (auto* library = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports); library->Name; ++library) {
         auto* slot = reinterpret_cast<void**>(base + library->FirstThunk);
-        for (auto* entry = reinterpret_cast<ULONGLONG*>(base + library->OriginalFirstThunk); *entry; ++entry, ++slot) {
+        for (auto* entry = reinterpret_cast<LookupEntry*>(base + library->OriginalFirstThunk); *entry;
+             ++entry, ++slot) {
             if (IMAGE_SNAP_BY_ORDINAL(*entry)) continue;
             if (name == reinterpret_cast<const char*>(base + *entry + offsetof(IMAGE_IMPORT_BY_NAME, Name)))
                 return slot;
