@@ -83,6 +83,8 @@ start_wine() {
         say "Setting up Wine in build/$1/wine..."
         "$WINE" wineboot --init {PREFIX_LOCK}>&- >/dev/null 2>&1
         "$WINE" reg import "$settings" {PREFIX_LOCK}>&- >/dev/null 2>&1
+        # Debian's Wine does not find its own fonts.
+        ln -sf /usr/share/wine/fonts/{tahoma,tahomabd,marlett,symbol,wingding}.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
         # Fonts and the theme are read when the server starts.
         "$WINESERVER" -k && "$WINESERVER" -w
         "$WINESERVER" -p {PREFIX_LOCK}>&-
