@@ -19,6 +19,11 @@ std::wstring_view FolderOf(std::wstring_view path) {
     return path.substr(0, separator == path.npos ? 0 : separator);
 }
 
+std::wstring_view ExtensionOf(std::wstring_view path) {
+    const std::wstring_view name = FileNameOf(path);
+    return name.substr(std::min(name.rfind(L'.'), name.size()));
+}
+
 std::wstring JoinPath(std::wstring_view folder, std::wstring_view fileName) {
     std::wstring path(folder);
     if (!path.empty() && kSeparators.find(path.back()) == kSeparators.npos) path += L'\\';

@@ -9,6 +9,8 @@ namespace vms {
 // "C:\a\b.dll" has the file name "b.dll" and the folder "C:\a".
 std::wstring_view FileNameOf(std::wstring_view path);
 std::wstring_view FolderOf(std::wstring_view path);
+// With its dot: ".dll". Empty when the file name has none.
+std::wstring_view ExtensionOf(std::wstring_view path);
 
 std::wstring JoinPath(std::wstring_view folder, std::wstring_view fileName);
 

@@ -1,6 +1,7 @@
 // Scoped owners of Windows handles, locks and GDI selections.
 #pragma once
 
+#include <bit>
 #include <utility>
 
 #include "platform/windows.h"
@@ -12,7 +13,7 @@ template <typename Handle, auto Close>
 class UniqueHandle {
 public:
     UniqueHandle() = default;
-    explicit UniqueHandle(Handle handle) : handle_(IsInvalid(handle) ? nullptr : handle) {}
+    explicit UniqueHandle(Handle handle) : handle_(IsInvalid(handle) ? Handle{} : handle) {}
     UniqueHandle(UniqueHandle&& other) noexcept : handle_(other.Release()) {}
     UniqueHandle& operator=(UniqueHandle&& other) noexcept {
         Reset(other.Release());
@@ -21,7 +22,7 @@ public:
     ~UniqueHandle() { Reset(); }
 
     Handle Get() const { return handle_; }
-    explicit operator bool() const { return handle_ != nullptr; }
+    explicit operator bool() const { return handle_ != Handle{}; }
 
     // For an out parameter: releases the present handle and answers where the new one goes.
     Handle* Put() {
@@ -29,11 +30,11 @@ public:
         return &handle_;
     }
 
-    [[nodiscard]] Handle Release() { return std::exchange(handle_, nullptr); }
+    [[nodiscard]] Handle Release() { return std::exchange(handle_, Handle{}); }
 
     // Keeps the thread's last error, so that cleaning up after a failure does not hide its cause.
-    void Reset(Handle handle = nullptr) {
-        if (Handle old = std::exchange(handle_, IsInvalid(handle) ? nullptr : handle)) {
+    void Reset(Handle handle = {}) {
+        if (Handle old = std::exchange(handle_, IsInvalid(handle) ? Handle{} : handle)) {
             const DWORD error = GetLastError();
             Close(old);
             SetLastError(error);
@@ -41,9 +42,9 @@ public:
     }
 
 private:
-    static bool IsInvalid(Handle handle) { return reinterpret_cast<INT_PTR>(handle) == -1; }
+    static bool IsInvalid(Handle handle) { return std::bit_cast<INT_PTR>(handle) == -1; }
 
-    Handle handle_ = nullptr;
+    Handle handle_ = {};
 };
 
 using UniqueKernelHandle = UniqueHandle<HANDLE, CloseHandle>;  // file, event, token, mapping, thread

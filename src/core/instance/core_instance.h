@@ -22,7 +22,9 @@
 
 namespace vms {
 
+struct CoreDataRecord;
 struct DeviceDescription;
+struct FullDevmode;
 class Extension;
 
 /// What a core instance is made from. The handles stay the caller's and must outlive the instance.
@@ -35,6 +37,8 @@ struct CoreCreateRecord {
     std::wstring descriptionFile;     ///< Empty: the .XPD file among the driver's files.
     HANDLE instanceHandle = nullptr;  ///< Only handed back to the model.
 };
+
+enum class DevmodeKind { DriverDefault = 1, PrinterDefault = 2, Current = 3 };
 
 enum class BinMapping { ToInternal = 1, ToExternal = 2 };
 
@@ -89,6 +93,11 @@ public:
     const DeviceDescription* GetDeviceDescription();
     /// 0 without a description.
     uint16_t GetModelNumber();
+
+    // DEVMODEs and the printer's own data. Null when they cannot be had, else good while the instance lives.
+
+    FullDevmode* GetDevmode(DevmodeKind kind);
+    CoreDataRecord* GetCoreData();
 
     // Resources and the host program.
 

@@ -1,0 +1,26 @@
+// The current user's own values for one printer, below Software\Vemra\<product>\<printer>\<subkey>.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/registry.h"
+
+namespace vms {
+
+/// The subkey and the value in which each user keeps the page composer's lock button.
+inline constexpr wchar_t kUserCoreDataKey[] = L"CoreData";
+inline constexpr wchar_t kLockButtonValue[] = L"LockButtonStatus";
+
+struct UserPrinterKey {
+    std::wstring_view product;
+    std::wstring_view printerName;
+    std::wstring_view subKey;
+};
+
+std::optional<Bytes> ReadUserPrinterValue(const UserPrinterKey& key, const std::wstring& name);
+bool WriteUserPrinterValue(const UserPrinterKey& key, const std::wstring& name, DWORD type, ByteView data);
+/// For the user whom the thread impersonates, which in the spooler is not the process's.
+bool DeleteUserPrinterKey(const UserPrinterKey& key);
+
+}  // namespace vms
