@@ -45,7 +45,7 @@
 
 // Regional variants. One is in force while its text equals that of IDS_VARIANT_IN_FORCE.
 #define IDS_VARIANT_IN_FORCE 14057
-#define IDS_VARIANT_RIGHT_TO_LEFT_BOOKLET 14059
+#define IDS_VARIANT_FOUR_BINDING_EDGES 14059
 #define IDS_VARIANT_LETTER_PAPER 14060
 #define IDS_VARIANT_JAPANESE_PAPERS 14061
 #define IDS_VARIANT_JAPAN 14062
@@ -101,3 +101,7 @@
 
 // One 32-bit number: 1 shows lengths in inches, anything else in millimetres.
 #define IDR_INCHES 7441
+
+// The information icon, and its look while its tooltip shows.
+#define IDI_INFO_TIP 6729
+#define IDI_INFO_TIP_OPEN 6730

@@ -143,7 +143,8 @@
 #define IDS_MSG_DEPARTMENT_ID_NOT_NUMERIC 14441
 #define IDS_MSG_ACCOUNT_CHECK_NO_ANSWER 15622
 
-// Asking the printer.
+// Device settings.
+#define IDS_MSG_SETTINGS_NOT_SAVED 4566
 #define IDS_MSG_CONFIRM_GET_DEVICE_STATUS 13462
 #define IDS_MSG_DEVICE_CONNECTION_FAILED 13454
 #define IDS_MSG_DEVICE_PORT_UNSUPPORTED 13455
@@ -159,7 +160,6 @@
 
 // The driver's code raises none of the following: they are for conflict rules and for other programs.
 #define IDS_MSG_SETTINGS_CONFLICT 4535
-#define IDS_MSG_FILE_NOT_SAVED 4566
 #define IDS_MSG_FORM_FILE_DAMAGED 4555
 #define IDS_MSG_FORM_FILE_READ_ONLY 4556
 #define IDS_MSG_FORM_COLOR_MISMATCH 4558

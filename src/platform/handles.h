@@ -105,6 +105,19 @@ private:
     HDC dc_;
 };
 
+// BeginPaint and EndPaint.
+class [[nodiscard]] ScopedPaint : Immovable {
+public:
+    explicit ScopedPaint(HWND window) : window_(window) { BeginPaint(window_, &paint_); }
+    ~ScopedPaint() { EndPaint(window_, &paint_); }
+
+    HDC Dc() const { return paint_.hdc; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+};
+
 // Selects a pen, brush, font or bitmap and puts the previous one back.
 class [[nodiscard]] ScopedSelect : Immovable {
 public:

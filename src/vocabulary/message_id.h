@@ -145,7 +145,8 @@ enum class MessageId : std::uint32_t {
     DepartmentIdNotNumeric = 1118,
     AccountCheckNoAnswer = 1130,
 
-    // Asking the printer.
+    // Device settings.
+    SettingsNotSaved = 24,
     ConfirmGetDeviceStatus = 1007,
     DeviceConnectionFailed = 1011,
     DevicePortUnsupported = 1012,
@@ -161,7 +162,6 @@ enum class MessageId : std::uint32_t {
 
     // The driver's code raises none of the following: they are for conflict rules and for other programs.
     SettingsConflict = 6,
-    FileNotSaved = 24,
     FormDialogFailed = 33,
     FormFileDamaged = 42,
     FormFileReadOnly = 43,

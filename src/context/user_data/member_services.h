@@ -1,0 +1,47 @@
+// What the dialog framework needs of members of the user data that are built on top of it.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "vocabulary/job_prompts.h"
+
+namespace vms {
+
+/// The department account that the user has stored for the printer.
+class AccountCheck {
+public:
+    virtual void Reload() = 0;
+    /// The user wants to be asked at every job; also true when nothing is stored.
+    virtual bool ConfirmsAtPrint() const = 0;
+    /// Replaces the id and the PIN in memory.
+    virtual void SetEntry(std::wstring_view departmentId, std::wstring_view pin) = 0;
+    /// The id and PIN as a job carries them, when they are well-formed and the printer accepts them.
+    virtual std::optional<AccountPrompt> VerifyEntry() = 0;
+
+protected:
+    ~AccountCheck() = default;
+};
+
+/// Saves the settings of a pseudo printer as a profile.
+class ProfileCapture {
+public:
+    /// False for profile formats older than version 3.
+    virtual bool CanCapture() const = 0;
+    /// Under the name and comment that the pseudo printer carries. False when the profiles could not be written.
+    virtual bool CaptureCurrentSettings() = 0;
+
+protected:
+    ~ProfileCapture() = default;
+};
+
+class IdentityQuery {
+public:
+    /// Whether the printer has an identity to show. Asks the printer unless the answer is known.
+    virtual bool HasDeviceIdentity() = 0;
+
+protected:
+    ~IdentityQuery() = default;
+};
+
+}  // namespace vms
