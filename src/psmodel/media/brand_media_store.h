@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/windows.h"
+#include "vocabulary/media_record.h"
+#include "vocabulary/media_set.h"
+#include "vocabulary/model_number.h"
+#include "vocabulary/pdl_family.h"
+
+namespace vms {
+
+class CoreInstance;
+struct PsOptionBlock;
+
+// The values of the store. The first three exist both in the printer's data and in the user's key.
+inline constexpr wchar_t kMediaFetchCountValue[] = L"MediaGetCnt";
+inline constexpr wchar_t kMediaCountValue[] = L"MediaCount";
+inline constexpr wchar_t kMediaRecordsValue[] = L"MediaParameter";
+inline constexpr wchar_t kMediaAvailabilityValue[] = L"MediaAvailArray";
+
+/// Whether the printer's name shows the "TORVLX" edition of the language that is also sold as "KEZ II".
+bool IsTorvLxName(std::wstring_view printerName);
+
+/// The language's key under HKEY_CURRENT_USER, with a final backslash; empty for a language that has none.
+std::wstring_view GetPdlRegistryRoot(PdlFamily family, bool torvLxEdition);
+
+/// The key of the user's copy; nothing for a language without a root, an empty name or a path beyond MAX_PATH.
+std::optional<std::wstring> BuildBrandMediaKeyPath(PdlFamily family, std::wstring_view printerName);
+
+enum class MediaRefresh {
+    None = 0,
+    AfterUserFetch = 1,  ///< also marks a new copy as current
+    Availability = 2,
+};
+
+/// Reads the media that were fetched from a device. An administrator's fetch lands in the printer's data, a user's in a
+/// copy in the user's registry, which counts until the printer's data are fetched again. Without a key path nothing is
+/// read or written.
+class BrandMediaStore {
+public:
+    /// The handle stays the caller's.
+    BrandMediaStore(HANDLE printer, PdlFamily family, std::wstring_view printerName);
+    /// The store of the instance's printer, in its description's language.
+    explicit BrandMediaStore(CoreInstance& core);
+
+    bool HasPrinter() const { return printer_ != nullptr; }
+
+    /// Whether the printer's data count, because the user's copy is missing or older.
+    bool IsMediaListStale() const;
+
+    /// The brand media in their stored order, with terminated names. Empty when there are none or they are damaged.
+    std::vector<MediaRecord> ReadBrandMediaRecords() const;
+
+    /// These two read the records only for a brand medium.
+    bool IsTabMedia(ModelNumber model, MediaType media, std::uint16_t brandId) const;
+    bool IsTransparencyMedia(MediaType media, std::uint16_t brandId) const;
+
+    /// Writes the option block's available media to the user's copy.
+    bool RefreshMediaLists(const PsOptionBlock& options, MediaRefresh mode) const;
+
+    /// The available media: the user's copy when `fromUserCopy` (a flag that DEVMODEs carry), else the option block's.
+    /// Nothing when the copy cannot be read.
+    std::optional<MediaAvailability> LoadMediaAvailability(const PsOptionBlock& options, bool fromUserCopy) const;
+
+private:
+    HANDLE printer_ = nullptr;
+    std::optional<std::wstring> key_;
+};
+
+}  // namespace vms

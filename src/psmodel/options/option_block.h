@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "vocabulary/model_number.h"
+#include "vocabulary/ps_option_block.h"
+
+// The making, checking and conversion of the option block. The core data around it is the core's.
+
+namespace vms {
+
+struct DeviceDescription;
+
+inline constexpr std::uint16_t kPsOptionBlockVersion = 0x2065;
+
+/// What the core data's header says about an option block of this model in the current layout.
+constexpr std::uint32_t PsOptionBlockSignature(ModelNumber model) {
+    return static_cast<std::uint32_t>(model) << 16 | kPsOptionBlockVersion;
+}
+
+/// The options of a device as delivered.
+PsOptionBlock MakeDefaultPsOptionBlock(const DeviceDescription& description, bool internationalVariant);
+
+/// Takes a stored block of any layout and length, or of another model, over into `options`, which holds the defaults.
+/// What the stored block lacks keeps its default. `signature` is that of the stored core data.
+void ConvertPsOptionBlock(PsOptionBlock& options, std::span<const std::byte> stored, std::uint32_t signature,
+                          ModelNumber model, bool internationalVariant);
+
+}  // namespace vms
