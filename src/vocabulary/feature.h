@@ -6,7 +6,7 @@ namespace vms {
 
 /// Something a printer model has or does; ask with TestModelFeature (psmodel/features/model_features.h).
 /// The high byte selects a word of the model's feature bitmap and the rest is one bit of that word.
-/// Where a comment names a byte or a switch, keeping that field is all this library does with the feature.
+/// A feature that is named like a setting means that the model offers that setting.
 enum class Feature : std::uint32_t {
     None = 0,  ///< no model has it
 
@@ -44,21 +44,21 @@ enum class Feature : std::uint32_t {
     EmbedDocument = 0x02000010,
     OutputFace = 0x02000020,
     TraySizeCheck = 0x02000040,
-    PrintSpeedMode = 0x02000080,  ///< keeps the three-way mode at byte 130 of the model part
+    DataCompression = 0x02000080,
     DuplexCheck = 0x02000100,
-    SpecialPrintMode = 0x02000200,  ///< keeps the five-way mode at byte 132 of the model part
-    LongJobComment = 0x02000400,    ///< the job comment is not checked for characters or cut at 16 bytes
+    SpecialPrintMode = 0x02000200,
+    LongJobName = 0x02000400,  ///< the job name is not checked for characters or cut at 16 bytes
     MixedA4A5 = 0x02000800,
-    AutoEject = 0x02001000,  ///< offers the switch 0x40000 of the model part's output flags
+    PaperSaving = 0x02001000,
     SpecialImageProcessing = 0x02002000,
     FullColorFix = 0x02004000,
-    LowSpeedFixing = 0x02008000,      ///< offers the switch 0x100000 of the model part's output flags
-    GraphicsCorrection = 0x02010000,  ///< offers the switch 0x200000 of the model part's output flags
-    CurlCorrection = 0x02020000,      ///< keeps the special print setting at byte 221 of the model part
-    FixingAdjustment = 0x02040000,    ///< keeps the special print setting at byte 222 of the model part
+    FixingBoost = 0x02008000,
+    FineRegistration = 0x02010000,
+    HeavyPaperMode = 0x02020000,
+    ThinPaperMode = 0x02040000,
     PlainPaperMode = 0x02100000,
-    HeavyPaperMode = 0x02200000,        ///< keeps the special print setting at byte 225 of the model part
-    SpecialPrintSettings = 0x02400000,  ///< the heading of the four above; keeps byte 327 of the model part
+    RoughPaperMode = 0x02200000,
+    SpecialPaperMode = 0x02400000,      ///< also the heading of the other paper modes
     SeparateGraphicsMode = 0x02800000,  ///< raster mode is a switch of its own and always renders at 24 bits
 
     // Paper sources
@@ -73,9 +73,9 @@ enum class Feature : std::uint32_t {
     SourceManual = 0x03000100,             ///< has paper source 4
     TransparencyWhenSpooled = 0x03000200,  ///< transparency interleaving survives spool mode 2
     Covers = 0x03000400,
-    CoversUnrestricted = 0x03000800,     ///< covers in every variant, spool mode and paper selection
-    InserterCover = 0x03001000,          ///< the front-cover switch "PaperSource$Inserter"
-    ContinueOnOtherSource = 0x03002000,  ///< keeps the switch 0x10 of the paper-source flags
+    CoversUnrestricted = 0x03000800,  ///< covers in every variant, spool mode and paper selection
+    InserterCover = 0x03001000,       ///< the front-cover switch "PaperSource$Inserter"
+    ContinuousFeed = 0x03002000,
     NoTransparencyInterleaving = 0x03004000,
     NoTransparencyFromCassettes = 0x03008000,  ///< transparencies do not feed from sources 1 and 3
     PrinterDefaultMedia = 0x03010000,          ///< the default media is "printer default" in place of plain paper
@@ -96,14 +96,14 @@ enum class Feature : std::uint32_t {
     FixedGraphicsMode = 0x04000040,          ///< the graphics mode is not offered
     ColorHalftones = 0x04000080,             ///< colour halftones have a table of their own
     FineResolutionNeedsMemory = 0x04000200,  ///< 1200 dpi needs the largest memory
-    PurposeColorMode = 0x04000400,           ///< the print purpose has a colour mode and a mark in the preview
-    DraftModeCaption = 0x04001000,           ///< toner saving is worded as draft mode
+    PurposeColumns = 0x04000400,    ///< print purposes have a draft and a fine column, and a mark in the preview
+    DraftModeCaption = 0x04001000,  ///< toner saving is worded as draft mode
     NoLongPaperInMailbox = 0x04002000,
     DesignPurposes = 0x04004000,  ///< with ExtendedPurposes: the table for colour production work
     NoTonerSaveAt1200 = 0x04008000,
-    NoTonerSaveAtHighDepth = 0x04010000,      ///< with colour depth 2
-    NoTonerSaveAtDefaultDepth = 0x04020000,   ///< with colour depth 0
-    GrayCompensation = 0x04040000,            ///< the switch 0x80 of the model part's quality flags
+    NoTonerSaveAtHighDepth = 0x04010000,     ///< with colour depth 2
+    NoTonerSaveAtDefaultDepth = 0x04020000,  ///< with colour depth 0
+    ColorCorrection = 0x04040000,
     PurposeMatchingMethod = 0x04080000,       ///< matching methods follow the default purpose
     NoTonerSaveAtStandardDepth = 0x04100000,  ///< at 600 dpi unless the colour depth is 2 or 4
     AdvancedSmoothing = 0x04200000,
@@ -137,7 +137,7 @@ enum class Feature : std::uint32_t {
     MultiBinder = 0x06000001,
     SdkPuncherCodes = 0x06000002,   ///< punchers have the long list of codes
     SdkJobText = 0x06000004,        ///< a switch and a text of 31 characters travel with the job
-    SdkJobMode = 0x06000008,        ///< the three-way mode in bits 0 and 1 of the application flags
+    SdkJobMode = 0x06000008,        ///< request 0x100E3
     SdkDeviceOptions = 0x06000020,  ///< applications may read and change installed options
     SdkChapterPages = 0x06000040,
     SdkTrimRangePerPaper = 0x06000080,
@@ -157,8 +157,8 @@ enum class Feature : std::uint32_t {
     SdkCenterFoldChoice = 0x06800000,  ///< centre-fold requests go through "Adva$CenterFold"
 
     // Finishing
-    StapleGroup = 0x07000001,           ///< stapling also without collating
-    JobComment = 0x07000002,            ///< the text at byte 96 of the model part
+    StapleGroup = 0x07000001,  ///< stapling also without collating
+    JobName = 0x07000002,
     FullAreaInRasterMode = 0x07000004,  ///< "Detl$StartingPointCB" survives raster mode
     MixedLetterLegal = 0x07000020,
     FrontBackImageShift = 0x07000080,
@@ -172,7 +172,7 @@ enum class Feature : std::uint32_t {
     EmbedInSpooledBooklet = 0x07008000,
     PerfectBinder = 0x07010000,
     ShiftOriginInRasterMode = 0x07020000,
-    WideGutterDefault = 0x07040000,  ///< a default gutter of 10 mm, with bit 0x4 of the finishing flags
+    BookletMarginByDefault = 0x07040000,  ///< of 10 mm
     SpecialService = 0x07080000,
     FreeMixedPaper = 0x07100000,  ///< any papers may be mixed; there are no fixed pairs
     SmoothingOnByDefault = 0x07200000,
@@ -180,14 +180,14 @@ enum class Feature : std::uint32_t {
     PlainPaperModeOnOff = 0x07800000,
 
     // Quality details
-    NoSuperSmooth = 0x08000001,  ///< setting 0x40006 is always off
+    NoScreenMode = 0x08000001,
     Sharpness = 0x08000002,
     NoRasterModeAt1200 = 0x08000004,
     LongPaperAt1200 = 0x08000008,
-    StandardDepthOutside600 = 0x08000010,  ///< at 300 and 1200 dpi
-    RasterModeSetsDensity = 0x08000020,    ///< in raster mode setting 0x40005 cannot be the printer's default
-    HighSpeedColor = 0x08000080,           ///< the colour mode sets the switch 0x80000 of the output flags
-    RasterHalftonePattern5 = 0x08000100,   ///< raster mode's default colour halftone is pattern 5, not 3
+    StandardDepthOutside600 = 0x08000010,     ///< at 300 and 1200 dpi
+    RasterModeGrayCompensation = 0x08000020,  ///< in raster mode it cannot be the printer's default
+    HighSpeedColor = 0x08000080,              ///< the colour mode sets OutputFlag::FullColourFix
+    RasterHalftonePattern5 = 0x08000100,      ///< raster mode's default colour halftone is pattern 5, not 3
     LineControl = 0x08000400,
     JpegThrough = 0x08000800,
     JpegThroughNeedsVersion2 = 0x08001000,
@@ -213,14 +213,14 @@ enum class Feature : std::uint32_t {
     SpecialServiceFourModes = 0x09000080,
     TraySelectionWithTrimmer = 0x09000100,
     SpecialServiceThreeModes = 0x09000200,
-    SpecialFeedMode = 0x09000400,        ///< keeps the three-way mode at byte 296 of the model part
+    SpecialFeedMode = 0x09000400,
     ZFoldSmallPaper = 0x09000800,        ///< A4, Letter and Legal may be folded
     NoOffsetForSmallPaper = 0x09001000,  ///< A5 and Statement
     FinishingDialog = 0x09002000,        ///< offset, punch and fold are the "New" items, off the finishing page
     EmbedInMailbox = 0x09004000,
     SpecialServiceB = 0x09008000,
     StartingPointMargins = 0x09010000,
-    AutoEjectOnByDefault = 0x09020000,
+    PaperSavingOnByDefault = 0x09020000,
     FineShiftOrigin = 0x09040000,  ///< in tenths of a millimetre
     ImageProcessingWithoutDefault = 0x09080000,
     TopBottomTrim = 0x09100000,
@@ -236,8 +236,8 @@ enum class Feature : std::uint32_t {
     TwoTrayInserter = 0x0A000010,
     ThreeTrayInserter = 0x0A000020,
     TabShift = 0x0A000040,
-    SaddleCoverMedia = 0x0A000080,   ///< the body of a saddle-stitched booklet has a media table of its own
-    KeepSourceSetting = 0x0A000100,  ///< keeps the switch 0x80 of the paper-source flags
+    SaddleCoverMedia = 0x0A000080,  ///< the body of a saddle-stitched booklet has a media table of its own
+    PauseForManualFeed = 0x0A000100,
     NoTabsOnLedgerOrCustom = 0x0A000200,
     FreeSizeSources = 0x0A000400,   ///< sources may report free and local sizes
     NoManualFallback = 0x0A000800,  ///< paper that no source takes goes to source 1
@@ -281,7 +281,7 @@ enum class Feature : std::uint32_t {
     EnvelopeFeederIsCassette1 = 0x0B800000,  ///< it stands in for source 1, not source 3
 
     // Quality, continued
-    GrayCompensationEndsRasterMode = 0x0C000001,
+    ColorCorrectionEndsRasterMode = 0x0C000001,
     CheckQualityLists = 0x0C000002,  ///< values must be in the description's lists
     NoDefaultColorHalftone = 0x0C000004,
     NoHalftonePattern7 = 0x0C000008,
@@ -309,10 +309,10 @@ enum class Feature : std::uint32_t {
     SdkInserterTrays = 0x0D000004,  ///< inserter trays are numbered 101 to 103
     SdkCenterFoldOnly = 0x0D000008,
     SdkDuplexNeedsUnit = 0x0D000020,
-    SdkJobHandling = 0x0D000040,     ///< request 0x1019B, byte 1124 of the model part
+    SdkImposition = 0x0D000040,      ///< request 0x1019B
     SdkDirectPrint = 0x0D000080,     ///< PDF and PPML jobs
     SdkMixedPaperList = 0x0D000100,  ///< request 0x1006F is listed as supported
-    SdkJobSwitch = 0x0D000200,       ///< request 0x101AB, bit 6 of the application flags
+    SdkJobSwitch = 0x0D000200,       ///< request 0x101AB
 
     // Finishing, continued
     EcoStapleTexts = 0x0E000001,    ///< the second wording of the stapling methods
@@ -331,7 +331,7 @@ enum class Feature : std::uint32_t {
     AlwaysSorted = 0x0E002000,  ///< one of collate, group and staple is always on
     NoOffsetWithTabs = 0x0E004000,
     ThreeSheetFold = 0x0E008000,  ///< folds at most three sheets, not five
-    JobComment22 = 0x0E010000,    ///< with LongJobComment: at most 22 bytes
+    JobName22 = 0x0E010000,       ///< with LongJobName: at most 22 bytes
     WrinkleEscape = 0x0E020000,
     CurlPaperAdjust = 0x0E040000,
     SpecialServiceC = 0x0E080000,
@@ -360,16 +360,16 @@ enum class Feature : std::uint32_t {
     // Quality, continued
     FineGrainNeedsDefaultDepth = 0x11000001,
     ResolutionMode = 0x11000002,
-    DownloadedOutputProfile = 0x11000004,  ///< byte 2849 of the model part defaults to 2
+    GrayProfileByPrinter = 0x11000004,  ///< the default of PsColourPart::useGreyProfile
     QueryBlackAndWhitePriority = 0x11000008,
     TwoColorPrinting = 0x11000010,
-    KeepsPsOptionInProfiles = 0x11000020,  ///< built-in profiles keep bit 0x200 of the PostScript flags
+    HighSpeedInProfiles = 0x11000020,  ///< built-in profiles keep PsFlag::HighSpeed
     DefaultDepthFromPrinter = 0x11000040,
     NoBlackAndWhitePriority = 0x11000080,  ///< by default
     DensityBalance = 0x11000100,           ///< high, medium and low densities can be adjusted
     DepthFollowsHalftone = 0x11000200,
     TonerDensityAdjust = 0x11000800,
-    BarcodeAdjustment = 0x11001000,  ///< the switch 0x400000 of the model part's quality flags
+    EdgeEnhancement = 0x11001000,
     DensityOffIsLowest = 0x11002000,
     TwoColorInMailbox = 0x11004000,
     JpegThroughOffByDefault = 0x11008000,
@@ -381,18 +381,18 @@ enum class Feature : std::uint32_t {
     StapleWhenSpooled = 0x12000004,
     NoCustomUnitRow = 0x12000010,  ///< the finishing details list leaves out the custom-size unit
     NoStaplePunchOnExecutive = 0x12000020,
-    GraphicsCorrectionLevel = 0x12000040,  ///< keeps the switch 0x4000 of the second output flags
-    SpecialServiceForcedOff = 0x12000080,  ///< while byte 15 of the model part is 2
+    RegistrationNeedsVector = 0x12000040,
+    NoSpecialServiceWithTonerSave = 0x12000080,
     FixedStaplePosition = 0x12000100,
     SpecialServiceMode1Default = 0x12000400,
     SimplexByDefault = 0x12000800,  ///< in the international variant too
-    QuietMode = 0x12001000,         ///< the switch 0x8000 of the second output flags
+    QuietOutput = 0x12001000,
     SecureWatermarkOnlyWhenHeld = 0x12002000,
 
     // Asked for, but no model has them
     NoPrinterDefaultPaperType = 0x13000001,
-    SourceSwitchA = 0x13000002,  ///< the switch 0x800 of the paper-source flags
-    SourceSwitchB = 0x13000004,  ///< the switch 0x1000 of the paper-source flags
+    TraySwitching = 0x13000002,
+    MatchFeedDirection = 0x13000004,
 };
 
 }  // namespace vms

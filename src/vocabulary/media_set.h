@@ -45,10 +45,4 @@ struct MediaSet {
 };
 static_assert(sizeof(MediaSet) == 13);
 
-/// The media loaded in a device, as kept in the option block and in the user's "MediaAvailArray".
-struct MediaAvailability : MediaSet {
-    std::array<std::uint8_t, 3> padding{};
-};
-static_assert(sizeof(MediaAvailability) == 16);
-
 }  // namespace vms

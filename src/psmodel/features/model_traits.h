@@ -10,7 +10,7 @@ namespace vms {
 
 class CoreInstance;
 
-/// Whether pages of a job may have settings of their own (IsModelOutsideGroupRanges).
+/// Whether pages of a job may have settings of their own.
 constexpr bool HasExceptionPages(ModelNumber model) {
     return !IsModel(model, "1011-1013, 1016, 1032, 1039-1040, 1045-1050, 1056-1057");
 }
@@ -27,7 +27,7 @@ bool MatchesVariantStringHook(CoreInstance& core, Variant variant);
 DWORD GetIrregularPaperFlag(HANDLE printer);
 void SetIrregularPaperFlag(HANDLE printer, DWORD value);
 
-/// Whether every character is a decimal digit (AreAllCharsClass4); true for an empty text.
+/// Whether every character is a decimal digit; true for an empty text.
 bool AreAllDigits(std::wstring_view text);
 
 }  // namespace vms

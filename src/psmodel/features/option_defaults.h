@@ -5,12 +5,12 @@
 
 namespace vms {
 
-/// The function version of a fresh printer (GetUserPaperCapacity).
+/// The function version of a fresh printer.
 constexpr FunctionVersion GetLowestSpecVersion() {
     return FunctionVersion::V1;
 }
 
-/// The newest function version that the model was made with (GetModelSlotCount).
+/// The newest function version that the model was made with.
 FunctionVersion GetHighestSpecVersion(ModelNumber model);
 
 /// Derives the block's `functions` and `extensions` from the model and the block's `version`.

@@ -15,6 +15,7 @@
 namespace vms {
 
 class CoreInstance;
+struct FullDevmode;
 struct PsOptionBlock;
 
 // The values of the store. The first three exist both in the printer's data and in the user's key.
@@ -63,9 +64,11 @@ public:
     /// Writes the option block's available media to the user's copy.
     bool RefreshMediaLists(const PsOptionBlock& options, MediaRefresh mode) const;
 
-    /// The available media: the user's copy when `fromUserCopy` (a flag that DEVMODEs carry), else the option block's.
-    /// Nothing when the copy cannot be read.
-    std::optional<MediaAvailability> LoadMediaAvailability(const PsOptionBlock& options, bool fromUserCopy) const;
+    /// The available media: the user's copy when the DEVMODE says that it counts, else the option block's. Nothing when
+    /// the copy cannot be read.
+    std::optional<MediaSet> LoadMediaAvailability(const PsOptionBlock& options, const FullDevmode& devmode) const;
+    /// The same, after noting in the DEVMODE whether the user's copy is current.
+    std::optional<MediaSet> ReloadMediaAvailability(const PsOptionBlock& options, FullDevmode& devmode) const;
 
 private:
     HANDLE printer_ = nullptr;

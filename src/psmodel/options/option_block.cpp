@@ -63,12 +63,12 @@ constexpr StoredLayout kLayouts[] = {
       {kMedia, kEnd, 456}}},
 };
 
-void CopyStoredFields(PsOptionBlock& options, std::span<const std::byte> stored, std::int16_t version) {
+void CopyStoredFields(PsOptionBlock& options, ByteView stored, std::int16_t version) {
     const StoredLayout& layout =
         *std::ranges::find_if(kLayouts, [&](const StoredLayout& candidate) { return version >= candidate.since; });
     // Whole words only, so that no field is half stored and half default.
     const std::size_t storedSize = stored.size() & ~std::size_t{3};
-    const std::span<std::byte> target = std::as_writable_bytes(std::span(&options, 1));
+    const ByteSpan target = WritableBytesOf(options);
     for (const Run& run : layout.runs) {
         if (run.storedBegin >= storedSize) break;
         const std::size_t count = std::min(run.end - run.begin, storedSize - run.storedBegin);
@@ -110,8 +110,8 @@ PsOptionBlock MakeDefaultPsOptionBlock(const DeviceDescription& description, boo
     return block;
 }
 
-void ConvertPsOptionBlock(PsOptionBlock& options, std::span<const std::byte> stored, std::uint32_t signature,
-                          ModelNumber model, bool internationalVariant) {
+void ConvertPsOptionBlock(PsOptionBlock& options, ByteView stored, std::uint32_t signature, ModelNumber model,
+                          bool internationalVariant) {
     const auto version = static_cast<std::int16_t>(signature & 0xFFFF);
     CopyStoredFields(options, stored, version);
 

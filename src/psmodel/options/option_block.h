@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <span>
 
+#include "base/bytes.h"
 #include "vocabulary/model_number.h"
 #include "vocabulary/ps_option_block.h"
 
@@ -25,7 +24,7 @@ PsOptionBlock MakeDefaultPsOptionBlock(const DeviceDescription& description, boo
 
 /// Takes a stored block of any layout and length, or of another model, over into `options`, which holds the defaults.
 /// What the stored block lacks keeps its default. `signature` is that of the stored core data.
-void ConvertPsOptionBlock(PsOptionBlock& options, std::span<const std::byte> stored, std::uint32_t signature,
-                          ModelNumber model, bool internationalVariant);
+void ConvertPsOptionBlock(PsOptionBlock& options, ByteView stored, std::uint32_t signature, ModelNumber model,
+                          bool internationalVariant);
 
 }  // namespace vms

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/numbers.h"
 #include "core/description/device_description.h"
 #include "psmodel/features/model_features.h"
-#include "psmodel/features/model_traits.h"
 
 namespace vms {
 namespace {
@@ -14,9 +14,7 @@ constexpr std::size_t kMaxUnitNameLength = 33;
 constexpr ModelSet kTabLimitedModels = "1003-1005, 1061-1063";
 
 // These feed or receive paper but finish nothing.
-constexpr std::uint32_t kPassiveUnits = static_cast<std::uint32_t>(Finisher::CopyTray) |
-                                        static_cast<std::uint32_t>(Finisher::InsertionUnit) |
-                                        static_cast<std::uint32_t>(Finisher::MultiInsertionUnit);
+constexpr Flags<Finisher> kPassiveUnits = {Finisher::CopyTray, Finisher::InsertionUnit, Finisher::MultiInsertionUnit};
 
 Flags<OutputAbility> AbilitiesOf(const FinishingGroup& finishing) {
     Flags<OutputAbility> abilities;
@@ -35,18 +33,19 @@ Flags<OutputAbility> AbilitiesOf(const FinishingGroup& finishing) {
 }  // namespace
 
 std::optional<std::uint32_t> ParseUnitBit(std::wstring_view name) {
-    if (name.size() > kMaxUnitNameLength) return std::nullopt;
-    return ParseDigits(name);
+    if (name.empty() || name.size() > kMaxUnitNameLength) return std::nullopt;
+    return ParseDigitsOnly(name);
 }
 
 std::optional<Flags<OutputAbility>> GetOutputAbilities(const DeviceDescription& description,
                                                        const PsOptionBlock& options) {
-    const std::uint32_t installed = options.finishers.Raw() & ~kPassiveUnits;
-    if ((installed & static_cast<std::uint32_t>(Finisher::Any)) == 0) return Flags{OutputAbility::Rotate};
+    const Flags<Finisher> installed = options.finishers.Without(kPassiveUnits);
+    if (!installed.HasAny(Finisher::Any)) return OutputAbility::Rotate;
 
     const auto& units = description.features.options.outputUnits.units;
-    const auto unit = std::ranges::find_if(
-        units, [&](const OutputUnitEntry& entry) { return (ParseUnitBit(entry.name).value_or(0) & installed) != 0; });
+    const auto unit = std::ranges::find_if(units, [&](const OutputUnitEntry& entry) {
+        return (ParseUnitBit(entry.name).value_or(0) & installed.Raw()) != 0;
+    });
     if (unit == units.end()) return std::nullopt;
 
     Flags<OutputAbility> abilities = AbilitiesOf(unit->finishing);

@@ -45,7 +45,9 @@ constexpr TrayPapers kInserterTrayPapers[] = {
     {"1008",
      {BinId::Inserter},
      {Ledger, Letter, Legal, A4, A3, JisB5, JisB4, Sra3, ArchB, ArchBExtra, Size11x17, Executive, Tabloid}},
-    {"1024-1026, 1030", {BinId::Inserter}, {Ledger, Letter, Legal, A4, A3, JisB5, JisB4, Size11x17, Executive, Tabloid}},
+    {"1024-1026, 1030",
+     {BinId::Inserter},
+     {Ledger, Letter, Legal, A4, A3, JisB5, JisB4, Size11x17, Executive, Tabloid}},
 };
 
 template <std::size_t N>

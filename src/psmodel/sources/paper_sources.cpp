@@ -16,11 +16,11 @@ struct SourceFeature {
 };
 
 constexpr SourceFeature kSourceFeatures[] = {
-    {BinId::Manual, Feature::SourceManual},       {BinId::Cassette1, Feature::SourceCassette1},
-    {BinId::Cassette2, Feature::SourceCassette2}, {BinId::Cassette3, Feature::SourceCassette3},
-    {BinId::Cassette4, Feature::SourceCassette4}, {BinId::Cassette5, Feature::SourceCassette5},
-    {BinId::Cassette6, Feature::SourceCassette6}, {BinId::Cassette7, Feature::SourceCassette7},
-    {BinId::Cassette8, Feature::SourceCassette8}, {BinId::Cassette9, Feature::SourceCassette9},
+    {BinId::Manual, Feature::SourceManual},         {BinId::Cassette1, Feature::SourceCassette1},
+    {BinId::Cassette2, Feature::SourceCassette2},   {BinId::Cassette3, Feature::SourceCassette3},
+    {BinId::Cassette4, Feature::SourceCassette4},   {BinId::Cassette5, Feature::SourceCassette5},
+    {BinId::Cassette6, Feature::SourceCassette6},   {BinId::Cassette7, Feature::SourceCassette7},
+    {BinId::Cassette8, Feature::SourceCassette8},   {BinId::Cassette9, Feature::SourceCassette9},
     {BinId::Cassette10, Feature::SourceCassette10},
 };
 
@@ -61,10 +61,7 @@ BinId ReplacedCassette(ModelNumber model, const PsOptionBlock& options) {
 }
 
 bool HasFurtherCassettes(Flags<Feeder> feeders) {
-    feeders.Clear(Feeder::EnvelopeFeeder);
-    feeders.Clear(Feeder::SideDeck);
-    feeders.Clear(Feeder::LargeDeck);
-    return feeders.Raw() != 0;
+    return feeders.Without({Feeder::EnvelopeFeeder, Feeder::SideDeck, Feeder::LargeDeck}).Any();
 }
 
 bool IsSetUpForFreeSize(const PsOptionBlock& options, BinId source) {
@@ -102,8 +99,7 @@ BinId GetEnvelopeFeederSource(ModelNumber model) {
 
 bool PrefersManualFeed(ModelNumber model, Flags<Feeder> feeders) {
     if (TestModelFeature(model, Feature::NoManualFallback)) return false;
-    const bool deckFitted =
-        feeders.Has(Feeder::BulkDeck) || feeders.Has(Feeder::TwoBulkDecks) || feeders.Has(Feeder::MultiDrawerDeck);
+    const bool deckFitted = feeders.HasAny({Feeder::BulkDeck, Feeder::TwoBulkDecks, Feeder::MultiDrawerDeck});
     return !deckFitted || !TestModelFeature(model, Feature::DecksReplaceManualFeed);
 }
 

@@ -1,0 +1,81 @@
+#include "psmodel/profiles/color_profile_names.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <string_view>
+
+#include "base/byte_reader.h"
+#include "base/printer_data.h"
+#include "base/text.h"
+#include "psmodel/features/model_features.h"
+
+namespace vms {
+namespace {
+
+struct ProfileListRow {
+    ProfileList list;
+    ProfileClass profileClass;
+    ProfileColorSpace colorSpace;
+    std::initializer_list<std::wstring_view> builtIn;
+};
+
+constexpr std::wstring_view kSrgb = L"sRGB v3.0 (Vemra)";
+constexpr std::wstring_view kEarlySrgb = L"sRGB v1.31 (Vemra)";
+
+constexpr ProfileListRow kProfileLists[] = {
+    {ProfileList::RgbSource,
+     ProfileClass::Source,
+     ProfileColorSpace::Rgb,
+     {kSrgb, L"Vemra HDTV gamma 1.5 Monitor", L"Vemra HDTV gamma 1.8 Monitor", L"Vemra HDTV gamma 2.4 Monitor",
+      L"None"}},
+    {ProfileList::Simulation,
+     ProfileClass::Source,
+     ProfileColorSpace::Cmyk,
+     {L"JapanColor(Vemra)", L"U.S. Web Coated v1.00 (Vemra)", L"Euro Standard v1.00 (Vemra)", L"None"}},
+    {ProfileList::RgbIlluminant,
+     ProfileClass::Illuminant,
+     ProfileColorSpace::Rgb,
+     {L"D50+sRGB", L"D65+sRGB", L"D50+AdobeRGB", L"D65+AdobeRGB"}},
+    {ProfileList::CmykIlluminant, ProfileClass::Illuminant, ProfileColorSpace::Cmyk, {L"D50+JapanColor"}},
+};
+
+}  // namespace
+
+std::vector<DownloadedProfileRecord> ParseDownloadedProfiles(ByteView value) {
+    ByteReader reader(value);
+    const auto header = reader.Read<DownloadedProfileHeader>();
+    std::vector<DownloadedProfileRecord> records(
+        std::min<std::size_t>(header.count, reader.Remaining() / sizeof(DownloadedProfileRecord)));
+    for (DownloadedProfileRecord& record : records) reader.Read(record);
+    return records;
+}
+
+std::vector<DownloadedProfileRecord> ReadDownloadedProfiles(HANDLE printer) {
+    const DWORD size = GetPrinterDataDword(printer, kIccProfileSizeValue, 0);
+    if (size == 0) return {};
+    // A value beyond its announced size is being rewritten, or damaged.
+    const std::optional<Bytes> value = GetPrinterDataBinary(printer, kIccProfileValue);
+    if (!value || value->size() > size) return {};
+    return ParseDownloadedProfiles(*value);
+}
+
+std::optional<std::wstring> GetColorProfileName(ModelNumber model, HANDLE printer, ProfileList list, int position) {
+    const ProfileListRow* row = std::ranges::find(kProfileLists, list, &ProfileListRow::list);
+    if (row == std::end(kProfileLists) || position < 1) return std::nullopt;
+
+    auto index = static_cast<std::size_t>(position - 1);
+    if (index < row->builtIn.size()) {
+        const std::wstring_view name = row->builtIn.begin()[index];
+        return std::wstring(name == kSrgb && TestModelFeature(model, Feature::EarlySrgbProfile) ? kEarlySrgb : name);
+    }
+    index -= row->builtIn.size();
+    for (const DownloadedProfileRecord& record : ReadDownloadedProfiles(printer)) {
+        if (record.profileClass != row->profileClass || record.colorSpace != row->colorSpace) continue;
+        if (index == 0) return AnsiToWideACP(FieldText(record.name));
+        --index;
+    }
+    return std::nullopt;
+}
+
+}  // namespace vms
