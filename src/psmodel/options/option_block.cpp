@@ -15,9 +15,6 @@ namespace {
 
 constexpr std::uint32_t kBytesPerMemoryMegabyte = 1'024'000;
 
-constexpr BinId kDefaultSources[] = {BinId::Manual,    BinId::Cassette1, BinId::Cassette2, BinId::Cassette3,
-                                     BinId::Cassette4, BinId::Cassette5, BinId::Cassette6, BinId::Cassette7};
-
 // The first versions with each change.
 constexpr std::int16_t kVersionWithUserName = 0x2020;
 constexpr std::int16_t kVersionWithConfirmation = 0x2040;

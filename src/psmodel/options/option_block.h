@@ -14,6 +14,10 @@ struct DeviceDescription;
 
 inline constexpr std::uint16_t kPsOptionBlockVersion = 0x2065;
 
+/// The sources that a new block has rows for.
+inline constexpr BinId kDefaultSources[] = {BinId::Manual,    BinId::Cassette1, BinId::Cassette2, BinId::Cassette3,
+                                            BinId::Cassette4, BinId::Cassette5, BinId::Cassette6, BinId::Cassette7};
+
 /// What the core data's header says about an option block of this model in the current layout.
 constexpr std::uint32_t PsOptionBlockSignature(ModelNumber model) {
     return static_cast<std::uint32_t>(model) << 16 | kPsOptionBlockVersion;

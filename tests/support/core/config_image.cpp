@@ -6,8 +6,7 @@
 namespace vms::test {
 
 ConfigImage& ConfigImage::Tag(uint16_t tag, ByteView data) {
-    tags_.Write(tag);
-    data_.WriteBytes(data);
+    image_.Tag(tag).Data(data);
     return *this;
 }
 
@@ -16,7 +15,7 @@ ConfigImage& ConfigImage::Record(ConfigRecordId id, ConfigRecordType type, ByteV
 }
 
 ConfigImage& ConfigImage::Block(ConfigRecordId id, ByteView bytes) {
-    data_.Write(static_cast<uint32_t>(bytes.size()));
+    image_.Data(BytesOf(static_cast<uint32_t>(bytes.size())));
     return Record(id, ConfigRecordType::Block, bytes);
 }
 
@@ -33,21 +32,9 @@ ConfigImage& ConfigImage::Text(ConfigRecordId id, std::wstring_view text) {
 }
 
 Bytes ConfigImage::Build() const {
-    constexpr uint32_t kHeaderSize = 80;
-    const auto dataOffset = static_cast<uint32_t>(kHeaderSize + tags_.Size());
-    char name[28];
-    CopyText(name, headerName_);
-
-    ByteWriter file;
-    file.Write(static_cast<uint32_t>(dataOffset + data_.Size()));
-    file.Write(kHeaderSize);
-    file.Write(dataOffset);
-    file.WriteZeros(36);
-    file.Write(name);
-    file.Write(uint32_t{0xFFFFFFFF});
-    file.WriteBytes(tags_.View());
-    file.WriteBytes(data_.View());
-    return file.Take();
+    DescriptionHeader header;
+    CopyText(header.name, headerName_);
+    return image_.Finish(header);
 }
 
 }  // namespace vms::test

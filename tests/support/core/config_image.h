@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/byte_writer.h"
 #include "core/config/config_record_file.h"
+#include "tools/compiler/tagged_image.h"
 
 namespace vms::test {
 
@@ -29,8 +29,7 @@ private:
     ConfigImage& Record(ConfigRecordId id, ConfigRecordType type, ByteView data);
 
     std::string headerName_;
-    ByteWriter tags_;
-    ByteWriter data_;
+    TaggedImage image_;
 };
 
 }  // namespace vms::test
