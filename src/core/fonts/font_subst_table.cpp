@@ -47,7 +47,7 @@ std::optional<FontSubstTable> DecodeFontSubstTable(ByteView data, uint32_t count
     FontSubstTable table;
     while (table.size() < count) {
         FontSubstEntry entry{ReadName(reader), ReadName(reader), reader.Read<uint16_t>()};
-        if (!reader.Skip(sizeof(uint16_t)) || entry.face.empty()) return std::nullopt;
+        if (reader.Read<uint16_t>() != 0 || !reader.Ok() || entry.face.empty()) return std::nullopt;
         table.push_back(std::move(entry));
     }
     return table;
@@ -60,7 +60,8 @@ std::optional<FontSubstTable> ReadPrinterFontSubstTable(HANDLE printer) {
     if (*count == 0) return FontSubstTable{};
     if (*size > kMaxChunkedValueSize) return std::nullopt;
 
-    Bytes data(*size);
+    // Where the last part is cut short, this filling keeps the rest from passing for terminators.
+    Bytes data(*size, 0xFF);
     if (!SpoolReadPrinterDataChunks(printer, kTableData, data)) return std::nullopt;
     return DecodeFontSubstTable(data, *count);
 }
