@@ -23,7 +23,13 @@
 namespace vms {
 
 struct CoreDataRecord;
+struct DeviceAnswer;
 struct DeviceDescription;
+enum class DeviceAttributeId : uint32_t;
+enum class DeviceCapabilityId : uint32_t;
+enum class DeviceListKind : uint32_t;
+enum class DeviceListSelection : uint32_t;
+enum class DeviceValueId : uint32_t;
 struct FullDevmode;
 class Extension;
 
@@ -93,6 +99,11 @@ public:
     const DeviceDescription* GetDeviceDescription();
     /// 0 without a description.
     uint16_t GetModelNumber();
+    /// Without a description these four answer as for an unknown id. A buffer that is too small sets the last error.
+    uint64_t GetDeviceAttribute(DeviceAttributeId id);
+    std::optional<bool> TestDeviceCapability(DeviceCapabilityId id);
+    DeviceAnswer GetDeviceValue(DeviceValueId id, ByteSpan buffer = {});
+    DeviceAnswer CopyDeviceList(DeviceListKind kind, DeviceListSelection selection, ByteSpan buffer = {});
 
     // DEVMODEs and the printer's own data. Null when they cannot be had, else good while the instance lives.
 

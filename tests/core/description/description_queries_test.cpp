@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "core/description/device_attributes.h"
+#include "core/instance/core_instance.h"
 #include "support/core/sample_printers.h"
+#include "support/core/test_model.h"
 #include "support/guarded_buffer.h"
 #include "tag_notation.h"
 
@@ -237,6 +239,25 @@ TEST(DeviceQueries, RowsCarryTheirEntries) {
     EXPECT_EQ(list.cards[0].fonts, &list.fonts[0]);
     EXPECT_EQ(list.cards[1].fonts, &list.fonts[2]);
     EXPECT_STREQ(list.fonts[2].name, L"C");
+}
+
+TEST(DeviceQueries, TheCoreAnswersFromItsDescriptionAndReportsASmallBuffer) {
+    const auto core = CreateCoreInstance({.descriptionFile = FilesOf(SamplePrinter::Mono).description},
+                                         std::make_unique<TestModel>());
+    ASSERT_TRUE(core);
+    EXPECT_EQ(core->GetDeviceAttribute(DeviceAttributeId::ModelNumber), 1057U);
+    EXPECT_EQ(core->TestDeviceCapability(DeviceCapabilityId::Duplex), true);
+
+    uint8_t buffer[39];
+    core->SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(core->GetDeviceValue(DeviceValueId{3}, buffer));
+    EXPECT_EQ(core->GetLastError(), DWORD{ERROR_SUCCESS});
+    EXPECT_FALSE(core->GetDeviceValue(DeviceValueId::CustomSize, buffer));
+    EXPECT_EQ(core->GetLastError(), DWORD{ERROR_INSUFFICIENT_BUFFER});
+
+    core->SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(core->CopyDeviceList(DeviceListKind::Papers, Selection::All, buffer));
+    EXPECT_EQ(core->GetLastError(), DWORD{ERROR_INSUFFICIENT_BUFFER});
 }
 
 }  // namespace
