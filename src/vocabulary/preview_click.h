@@ -40,6 +40,7 @@ enum class PreviewCommand : std::uint32_t {
     RotateSort = 25611,
     RotateGroup = 25612,
     Staple = 25613,
+    OtherFinishing = 25619,  ///< in no menu; it leaves the method and turns rotation and shift off
     ShiftSort = 25620,
     ShiftGroup = 25621,
     Shift = 25622,

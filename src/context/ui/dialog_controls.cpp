@@ -74,6 +74,14 @@ bool EnableDlgItem(HWND dialog, int id, bool enable) {
     return control != nullptr;
 }
 
+std::wstring DlgItemText(HWND dialog, int id) {
+    const HWND control = GetDlgItem(dialog, id);
+    if (!control) return {};
+    std::wstring text(GetWindowTextLengthW(control) + 1, L'\0');
+    text.resize(GetWindowTextW(control, text.data(), static_cast<int>(text.size())));
+    return text;
+}
+
 void SetStaticIcon(HWND dialog, int id, HICON icon) {
     SendDlgItemMessageW(dialog, id, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
 }

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
 
 #include "platform/windows.h"
 
@@ -22,6 +23,8 @@ enum class ControlClass { Other = 0, Button = 1, ListBox = 2, ComboBox = 3, Edit
 /// Shows and enables, or hides and disables. False when the control is missing.
 bool ShowDlgItem(HWND dialog, int id, bool show);
 bool EnableDlgItem(HWND dialog, int id, bool enable);
+/// The whole text; empty when the control is missing.
+std::wstring DlgItemText(HWND dialog, int id);
 void SetStaticIcon(HWND dialog, int id, HICON icon);
 /// Repaints a visible control and the background behind it.
 void RedrawDlgItem(HWND dialog, int id);
