@@ -1,0 +1,176 @@
+#include "psmodel/features/model_features.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "base/bytes.h"
+#include "core/description/device_description.h"
+#include "psmodel/exceptions/exception_records.h"
+#include "psmodel/features/model_predicates.h"
+#include "psmodel/features/model_traits.h"
+#include "psmodel/features/option_defaults.h"
+#include "support/sandbox.h"
+#include "vocabulary/ps_model_part.h"
+
+namespace vms {
+namespace {
+
+using Words = std::array<uint32_t, 19>;
+
+Words WordsOf(bool (*has)(ModelNumber, Feature), ModelNumber model) {
+    Words words{};
+    for (uint32_t word = 0; word < words.size(); ++word) {
+        for (uint32_t bit = 1; bit < 1U << 24; bit <<= 1) {
+            if (has(model, Feature{word << 24 | bit})) words[word] |= bit;
+        }
+    }
+    return words;
+}
+
+TEST(ModelSet, HoldsExactlyTheListedModels) {
+    constexpr ModelSet set = "95, 1003-1005, 5002";
+    for (const ModelNumber model : {95, 1003, 1004, 1005, 5002}) EXPECT_TRUE(set.Has(model)) << model;
+    for (const ModelNumber model : {-1, 0, 96, 103, 1002, 1006, 1082, 5001, 65536 + 95}) {
+        EXPECT_FALSE(set.Has(model)) << model;
+    }
+}
+
+TEST(ModelFeatures, BitmapsAreThoseOfTheFamily) {
+    EXPECT_EQ(WordsOf(HasFamilyFeature, 1001),
+              (Words{0x081205, 0x1, 0x09043F, 0xFE0EF7, 0x00811C, 0x0CE4A5, 0xB398C1, 0x03ACE3, 0x00080D, 0xF14921,
+                     0x007C7F, 0x37B074, 0x002080, 0x00010F, 0x0004C7, 0x000110, 0, 0, 0x1}));
+    EXPECT_EQ(WordsOf(HasFamilyFeature, 5002), (Words{0x0090AA, 0x2, 0x4, 0x004000, 0x00058B, 0x400A21, 0xC, 0x006202,
+                                                      0x100001, 0x20, 0x400000, 0x124, 0x80}));
+    EXPECT_EQ(WordsOf(HasFamilyFeature, 96), WordsOf(HasFamilyFeature, 1041));
+
+    const Words unknown{0x0010A0, 0, 0x000AC0, 0x010000, 0x018400, 0x10, 0x080024, 0x002022, 0x004210};
+    for (const ModelNumber model : {-1, 0, 94, 98, 1000, 1064, 5000, 5003}) {
+        EXPECT_EQ(WordsOf(HasFamilyFeature, model), unknown) << model;
+    }
+}
+
+TEST(ModelFeatures, PatchAmendsTheFamilysAnswers) {
+    InstallModelPatches();
+    const struct {
+        ModelNumber model;
+        Feature feature;
+        bool before;
+        bool after;
+    } cases[] = {
+        {1001, Feature::JpegThrough, true, false},      {1001, Feature::TonerAdjustment, false, false},
+        {1003, Feature::TonerAdjustment, false, true},  {1039, Feature::TonerAdjustment, true, false},
+        {1061, Feature::ColorPage, false, true},        {1063, Feature::ColorPage, false, false},
+        {1017, Feature::FunctionSettings, true, false}, {1057, Feature::FunctionSettings, false, true},
+        {1016, Feature::PaperTypePerPage, false, true}, {7, Feature::SkipBlankPages, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.model << ' ' << std::hex << ToRaw(c.feature));
+        EXPECT_EQ(HasFamilyFeature(c.model, c.feature), c.before);
+        EXPECT_EQ(TestModelFeature(c.model, c.feature), c.after);
+    }
+}
+
+TEST(ModelFeatures, OddCodes) {
+    for (const uint32_t code : {0x00000000U, 0x03000000U, 0x13FFFFFFU, 0x20000001U, 0xFF000001U}) {
+        EXPECT_FALSE(TestModelFeature(1001, Feature{code})) << std::hex << code;
+    }
+    EXPECT_TRUE(TestModelFeature(1017, Feature{ToRaw(Feature::Mailbox) | ToRaw(Feature::MultipleMailboxes)}));
+}
+
+TEST(OptionDefaults, FunctionsGrowWithTheVersion) {
+    using enum FunctionVersion;
+    const struct {
+        ModelNumber model;
+        FunctionVersion version;
+        bool international;
+        uint32_t functions;
+        bool securedPin;
+    } cases[] = {
+        {1001, V2, false, 0x0811FFD6, false}, {1001, V3, false, 0x081DFFD6, false},
+        {1001, V4, false, 0x183DFFD6, false}, {1008, V1, true, 0x009127C6, false},
+        {1008, V2, false, 0x3B9127C6, false}, {1008, V2, true, 0x3BB927C6, false},
+        {1011, V1, false, 0x00000004, false}, {1011, V3, false, 0x00400004, true},
+        {1011, V4, false, 0x00400004, false}, {1017, V3, false, 0x02400546, false},
+        {1048, V2, false, 0x00000004, true},  {1055, None, false, 0x00000004, true},
+        {1028, V4, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.model << " version " << ToRaw(c.version));
+        PsOptionBlock options;
+        options.functions = Flags<DeviceFunction>::FromRaw(0xFFFFFFFF);
+        options.extensions = Flags<FunctionExtension>::FromRaw(0xFFFFFFFF);
+        options.version = c.version;
+        SetModelOptionDefaults(c.model, options, c.international);
+        EXPECT_EQ(options.functions.Raw(), c.functions | ToRaw(DeviceFunction::Preserved));
+        EXPECT_EQ(options.extensions.Raw(), c.securedPin ? 1U : 0U);
+    }
+}
+
+TEST(OptionDefaults, OnlyCompactModelsAreLimitedByTheirVersion) {
+    const PsOptionBlock none;
+    EXPECT_TRUE(IsOptionBitForModel(1001, none, DeviceFunction::LongPaper));
+    EXPECT_FALSE(IsOptionBitForModel(1017, none, DeviceFunction::LongPaper));
+    EXPECT_EQ(GetHighestSpecVersion(1001), FunctionVersion::V4);
+    EXPECT_EQ(GetHighestSpecVersion(1017), FunctionVersion::V2);
+    EXPECT_EQ(GetHighestSpecVersion(1005), FunctionVersion::V1);
+}
+
+TEST(ExceptionRecords, ReservedBytesAreNeitherDefaultedNorCopied) {
+    PsModelPart defaults;
+    std::memset(static_cast<void*>(&defaults), 0xEE, sizeof defaults);
+    InitExceptionPageRecords(defaults);
+    const Bytes expected = {0,    0,    0,    0,  0,    0, 0, 0, 0, 0, 0,  0xEE, 0,  0,  0xFF, 0x7F,
+                            0xFF, 0x7F, 0,    1,  0,    0, 0, 0, 0, 0, 0,  0,    10, 50, 0,    0,
+                            0,    0,    10,   10, 17,   1, 0, 0, 0, 0, 1,  0xEE, 3,  0,  1,    0xEE,
+                            2,    0,    0xC6, 2,  0xC2, 1, 1, 0, 1, 0, 10, 10,   0,  0,  0,    0};
+    EXPECT_TRUE(std::ranges::equal(BytesOf(defaults.exceptions[kMaxExceptionRows]), expected));
+
+    defaults.exceptions[kMaxExceptionRows].lastPage = 7;
+    PsModelPart copy{};
+    CopyExceptionPageRecords(copy, defaults);
+    const ExceptionRecord& last = copy.exceptions[kMaxExceptionRows];
+    EXPECT_EQ(last.lastPage, 7);
+    EXPECT_EQ(last.halftoneFrequency, 710);
+    EXPECT_EQ(last.reserved11 | last.reserved43 | last.reserved47, 0);
+}
+
+TEST(ModelTraits, IrregularPaperIsKeptInThePrinter) {
+    const test::PrivatePrinter printer;
+    EXPECT_EQ(GetIrregularPaperFlag(printer.Handle()), 0U);
+    SetIrregularPaperFlag(printer.Handle(), 1);
+    EXPECT_EQ(GetIrregularPaperFlag(printer.Handle()), 1U);
+    SetIrregularPaperFlag(nullptr, 1);
+    EXPECT_EQ(GetIrregularPaperFlag(nullptr), 0U);
+}
+
+TEST(ModelPredicates, AnsiTextKinds) {
+    using enum AnsiTextKind;
+    const struct {
+        const char* text;
+        bool printable, unquoted, ascii;
+    } cases[] = {
+        {"", true, true, true},          {"Report 7", true, true, true},   {"say \"a\"", true, false, true},
+        {"a\tb", false, false, false},   {"\xA0", true, true, false},      {"\x85", false, true, false},
+        {"\xFF", false, false, false},   {"\xE0\x40", false, true, false}, {"\xE0\x3F", true, true, false},
+        {"\xDF\x40", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsValidAnsiText(c.text, Printable), c.printable);
+        EXPECT_EQ(IsValidAnsiText(c.text, Unquoted), c.unquoted);
+        EXPECT_EQ(IsValidAnsiText(c.text, PrintableUnquoted), c.printable && c.unquoted);
+        EXPECT_EQ(IsValidAnsiText(c.text, Ascii), c.ascii);
+    }
+}
+
+TEST(ModelPredicates, AnEmptyListAcceptsEveryValue) {
+    DeviceDescription description;
+    EXPECT_TRUE(HasPixelDepth(description, PixelDepth::High2));
+    description.features.pixelDepths = {{.id = PixelDepth::High}};
+    EXPECT_TRUE(HasPixelDepth(description, PixelDepth::High));
+    EXPECT_FALSE(HasPixelDepth(description, PixelDepth::High2));
+}
+
+}  // namespace
+}  // namespace vms
