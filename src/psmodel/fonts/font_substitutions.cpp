@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <span>
 
 #include "psmodel/fonts/font_sets.h"
@@ -349,57 +350,9 @@ constexpr Substitution kCentralEuropean[] = {
     {L"Tekton-BoldOblique", L"Tekton-BoldOblique"},
 };
 
-constexpr Substitution kAlternative[] = {
-    {L"Antique Olive Italic", L"AntiqueOlive-Italic"},
-    {L"Antique Olive Bold", L"AntiqueOlive-Bold"},
-    {L"Arial", L"Arial"},
-    {L"Arial Italic", L"Arial-Italic"},
-    {L"Arial Bold", L"Arial-Bold"},
-    {L"Arial Bold Italic", L"Arial-BoldItalic"},
-    {L"Albertus Medium", L"Albertus-Medium"},
-    {L"Albertus Extra Bold", L"Albertus-ExtraBold"},
-    {L"Antique Olive", L"AntiqueOlive"},
-    {L"Courier New", L"CourierHP"},
-    {L"Courier New Bold", L"CourierHP-Bold"},
-    {L"Courier New Bold Italic", L"CourierHP-BoldItalic"},
-    {L"Courier New Italic", L"CourierHP-Italic"},
-    {L"CourierPS", L"CourierHP"},
-    {L"CourierPS Bold", L"CourierHP-Bold"},
-    {L"Coronet", L"Coronet"},
-    {L"CG Omega", L"CGOmega"},
-    {L"CG Omega Bold", L"CGOmega-Bold"},
-    {L"CG Omega Bold Italic", L"CGOmega-BoldItalic"},
-    {L"CG Omega Italic", L"CGOmega-Italic"},
-    {L"CG Times", L"CGTimes"},
-    {L"CG Times Bold", L"CGTimes-Bold"},
-    {L"CG Times Bold Italic", L"CGTimes-BoldItalic"},
-    {L"CG Times Italic", L"CGTimes-Italic"},
-    {L"Clarendon Condensed Bold", L"Clarendon-Condensed-Bold"},
-    {L"Garamond Antiqua", L"Garamond-Antiqua"},
-    {L"Garamond Halbfett", L"Garamond-Halbfett"},
-    {L"Garamond Kursiv", L"Garamond-Kursiv"},
-    {L"Garamond Kursiv Halbfett", L"Garamond-KursivHalbfett"},
-    {L"Letter Gothic", L"LetterGothic"},
-    {L"Letter Gothic Bold", L"LetterGothic-Bold"},
-    {L"Letter Gothic Italic", L"LetterGothic-Italic"},
-    {L"Marigold", L"Marigold"},
-    {L"Symbol", L"Symbol"},
-    {L"Times New Roman", L"TimesNewRoman"},
-    {L"Times New Roman Bold", L"TimesNewRoman-Bold"},
-    {L"Times New Roman Bold Italic", L"TimesNewRoman-BoldItalic"},
-    {L"Times New Roman Italic", L"TimesNewRoman-Italic"},
-    {L"Univers Bold", L"Univers-Bold"},
-    {L"Univers Condensed Bold", L"Univers-Condensed-Bold"},
-    {L"Univers Condensed Medium", L"Univers-Condensed-Medium"},
-    {L"Univers Bold Italic", L"Univers-BoldItalic"},
-    {L"Univers Condensed Bold Italic", L"Univers-Condensed-BoldItalic"},
-    {L"Univers Condensed Medium Italic", L"Univers-Condensed-MediumItalic"},
-    {L"Univers Medium", L"Univers-Medium"},
-    {L"Univers Medium Italic", L"Univers-MediumItalic"},
-    {L"Wingdings", L"Wingdings-Regular"},
-};
+// The alternative and the mixed table share their rows from Antique Olive on, apart from the typewriter faces.
 
-constexpr Substitution kMixed[] = {
+constexpr Substitution kClassic[] = {
     {L"ITC Avant Garde Gothic Book", L"AvantGarde-Book"},
     {L"ITC Avant Garde Gothic Book Oblique", L"AvantGarde-BookOblique"},
     {L"ITC Avant Garde Gothic Demi", L"AvantGarde-Demi"},
@@ -434,6 +387,9 @@ constexpr Substitution kMixed[] = {
     {L"Times Bold Italic", L"Times-BoldItalic"},
     {L"ITC Zapf Chancery Medium Italic", L"ZapfChancery-MediumItalic"},
     {L"ITC Zapf Dingbats", L"ZapfDingbats"},
+};
+
+constexpr Substitution kAlternativeHead[] = {
     {L"Antique Olive Italic", L"AntiqueOlive-Italic"},
     {L"Antique Olive Bold", L"AntiqueOlive-Bold"},
     {L"Arial", L"Arial"},
@@ -443,11 +399,27 @@ constexpr Substitution kMixed[] = {
     {L"Albertus Medium", L"Albertus-Medium"},
     {L"Albertus Extra Bold", L"Albertus-ExtraBold"},
     {L"Antique Olive", L"AntiqueOlive"},
+};
+
+constexpr Substitution kAlternativeCouriers[] = {
+    {L"Courier New", L"CourierHP"},
+    {L"Courier New Bold", L"CourierHP-Bold"},
+    {L"Courier New Bold Italic", L"CourierHP-BoldItalic"},
+    {L"Courier New Italic", L"CourierHP-Italic"},
+    {L"CourierPS", L"CourierHP"},
+    {L"CourierPS Bold", L"CourierHP-Bold"},
+    {L"Coronet", L"Coronet"},
+};
+
+constexpr Substitution kMixedCouriers[] = {
     {L"CourierPS", L"CourierHP"},
     {L"CourierPS Bold", L"CourierHP-Bold"},
     {L"CourierPS Bold Oblique", L"CourierHP-BoldItalic"},
     {L"CourierPS Oblique", L"CourierHP-Italic"},
     {L"Coronet Italic", L"Coronet"},
+};
+
+constexpr Substitution kAlternativeTail[] = {
     {L"CG Omega", L"CGOmega"},
     {L"CG Omega Bold", L"CGOmega-Bold"},
     {L"CG Omega Bold Italic", L"CGOmega-BoldItalic"},
@@ -479,6 +451,9 @@ constexpr Substitution kMixed[] = {
     {L"Univers Medium", L"Univers-Medium"},
     {L"Univers Medium Italic", L"Univers-MediumItalic"},
     {L"Wingdings", L"Wingdings-Regular"},
+};
+
+constexpr Substitution kMixedSymbol[] = {
     {L"SymbolPS", L"SymbolMT"},
 };
 
@@ -489,26 +464,29 @@ constexpr Substitution kJapanese[] = {
     {L"@ＭＳ ゴシック", L"@中ゴシックBBB"},
 };
 
-void Append(FontSubstTable& table, std::span<const Substitution> rows, FontSet set) {
-    for (const Substitution& row : rows) {
-        table.push_back({row.face, row.font, static_cast<std::uint16_t>(FindFontNumber(set, row.numberedAs))});
+void Append(FontSubstTable& table, FontSet set, std::initializer_list<std::span<const Substitution>> runs) {
+    for (const std::span<const Substitution> rows : runs) {
+        for (const Substitution& row : rows) {
+            table.push_back({row.face, row.font, static_cast<std::uint16_t>(FindFontNumber(set, row.numberedAs))});
+        }
     }
 }
 
 }  // namespace
 
 FontSubstTable BuildDefaultFontSubstTable(ModelNumber model, UINT ansiCodePage) {
+    const FontSet set = FontSetOf(model);
     FontSubstTable table;
     if (ansiCodePage == kCentralEuropeanCodePage) {
-        Append(table, kCentralEuropean, FontSet::Base);
+        Append(table, FontSet::Base, {kCentralEuropean});
+    } else if (set == FontSet::Alternative) {
+        Append(table, set, {kAlternativeHead, kAlternativeCouriers, kAlternativeTail});
+    } else if (set == FontSet::Mixed) {
+        Append(table, set, {kClassic, kAlternativeHead, kMixedCouriers, kAlternativeTail, kMixedSymbol});
     } else {
-        switch (const FontSet set = FontSetOf(model)) {
-            case FontSet::Base: Append(table, kWestern, set); break;
-            case FontSet::Alternative: Append(table, kAlternative, set); break;
-            case FontSet::Mixed: Append(table, kMixed, set); break;
-        }
+        Append(table, set, {kWestern});
     }
-    Append(table, kJapanese, FontSet::Base);
+    Append(table, FontSet::Base, {kJapanese});
     return table;
 }
 

@@ -12,25 +12,12 @@ using Change = void (*)(Record&);
 
 constexpr Flags<AdjustedObject> kAllObjects = {AdjustedObject::Images, AdjustedObject::Graphics, AdjustedObject::Text};
 
-constexpr ModelSettingRecord kUniversal{
-    .renderDepth = {HighQuality, HighQuality, HighQuality},
-    .resolution = {600, 600, 600},
-    .pixelDepth = {PixelDepth::High2, PixelDepth::High, PixelDepth::High},
-    .imageDetail = 200,
-    .grayCompensation = GrayCompensation::Default,
-    .tonerSave = DeviceChoice::Off,
-    .gradationSmoothing = Smoothing::Off,
-    .sharpness = kSharpnessOff,
-    .densityAdjustment = 2,
-    .rendererMode = 2,
-    .adjustedObjects = {kAllObjects, kAllObjects},
-    .imageIntent = {MatchingIntent::Photo, MatchingIntent::Photo},
-    .textIntent = {MatchingIntent::Saturation, MatchingIntent::Saturation},
-    .gamma = {1, 1},
-    .flags = {PurposeFlag::PurposeOption},
-};
+constexpr Record Changed(Record record, Change change) {
+    change(record);
+    return record;
+}
 
-constexpr ModelSettingRecord kColorPrinter{
+constexpr Record kColorPrinter{
     .renderDepth = {HighQuality, HighQuality, HighQuality},
     .resolution = {600, 600, 600},
     .pixelDepth = {PixelDepth::High, PixelDepth::High, PixelDepth::High},
@@ -48,70 +35,37 @@ constexpr ModelSettingRecord kColorPrinter{
     .flags = {PurposeFlag::PurposeOption},
 };
 
-constexpr ModelSettingRecord kColorCopier{
-    .renderDepth = {HighQuality, HighQuality, HighQuality},
-    .resolution = {600, 600, 600},
-    .pixelDepth = {PixelDepth::Standard, PixelDepth::Standard, PixelDepth::Standard},
-    .colorHalftone = {Pattern4, Pattern4, Pattern4},
-    .imageDetail = 200,
-    .grayCompensation = GrayCompensation::TextAndGraphics,
-    .tonerSave = DeviceChoice::Off,
-    .gradationSmoothing = Smoothing::Off,
-    .sharpness = kSharpnessOff,
-    .densityAdjustment = 2,
-    .rendererMode = 2,
-    .adjustedObjects = {kAllObjects, kAllObjects},
-    .imageIntent = {MatchingIntent::Photo, MatchingIntent::Photo},
-    .textIntent = {MatchingIntent::Saturation, MatchingIntent::Saturation},
-    .gamma = {1, 1},
-    .flags = {PurposeFlag::PurposeOption},
-};
+constexpr Record kUniversal = Changed(kColorPrinter, [](Record& r) {
+    r.pixelDepth = {PixelDepth::High2, PixelDepth::High, PixelDepth::High};
+    r.grayCompensation = GrayCompensation::Default;
+});
 
-constexpr ModelSettingRecord kMonoPrinter{
-    .renderDepth = {HighQuality, OneBit, OneBit},
-    .resolution = {1200, 600, 600},
-    .pixelDepth = {PixelDepth::Standard, PixelDepth::Standard, PixelDepth::Standard},
-    .colorHalftone = {kNoColorHalftone, kNoColorHalftone, kNoColorHalftone},
-    .halftone = {Pattern1, Pattern1, Pattern1},
-    .screenMode = {ScreenMode::Auto, ScreenMode::Auto, ScreenMode::Auto},
-    .imageDetail = 150,
-    .grayCompensation = GrayCompensation::Default,
-    .tonerSave = DeviceChoice::Off,
-    .gradationSmoothing = Smoothing::Off,
-    .sharpness = kSharpnessOff,
-    .densityAdjustment = 2,
-    .rendererMode = 2,
-    .adjustedObjects = {kAllObjects, kAllObjects},
-    .deviceMatching = {0, kNoColorValue},
-    .imageIntent = {MatchingIntent::Perceptual, kNoIntent},
-    .graphicsIntent = {MatchingIntent::Saturation, kNoIntent},
-    .textIntent = {MatchingIntent::Saturation, kNoIntent},
-    .gamma = {1, kNoColorValue},
-    .flags = {PurposeFlag::PurposeOption},
-};
+constexpr Record kColorCopier = Changed(kColorPrinter, [](Record& r) {
+    r.pixelDepth.Fill(PixelDepth::Standard);
+    r.colorHalftone.Fill(Pattern4);
+});
 
-constexpr ModelSettingRecord kMonoCopier{
-    .renderDepth = {OneBit, OneBit, OneBit},
-    .resolution = {600, 600, 600},
-    .pixelDepth = {PixelDepth::Standard, PixelDepth::Standard, PixelDepth::Standard},
-    .colorHalftone = {kNoColorHalftone, kNoColorHalftone, kNoColorHalftone},
-    .halftone = {Pattern2, Pattern2, Pattern2},
-    .screenMode = {ScreenMode::Auto, ScreenMode::Auto, ScreenMode::Auto},
-    .imageDetail = 150,
-    .grayCompensation = GrayCompensation::Default,
-    .tonerSave = DeviceChoice::Off,
-    .gradationSmoothing = Smoothing::Off,
-    .sharpness = kSharpnessOff,
-    .densityAdjustment = 2,
-    .rendererMode = 2,
-    .adjustedObjects = {kAllObjects, kAllObjects},
-    .deviceMatching = {0, kNoColorValue},
-    .imageIntent = {MatchingIntent::Perceptual, kNoIntent},
-    .graphicsIntent = {MatchingIntent::Saturation, kNoIntent},
-    .textIntent = {MatchingIntent::Saturation, kNoIntent},
-    .gamma = {1, kNoColorValue},
-    .flags = {PurposeFlag::PurposeOption},
-};
+constexpr Record kMonoPrinter = Changed(kColorPrinter, [](Record& r) {
+    r.renderDepth = {HighQuality, OneBit, OneBit};
+    r.resolution = {1200, 600, 600};
+    r.pixelDepth.Fill(PixelDepth::Standard);
+    r.colorHalftone.Fill(kNoColorHalftone);
+    r.halftone.Fill(Pattern1);
+    r.screenMode.Fill(ScreenMode::Auto);
+    r.imageDetail = 150;
+    r.grayCompensation = GrayCompensation::Default;
+    r.deviceMatching = {0, kNoColorValue};
+    r.imageIntent = {MatchingIntent::Perceptual, kNoIntent};
+    r.graphicsIntent = {MatchingIntent::Saturation, kNoIntent};
+    r.textIntent = {MatchingIntent::Saturation, kNoIntent};
+    r.gamma = {1, kNoColorValue};
+});
+
+constexpr Record kMonoCopier = Changed(kMonoPrinter, [](Record& r) {
+    r.renderDepth.Fill(OneBit);
+    r.resolution.Fill(600);
+    r.halftone.Fill(Pattern2);
+});
 
 struct BaseRecord {
     ModelSet models;
