@@ -78,6 +78,7 @@ void UserData::Terminate() {
     members_.accountCheck = nullptr;
     members_.profileCapture = nullptr;
     members_.identityQuery = nullptr;
+    members_.mediaQuestions = nullptr;
     members_.viewSettings.Reset();
     members_.profiles.Reset();
     members_.watermarks.Reset();

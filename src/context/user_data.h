@@ -93,6 +93,7 @@ struct UserDataMembers {
     AccountCheck* accountCheck = nullptr;
     ProfileCapture* profileCapture = nullptr;
     IdentityQuery* identityQuery = nullptr;
+    MediaQuestions* mediaQuestions = nullptr;
 };
 
 class UserData;

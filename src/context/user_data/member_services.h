@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "vocabulary/job_prompts.h"
+#include "vocabulary/media_target.h"
+#include "vocabulary/media_type.h"
+#include "vocabulary/paper_id.h"
 
 namespace vms {
 
@@ -42,6 +45,18 @@ public:
 
 protected:
     ~IdentityQuery() = default;
+};
+
+/// What the checks of a job's media need of the device configuration.
+class MediaQuestions {
+public:
+    /// Whether the medium comes in that paper size. One that its list does not have comes in all.
+    virtual bool IsMediaUsableInSource(std::uint16_t brandId, MediaType media, PaperId paper) const = 0;
+    /// What the media library dialog picks a medium for; its opener says so first.
+    virtual MediaTarget GetMediaTarget() const = 0;
+
+protected:
+    ~MediaQuestions() = default;
 };
 
 }  // namespace vms
