@@ -14,11 +14,13 @@
 #include "context/user_data/member_services.h"
 #include "context/utility/html_help.h"
 #include "context/utility/utility.h"
+#include "vocabulary/dialog_kind.h"
 #include "vocabulary/job_prompts.h"
 
 namespace vms {
 
 struct CoreDataRecord;
+struct DialogClass;
 struct FullDevmode;
 struct PrinterProfileItem;
 class Account;
@@ -94,6 +96,9 @@ struct UserDataMembers {
     ProfileCapture* profileCapture = nullptr;
     IdentityQuery* identityQuery = nullptr;
     MediaQuestions* mediaQuestions = nullptr;
+
+    /// The class of a dialog that is not a main page; null for a kind that has none.
+    const DialogClass* (*findDialogClass)(DialogKind) = nullptr;
 };
 
 class UserData;

@@ -21,6 +21,9 @@ struct DialogClass {
     DialogMaker make;
 };
 
+/// Null when the kind is not among them.
+const DialogClass* FindClassIn(std::span<const DialogClass> classes, DialogKind kind);
+
 /// The body of every dialog procedure. WM_INITDIALOG must bring a PageContext; it makes the object, and WM_DESTROY
 /// deletes it. `make` receives the kind and keyword given here.
 INT_PTR CommonDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, DialogMaker make, DialogKind kind,

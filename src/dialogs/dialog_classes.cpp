@@ -1,0 +1,17 @@
+#include "dialogs/dialog_classes.h"
+
+#include "sheets/framework/dialog_proc.h"
+
+namespace vms {
+namespace {
+
+// A kind that is not listed only shows the items of its group.
+constexpr std::initializer_list<DialogClass> kDialogClasses = {};
+
+}  // namespace
+
+const DialogClass* FindDialogClass(DialogKind kind) {
+    return FindClassIn(kDialogClasses, kind);
+}
+
+}  // namespace vms
