@@ -20,6 +20,7 @@ from resources.common import drawing  # noqa: E402
 
 UNIQUE_PREFIXES = ("IDS", "IDD", "IDM", "IDI", "IDB", "IDCUR", "IDR")
 DEFINE = re.compile(r"#define\s+(ID[A-Z]*_\w+)\s+(0x[0-9a-fA-F]+|\d+)\b")
+RESOURCE_TYPES = {"IDB": 2, "IDM": 4, "IDS": 6, "IDCUR": 12, "IDI": 14}
 ICON_SCALES = (1, 1.5, 2)
 GREYED_FILTER = ('<filter id="greyed" color-interpolation-filters="sRGB"><feColorMatrix values="'
                  + ".13 .26 .06 0 .52 " * 3 + '0 0 0 1 0"/></filter>')
@@ -129,21 +130,50 @@ def main(output):
     result = subprocess.run(["x86_64-w64-mingw32-windres", "--codepage=65001", "-I", TOP, "-O", "res", script, output],
                             stderr=subprocess.PIPE, text=True)
     # The compiler only warns of a resource that is defined twice.
-    faults = result.stderr.splitlines() if result.returncode != 0 or result.stderr else list(resource_faults(output))
+    faults = result.stderr.splitlines() if result.returncode != 0 or result.stderr else list(resource_faults(output, headers))
     if faults or result.returncode != 0:
         output.unlink(missing_ok=True)
         sys.exit("\n".join(faults))
 
 
-def resource_faults(output):
-    """A misspelt id compiles, as a resource named by that text."""
+def compiled_resources(output):
+    """Yields the type, the name and the content of each resource. A name that is a text is a str."""
     data, position = output.read_bytes(), 0
     while position < len(data):
-        size, header_size, type_mark, _, name_mark = struct.unpack_from("<IIHHH", data, position)
-        if type_mark == 0xFFFF and name_mark != 0xFFFF:
+        size, header_size, type_mark, kind, name_mark, name = struct.unpack_from("<IIHHHH", data, position)
+        if name_mark != 0xFFFF:
             name = data[position + 12:position + header_size].decode("utf-16-le", "replace").split("\0")[0]
-            yield f"{name} is not defined in an ids.h"
+        if type_mark == 0xFFFF:
+            yield kind, name, data[position + header_size:position + header_size + size]
         position += header_size + (size + 3) // 4 * 4
+
+
+def string_ids(block, content):
+    """The strings that are not empty in a block of 16."""
+    position = 0
+    for index in range(16):
+        (length,) = struct.unpack_from("<H", content, position)
+        position += 2 + 2 * length
+        if length:
+            yield (block - 1) * 16 + index
+
+
+def resource_faults(output, headers):
+    present = set()
+    for kind, name, content in compiled_resources(output):
+        if isinstance(name, str):
+            # A misspelt id compiles, as a resource named by that text.
+            yield f"{name} is not defined in an ids.h"
+        elif kind == RESOURCE_TYPES["IDS"]:
+            present.update((kind, number) for number in string_ids(name, content))
+        else:
+            present.add((kind, name))
+
+    # The code asks for resources by these names, and would get nothing.
+    for header in headers:
+        for prefix, name, number in re.findall(r"^#define (ID[A-Z]+)(_\w+) (\d+)", header.read_text(), re.M):
+            if prefix in RESOURCE_TYPES and (RESOURCE_TYPES[prefix], int(number)) not in present:
+                yield f"{prefix}{name} ({header.relative_to(TOP)}) has no resource"
 
 
 if __name__ == "__main__":

@@ -116,6 +116,16 @@ size_t MeasureDialogTemplate(const void* dialog) {
     return cursor.Offset();
 }
 
+void ReduceDialogTemplateHeight(ByteSpan dialog, int dialogUnits) {
+    // In both forms the height is the header's last field.
+    const size_t headerSize = TemplateCursor(dialog.data(), dialog.size()).Form().headerSize;
+    if (dialog.size() < headerSize) return;
+    int16_t height = 0;
+    std::memcpy(&height, &dialog[headerSize - sizeof height], sizeof height);
+    height = static_cast<int16_t>(height - dialogUnits);
+    std::memcpy(&dialog[headerSize - sizeof height], &height, sizeof height);
+}
+
 std::optional<DialogFont> GetDialogTemplateFont(ByteView dialog) {
     TemplateCursor cursor(dialog.data(), dialog.size());
     if (!cursor.HasFont()) return std::nullopt;

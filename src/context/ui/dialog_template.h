@@ -23,6 +23,8 @@ std::optional<size_t> SkipDialogTemplateHeader(ByteView dialog);
 /// The length of a template of which only the start is known, found by walking its items.
 size_t MeasureDialogTemplate(const void* dialog);
 
+void ReduceDialogTemplateHeight(ByteSpan dialog, int dialogUnits);
+
 /// Nothing when the template names no font, or a face of 32 characters or more.
 std::optional<DialogFont> GetDialogTemplateFont(ByteView dialog);
 

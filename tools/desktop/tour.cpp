@@ -1,0 +1,79 @@
+#include "tools/desktop/tour.h"
+
+#include <set>
+
+#include "base/text.h"
+#include "tools/desktop/drive.h"
+
+#include <dlgs.h>
+#include <prsht.h>
+
+namespace vms::desktop {
+namespace {
+
+bool OpensDialog(const Window& control) {
+    return EqualsIgnoringCase(control.ClassName(), WC_BUTTONW) && control.IsVisible() && control.IsEnabled() &&
+           control.Text().ends_with(L"...");
+}
+
+// The system's own dialogs are not ours to judge.
+bool IsFileDialog(const Window& dialog) {
+    return dialog.FindControl(cmb13) || dialog.FindControl(edt1);
+}
+
+void Cancel(const Window& dialog) {
+    if (dialog.IsMessageBox()) {
+        AnswerMessageBox(dialog.FindControl(IDNO) ? IDNO : IDOK);
+    } else {
+        Perform([&] { SendMessageW(dialog.Handle(), WM_COMMAND, IDCANCEL, 0); });
+    }
+}
+
+class Tourist {
+public:
+    explicit Tourist(const TourVisitor& visit) : visit_(visit) {}
+
+    void VisitWindow(const Window& top, const std::wstring& route) {
+        if (!PropSheet_GetCurrentPageHwnd(top.Handle())) {
+            VisitContent(top, top, route + top.Text());
+            return;
+        }
+        const std::vector<std::wstring> titles = top.Tabs().Entries();
+        for (const std::wstring& title : titles) VisitContent(top, top.ShowPage(title), route + title);
+    }
+
+private:
+    void VisitContent(const Window& top, const Window& content, const std::wstring& route) {
+        visit_(top, content, route);
+        for (const Window& control : content.Descendants()) {
+            if (!OpensDialog(control)) continue;
+            control.Click();
+            const Window opened = TopWindow();
+            if (opened.Handle() == top.Handle()) continue;
+            if (!opened.IsMessageBox() && !IsFileDialog(opened) && seen_.insert(opened.Text()).second) {
+                VisitWindow(opened, route + L" - ");
+            }
+            CloseDownTo(top);
+        }
+    }
+
+    // Cancelling may ask a question first.
+    static void CloseDownTo(const Window& top) {
+        constexpr int kMostSteps = 4;
+        for (int step = 0; TopWindow().Handle() != top.Handle(); ++step) {
+            if (step == kMostSteps) TopWindow().Fail("cannot be cancelled");
+            Cancel(TopWindow());
+        }
+    }
+
+    const TourVisitor& visit_;
+    std::set<std::wstring> seen_;
+};
+
+}  // namespace
+
+void Tour(const Window& top, const TourVisitor& visit) {
+    Tourist(visit).VisitWindow(top, L"");
+}
+
+}  // namespace vms::desktop
