@@ -14,7 +14,7 @@ enum class PageMode : uint32_t {
     SheetPage = 0,     ///< A page of the document or device sheet.
     SubSheetPage = 1,  ///< A page of a sheet that one of our dialogs opened.
     Modal = 2,
-    Embedded = 3,        ///< A child window of another program's page, which takes part in that page's sheet.
+    Embedded = 3,         ///< A child window of another program's page, which takes part in that page's sheet.
     EmbeddedPassive = 4,  ///< The same, but it neither reports changes nor applies them.
     FirstDevicePage = 6,
 };

@@ -33,7 +33,7 @@ class Objective;
 class Overlay;
 class PCConfiguration;
 class PCFont;
-class PCPdlData;
+struct PCPdlData;
 class PdlData;
 class PDLWaterMark;
 class Profile;

@@ -36,7 +36,8 @@ Role RoleOf(const Window& control, DWORD style) {
         const DWORD type = style & BS_TYPEMASK;
         if (type == BS_GROUPBOX) return Role::Frame;
         if (type == BS_OWNERDRAW || (style & (BS_ICON | BS_BITMAP))) return Role::Other;
-        return IsOneOf(type, {BS_PUSHBUTTON, BS_DEFPUSHBUTTON}) || (style & BS_PUSHLIKE) ? Role::PushButton : Role::Choice;
+        return IsOneOf(type, {BS_PUSHBUTTON, BS_DEFPUSHBUTTON}) || (style & BS_PUSHLIKE) ? Role::PushButton
+                                                                                         : Role::Choice;
     }
     if (EqualsIgnoringCase(className, WC_STATICW)) {
         const DWORD type = style & SS_TYPEMASK;
@@ -86,13 +87,15 @@ bool TextIsClipped(const Control& control) {
     const ScopedSelect font(dc.Get(), GetWindowFont(control.handle));
     RECT needed = room;
     DrawTextW(dc.Get(), control.text.c_str(), -1, &needed,
-              DT_CALCRECT | DT_EXPANDTABS | (Wraps(control) ? DT_WORDBREAK : 0) | (control.HasAccessKeys() ? 0 : DT_NOPREFIX));
+              DT_CALCRECT | DT_EXPANDTABS | (Wraps(control) ? DT_WORDBREAK : 0) |
+                  (control.HasAccessKeys() ? 0 : DT_NOPREFIX));
     return needed.right > room.right || needed.bottom > room.bottom + kRounding;
 }
 
 bool Contains(RECT outer, const RECT& inner) {
     InflateRect(&outer, kRounding, kRounding);
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
 }
 
 bool MayCover(const Control& a, const Control& b) {
@@ -131,7 +134,8 @@ std::vector<std::wstring> CheckLayout(HWND dialog) {
         if (!control.IsShown()) continue;
         if (!Contains(area, control.place)) faults.push_back(control.Name() + L" leaves the dialog");
         for (const Control* other = controls.data(); other != &control; ++other) {
-            if (other->IsShown() && Overlap(*other, control)) faults.push_back(other->Name() + L" overlaps " + control.Name());
+            if (other->IsShown() && Overlap(*other, control))
+                faults.push_back(other->Name() + L" overlaps " + control.Name());
         }
         if (const wchar_t key = AccessKeyOf(control); key != 0 && !keys.emplace(key, &control).second) {
             faults.push_back(keys[key]->Name() + L" has the access key of " + control.Name());
@@ -153,7 +157,8 @@ void ForEachTemplate(HMODULE module, const std::function<void(UINT id, HWND dial
     const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
     // A page needs a parent, which is made to fit it.
-    const UniqueWindow parent(CreateWindowW(WC_STATICW, nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+    const UniqueWindow parent(
+        CreateWindowW(WC_STATICW, nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
     for (const UINT id : ids) {
         const UniqueWindow dialog(CreateDialogW(module, MAKEINTRESOURCEW(id), parent.Get(),
                                                 [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }));

@@ -109,6 +109,7 @@ public:
 
     FullDevmode* GetDevmode(DevmodeKind kind);
     CoreDataRecord* GetCoreData();
+    bool SaveCoreData(const CoreDataRecord& record);
 
     // Resources and the host program.
 

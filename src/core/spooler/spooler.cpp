@@ -47,6 +47,11 @@ bool SpoolSetPrinter(HANDLE printer, DWORD level, void* info, DWORD command) {
     return IsPseudoPrinter(printer) || SetPrinterW(printer, level, static_cast<BYTE*>(info), command);
 }
 
+bool PublishPrinterUpdate(HANDLE printer) {
+    PRINTER_INFO_7W info{.pszObjectGUID = nullptr, .dwAction = DSPRINT_UPDATE};
+    return SpoolSetPrinter(printer, 7, &info, 0);
+}
+
 bool SpoolGetPrinter(HANDLE printer, DWORD level, void* buffer, DWORD size, DWORD* needed) {
     return !IsPseudoPrinter(printer) && GetPrinterW(printer, level, static_cast<BYTE*>(buffer), size, needed);
 }

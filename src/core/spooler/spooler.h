@@ -38,6 +38,9 @@ bool SpoolEnumForms(HANDLE printer, DWORD level, void* buffer, DWORD size, DWORD
 /// The running Windows version, or the one that a pseudo printer emulates. Takes either size of the record.
 bool SpoolGetVersionEx(HANDLE printer, OSVERSIONINFOW& version);
 
+/// Has the spooler bring what it publishes about the printer in the directory service up to date.
+bool PublishPrinterUpdate(HANDLE printer);
+
 /// A spooler that is still setting a printer up refuses calls on it with ERROR_INVALID_PARAMETER. Repeats `call`, for
 /// up to ten seconds, while it fails that way.
 template <typename Call>

@@ -10,7 +10,9 @@ namespace vms {
 /// handler, behind a message box for one, so the slot goes only when the outermost message ends.
 class DialogSlot : public PoolObject {
 public:
-    static DialogSlot* Of(HWND dialog) { return reinterpret_cast<DialogSlot*>(GetWindowLongPtrW(dialog, GWLP_USERDATA)); }
+    static DialogSlot* Of(HWND dialog) {
+        return reinterpret_cast<DialogSlot*>(GetWindowLongPtrW(dialog, GWLP_USERDATA));
+    }
 
     static void Attach(HWND dialog, std::unique_ptr<CmProc> object) {
         auto slot = std::make_unique<DialogSlot>();
@@ -49,7 +51,6 @@ INT_PTR CommonDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
         DialogSlot* slot = DialogSlot::Of(dialog);
         return slot ? slot->Deliver(message, wParam, lParam) : FALSE;
     } catch (...) {
-        ReportCaughtException(L"CommonDialogProc");
         // A dialog that was not set up may not even be closable.
         if (message == WM_INITDIALOG && (GetWindowLongPtrW(dialog, GWL_STYLE) & WS_CHILD) == 0) EndDialog(dialog, 0);
         return FALSE;

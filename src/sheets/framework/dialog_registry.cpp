@@ -45,7 +45,8 @@ UINT TemplateOfJobOwner(ModelNumber model, bool pinOption) {
 
 std::unique_ptr<CmProc> MakeDialogOfKind(const DialogInit& request) {
     const DialogClass* found = FindPageClass(request.kind);
-    if (auto* findDialogClass = request.page.context->GetUserData()->Members().findDialogClass; !found && findDialogClass) {
+    if (auto* findDialogClass = request.page.context->GetUserData()->Members().findDialogClass;
+        !found && findDialogClass) {
         found = findDialogClass(request.kind);
     }
     DialogInit init = request;
@@ -116,21 +117,24 @@ std::optional<PageGroupRecord> GetPageGroup(PageGroup group, ModelNumber model, 
             return sheet(IDS_SHEET_SUMMARY, {SummaryPageSetup, SummaryFinishing, SummaryPaperSource, SummaryQuality,
                                              SummaryColor, SummaryException, SummaryDeviceSettings});
         case PageGroup::ProfileSummary:
-            return sheet(IDS_SHEET_SUMMARY, {ProfileSummaryPageSetup, ProfileSummaryFinishing, ProfileSummaryPaperSource,
-                                             ProfileSummaryQuality, ProfileSummaryColor, ProfileSummaryException});
+            return sheet(IDS_SHEET_SUMMARY,
+                         {ProfileSummaryPageSetup, ProfileSummaryFinishing, ProfileSummaryPaperSource,
+                          ProfileSummaryQuality, ProfileSummaryColor, ProfileSummaryException});
         case PageGroup::PageOptions:
-            return sheet(IDS_SHEET_PAGE_OPTIONS, {LayoutOptions, DialogKind::Overlay, onlyIf(has(Feature::ClearToner), ClearToner)});
+            return sheet(IDS_SHEET_PAGE_OPTIONS,
+                         {LayoutOptions, DialogKind::Overlay, onlyIf(has(Feature::ClearToner), ClearToner)});
         case PageGroup::ColorAdjustment:
             return sheet(has(Feature::ColorAdjustmentTitle) ? IDS_SHEET_RGB_COLOR_SETTINGS : IDS_SHEET_COLOR_SETTINGS,
                          {ColorAdjustment});
         case PageGroup::FontSubstitutions: return sheet(IDS_SHEET_FONT_SUBSTITUTIONS, {FontSubstitutions});
         case PageGroup::ProfileSettings:
             return sheet(IDS_SHEET_PROFILES,
-                         {ProfileAttributes, PageSetup, Finishing, PaperSource, Quality, onlyIf(has(Feature::ColorPage), Color),
-                          onlyIf(HasExceptionPages(model), ExceptionSettings)});
+                         {ProfileAttributes, PageSetup, Finishing, PaperSource, Quality,
+                          onlyIf(has(Feature::ColorPage), Color), onlyIf(HasExceptionPages(model), ExceptionSettings)});
         case PageGroup::PrinterProfiles: return sheet(IDS_SHEET_PROFILES, {PrinterProfiles});
         case PageGroup::Exception:
-            return sheet(IDS_SHEET_EXCEPTION, {ExceptionPage, ExceptionQuality, onlyIf(has(Feature::ColorPage), ExceptionColor)});
+            return sheet(IDS_SHEET_EXCEPTION,
+                         {ExceptionPage, ExceptionQuality, onlyIf(has(Feature::ColorPage), ExceptionColor)});
         case PageGroup::FineAdjustColor:
             if (has(Feature::ClearToner)) break;
             return sheet(IDS_SHEET_FINE_ADJUST, {FineAdjustCyan, FineAdjustMagenta, FineAdjustYellow, FineAdjustBlack});
@@ -143,7 +147,8 @@ std::optional<PageGroupRecord> GetPageGroup(PageGroup group, ModelNumber model, 
 }
 
 std::optional<PageGroupRecord> GetPageGroup(DriverContext& context, PageGroup group) {
-    return GetPageGroup(group, context.GetModelNumber(), MatchesVariantStringHook(context.Core(), Variant::International));
+    return GetPageGroup(group, context.GetModelNumber(),
+                        MatchesVariantStringHook(context.Core(), Variant::International));
 }
 
 std::vector<DialogDescriptor> GetMainPages(DriverContext& context) {

@@ -104,7 +104,8 @@ bool CmProc::FilterCommand(const Command& command) {
         case ControlClass::ComboBox: {
             // A message box closes the list that caused it, which is no choice of the user's.
             const CmMessage* messages = user_.GetMessageHelper();
-            return command.code == CBN_SELCHANGE || (command.code == CBN_CLOSEUP && !(messages && messages->IsShowing()));
+            return command.code == CBN_SELCHANGE ||
+                   (command.code == CBN_CLOSEUP && !(messages && messages->IsShowing()));
         }
         default: return true;
     }

@@ -154,7 +154,8 @@ int RunServiceDialog(DriverContext& context, HWND parent, std::uint32_t subject,
             CmMessage* messages = user->GetMessageHelper();
             return messages ? messages->ShowFormattedMessage(parent, MessageId{subject}, texts, numbers) : 0;
         }
-        case ContextMode::ServiceMainPages: return ShowPageGroupSheetEx(context, parent, PageGroup::PrinterProfiles).result;
+        case ContextMode::ServiceMainPages:
+            return ShowPageGroupSheetEx(context, parent, PageGroup::PrinterProfiles).result;
         case ContextMode::ServiceWatermark: return RunJobPromptDialog(context, parent, DialogKind::WaterMark);
         default: return 0;
     }

@@ -9,8 +9,8 @@
 namespace vms {
 
 bool IsBandControl(int controlId) {
-    return IsOneOf(controlId, {IDC_ADD_PROFILE, IDC_EDIT_PROFILE, IDC_VIEW_SETTINGS, IDC_STATUS_MONITOR, IDC_JOB_OPERATION,
-                               IDC_JOB_OPERATION_DETAILS, IDC_BAND_SWITCH, IDC_FOLIAMIXER_LOCK});
+    return IsOneOf(controlId, {IDC_ADD_PROFILE, IDC_EDIT_PROFILE, IDC_VIEW_SETTINGS, IDC_STATUS_MONITOR,
+                               IDC_JOB_OPERATION, IDC_JOB_OPERATION_DETAILS, IDC_BAND_SWITCH, IDC_FOLIAMIXER_LOCK});
 }
 
 CmSvConflict* CmSvProc::GetItemManager() const {
@@ -69,7 +69,8 @@ bool CmSvProc::OnNotify(NMHDR& header) {
     const auto list = [&]() -> const NMLISTVIEW& { return reinterpret_cast<const NMLISTVIEW&>(header); };
     switch (header.code) {
         case UDN_DELTAPOS: {
-            const bool changed = manager->ForwardSpinDelta(Dialog(), Group(), reinterpret_cast<const NMUPDOWN&>(header));
+            const bool changed =
+                manager->ForwardSpinDelta(Dialog(), Group(), reinterpret_cast<const NMUPDOWN&>(header));
             if (changed) RefreshMarkedControls();
             return changed;
         }
