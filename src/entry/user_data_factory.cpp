@@ -1,0 +1,32 @@
+#include "entry/user_data_factory.h"
+
+#include "context/driver_context.h"
+#include "dialogs/dialog_classes.h"
+#include "psitems/build_groups.h"
+#include "psmodel/features/model_traits.h"
+#include "psmodel/parameters/pdl_parameters.h"
+
+namespace vms {
+namespace {
+
+std::unique_ptr<PCPdlData> LoadPdlData(DriverContext& context) {
+    auto data = std::make_unique<PCPdlData>();
+    data->Load(context.GetModelNumber(), context.GetDeviceDescription(), context.GetDeviceOptionWords(),
+               MatchesVariantStringHook(context.Core(), Variant::International));
+    return data;
+}
+
+}  // namespace
+
+// A member may use those made before it. The order is: summary, device configuration, configuration, objectives,
+// profiles, watermarks, colour settings, fonts, model parameters, PostScript data, custom papers, overlays, account,
+// exception pages, account management, and last the items, which use them all.
+void CreateUserDataMembers(UserData& user, Flags<MemberKind> wanted) {
+    UserDataMembers& members = user.Members();
+    members.findDialogClass = FindDialogClass;
+
+    if (wanted.Has(MemberKind::PdlData)) members.pdlData = LoadPdlData(user.Context());
+    if (wanted.Has(MemberKind::ItemManager)) CreateItemManager(user);
+}
+
+}  // namespace vms
