@@ -46,6 +46,13 @@ enum class BinId : std::uint16_t {
     ByMediaType = 500,  // no bin: the printer picks one that holds the chosen media type
 };
 
+/// Applications see each of the user's own media as a further bin: this bit with the index of the medium.
+inline constexpr std::uint16_t kUserMediaBinFlag = 0x4000;
+
+constexpr bool IsUserMediaBin(BinId bin) {
+    return (static_cast<std::uint16_t>(bin) & kUserMediaBinFlag) != 0;
+}
+
 /// An output tray.
 enum class DestinationId : std::uint16_t {
     None = 0,

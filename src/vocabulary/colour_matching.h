@@ -67,6 +67,8 @@ inline constexpr int kTextSlot = 0;      ///< its IccRecord is at 32
 inline constexpr int kGraphicsSlot = 1;  ///< at 88
 inline constexpr int kImageSlot = 2;     ///< at 144
 
+inline constexpr std::uint8_t kNeutralColourLevel = 2;
+
 /// Block 0x50000, as a whole setting 250 (0x50001).
 struct ColourMatching {
     ProfileSlot slots[3];  ///< 0

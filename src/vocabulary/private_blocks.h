@@ -193,7 +193,7 @@ struct WatermarkBlock {
     FontRecord font;             ///< 132: 156, 0x80004
     std::uint32_t colour;        ///< 212: 157, 0x80005, COLORREF
     WatermarkOffset offset;      ///< 216: 158, 0x80006
-    std::int16_t angle;          ///< 224: 159, 0x80007, tenths of a degree: 450, -450, or (-360 - degrees) * 10
+    std::int16_t angle;          ///< 224: 159, 0x80007, see CustomWatermarkAngle
     std::uint16_t padding226;
 };
 

@@ -264,6 +264,14 @@ enum class WatermarkFlag : std::uint32_t {
     FirstPageOnly = 0x400,
 };
 
+// Setting 159, 0x80007: the watermark's angle in tenths of a degree.
+inline constexpr std::int16_t kRisingAngle = 450;
+inline constexpr std::int16_t kFallingAngle = -450;
+/// The renderer reads a custom angle (-180 to 180 degrees) negated and offset by a full turn.
+constexpr std::int16_t CustomWatermarkAngle(int degrees) {
+    return static_cast<std::int16_t>((-360 - degrees) * 10);
+}
+
 /// Setting 200, 0x90001.
 enum class PaperSourceFlag : std::uint32_t {
     Inserter = 0x1,  ///< a cover comes from the inserter

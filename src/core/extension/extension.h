@@ -43,4 +43,10 @@ private:
     HookServiceTable* services_ = nullptr;
 };
 
+/// Whether a function of the module succeeds; true without a module, and when it has no such function.
+template <typename Function, typename... Arguments>
+bool CallExtension(Extension* extension, Function ExtensionTable::* function, Arguments... arguments) {
+    return !extension || extension->Call(function, TRUE, arguments...) != 0;
+}
+
 }  // namespace vms

@@ -6,6 +6,7 @@
 #include "base/path.h"
 #include "base/text.h"
 #include "core/description/description_file.h"
+#include "core/devmode/devmode_cache.h"
 #include "core/extension/extension.h"
 #include "core/instance/description_cache.h"
 #include "core/spooler/spooler.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr wchar_t kPreConfigStatus[] = L"PreConfigStatus";
 constexpr uint16_t kDefaultFirstUserPaperId = 300;
 constexpr uint16_t kDefaultUserPaperIdLimit = 4000;
-/// Every DEVMODE has the block of general settings.
-constexpr uint32_t kGeneralBlockFlag = 0x1;
 
 }  // namespace
 
@@ -30,7 +29,7 @@ std::unique_ptr<CoreInstance> CreateCoreInstance(CoreCreateRecord record, std::u
 }
 
 CoreInstance::CoreInstance(Key, CoreCreateRecord record, std::unique_ptr<ModelHooks> hooks, CoreMode mode)
-    : record_(std::move(record)), mode_(mode), hooks_(std::move(hooks)) {}
+    : record_(std::move(record)), mode_(mode), hooks_(std::move(hooks)), devmodes_(std::make_unique<DevmodeCache>()) {}
 
 CoreInstance::~CoreInstance() {
     if (created_) hooks_->OnDestroying(*this);
@@ -43,7 +42,7 @@ bool CoreInstance::Initialize() {
     if (!LoadModelInformation()) return false;
     hooks_->OnCreated(*this);
     created_ = true;
-    return true;
+    return KeepCallersDevmode();
 }
 
 bool CoreInstance::LoadModelInformation() {
@@ -51,8 +50,10 @@ bool CoreInstance::LoadModelInformation() {
     if (!hooks_->GetDriverInfo(*this, info)) return false;
     if (extension_) extension_->AddDriverInfo(info);
     if (std::ranges::count(info.colorLibraryName, L'\0') == 0) return false;
+    // A FullDevmode and a CoreDataRecord have no room beyond the PostScript model's parts.
+    if (info.modelPartSize > sizeof(PsModelPart) || info.coreDataModelSize > sizeof(PsOptionBlock)) return false;
 
-    info.blockFlags |= kGeneralBlockFlag;
+    info.blockFlags |= BlockFlag(Block::Job);
     if (info.firstUserPaperId == 0 || info.userPaperIdLimit == 0) {
         info.firstUserPaperId = kDefaultFirstUserPaperId;
         info.userPaperIdLimit = kDefaultUserPaperIdLimit;

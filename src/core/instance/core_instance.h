@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/config/config_record_file.h"
+#include "core/devmode/devmode_modes.h"
 #include "core/fonts/font_subst_table.h"
 #include "core/instance/driver_info.h"
 #include "core/instance/model_hooks.h"
@@ -30,7 +31,10 @@ enum class DeviceCapabilityId : uint32_t;
 enum class DeviceListKind : uint32_t;
 enum class DeviceListSelection : uint32_t;
 enum class DeviceValueId : uint32_t;
+struct DevmodeCache;
 struct FullDevmode;
+struct PaperRecord;
+enum class SettingId : uint32_t;
 class Extension;
 
 /// What a core instance is made from. The handles stay the caller's and must outlive the instance.
@@ -43,8 +47,6 @@ struct CoreCreateRecord {
     std::wstring descriptionFile;     ///< Empty: the .XPD file among the driver's files.
     HANDLE instanceHandle = nullptr;  ///< Only handed back to the model.
 };
-
-enum class DevmodeKind { DriverDefault = 1, PrinterDefault = 2, Current = 3 };
 
 enum class BinMapping { ToInternal = 1, ToExternal = 2 };
 
@@ -105,9 +107,43 @@ public:
     DeviceAnswer GetDeviceValue(DeviceValueId id, ByteSpan buffer = {});
     DeviceAnswer CopyDeviceList(DeviceListKind kind, DeviceListSelection selection, ByteSpan buffer = {});
 
-    // DEVMODEs and the printer's own data. Null when they cannot be had, else good while the instance lives.
+    // DEVMODEs. Outside the driver they are packed; inside, they are FullDevmode values.
 
+    /// Null when it cannot be had, else good while the instance lives.
     FullDevmode* GetDevmode(DevmodeKind kind);
+    bool CopyDevmode(FullDevmode& destination, DevmodeKind kind);
+    /// Gives the destination the source's settings, as far as the printer can do them. The source is corrected too.
+    bool MergeDevmode(FullDevmode& source, FullDevmode& destination, MergeMode mode = MergeMode::Caller);
+    /// The size of every packed DEVMODE of this printer; 0 when it has no defaults.
+    uint32_t GetPackedDevmodeSize();
+    /// Empty on failure.
+    Bytes PackDevmode(FullDevmode& source);
+    /// Takes a DEVMODE of any form (see DevmodeBytes). One that cannot be read gives the printer default.
+    bool ExpandDevmode(ByteView source, FullDevmode& destination);
+    /// The work of DrvConvertDevMode, for a ConvertMode. A failure keeps its error.
+    bool ConvertDevmode(const DEVMODEW* source, DEVMODEW* destination, LONG* size, DWORD mode);
+    /// The work of DrvDeviceCapabilities.
+    DWORD QueryDeviceCapability(WORD capability, void* output, const DEVMODEW* devmode);
+
+    /// The DEVMODE that the instance was created with, as it came; empty for none.
+    ByteView GetCallersDevmode() const;
+    bool IsCallersDevmode(ByteView devmode) const;
+    /// The core's defaults of the blocks that CoreFlag::DefaultBlockFallback stands in for.
+    const FullDevmode& GetDefaultBlocks();
+
+    /// As GetPrivateSetting and SetPrivateSetting, and the two paper names besides.
+    bool GetSetting(const FullDevmode& devmode, SettingId id, ByteSpan buffer);
+    bool SetSetting(FullDevmode& devmode, SettingId id, ByteView data);
+    /// Fills the record from the paper list; false, changing nothing, when the paper is not listed.
+    bool SetPaper(PaperRecord& record, PaperId id);
+    /// A caller's size that came close to a listed paper stays in the DEVMODE; this keeps the paper's own.
+    void SetPaperOverride(const PaperListRow& paper);
+    /// Writes that size, when there is one.
+    void GetPaperOverride(DEVMODEW& devmode) const;
+
+    // The printer's own data.
+
+    /// Null without a description, else good while the instance lives. Changes last only once they are saved.
     CoreDataRecord* GetCoreData();
     bool SaveCoreData(const CoreDataRecord& record);
 
@@ -181,6 +217,7 @@ private:
 
     bool Initialize();
     bool LoadModelInformation();
+    bool KeepCallersDevmode();
     const DriverFiles& GetDriverFiles();
     std::wstring FindDescriptionFile();
     std::optional<SIZE> FindUserDefinedSize();
@@ -195,6 +232,7 @@ private:
     bool created_ = false;
     DriverInfoBlock info_;
     std::unique_ptr<Extension> extension_;
+    std::unique_ptr<DevmodeCache> devmodes_;
     DWORD keptError_ = ERROR_SUCCESS;
 
     UniquePrinter openedPrinter_;

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/description/device_description.h"
+#include "core/devmode/incoming_kind.h"
+#include "core/devmode/paper_records.h"
 #include "core/instance/core_instance.h"
 #include "core/lists/default_paper_list.h"
 #include "core/spooler/stored_values.h"
@@ -80,11 +82,8 @@ bool CoreInstance::SetUserDefinedPaper(int16_t width, int16_t length) {
 }
 
 bool CoreInstance::StoreUserDefinedPaper() {
-    const DEVMODEW* input = record_.inputDevmode;
-    if (input && (input->dmFields & DM_PAPERSIZE) && input->dmPaperSize == DMPAPER_USER && input->dmPaperWidth != 0 &&
-        input->dmPaperLength != 0) {
-        return SetUserDefinedPaper(input->dmPaperWidth, input->dmPaperLength);
-    }
+    const DEVMODEW input = PublicFieldsOf(GetCallersDevmode());
+    if (HasCustomSize(input)) return SetUserDefinedPaper(input.dmPaperWidth, input.dmPaperLength);
     return SpoolSetPrinterDataDword(GetPrinterHandle(), kUserPaperEnabled, 0);
 }
 

@@ -15,7 +15,8 @@ enum class CoreFlag : uint32_t {
     TurnLandscapeForms = 0x4,
     ForceFormMargins = 0x8,
     NoBinChecksWhenRendering = 0x10,
-    CompanionHost = 0x20,  ///< The maker's own application is printing; it may name any bin.
+    CompanionHost = 0x20,         ///< The maker's own application is printing; it may name any bin.
+    RasterUsesPanelDepth = 0x40,  ///< Raster mode may leave the pixel depth to the printer.
 };
 
 /// Allowances for particular applications.

@@ -1,6 +1,12 @@
 #include "core/instance/model_hooks.h"
 
+#include "base/byte_writer.h"
+#include "core/capabilities/device_capabilities.h"
 #include "core/description/device_description.h"
+#include "core/devmode/block_merge.h"
+#include "core/devmode/devmode_defaults.h"
+#include "core/devmode/older/ansi_form.h"
+#include "core/devmode/public_merge.h"
 #include "core/instance/core_instance.h"
 #include "core/lists/default_paper_list.h"
 
@@ -14,6 +20,38 @@ std::optional<uint32_t> ModelHooks::GetResourceLanguage(CoreInstance& core) {
 
 PaperList ModelHooks::BuildPaperList(CoreInstance& core) {
     return DefaultHookPaperList(core);
+}
+
+bool ModelHooks::SetPublicDefaults(CoreInstance& core, FullDevmode& devmode) {
+    return SetPublicDevmodeDefaults(core, devmode);
+}
+
+bool ModelHooks::MergePublicPart(CoreInstance& core, FullDevmode& source, FullDevmode& destination) {
+    return MergePublicDevmode(core, source, destination);
+}
+
+bool ModelHooks::ValidatePrivateDevmode(CoreInstance&, FullDevmode& source, FullDevmode& destination, MergeMode) {
+    destination.model = source.model;
+    return true;
+}
+
+bool ModelHooks::ApplyConstraints(CoreInstance& core, FullDevmode& devmode) {
+    DropHostProcessing(core, devmode);
+    return true;
+}
+
+bool ModelHooks::WidenModelSection(CoreInstance&, ByteView data, ByteWriter& output) {
+    output.WriteBytes(data);
+    return !data.empty();
+}
+
+bool ModelHooks::OnWidened(CoreInstance&, FullDevmode& devmode) {
+    RepairWidenedDevmode(devmode);
+    return true;
+}
+
+DWORD ModelHooks::QueryDeviceCapability(CoreInstance& core, WORD capability, void* output, const DEVMODEW*) {
+    return DefaultDeviceCapabilities(core, capability, output);
 }
 
 }  // namespace vms

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/devmode/devmode_modes.h"
+#include "core/devmode/incoming_kind.h"
 #include "core/fonts/font_subst_table.h"
 #include "core/instance/driver_info.h"
 #include "core/lists/bin_list.h"
@@ -13,7 +15,13 @@
 
 namespace vms {
 
+class ByteWriter;
 class CoreInstance;
+class StreamReader;
+struct CoreDataRecord;
+struct FullDevmode;
+struct StoredCoreData;
+struct StreamWriter;
 
 /// Which half of the driver an instance serves.
 enum class CoreMode : uint32_t { Rendering = 1, UserInterface = 2 };
@@ -60,6 +68,52 @@ public:
     }
     /// 0 for a font that the printer does not have.
     virtual int16_t FontNameToNumber(CoreInstance&, std::wstring_view /*name*/) { return 0; }
+
+    // The default DEVMODE.
+
+    /// By default SetPublicDevmodeDefaults.
+    virtual bool SetPublicDefaults(CoreInstance& core, FullDevmode& devmode);
+    /// A model that overrides the former says so, and its defaults then pass through a merge.
+    virtual bool HasOwnPublicDefaults() const { return false; }
+    /// Fills the model's part, and amends the core's blocks.
+    virtual bool InitPrivateDevmode(CoreInstance&, FullDevmode&) { return true; }
+
+    // The merge, in the order of these calls.
+
+    /// By default MergePublicDevmode.
+    virtual bool MergePublicPart(CoreInstance& core, FullDevmode& source, FullDevmode& destination);
+    /// Asked when a source names a paper together with its width and length.
+    virtual PaperMatching ChoosePaperMatching(CoreInstance&, FullDevmode& /*source*/) { return {}; }
+    /// Takes the model's part over once the core has merged its blocks. By default unchanged.
+    virtual bool ValidatePrivateDevmode(CoreInstance& core, FullDevmode& source, FullDevmode& destination,
+                                        MergeMode mode);
+    /// By default DropHostProcessing.
+    virtual bool ApplyConstraints(CoreInstance& core, FullDevmode& devmode);
+
+    // The packed form.
+
+    /// Writes the model's section, from its kModelSectionTag on. It must have one size whatever the settings.
+    virtual void ExportPrivateDevmode(CoreInstance&, const FullDevmode&, StreamWriter&) {}
+    /// Reads what follows that tag, and sets the model part's size.
+    virtual bool ImportPrivateDevmode(CoreInstance&, StreamReader&, FullDevmode&) { return false; }
+    /// Whether the model's part of an application's DEVMODE holds only what the driver can produce.
+    virtual bool IsPrivateDevmodeValid(CoreInstance&, const FullDevmode&) { return true; }
+    /// Rewrites the values of the section that an ANSI driver packed. By default they are copied.
+    virtual bool WidenModelSection(CoreInstance& core, ByteView data, ByteWriter& output);
+    /// After a DEVMODE of an ANSI driver was expanded. By default RepairWidenedDevmode.
+    virtual bool OnWidened(CoreInstance& core, FullDevmode& devmode);
+    /// After any DEVMODE was brought into the full form.
+    virtual void OnDevmodeConverted(CoreInstance&, FullDevmode&, IncomingKind) {}
+
+    /// By default DefaultDeviceCapabilities.
+    virtual DWORD QueryDeviceCapability(CoreInstance& core, WORD capability, void* output, const DEVMODEW* devmode);
+
+    // The option block of the core data.
+
+    virtual void InitOptionBlock(CoreInstance&, CoreDataRecord&) {}
+    /// Whether the stored block can be taken as it is.
+    virtual bool IsOptionBlockValid(CoreInstance&, const StoredCoreData&) { return true; }
+    virtual void ConvertOptionBlock(CoreInstance&, const StoredCoreData&, CoreDataRecord&) {}
 };
 
 }  // namespace vms

@@ -9,6 +9,7 @@
 #include "base/printer_data.h"
 #include "base/text.h"
 #include "psmodel/features/model_features.h"
+#include "psmodel/profiles/profile_name_tables.h"
 
 namespace vms {
 namespace {
@@ -20,8 +21,8 @@ struct ProfileListRow {
     std::initializer_list<std::wstring_view> builtIn;
 };
 
-constexpr std::wstring_view kSrgb = L"sRGB v3.0 (Vemra)";
-constexpr std::wstring_view kEarlySrgb = L"sRGB v1.31 (Vemra)";
+constexpr std::wstring_view kSrgb = ProfileNameOf(kSourceProfileNames, IDS_PROFILE_SRGB_30);
+constexpr std::wstring_view kEarlySrgb = ProfileNameOf(kSourceProfileNames, IDS_PROFILE_SRGB_131);
 
 constexpr ProfileListRow kProfileLists[] = {
     {ProfileList::RgbSource,

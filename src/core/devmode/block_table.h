@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "base/bytes.h"
+#include "core/devmode/stream/stream_field.h"
+#include "vocabulary/full_devmode.h"
+
+namespace vms {
+
+/// The top-level tag under which earlier drivers packed the first kColourSettingsSize bytes of the colour block.
+inline constexpr std::uint8_t kOlderColourTag = 12;
+inline constexpr std::uint16_t kColourSettingsSize = offsetof(ColourMatching, profilePaths);
+
+/// The first private versions that pack LayoutBlock's text format, and JobBlock::savedIcmMethod.
+inline constexpr std::uint16_t kTextFormatVersion = 0x601;
+inline constexpr std::uint16_t kSavedIcmVersion = 0x602;
+
+inline constexpr std::array<Block, kBlockCount> kBlocks = {
+    Block::Job,       Block::Layout,      Block::Quality, Block::Colour,  Block::Finisher, Block::Overlay,
+    Block::Watermark, Block::PaperSource, Block::Utility, Block::Profile, Block::Mailbox,
+};
+
+/// A block as a record of the packed form: its id is the top-level tag, its place that in a FullDevmode.
+const StreamField& BlockField(Block block);
+
+ByteView BlockBytes(const FullDevmode& devmode, Block block);
+ByteSpan BlockBytes(FullDevmode& devmode, Block block);
+
+/// Marks the blocks of those flags as used and clears the others.
+void LayoutPrivateBlocks(FullDevmode& devmode, std::uint32_t blockFlags);
+
+void TakeModelPart(const FullDevmode& source, FullDevmode& destination);
+
+}  // namespace vms

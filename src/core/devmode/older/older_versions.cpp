@@ -1,0 +1,278 @@
+#include "core/devmode/older/older_versions.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "core/description/device_description.h"
+#include "core/devmode/block_table.h"
+#include "core/devmode/devmode_defaults.h"
+#include "core/devmode/paper_records.h"
+#include "core/devmode/stored_headers.h"
+#include "core/devmode/stream/stream_reader.h"
+#include "core/extension/extension.h"
+#include "core/instance/core_instance.h"
+
+namespace vms {
+namespace {
+
+constexpr uint16_t kVersion301 = 0x301;
+constexpr uint16_t kVersion400 = 0x400;
+constexpr uint8_t kMainRecordTag = 1;
+
+// Up to version 0x400 some of today's flag bits had words of their own.
+enum class OldProfileFlag : uint32_t { KeepsPageSize = 0x1, KeepsOrientation = 0x2, KeepsCopies = 0x4 };
+enum class OldJobFlag : uint32_t { OptionA = 0x1, OptionB = 0x2 };
+enum class OldWatermarkFlag : uint32_t { FirstPageOnly = 0x1 };
+
+struct OldSettings {
+    FullDevmode devmode;
+    Flags<OldProfileFlag> profileFlags;
+    Flags<OldJobFlag> jobFlags;
+    Flags<OldWatermarkFlag> watermarkFlags;
+    LOGFONTW watermarkFont;
+};
+
+#define VMS_NOW(member) VMS_PLACE(OldSettings, devmode.member)
+
+// These streams are only ever read, and the reader takes the type of a number or a raw field from the stream.
+constexpr StreamField Number(uint8_t id, FieldPlace place) {
+    return NumberField(id, TypeCode::Long, place);
+}
+constexpr StreamField Raw(uint8_t id, FieldPlace place) {
+    return RawField(id, TypeCode::Record, place);
+}
+constexpr StreamField WideText(uint8_t id, FieldPlace place) {
+    return ArrayField(id, TypeCode::WideChar, place);
+}
+constexpr StreamField AnsiText(uint8_t id, FieldPlace place) {
+    return ArrayField(id, TypeCode::Char, place);
+}
+
+constexpr StreamField kPaperFields[] = {
+    Number(1, VMS_PLACE(PaperRecord, code)),   Number(2, VMS_PLACE(PaperRecord, id)),
+    WideText(3, Nowhere()).Until(kVersion400),  // its name
+    Raw(4, VMS_PLACE(PaperRecord, extent)),    Raw(5, VMS_PLACE(PaperRecord, area)),
+};
+
+constexpr StreamField kBookletFields[] = {
+    Number(1, VMS_NOW(layout.bookletFlags)),
+    Number(2, VMS_NOW(layout.sheetsPerSet)),
+    Number(3, VMS_NOW(layout.bookletBinding)),
+    Number(4, VMS_NOW(layout.bookletMargin)),
+};
+
+constexpr StreamField kPageTextFields[] = {
+    Number(1, VMS_NOW(layout.edging)),
+    Number(2, VMS_NOW(layout.datePosition)),
+    Number(3, VMS_NOW(layout.userNamePosition)),
+    Number(4, VMS_NOW(layout.pageNumberPosition)),
+};
+
+constexpr StreamField kPageFields[] = {
+    Number(1, VMS_NOW(job.printFlags)),
+    RecordField(2, VMS_NOW(job.pageSize), kPaperFields),
+    RecordField(3, VMS_NOW(job.outputSize), kPaperFields),
+    Number(4, VMS_NOW(layout.customPaperUnit)),
+    Number(5, VMS_NOW(layout.bindingLocation)),
+    Number(6, VMS_NOW(layout.bindingMarginMm)),
+    Number(7, VMS_NOW(job.deviceLayout)),
+    Number(8, VMS_NOW(job.pageLayout)),
+    Number(9, VMS_NOW(layout.scalePercent)),
+    Number(10, VMS_NOW(layout.nupPages)),
+    Number(11, VMS_NOW(layout.pageOrder)),
+    Number(12, VMS_NOW(layout.posterSize)),
+    GroupField(13, kBookletFields),
+    GroupField(14, kPageTextFields),
+    Number(15, VMS_NOW(layout.jobDivideCount)),
+};
+
+constexpr StreamField kWatermarkFields[] = {
+    Number(1, VMS_NOW(watermark.flags)),
+    Number(2, VMS_PLACE(OldSettings, watermarkFlags)).Until(kVersion400),
+    Number(3, Nowhere()).Until(kVersion400),
+    Number(4, Nowhere()).Until(kVersion400),
+    WideText(5, VMS_NOW(watermark.name)),
+    WideText(6, VMS_NOW(watermark.text)),
+    Raw(7, VMS_PLACE(OldSettings, watermarkFont)).Until(kVersion400),
+    Raw(7, VMS_NOW(watermark.font)).Since(kLastOlderVersion),
+    Number(8, VMS_NOW(watermark.colour)),
+    Raw(9, VMS_NOW(watermark.offset)),
+    Number(10, VMS_NOW(watermark.angle)),
+};
+
+constexpr StreamField kFinisherFields[] = {
+    Number(1, VMS_NOW(finisher.flags)),          Number(2, VMS_NOW(finisher.staplePosition)),
+    Number(3, Nowhere()).Until(kVersion400),     Number(4, VMS_NOW(finisher.punchLocation)),
+    Number(5, VMS_NOW(finisher.foldLocation)),   Number(6, Nowhere()).Until(kVersion301),
+    Number(7, VMS_NOW(finisher.sorterBinCount)), Number(8, VMS_NOW(finisher.sorterBin)),
+};
+
+constexpr StreamField kQualityFields[] = {
+    Number(1, VMS_NOW(job.renderFlags)),
+    Number(2, VMS_NOW(quality.purpose)),
+    Number(3, VMS_NOW(job.colourMode)),
+    Number(4, VMS_NOW(job.resolutionX)),
+    Number(5, VMS_NOW(job.resolutionY)),
+    Number(6, VMS_NOW(job.graphicsMode)),
+    Number(7, VMS_NOW(job.bitsPerPixel)),
+    Number(8, VMS_NOW(job.surfaceBitsPerPixel)),
+    Number(9, VMS_NOW(quality.tonerSave)),
+    Number(10, VMS_NOW(quality.smoothing)),
+    Number(11, VMS_NOW(quality.greyCompensation)),
+    Number(12, VMS_NOW(quality.pixelDepth)),
+    Raw(13, {offsetof(OldSettings, devmode.colour), kColourSettingsSize}),
+    Raw(14, Nowhere(sizeof(IccRecord))).Until(kVersion301),
+    Number(15, VMS_NOW(quality.screenMode)),
+    Number(16, VMS_NOW(quality.jpegThrough)),
+    Number(17, VMS_NOW(quality.imageDetail)),
+};
+
+constexpr StreamField kMailboxFields[] = {
+    Number(1, VMS_PLACE(OldSettings, jobFlags)).Until(kVersion400),
+    Number(2, VMS_NOW(mailbox.number)),
+    AnsiText(3, VMS_NOW(mailbox.documentName)),
+};
+
+// A record that has the same fields today.
+StreamField Unchanged(uint8_t id, Block block) {
+    static_assert(offsetof(OldSettings, devmode) == 0);
+    StreamField field = BlockField(block);
+    field.id = id;
+    return field;
+}
+
+// Answers whether the model's section follows.
+bool ReadSettings(StreamReader& reader, OldSettings& settings) {
+    const StreamField mainRecord[] = {
+        Number(1, VMS_NOW(job.generalFlags)),
+        Number(2, VMS_PLACE(OldSettings, profileFlags)).Until(kVersion400),
+        GroupField(3, kPageFields),
+        Unchanged(4, Block::Overlay),
+        GroupField(5, kWatermarkFields),
+        GroupField(6, kFinisherFields),
+        Unchanged(7, Block::PaperSource),
+        GroupField(8, kQualityFields),
+        Unchanged(9, Block::Utility),
+        GroupField(10, kMailboxFields),
+        WideText(11, VMS_NOW(profile.name)),
+        Number(12, VMS_NOW(job.operation)),
+        Number(13, Nowhere()).Until(kVersion301),
+    };
+    for (uint8_t tag = reader.ReadTag(); tag != kEndTag; tag = reader.ReadTag()) {
+        if (tag == kModelSectionTag) return true;
+        if (tag == kMainRecordTag) {
+            reader.ReadField(GroupField(tag, mainRecord), WritableBytesOf(settings), Grammar::Older);
+        }
+    }
+    return false;
+}
+
+#undef VMS_NOW
+
+void UpgradeToVersion500(OldSettings& old) {
+    Flags<GeneralFlag>& flags = old.devmode.job.generalFlags;
+    flags.Set(GeneralFlag::ProfileKeepsPageSize, old.profileFlags.Has(OldProfileFlag::KeepsPageSize));
+    flags.Set(GeneralFlag::ProfileKeepsOrientation, old.profileFlags.Has(OldProfileFlag::KeepsOrientation));
+    flags.Set(GeneralFlag::ProfileKeepsCopies, old.profileFlags.Has(OldProfileFlag::KeepsCopies));
+    flags.Set(GeneralFlag::JobOptionA, old.jobFlags.Has(OldJobFlag::OptionA));
+    flags.Set(GeneralFlag::JobOptionB, old.jobFlags.Has(OldJobFlag::OptionB));
+
+    WatermarkBlock& watermark = old.devmode.watermark;
+    watermark.flags.Set(WatermarkFlag::FirstPageOnly, old.watermarkFlags.Has(OldWatermarkFlag::FirstPageOnly));
+    const LOGFONTW& font = old.watermarkFont;
+    watermark.font = {
+        .size = font.lfHeight, .escapement = font.lfEscapement, .weight = font.lfWeight, .italic = font.lfItalic};
+    CopyText(watermark.font.face, FieldText(font.lfFaceName));
+}
+
+// Older drivers numbered the papers by their place in the list; only the code has kept its meaning.
+void UpgradePapers(CoreInstance& core, PaperId defaultPaper, FullDevmode& devmode) {
+    PaperRecord& page = devmode.job.pageSize;
+    PaperRecord& output = devmode.job.outputSize;
+    if (PaperOf(devmode.pub) == page.id && page.code != PaperId::Custom) {
+        page.id = page.code;
+        devmode.pub.dmPaperSize = static_cast<short>(page.code);
+    }
+    if (output.code != PaperId::Custom) output.id = output.code;
+
+    const auto papers = core.GetPaperList();
+    MatchCustomPaper(papers, defaultPaper, page, &devmode.pub);
+    MatchCustomPaper(papers, defaultPaper, output, nullptr);
+    RenewNameCode(papers, page);
+    RenewNameCode(papers, output);
+}
+
+// False when the model has taken nothing from the stream.
+bool ReadModelSection(CoreInstance& core, StreamReader& reader, FullDevmode& devmode) {
+    const size_t start = reader.TagPosition();
+    const bool read = core.GetHooks().ImportPrivateDevmode(core, reader, devmode) && reader.TagPosition() != start;
+    CallExtension(core.GetExtension(), &ExtensionTable::importDevmode, &devmode.pub, &reader);
+    return read;
+}
+
+const PaperListRow* FindFormOfSize(std::span<const PaperListRow> papers, PaperExtent extent) {
+    constexpr int64_t kNearTolerance = 49;
+    const auto isUserDefined = [](const PaperListRow& paper) { return paper.kind == PaperId::Custom; };
+    const auto first = std::ranges::find_if(papers, isUserDefined);
+    const std::span forms(first, std::find_if_not(first, papers.end(), isUserDefined));
+
+    for (const int64_t tolerance : {int64_t{0}, kNearTolerance}) {
+        for (const PaperListRow& form : forms) {
+            if (form.paperId != PaperId::Custom && HasSize(form, extent, tolerance)) return &form;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void MatchCustomPaper(std::span<const PaperListRow> papers, PaperId defaultPaper, PaperRecord& paper, DEVMODEW* pub) {
+    if (pub && (pub->dmFields & DM_PAPERSIZE) && PaperOf(*pub) != paper.id) return;
+    if (paper.code != PaperId::Custom || papers.empty()) return;
+
+    if (const PaperListRow* form = FindFormOfSize(papers, paper.extent)) {
+        paper = PaperRecordOf(*form);
+    } else {
+        const PaperListRow* fallback = FindPaper(papers, defaultPaper);
+        if (fallback) paper = PaperRecordOf(*fallback);
+        paper.code = paper.id = defaultPaper;
+        if (!fallback) return;
+    }
+    if (pub) {
+        pub->dmFields = (pub->dmFields & ~(DM_PAPERLENGTH | DM_PAPERWIDTH)) | DM_PAPERSIZE;
+        pub->dmPaperSize = static_cast<short>(paper.id);
+    }
+}
+
+bool ConvertOldDevmode(CoreInstance& core, ByteView source, FullDevmode& destination) {
+    const DeviceDescription* description = core.GetDeviceDescription();
+    const FullDevmode* defaults = core.GetDevmode(DevmodeKind::DriverDefault);
+    const auto header = ReadAt<OlderHeader>(source, kPublicSize);
+    if (!description || !defaults || !header) return false;
+    const uint32_t version = header->identity.privateVersion;
+    auto reader = StreamReader::Behind(source, kOlderTagsOffset, header->tagSize, version);
+    if (!reader) return false;
+
+    const auto settings = std::make_unique<OldSettings>();
+    const bool modelFollows = ReadSettings(*reader, *settings);
+    if (version < kLastOlderVersion) UpgradeToVersion500(*settings);
+    destination = settings->devmode;
+    destination.pub = *ReadAt<DEVMODEW>(source, 0);
+    destination.pub.dmDriverExtra = sizeof destination - kPublicSize;
+
+    destination.job.renderFlags.Set(RenderFlag::KeepIcmMethod);
+    destination.job.savedIcmMethod = DMICMMETHOD_NONE;
+    destination.layout.textColour = defaults->layout.textColour;
+    destination.layout.textFont = defaults->layout.textFont;
+    LayoutPrivateBlocks(destination, core.GetDriverInfo().blockFlags);
+    FillPrivateHeader(*description, destination);
+    UpgradePapers(core, description->features.defaultPaper, destination);
+
+    if (!modelFollows || !ReadModelSection(core, *reader, destination)) {
+        TakeModelPart(*defaults, destination);
+        destination.pub.dmDriverVersion = defaults->pub.dmDriverVersion;
+    }
+    return true;
+}
+
+}  // namespace vms

@@ -1,0 +1,191 @@
+#include "core/devmode/packed_form.h"
+
+#include <algorithm>
+
+#include "base/byte_writer.h"
+#include "base/text.h"
+#include "core/devmode/block_table.h"
+#include "core/devmode/paper_records.h"
+#include "core/devmode/stored_headers.h"
+#include "core/devmode/stream/stream_reader.h"
+#include "core/devmode/stream/stream_writer.h"
+#include "core/extension/extension.h"
+#include "core/instance/core_instance.h"
+
+namespace vms {
+namespace {
+
+PackedHeader PackHeader(const PrivateHeader& header) {
+    PackedHeader packed{};
+    StoredIdentity& identity = packed.identity;
+    std::ranges::copy(header.signature, identity.signature);
+    identity.privateSize = header.privateSize;
+    identity.reserved = header.reserved232;
+    identity.headerWord = header.headerWord;
+    identity.privateFlags = (header.privateFlags & kCarriedPrivateFlags) | kPackedFormFlag;
+    identity.privateVersion = kPrivateVersion;
+    identity.deviceCode = header.deviceCode;
+    identity.descriptionLanguage = header.descriptionLanguage;
+    identity.modelNumber = header.modelNumber;
+    CopyText(identity.modelName, FieldText(header.modelName));
+    return packed;
+}
+
+void ExpandHeader(const PackedHeader& packed, PrivateHeader& header) {
+    const StoredIdentity& identity = packed.identity;
+    std::ranges::copy(identity.signature, header.signature);
+    header.privateSize = identity.privateSize;
+    header.reserved232 = identity.reserved;
+    header.headerWord = identity.headerWord;
+    header.privateFlags = identity.privateFlags & kCarriedPrivateFlags;
+    header.descriptionLanguage = identity.descriptionLanguage;
+    header.modelNumber = identity.modelNumber;
+    std::ranges::copy(identity.modelName, header.modelName);
+    header.formWord = packed.formWord;
+}
+
+// While the driver matches colours itself, GDI must be told to leave them alone. The true method travels in the block.
+void HideIcmMethod(JobBlock& job, DEVMODEW& packed) {
+    if (job.renderFlags.Has(RenderFlag::KeepIcmMethod)) return;
+    job.savedIcmMethod = packed.dmICMMethod;
+    packed.dmFields |= DM_ICMMETHOD;
+    packed.dmICMMethod = DMICMMETHOD_DRIVER;
+}
+
+void RestoreIcmMethod(const JobBlock& job, DEVMODEW& pub) {
+    if (job.renderFlags.Has(RenderFlag::KeepIcmMethod) || pub.dmICMMethod != DMICMMETHOD_DRIVER) return;
+    pub.dmICMMethod = job.savedIcmMethod;
+    if (pub.dmICMMethod == DMICMMETHOD_NONE) pub.dmFields &= ~DM_ICMMETHOD;
+}
+
+void CompleteJobBlock(CoreInstance& core, uint32_t version, FullDevmode& devmode) {
+    JobBlock& job = devmode.job;
+    if (version < kSavedIcmVersion) {
+        job.renderFlags.Set(RenderFlag::KeepIcmMethod);
+        job.savedIcmMethod = DMICMMETHOD_NONE;
+    }
+    for (PaperRecord* paper : {&job.pageSize, &job.outputSize}) {
+        if (paper->nameCode == 0) RenewNameCode(core.GetPaperList(), *paper);
+    }
+    RestoreIcmMethod(job, devmode.pub);
+}
+
+std::optional<Block> BlockOfTag(uint8_t tag) {
+    if (tag == kOlderColourTag) return Block::Colour;
+    const auto found = std::ranges::find(kBlocks, tag, [](Block block) { return BlockField(block).id; });
+    return found != kBlocks.end() ? std::optional(*found) : std::nullopt;
+}
+
+// Answers the tag that ends the blocks. Each block of `wanted` must come exactly once.
+uint8_t ReadBlocks(StreamReader& reader, uint32_t wanted, FullDevmode& devmode) {
+    uint32_t found = 0;
+    uint8_t tag = reader.ReadTag();
+    for (; !IsOneOf(tag, {kEndTag, kModelSectionTag, kExtensionSectionTag}); tag = reader.ReadTag()) {
+        if (tag == ToRaw(TypeCode::Record)) continue;
+        const auto block = BlockOfTag(tag);
+        if (!block || (found & BlockFlag(*block)) != 0) {
+            reader.Fail();
+            continue;
+        }
+        found |= BlockFlag(*block) & wanted;
+        if (tag == kOlderColourTag) {
+            reader.ReadTag();
+            reader.Data().ReadInto(BlockBytes(devmode, Block::Colour).first(kColourSettingsSize));
+        } else {
+            reader.ReadField(BlockField(*block), WritableBytesOf(devmode), Grammar::Blocks);
+        }
+    }
+    if (found != wanted) reader.Fail();
+    return tag;
+}
+
+bool ReadSections(CoreInstance& core, StreamReader& reader, uint8_t tag, FullDevmode& devmode) {
+    for (; tag != kEndTag; tag = reader.ReadTag()) {
+        if (tag == kModelSectionTag) {
+            if (!core.GetHooks().ImportPrivateDevmode(core, reader, devmode)) return false;
+        } else if (tag == kExtensionSectionTag) {
+            CallExtension(core.GetExtension(), &ExtensionTable::importDevmode, &devmode.pub, &reader);
+        } else {
+            return false;
+        }
+    }
+    return reader.Ok();
+}
+
+}  // namespace
+
+Bytes WritePackedDevmode(CoreInstance& core, FullDevmode& source) {
+    DEVMODEW pub = source.pub;
+    HideIcmMethod(source.job, pub);
+    PackedHeader header = PackHeader(source.header);
+
+    StreamWriter stream;
+    header.blockFlags = core.GetDriverInfo().blockFlags & kAllBlocks;
+    for (const Block block : kBlocks) {
+        if (header.blockFlags & BlockFlag(block)) stream.WriteField(BlockField(block), BytesOf(source));
+    }
+    header.identity.blockDataSize = static_cast<int16_t>(stream.data.size());
+
+    const auto writeSection = [&](auto write) {
+        const size_t tags = stream.tags.size();
+        const size_t data = stream.data.size();
+        write();
+        return std::pair(static_cast<uint16_t>(stream.tags.size() - tags),
+                         static_cast<int16_t>(stream.data.size() - data));
+    };
+    std::tie(header.modelTagSize, header.identity.modelDataSize) =
+        writeSection([&] { core.GetHooks().ExportPrivateDevmode(core, source, stream); });
+    std::tie(header.extensionTagSize, header.extensionDataSize) =
+        writeSection([&] { CallExtension(core.GetExtension(), &ExtensionTable::exportDevmode, &stream, &source.pub); });
+    stream.tags.push_back(kEndTag);
+    header.tagSize = static_cast<uint16_t>(stream.tags.size());
+    header.formWord = kWideForm | (stream.convertible ? kWideFormConvertible : 0);
+
+    const size_t size = (kPackedTagsOffset + stream.tags.size() + stream.data.size() + 3) & ~size_t{3};
+    pub.dmDriverExtra = static_cast<WORD>(size - kPublicSize);
+    ByteWriter packed;
+    packed.Write(pub);
+    packed.Write(header);
+    packed.WriteBytes(stream.tags);
+    packed.WriteBytes(stream.data);
+    packed.WriteZeros(size - packed.Size());
+    return packed.Take();
+}
+
+bool ExpandPackedDevmode(CoreInstance& core, ByteView source, FullDevmode& destination) {
+    const FullDevmode* defaults = core.GetDevmode(DevmodeKind::DriverDefault);
+    const auto header = ReadAt<PackedHeader>(source, kPublicSize);
+    if (!defaults || !header) return false;
+    const uint32_t version = header->identity.privateVersion;
+    auto reader = StreamReader::Behind(source, kPackedTagsOffset, header->tagSize, version);
+    if (!reader) return false;
+
+    destination.pub = *ReadAt<DEVMODEW>(source, 0);
+    destination.pub.dmDriverExtra = sizeof destination - kPublicSize;
+    destination.header = defaults->header;
+    destination.header.modelPartSize = 0;
+    const bool sameDevice = header->identity.deviceCode == defaults->header.deviceCode;
+    if (sameDevice) {
+        ExpandHeader(*header, destination.header);
+    } else {
+        destination.pub.dmDriverVersion = defaults->pub.dmDriverVersion;
+    }
+    if (version < kTextFormatVersion) {
+        const size_t first = offsetof(LayoutBlock, edging);
+        std::ranges::copy(BytesOf(defaults->layout).subspan(first),
+                          WritableBytesOf(destination.layout).begin() + first);
+    }
+
+    const uint32_t blockFlags = core.GetDriverInfo().blockFlags & kAllBlocks;
+    const uint8_t tag = ReadBlocks(*reader, blockFlags, destination);
+    if (!reader->Ok()) return false;
+    LayoutPrivateBlocks(destination, blockFlags);
+    CompleteJobBlock(core, version, destination);
+
+    // Another device's model section would mean nothing here.
+    if (sameDevice && !ReadSections(core, *reader, tag, destination)) return false;
+    if (destination.header.modelPartSize == 0) TakeModelPart(*defaults, destination);
+    return true;
+}
+
+}  // namespace vms

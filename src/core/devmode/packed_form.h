@@ -1,0 +1,20 @@
+#pragma once
+
+// The form in which a DEVMODE leaves the driver and comes back: the public part, a PackedHeader, and the blocks and the
+// model part as a stream. Every DEVMODE of a printer packs to the same size.
+
+#include "base/bytes.h"
+
+namespace vms {
+
+class CoreInstance;
+struct FullDevmode;
+
+/// The packed bytes, rounded up to a multiple of four. Notes the ICM method in the source, see savedIcmMethod.
+Bytes WritePackedDevmode(CoreInstance& core, FullDevmode& source);
+
+/// Reads a wide DEVMODE of one of the packed kinds into a zeroed destination, which a failure leaves partly written.
+/// Blocks may come in any order, and those that the printer does not use are dropped.
+bool ExpandPackedDevmode(CoreInstance& core, ByteView source, FullDevmode& destination);
+
+}  // namespace vms

@@ -1,0 +1,39 @@
+#include "core/devmode/stream/stream_writer.h"
+
+#include "base/flags.h"
+
+namespace vms {
+
+void StreamWriter::WriteField(const StreamField& field, ByteView object) {
+    if (!field.written) return;
+    tags.push_back(field.id);
+    tags.push_back(ToRaw(field.type));
+
+    const ByteView rest = object.subspan(field.place.offset);
+    const ByteView value = rest.first(field.place.size);
+    switch (field.form) {
+        case FieldForm::Array:
+            tags.push_back(static_cast<uint8_t>(value.size() / WidthOf(field.type)));
+            [[fallthrough]];
+        case FieldForm::Number:
+        case FieldForm::Raw: data.insert(data.end(), value.begin(), value.end()); break;
+        case FieldForm::Path:
+            // A printer's packed size is fixed and has no room for a path, so every path is written empty.
+            tags.insert(tags.end(), 2, 0);
+            break;
+        case FieldForm::Record: WriteRecord(field.Children(), rest); break;
+        case FieldForm::Records:
+            tags.push_back(field.elementCount);
+            for (size_t i = 0; i < field.elementCount; ++i) {
+                WriteRecord(field.Children(), value.subspan(i * (value.size() / field.elementCount)));
+            }
+            break;
+    }
+}
+
+void StreamWriter::WriteRecord(StreamFields fields, ByteView object) {
+    for (const StreamField& field : fields) WriteField(field, object);
+    tags.push_back(kEndTag);
+}
+
+}  // namespace vms
