@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "base/byte_reader.h"
+#include "base/file.h"
 #include "base/flags.h"
 #include "base/text.h"
-#include "platform/handles.h"
 
 namespace vms {
 namespace {
@@ -25,7 +25,6 @@ constexpr uint32_t kHeaderMarker = 0xFFFFFFFF;
 constexpr uint16_t kCloseGroup = 0;
 constexpr uint16_t kLastTextTag = 256;
 constexpr int kDeepestNesting = 50;
-constexpr LONGLONG kLargestFile = 64 << 20;
 
 /// Moves past a text and its terminator.
 template <typename Char>
@@ -50,19 +49,8 @@ size_t SkipValue(ByteReader& data, ConfigRecordType type) {
 
 }  // namespace
 
-std::optional<Bytes> ReadConfigImage(const std::wstring& path) {
-    const UniqueKernelHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                              FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER size{};
-    if (!file || !GetFileSizeEx(file.Get(), &size) || size.QuadPart > kLargestFile) return std::nullopt;
-    Bytes image(size.LowPart);
-    DWORD read = 0;
-    if (!ReadFile(file.Get(), image.data(), size.LowPart, &read, nullptr) || read != size.LowPart) return std::nullopt;
-    return image;
-}
-
 std::optional<ConfigRecordFile> ConfigRecordFile::Open(const std::wstring& path) {
-    std::optional<Bytes> image = ReadConfigImage(path);
+    std::optional<Bytes> image = ReadWholeFile(path);
     return image ? FromImage(std::move(*image)) : std::nullopt;
 }
 

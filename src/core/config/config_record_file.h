@@ -97,7 +97,4 @@ private:
     std::array<Record, kLastConfigRecord - kFirstConfigRecord + 1> records_;
 };
 
-/// The bytes of a file of a plausible size; nothing when it cannot be read.
-std::optional<Bytes> ReadConfigImage(const std::wstring& path);
-
 }  // namespace vms

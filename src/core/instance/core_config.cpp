@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
 #include "core/config/name_code.h"
@@ -31,7 +32,7 @@ std::optional<std::wstring> CoreInstance::GetConfigFileName() {
 
 const std::optional<ConfigRecordFile>* CoreInstance::LoadConfigFile(const std::wstring& name) {
     if (const auto known = configFiles_.find(name); known != configFiles_.end()) return &known->second;
-    auto image = ReadConfigImage(GetDriverFilePath(name));
+    auto image = ReadWholeFile(GetDriverFilePath(name));
     if (!image) return nullptr;
     return &(configFiles_[name] = ConfigRecordFile::FromImage(std::move(*image)));
 }
