@@ -79,6 +79,19 @@ TEST(CoreInstance, WithoutAPrinterEverythingIsAbsent) {
     }
 }
 
+TEST(CoreInstance, AsksTheModelForItsBinsAgainOnlyOnAReload) {
+    struct GrowingModel : TestModel {
+        BinList BuildBinList(CoreInstance&) override { return BinList(++count, {.binId = BinId::Manual}); }
+        size_t count = 0;
+    };
+    const auto core = Create<GrowingModel>({});
+    const std::span<BinListRow> first = core->GetBinList();
+    first[0].paperId = PaperId::A3;
+    EXPECT_EQ(core->GetBinList()[0].paperId, PaperId::A3);
+    EXPECT_EQ(core->GetBinList(/*reload=*/true).size(), 2u);
+    EXPECT_EQ(first[0].paperId, PaperId::A3);
+}
+
 /// Makes a spooler function fail a number of times as it does while a printer is being set up.
 template <auto Function>
 struct Busy;

@@ -35,10 +35,8 @@ ExtensionLoad Extension::Load(CoreInstance& core, std::wstring_view fileName, st
     return ExtensionLoad::Loaded;
 }
 
-Extension::Extension(CoreInstance&, std::shared_ptr<UniqueModule> module, const ExtensionTable& table)
-    : module_(std::move(module)), table_(table) {}
-
-Extension::~Extension() = default;
+Extension::Extension(CoreInstance& core, std::shared_ptr<UniqueModule> module, const ExtensionTable& table)
+    : module_(std::move(module)), table_(table), services_(core) {}
 
 void Extension::AddDriverInfo(DriverInfoBlock& info) {
     const uint32_t modelPartSize = std::exchange(info.modelPartSize, 0);

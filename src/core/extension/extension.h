@@ -4,11 +4,10 @@
 #include <string_view>
 
 #include "core/extension/extension_table.h"
+#include "core/extension/hook_services.h"
 #include "platform/handles.h"
 
 namespace vms {
-
-class CoreInstance;
 
 enum class ExtensionLoad {
     Loaded,
@@ -23,9 +22,6 @@ public:
     static ExtensionLoad Load(CoreInstance& core, std::wstring_view fileName, std::unique_ptr<Extension>& extension);
 
     Extension(CoreInstance& core, std::shared_ptr<UniqueModule> module, const ExtensionTable& table);
-    ~Extension();
-
-    const ExtensionTable& GetExtensionTable() const { return table_; }
 
     /// Lets the module amend the model's block, and adds the sizes that it asks for to the model's.
     void AddDriverInfo(DriverInfoBlock& info);
@@ -34,13 +30,13 @@ public:
     ///     extension->Call(&ExtensionTable::initDevmode, TRUE, devmode)
     template <typename Function, typename Result, typename... Arguments>
     auto Call(Function ExtensionTable::* function, Result absent, Arguments... arguments) {
-        return table_.*function ? (table_.*function)(services_, arguments...) : absent;
+        return table_.*function ? (table_.*function)(&services_, arguments...) : absent;
     }
 
 private:
     std::shared_ptr<UniqueModule> module_;
     ExtensionTable table_;
-    HookServiceTable* services_ = nullptr;
+    HookServices services_;
 };
 
 /// Whether a function of the module succeeds; true without a module, and when it has no such function.

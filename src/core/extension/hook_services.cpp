@@ -1,0 +1,242 @@
+#include "core/extension/hook_services.h"
+
+#include <cstring>
+
+#include "base/byte_reader.h"
+#include "base/text.h"
+#include "core/capabilities/device_capabilities.h"
+#include "core/core_data/core_data_items.h"
+#include "core/description/device_attributes.h"
+#include "core/devmode/block_merge.h"
+#include "core/devmode/devmode_defaults.h"
+#include "core/devmode/older/ansi_form.h"
+#include "core/devmode/public_merge.h"
+#include "core/instance/core_instance.h"
+#include "core/lists/default_paper_list.h"
+#include "core/spooler/spooler.h"
+#include "core/spooler/stored_values.h"
+#include "vocabulary/full_devmode.h"
+
+namespace vms {
+namespace {
+
+using Self = HookServiceTable;
+
+HookServices& ServicesOf(Self* table) {
+    return static_cast<HookServices&>(*table);
+}
+
+CoreInstance& CoreOf(Self* table) {
+    return ServicesOf(table).core;
+}
+
+void Report(DWORD* output, size_t value) {
+    if (output) *output = static_cast<DWORD>(value);
+}
+
+FullDevmode* GivenOrCurrent(Self* table, const void* devmode) {
+    if (!devmode) return CoreOf(table).GetDevmode(DevmodeKind::Current);
+    return static_cast<FullDevmode*>(const_cast<void*>(devmode));
+}
+
+/// A given record may be in an older, shorter form, so only its header is looked at.
+ByteView CoreDataHeaderOf(Self* table, const void* record) {
+    if (!record) record = CoreOf(table).GetCoreData();
+    if (!record) return {};
+    const auto form = ReadAt<CoreDataForm>(BytesAt(record, sizeof(CoreDataForm)), 0);
+    return BytesAt(record, form == CoreDataForm::Oldest ? ToRaw(CoreDataForm::Oldest) : sizeof(CoreDataHeader));
+}
+
+const PaperListRow* HandOut(Self* table, std::span<const PaperListRow> rows, DWORD* size) {
+    PaperList& papers = ServicesOf(table).papers;
+    papers.assign(rows.begin(), rows.end());
+    if (!rows.empty()) papers.emplace_back();
+    Report(size, std::span(papers).size_bytes());
+    return rows.empty() ? nullptr : papers.data();
+}
+
+HANDLE GetHandle(Self* table, HookHandle kind) {
+    CoreInstance& core = CoreOf(table);
+    switch (kind) {
+        case HookHandle::Printer: return core.GetPrinterHandle();
+        case HookHandle::DriverModule: return core.GetCreateRecord().driverModule;
+        case HookHandle::ResourceModule: return core.GetCreateRecord().resourceModule;
+        case HookHandle::Instance: return core.GetCreateRecord().instanceHandle;
+        case HookHandle::LanguageModule: return core.LoadResourceModule();
+    }
+    return nullptr;
+}
+
+const void* FindModelPart(const FullDevmode* devmode, bool end) {
+    return devmode ? BytesOf(devmode->model).data() + (end ? devmode->header.modelPartSize : 0) : nullptr;
+}
+
+const void* FindOptionBlock(ByteView header, bool end) {
+    const std::optional<uint32_t> offset = GetCoreDataValue(header, CoreDataItem::OptionBlockOffset);
+    const std::optional<uint32_t> size = GetCoreDataValue(header, CoreDataItem::OptionBlockSize);
+    return offset && size ? header.data() + *offset + (end ? *size : 0) : nullptr;
+}
+
+const void* GetDataBlock(Self* table, HookDataBlock kind, const void* object) {
+    CoreInstance& core = CoreOf(table);
+    switch (kind) {
+        case HookDataBlock::Devmode: return GivenOrCurrent(table, object);
+        case HookDataBlock::CurrentDevmode: return GivenOrCurrent(table, nullptr);
+        case HookDataBlock::CoreData: return core.GetCoreData();
+        case HookDataBlock::PaperList: return HandOut(table, core.GetPaperList(), nullptr);
+        case HookDataBlock::Description: return core.GetDeviceDescription();
+        case HookDataBlock::ModelPart: return FindModelPart(GivenOrCurrent(table, object), false);
+        case HookDataBlock::ModelPartEnd: return FindModelPart(GivenOrCurrent(table, object), true);
+        case HookDataBlock::OptionBlock: return FindOptionBlock(CoreDataHeaderOf(table, object), false);
+        case HookDataBlock::OptionBlockEnd:
+            return object ? nullptr : FindOptionBlock(CoreDataHeaderOf(table, nullptr), true);
+    }
+    return nullptr;
+}
+
+BOOL GetSetting(Self* table, DEVMODEW* given, uint32_t id, void* buffer, uint16_t size) {
+    const FullDevmode* devmode = GivenOrCurrent(table, given);
+    return devmode && buffer && CoreOf(table).GetSetting(*devmode, SettingId{id}, WritableBytesAt(buffer, size));
+}
+
+BOOL SetSetting(Self* table, DEVMODEW* given, uint32_t id, const void* data, uint16_t size) {
+    FullDevmode* devmode = GivenOrCurrent(table, given);
+    return devmode && data && CoreOf(table).SetSetting(*devmode, SettingId{id}, BytesAt(data, size));
+}
+
+BOOL GetItem(Self* table, const void* record, uint32_t item, void* buffer, uint16_t size) {
+    return buffer &&
+           GetCoreDataItem(CoreDataHeaderOf(table, record), CoreDataItem{item}, WritableBytesAt(buffer, size));
+}
+
+BOOL SetItem(Self* table, void* given, uint32_t item, const void* data, uint16_t size) {
+    auto* record = given ? static_cast<CoreDataRecord*>(given) : CoreOf(table).GetCoreData();
+    return record && data && record->header.form == CoreDataForm::Current &&
+           record->header.optionBlockOffset == sizeof(CoreDataHeader) &&
+           SetCoreDataItem(*record, CoreDataItem{item}, BytesAt(data, size));
+}
+
+int CopyString(Self* table, UINT id, wchar_t* buffer, int characters) {
+    const HMODULE module = buffer && characters > 0 ? CoreOf(table).LoadResourceModule() : nullptr;
+    return module ? LoadStringW(module, id, buffer, characters) : 0;
+}
+
+const void* FindResourceData(Self* table, UINT id, const wchar_t* type, DWORD* size) {
+    const ByteView data = CoreOf(table).LoadResourceData(id, type);
+    Report(size, data.size());
+    return data.data();
+}
+
+const BinListRow* DefaultHookBinList(Self*, DWORD* size) {
+    static constexpr BinListRow kEndRow;
+    Report(size, sizeof kEndRow);
+    return &kEndRow;
+}
+
+BOOL DefaultHookFontSubst(Self*, void* buffer, DWORD* size, DWORD* count, BOOL) {
+    constexpr size_t kEmptyTableSize = 64;
+    if (buffer) *static_cast<wchar_t*>(buffer) = L'\0';
+    Report(size, kEmptyTableSize);
+    Report(count, 0);
+    return TRUE;
+}
+
+BOOL CopyModelSection(Self*, const ModelSection* source, ModelSection* destination) {
+    if (!source || !destination || !source->data || !destination->data || source->size <= 0) return FALSE;
+    std::memmove(destination->data, source->data, source->size);
+    destination->size = source->size;
+    return TRUE;
+}
+
+const FORM_INFO_1W* GetFormsList(Self* table, DWORD* size, DWORD* count) {
+    std::vector<FORM_INFO_1W>& records = ServicesOf(table).forms;
+    records.clear();
+    if (const FormList* forms = CoreOf(table).GetFormsList()) {
+        for (const PrinterForm& form : *forms) {
+            records.push_back({form.flags, const_cast<wchar_t*>(form.name.c_str()), form.size, form.imageableArea});
+        }
+    }
+    Report(size, std::span(records).size_bytes());
+    Report(count, records.size());
+    return records.empty() ? nullptr : records.data();
+}
+
+/// A spooler function that takes the same arguments as its service, but for the table.
+template <auto Function, typename Result = BOOL>
+constexpr auto kSpooler = [](Self*, auto... arguments) -> Result { return Function(arguments...); };
+
+constexpr HookServiceTable kServices = {
+    .selfOffset = 0,
+    .getModelNumber = [](Self* table) { return CoreOf(table).GetModelNumber(); },
+    .getUserLocale = [](Self* table) { return CoreOf(table).GetUserLocale(); },
+    .getPrinterName = [](Self* table) { return CoreOf(table).GetPrinterName().c_str(); },
+    .getDeviceAttribute = [](Self* table,
+                             uint32_t id) { return CoreOf(table).GetDeviceAttribute(DeviceAttributeId{id}); },
+    .getHandle = GetHandle,
+    .getDataBlock = GetDataBlock,
+    .getPaperCodeByName = [](Self*, const PaperListRow* paper) -> uint16_t {
+        return paper ? GetPaperCodeByName(*paper) : 0;
+    },
+    .getSetting = GetSetting,
+    .setSetting = SetSetting,
+    .getCoreDataItem = GetItem,
+    .setCoreDataItem = SetItem,
+    .testAppCompatFlag = [](Self* table, uint32_t mask) -> BOOL {
+        return CoreOf(table).TestAppCompatFlag(AppCompatFlag{mask});
+    },
+    .loadString = CopyString,
+    .loadResourceData = FindResourceData,
+    .reserved = [](Self*) {},
+    .getLastError = [](Self* table) { return CoreOf(table).GetLastError(); },
+    .setLastError = [](Self* table, DWORD error) { CoreOf(table).SetLastError(error); },
+
+    .defaultPaperList = [](Self* table,
+                           DWORD* size) { return HandOut(table, DefaultHookPaperList(CoreOf(table)), size); },
+    .defaultBinList = DefaultHookBinList,
+    .defaultFontSubstTable = DefaultHookFontSubst,
+    .widenModelSection = CopyModelSection,
+    .repairWidenedDevmode = [](Self* table, DEVMODEW* devmode) -> BOOL {
+        if (devmode) RepairWidenedDevmode(*GivenOrCurrent(table, devmode));
+        return devmode != nullptr;
+    },
+    .dropHostProcessing = [](Self* table, DEVMODEW* devmode) -> BOOL {
+        if (devmode) DropHostProcessing(CoreOf(table), *GivenOrCurrent(table, devmode));
+        return TRUE;
+    },
+    .setPublicDevmodeDefaults = [](Self* table, DEVMODEW* devmode) -> BOOL {
+        return devmode && SetPublicDevmodeDefaults(CoreOf(table), *GivenOrCurrent(table, devmode));
+    },
+    .mergePublicDevmode = [](Self* table, DEVMODEW* source, DEVMODEW* destination) -> BOOL {
+        return source && destination &&
+               MergePublicDevmode(CoreOf(table), *GivenOrCurrent(table, source), *GivenOrCurrent(table, destination));
+    },
+    .defaultDeviceCapabilities =
+        [](Self* table, HANDLE, const wchar_t*, void*, WORD capability, void* output, const DEVMODEW*) {
+            return DefaultDeviceCapabilities(CoreOf(table), capability, output);
+        },
+
+    .getFormsList = GetFormsList,
+    .openPrinter = kSpooler<SpoolOpenPrinter>,
+    .closePrinter = kSpooler<SpoolClosePrinter>,
+    .setPrinter = kSpooler<SpoolSetPrinter>,
+    .getPrinter = kSpooler<SpoolGetPrinter>,
+    .getPrinterDriver = kSpooler<SpoolGetPrinterDriver>,
+    .setPrinterData = kSpooler<SpoolSetPrinterData, DWORD>,
+    .getPrinterData = kSpooler<SpoolGetPrinterData, DWORD>,
+    .deletePrinterData = kSpooler<SpoolDeletePrinterData, DWORD>,
+    .writePrinterDataChunks = [](Self*, HANDLE printer, const wchar_t* name, const void* data, DWORD size,
+                                 uint32_t slot) -> BOOL {
+        return SpoolWritePrinterDataChunks(printer, name, BytesAt(data, size), PseudoSlot{slot});
+    },
+    .readPrinterDataChunks = [](Self*, HANDLE printer, const wchar_t* name, void* buffer, DWORD size, uint32_t slot)
+        -> BOOL { return SpoolReadPrinterDataChunks(printer, name, WritableBytesAt(buffer, size), PseudoSlot{slot}); },
+    .getVersionEx = [](Self* table, OSVERSIONINFOW* version) -> BOOL {
+        return version && SpoolGetVersionEx(CoreOf(table).GetPrinterHandle(), *version);
+    },
+};
+
+}  // namespace
+
+HookServices::HookServices(CoreInstance& instance) : HookServiceTable(kServices), core(instance) {}
+
+}  // namespace vms

@@ -1,0 +1,138 @@
+#include "core/extension/extension.h"
+
+#include <gmock/gmock.h>
+
+#include "base/printer_data.h"
+#include "core/core_data/stored_forms.h"
+#include "core/extension/hook_services.h"
+#include "core/spooler/stored_values.h"
+#include "resources/common/ids.h"
+#include "support/core/pseudo_printer_builder.h"
+#include "support/core/test_model.h"
+#include "support/core/test_printer.h"
+#include "support/import_hook.h"
+#include "vocabulary/full_devmode.h"
+#include "vocabulary/setting_id.h"
+
+namespace vms::test {
+namespace {
+
+constexpr wchar_t kModule[] = L"VMSEXT.DLL";
+
+class ExtendedModel : public TestModel {
+public:
+    explicit ExtendedModel(std::wstring name) : name_(std::move(name)) {
+        info.modelPartSize = sizeof(PsModelPart);
+        info.blockFlags = BlockFlag(Block::Layout);
+    }
+    std::wstring GetExtensionName(CoreInstance&, CoreMode) override { return name_; }
+
+private:
+    std::wstring name_;
+};
+
+class ExtensionModule : public testing::Test {
+protected:
+    std::unique_ptr<CoreInstance> Create(const wchar_t* module = kModule) {
+        return CreateCoreInstance(printer_.CoreRecord(), std::make_unique<ExtendedModel>(module));
+    }
+
+    TestPrinter printer_{SamplePrinter::Mono};
+};
+
+TEST_F(ExtensionModule, TakesPartInTheModelInformationTheDefaultsAndTheMerge) {
+    const auto core = Create();
+    ASSERT_TRUE(core);
+    EXPECT_TRUE(core->GetDriverInfo().coreFlags.Has({CoreFlag::KeepPaperNames, CoreFlag::TurnLandscapeForms}));
+    EXPECT_EQ(core->GetDriverInfo().modelPartSize, sizeof(PsModelPart));
+
+    FullDevmode merged = *core->GetDevmode(DevmodeKind::DriverDefault);
+    EXPECT_EQ(merged.pub.dmCopies, 2);
+    FullDevmode wanted = merged;
+    wanted.pub.dmCopies = 50;
+    SetPrinterDataDword(printer_.Handle(), L"CopyLimit", 10);
+    ASSERT_TRUE(core->MergeDevmode(wanted, merged));
+    EXPECT_EQ(merged.pub.dmCopies, 10);
+}
+
+TEST_F(ExtensionModule, IsUnloadedByItsLastHolderAndByNobodyElse) {
+    auto first = Create();
+    auto second = Create();
+    EXPECT_FALSE(Create(L"")->GetExtension());
+    first.reset();
+    EXPECT_TRUE(GetModuleHandleW(kModule));
+    second.reset();
+    EXPECT_FALSE(GetModuleHandleW(kModule));
+}
+
+TEST_F(ExtensionModule, OneWithoutFunctionsFailsTheFirstInstanceButNotALaterOne) {
+    EXPECT_FALSE(Create(L"missing.dll"));
+    EXPECT_FALSE(Create(L"VMS30MU409.DLL"));
+    EXPECT_FALSE(GetModuleHandleW(L"VMS30MU409.DLL"));
+
+    const auto holder = Create();
+    const ImportHook noExports(nullptr, "GetProcAddress", +[]() -> void* { return nullptr; });
+    const auto later = Create();
+    ASSERT_TRUE(later);
+    EXPECT_FALSE(later->GetExtension());
+}
+
+TEST_F(ExtensionModule, ItsServicesReachTheInstancesDevmodeAndCoreData) {
+    const auto core = Create(L"");
+    HookServices services(*core);
+    const auto block = [&](HookDataBlock kind, const void* object = nullptr) {
+        return services.getDataBlock(&services, kind, object);
+    };
+    FullDevmode& current = *core->GetDevmode(DevmodeKind::Current);
+    FullDevmode other = current;
+    other.header.modelPartSize = 8;
+    EXPECT_EQ(block(HookDataBlock::Devmode), &current);
+    EXPECT_EQ(block(HookDataBlock::CurrentDevmode, &other), &current);
+    EXPECT_EQ(block(HookDataBlock::ModelPart), &current.model);
+    EXPECT_EQ(block(HookDataBlock::ModelPartEnd, &other), BytesOf(other.model).data() + 8);
+    EXPECT_EQ(block(HookDataBlock{7}), nullptr);
+
+    uint16_t value = 150;
+    EXPECT_TRUE(services.setSetting(&services, &other.pub, ToRaw(SettingId::ScalePercent), &value, sizeof value));
+    EXPECT_TRUE(services.getSetting(&services, nullptr, ToRaw(SettingId::ScalePercent), &value, sizeof value));
+    EXPECT_EQ(value, 100);
+    EXPECT_EQ(other.layout.scalePercent, 150);
+
+    OldestCoreDataHeader oldest{.optionBlockOffset = sizeof oldest};
+    EXPECT_EQ(block(HookDataBlock::OptionBlock), &core->GetCoreData()->options);
+    EXPECT_EQ(block(HookDataBlock::OptionBlock, &oldest), &oldest + 1);
+    EXPECT_EQ(block(HookDataBlock::OptionBlockEnd, &oldest), nullptr);
+    const SpoolMode mode = SpoolMode::Disabled;
+    EXPECT_FALSE(services.setCoreDataItem(&services, &oldest, ToRaw(CoreDataItem::SpoolMode), &mode, sizeof mode));
+    EXPECT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::SpoolMode), &mode, sizeof mode));
+    EXPECT_TRUE(services.getCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::SpoolMode), &value, sizeof value));
+    EXPECT_EQ(value, ToRaw(mode));
+}
+
+TEST_F(ExtensionModule, ItsServicesGiveEndedListsAndServeAPseudoPrinter) {
+    const PseudoPrinter pseudo(printer_.Handle(), PseudoPrinterMode::ServerForms);
+    const auto core = CreateCoreInstance({pseudo.Handle()}, std::make_unique<TestModel>());
+    HookServices services(*core);
+
+    DWORD size = 0;
+    DWORD count = 0;
+    const PaperListRow* papers = services.defaultPaperList(&services, &size);
+    ASSERT_EQ(size, (core->GetPaperList().size() + 1) * sizeof(PaperListRow));
+    EXPECT_EQ(papers[core->GetPaperList().size()].paperId, PaperId::None);
+    EXPECT_STREQ(services.getFormsList(&services, &size, &count)[DMPAPER_A4 - 1].pName, L"A4");
+
+    wchar_t text[3];
+    EXPECT_EQ(services.loadString(&services, IDS_OFF, text, 0), 0);
+    EXPECT_EQ(services.loadString(&services, IDS_OFF, text, 3), 2);
+    EXPECT_STREQ(text, L"Of");
+
+    OSVERSIONINFOW version{.dwOSVersionInfoSize = sizeof version};
+    EXPECT_TRUE(services.getVersionEx(&services, &version));
+    EXPECT_EQ(version.dwBuildNumber, 2600u);
+    EXPECT_TRUE(
+        services.writePrinterDataChunks(&services, pseudo.Handle(), L"Any", "abc", 3, ToRaw(PseudoSlot::DeviceOption)));
+    EXPECT_EQ(pseudo.Block().deviceOptionSize, 3u);
+}
+
+}  // namespace
+}  // namespace vms::test
