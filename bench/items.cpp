@@ -1,0 +1,59 @@
+#include <stdexcept>
+
+#include "bench/bench.h"
+#include "context/driver_context.h"
+#include "context/user_data.h"
+#include "items/framework/choice_item.h"
+#include "items/item_manager.h"
+#include "items/rule_texts/rule_manager.h"
+#include "psitems/build_groups.h"
+#include "tools/install/printer_installer.h"
+
+namespace vms::bench {
+namespace {
+
+std::wstring InstallDefaultSample() {
+    const SamplePrinterPackage sample = ListSamplePrinters().at(0);
+    InstallDriver(sample.driver);
+    InstallPrinter(sample.printerName, sample.driver.driverName);
+    return sample.printerName;
+}
+
+void MeasureItems(UserData& user) {
+    const CmSvCnfRuleMng texts(user.Context());
+    const auto loadRules = [&] { rules::ZUL_main(*rules::prolog_init(0), texts.GetMainRules()); };
+    Report({.work = "create and evaluate a sheet's settings",
+            .measured = Time(30, [&] { CreateItemManager(user); }).Median(),
+            .floorWork = "load the rules alone",
+            .floor = Time(30, loadRules).Median(),
+            .limit = 20});
+
+    // Turning the page reshapes several lists, so few changes cost more.
+    CmSvConflict& manager = *user.GetItemManager();
+    CmSvMulti& orientation = *manager.Find<CmSvMulti>(ItemId::Orientation);
+    const auto turnPage = [&] {
+        orientation.Select(orientation.ChoiceAt(1 - orientation.CurrentIndex()));
+        manager.ApplyChange(orientation);
+    };
+    Report({.work = "change the orientation and propagate it",
+            .measured = Time(200, turnPage).Median(),
+            .floorWork = "store it alone",
+            .floor = Time(200, [&] { orientation.StoreValue(manager.Settings()); }).Median(),
+            .limit = 1});
+}
+
+const Benchmark kItems("items", [] {
+    const std::wstring name = ChosenPrinter().empty() ? InstallDefaultSample() : ChosenPrinter();
+    UniquePrinter printer;
+    OpenPrinterW(const_cast<wchar_t*>(name.c_str()), printer.Put(), nullptr);
+    const auto context =
+        DriverContext::Create({.printer = printer.Get(), .printerName = name, .mode = ContextMode::DocumentSheetInit});
+    if (!printer || !context) throw std::runtime_error("Cannot open the printer");
+    const auto user = std::make_unique<UserData>(*context);
+    context->SetUserData(user.get());
+    user->Initialize();
+    MeasureItems(*user);
+});
+
+}  // namespace
+}  // namespace vms::bench

@@ -1,0 +1,69 @@
+#include "items/controls/buttons.h"
+
+#include "context/ui/bitmap_drawing.h"
+#include "context/ui/dialog_controls.h"
+
+namespace vms {
+namespace {
+
+/// How far the picture of a button's state lies behind its first.
+int PictureOffset(UINT state) {
+    if (state & ODS_SELECTED) return 1;
+    if (state & ODS_FOCUS) return 2;
+    return state & ODS_DISABLED ? 3 : 0;
+}
+
+}  // namespace
+
+bool CmSvPushButton::UpdateControl(HWND dialog, RefreshMode mode) {
+    ShowControls(dialog, mode);
+    EnableControls(dialog);
+    return true;
+}
+
+bool CmSvPushButton::ReadControl(HWND, int) {
+    SetOn(true);
+    return true;
+}
+
+bool CmSvPushButton::DrawItem(const DRAWITEMSTRUCT& draw) {
+    if (look.bitmap == 0) return false;
+    const int offset = PictureOffset(draw.itemState);
+    DrawMaskedBitmap(Context(), draw.hDC, draw.rcItem.left, draw.rcItem.top, look.bitmap + offset, look.mask + offset,
+                     COLOR_BTNFACE);
+    return true;
+}
+
+bool CmSvCheckBox::UpdateControl(HWND dialog, RefreshMode mode) {
+    if (!GetDlgItem(dialog, controlId)) return false;
+    ShowControls(dialog, mode);
+    if (visible) CheckDlgButton(dialog, controlId, IsOn() ? BST_CHECKED : BST_UNCHECKED);
+    EnableControls(dialog);
+    return true;
+}
+
+bool CmSvCheckBox::ReadControl(HWND dialog, int) {
+    return GetDlgItem(dialog, controlId) && SetOn(IsDlgButtonChecked(dialog, controlId) != BST_UNCHECKED);
+}
+
+bool CmSvRadioButton::UpdateControl(HWND dialog, RefreshMode mode) {
+    if (!Current()) return false;
+    ShowControls(dialog, mode);
+    for (const CmSvChoice& choice : Choices()) {
+        if (choice.controlId == 0) continue;
+        const bool checked = choice.controlId == Current()->controlId;
+        if (visible) CheckDlgButton(dialog, choice.controlId, checked ? BST_CHECKED : BST_UNCHECKED);
+        const bool shown = visible && choice.visible;
+        ShowDlgItem(dialog, choice.controlId, shown);
+        if (shown) EnableDlgItem(dialog, choice.controlId, enabled && choice.selectable);
+    }
+    EnableControls(dialog);
+    return true;
+}
+
+bool CmSvRadioButton::ReadControl(HWND, int sender) {
+    const CmSvChoice* clicked = FindChoice([&](const CmSvChoice& choice) { return choice.controlId == sender; });
+    return clicked != Current() && Select(clicked);
+}
+
+}  // namespace vms

@@ -1,0 +1,152 @@
+#include <cstring>
+
+#include "items/framework/value_item.h"
+#include "items/manager/change_frame.h"
+
+namespace vms {
+namespace {
+
+CmSvItem* WithValue(CmSv* item) {
+    return dynamic_cast<CmSvItem*>(item);
+}
+
+}  // namespace
+
+void ReloadItems(CmSvConflict& manager, const FullDevmode& devmode, std::span<const ItemId> ids) {
+    manager.ReloadItems(devmode, ids);
+}
+
+void CmSvConflict::Store(CmSvItem& item) {
+    for (Checkpoint* checkpoint = checkpoint_; checkpoint; checkpoint = checkpoint->outer_) {
+        checkpoint->stored_.insert(&item);
+    }
+    item.SetBaseline(CmSvSource::Settings);
+    item.StoreValue(Settings());
+}
+
+void CmSvConflict::StoreRuleChanges() {
+    // A store may propagate in turn, so the set is not walked but emptied.
+    while (!changedItems_.empty()) {
+        CmSv& item = *changedItems_.extract(changedItems_.begin()).mapped();
+        CmSvItem* valueItem = WithValue(&item);
+        if (valueItem && std::exchange(item.changedByRules, false)) {
+            Store(*valueItem);
+            MarkForRefresh(item);
+        }
+        if (item.Control() && std::exchange(item.Control()->stateChanged, false)) MarkForRefresh(item);
+    }
+}
+
+void CmSvConflict::PropagateChange(CmSv& item) {
+    if (CmSvItem* valueItem = WithValue(&item)) Store(*valueItem);
+    if (auto* engine = UsableEngine()) rules::ZUL_check_conflict(*engine, ToRaw(item.Id()));
+    StoreRuleChanges();
+}
+
+void CmSvConflict::ApplyChange(CmSv& item) {
+    ChangeFrame(*this).Propagate(item);
+}
+
+void CmSvConflict::Evaluate(std::uint32_t elementId) {
+    rules::ZUL_initial_conflict(*engine_, elementId);
+    StoreRuleChanges();
+}
+
+void CmSvConflict::EvaluateAll() {
+    if (!UsableEngine()) return;
+    rules::ZUL_begin_propagation(*engine_);
+    const ScopeExit endBatch([this] { rules::ZUL_end_propagation(*engine_); });
+    for (const auto& [groupId, group] : groups_) {
+        for (const auto& [id, item] : group->Items()) Evaluate(ToRaw(id));
+        for (size_t i = 0; i < group->choiceElements_.size(); ++i) Evaluate(group->choiceElements_[i]);
+    }
+}
+
+void CmSvConflict::NoteSideChange(CmSv& item) {
+    if (reloadedItems_) reloadedItems_->emplace(item.Id(), &item);
+    MarkForRefresh(item);
+}
+
+void CmSvConflict::ReloadItems(const FullDevmode& devmode, std::span<const ItemId> ids) {
+    for (const ItemId id : ids) {
+        CmSvItem* item = Find<CmSvItem>(id);
+        if (!item) continue;
+        item->SetBaseline(CmSvSource::DriverDefaults);
+        if (item->LoadValue(devmode) && reloadedItems_) reloadedItems_->emplace(id, item);
+        if (item->IsValueChanged()) MarkForRefresh(*item);
+    }
+}
+
+void CmSvConflict::ReloadChangedItems() {
+    for (const auto& [groupId, group] : groups_) {
+        for (const auto& [id, item] : group->Items()) {
+            CmSvItem* valueItem = WithValue(item);
+            if (!valueItem || valueItem->MatchesSource(CmSvSource::Settings)) continue;
+            valueItem->SetBaseline(CmSvSource::DriverDefaults);
+            valueItem->LoadValue(Settings());
+            MarkForRefresh(*item);
+        }
+    }
+    EvaluateAll();
+}
+
+void CmSvConflict::ReinitializeItems(CmSvGroup& group, bool markControls) {
+    for (const auto& [id, item] : group.Items()) {
+        if (item->Init(Settings()) && item->Type() == CmSvValueType::Choice) {
+            RegisterChoiceElements(group, *item);
+            MarkForRefresh(*item);
+        }
+        CmSvItem* valueItem = WithValue(item);
+        if (!valueItem || valueItem->MatchesSource(CmSvSource::Kept)) continue;
+        valueItem->SetBaseline(CmSvSource::Kept);
+        valueItem->LoadValue(Settings());
+        if (markControls) MarkForRefresh(*item);
+    }
+}
+
+void CmSvConflict::ReinitializeAll() {
+    for (const auto& [id, group] : groups_) ReinitializeItems(*group, false);
+    EvaluateAll();
+}
+
+bool CmSvConflict::ReloadAll(HWND dialog, GroupId shown) {
+    const RaisedFlag reloading(reloading_);
+    for (const auto& [id, group] : groups_) ReinitializeItems(*group, true);
+    EvaluateAll();
+    return RefreshGroupControls(dialog, shown, RefreshMode::Marked);
+}
+
+bool CmSvConflict::ReinitializeGroup(HWND dialog, GroupId shown) {
+    if (CmSvGroup* group = FindGroup(shown)) ReinitializeItems(*group, true);
+    EvaluateAll();
+    return RefreshGroupControls(dialog, shown, RefreshMode::Marked);
+}
+
+CmSvConflict::Checkpoint::Checkpoint(CmSvConflict& manager)
+    : manager_(manager), outer_(manager.checkpoint_), settings_(std::make_unique<FullDevmode>(manager.Settings())) {
+    manager_.checkpoint_ = this;
+}
+
+CmSvConflict::Checkpoint::~Checkpoint() {
+    manager_.checkpoint_ = outer_;
+}
+
+void CmSvConflict::Checkpoint::Restore() {
+    std::memcpy(&manager_.Settings(), settings_.get(), sizeof(FullDevmode));
+    if (stored_.empty()) return;
+    const std::set<CmSvItem*> touched = std::exchange(stored_, {});
+    const auto reload = [&] {
+        for (CmSvItem* item : touched) {
+            item->LoadValue(manager_.Settings());
+            item->SetBaseline(CmSvSource::DriverDefaults);
+            MarkForRefresh(*item);
+        }
+    };
+    reload();
+    manager_.EvaluateAll();
+    // The rules have now put back the lists that they had rebuilt, and stored items on the way.
+    std::memcpy(&manager_.Settings(), settings_.get(), sizeof(FullDevmode));
+    reload();
+}
+
+}  // namespace vms
