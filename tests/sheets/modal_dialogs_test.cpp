@@ -1,0 +1,224 @@
+#include "sheets/framework/modal_dialogs.h"
+
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "sheets/framework/service_dialogs.h"
+#include "sheets/probe_dialog.h"
+#include "support/context/test_context.h"
+#include "support/guarded_buffer.h"
+#include "support/items/item_bench.h"
+#include "support/sheets/test_templates.h"
+#include "tools/desktop/drive.h"
+#include "vocabulary/core_data.h"
+#include "vocabulary/full_devmode.h"
+
+namespace vms {
+namespace {
+
+using namespace testing;
+using namespace test;
+using namespace desktop;
+
+/// Changes both copies of the dialog or sheet on top, and presses a button.
+void EditAndPress(int button) {
+    const Window top = TopWindow();
+    ProbeDialog& probe = ProbeDialog::Of(top.Text() == L"Gutter" ? top.Handle() : top.CurrentPage().Handle());
+    ++probe.Settings().pub.dmCopies;
+    ++probe.CoreData()->header.spares[0];
+    top.Control(button).Click();
+}
+
+class ModalDialogs : public Test {
+protected:
+    ModalDialogs() { ProbeDialog::Install(sheet.User()); }
+
+    const TestTemplates templates;
+    TestPrinter printer;
+    TestContext sheet{printer};
+};
+
+TEST_F(ModalDialogs, AChangeCountsOnlyAfterOk) {
+    for (const int opener : {IDC_TEST_SUB_DIALOG, IDC_TEST_SUB_SHEET}) {
+        SCOPED_TRACE(opener);
+        ProbePage page(sheet.Context());
+        FullDevmode& settings = sheet.Settings();
+        const auto before = std::make_unique<FullDevmode>(settings);
+        const int spare = sheet.User().GetCoreData()->header.spares[0];
+        const auto open = [&] { page.SendCommand(opener); };
+
+        Drive(open, [] { EditAndPress(IDCANCEL); });
+        Drive(open, [] { TopWindow().Control(IDOK).Click(); });
+        EXPECT_TRUE(SameBytes(settings, *before));
+        EXPECT_EQ(sheet.User().GetCoreData()->header.spares[0], spare);
+        EXPECT_THAT(page.sheetMessages, IsEmpty());
+
+        Drive(open, [] { EditAndPress(IDOK); });
+        EXPECT_EQ(&sheet.Settings(), &settings);
+        EXPECT_EQ(settings.pub.dmCopies, before->pub.dmCopies + 1);
+        EXPECT_EQ(sheet.Context().GetCoreData()->header.spares[0], spare + 1);
+        EXPECT_THAT(page.sheetMessages, ElementsAre(PSM_CHANGED));
+    }
+}
+
+TEST_F(ModalDialogs, ASheetThatFailsKeepsNothing) {
+    static UserData* user;
+    user = &sheet.User();
+    const ImportHook failing(nullptr, "PropertySheetW", +[](LPCPROPSHEETHEADERW) -> INT_PTR {
+        user->GetDevmode()->pub.dmCopies = 99;
+        return -1;
+    });
+    const DialogOutcome outcome = ShowPageGroupSheet(sheet.Context(), nullptr, PageGroup::PageOptions);
+    EXPECT_EQ(outcome.result, -1);
+    EXPECT_FALSE(outcome.changed);
+    EXPECT_EQ(sheet.Settings().pub.dmCopies, 1);
+}
+
+TEST_F(ModalDialogs, KindsWithoutATemplateOpenNothing) {
+    for (const auto kind : {DialogKind::BookCoverWarning, DialogKind::ColorProfileSettings, DialogKind{85}}) {
+        EXPECT_EQ(RunDialogByKind(sheet.Context(), nullptr, kind).result, 0);
+    }
+    EXPECT_EQ(ShowPageGroupSheetEx(sheet.Context(), nullptr, PageGroup{3}).result, IDCANCEL);
+}
+
+TEST_F(ModalDialogs, TheSummaryHasOnlyThePrintersPagesAndStartsInRange) {
+    const TestPrinter mono(SamplePrinter::Mono);
+    TestContext monoSheet(mono);
+    ProbeDialog::Install(monoSheet.User());
+    Drive([&] { ShowPageGroupSheet(monoSheet.Context(), nullptr, PageGroup::ProfileSummary, 5); },
+          [] {
+              const Window summary = TopWindow();
+              EXPECT_THAT(summary.Tabs().Entries(), ElementsAre(L"Page Setup", L"Finishing", L"Paper Source", L"Quality"));
+              EXPECT_EQ(GetDialogObject(summary.CurrentPage().Handle())->Kind(), DialogKind::SummaryQuality);
+          });
+    Drive([&] { ShowPageGroupSheet(sheet.Context(), nullptr, PageGroup::Summary, 5); },
+          [] {
+              EXPECT_THAT(TopWindow().Tabs().Entries(), SizeIs(7));
+              EXPECT_EQ(TopWindow().Tabs().SelectedEntry(), L"Exceptions");
+          });
+}
+
+// ---- For other programs
+
+struct FakeAccount final : AccountCheck {
+    void Reload() override { SetEntry(L"100", L"42"); }
+    bool ConfirmsAtPrint() const override { return confirms; }
+    void SetEntry(std::wstring_view departmentId, std::wstring_view pin) override {
+        CopyText(entry.departmentId, departmentId);
+        CopyText(entry.pin, pin);
+    }
+    std::optional<AccountPrompt> VerifyEntry() override { return FieldText(entry.pin) == L"42" ? std::optional(entry) : std::nullopt; }
+
+    bool confirms = true;
+    AccountPrompt entry{};
+};
+
+class ServiceDialogs : public Test {
+protected:
+    ServiceDialogs() {
+        ProbeDialog::Install(service.User());
+        service.User().Members().accountCheck = &account;
+    }
+
+    int Run(DialogKind kind, void* record) { return RunServiceDialog(service.Context(), nullptr, ToRaw(kind), nullptr, nullptr, record); }
+
+    /// Runs a prompt that must open; `answer` stands for what its dialog writes.
+    int Answer(DialogKind kind, void* record, int button, const std::function<void(UserData::Prompts&)>& answer = {}) {
+        int result = -1;
+        Drive([&] { result = Run(kind, record); },
+              [&] {
+                  if (answer) answer(service.User().GetPrompts());
+                  TopWindow().Control(button).Click();
+              });
+        return result;
+    }
+
+    const TestTemplates templates;
+    TestPrinter printer;
+    FakeAccount account;
+    TestContext service{printer, {.kind = ContextKind::ServiceDialog, .mode = ContextMode::ServiceJobDialog}};
+};
+
+TEST_F(ServiceDialogs, ARecordGoesInAndComesBack) {
+    // Nothing in it is terminated, and nothing may be touched behind it.
+    const GuardedBuffer buffer(sizeof(SecuredPrintPrompt));
+    const ByteSpan bytes = buffer.Last(sizeof(SecuredPrintPrompt));
+    std::ranges::fill(bytes, 'x');
+    auto& secured = *reinterpret_cast<SecuredPrintPrompt*>(bytes.data());
+    EXPECT_EQ(Answer(DialogKind::SecuredPrintPrompt, &secured, IDOK,
+                     [](UserData::Prompts& prompts) {
+                         EXPECT_THAT(FieldText(prompts.securedPrint.userName), SizeIs(49));
+                         CopyText(prompts.securedPrint.pin, L"1234");
+                         prompts.securedPrint.promptMode = 0;
+                     }),
+              IDOK);
+    EXPECT_EQ(FieldText(secured.pin), L"1234");
+    EXPECT_EQ(secured.promptMode, 'x' * 0x101);
+
+    HoldQueuePrompt hold{.flags = 1, .name = L"Old"};
+    EXPECT_EQ(Answer(DialogKind::HoldQueuePrompt, &hold, IDCANCEL), IDCANCEL);
+    EXPECT_EQ(FieldText(hold.name), L"Old");
+
+    MailboxPromptRecord mailbox{};
+    EXPECT_EQ(Answer(DialogKind::MailBoxPrompt, &mailbox, IDOK, [](auto& prompts) { prompts.mailbox.singleMailbox = 7; }), 0)
+        << "this prompt answers whether the settings changed";
+    EXPECT_EQ(mailbox.singleMailbox, 7);
+    Answer(DialogKind::MailBoxPrompt, nullptr, IDOK, [](auto& prompts) {
+        EXPECT_EQ(prompts.mailbox.singleMailbox, 0);
+        EXPECT_EQ(prompts.mailbox.mailboxCount, 1);
+    });
+}
+
+TEST_F(ServiceDialogs, TheStoredAccountAnswersWhenItMayBeUsedUnasked) {
+    AccountRequest request{.account = {L"mine", L"7"}};
+    service.User().GetCoreData()->options.departmentPinEnabled = 1;
+    EXPECT_EQ(Answer(DialogKind::AccountPrompt, &request, IDCANCEL), IDCANCEL);
+    EXPECT_EQ(FieldText(request.account.departmentId), L"mine");
+
+    account.confirms = false;
+    EXPECT_EQ(Run(DialogKind::AccountPrompt, &request), IDOK);
+    EXPECT_EQ(FieldText(request.account.departmentId), L"100");
+    EXPECT_EQ(FieldText(request.account.pin), L"42");
+
+    service.User().GetCoreData()->options.departmentPinEnabled = 0;
+    EXPECT_EQ(Answer(DialogKind::AccountPrompt, nullptr, IDCANCEL), IDCANCEL);
+}
+
+TEST_F(ServiceDialogs, AGivenAccountIsAskedForOnlyWhenItIsRefused) {
+    AccountRequest request{.account = {L"1234567", L"42"}, .control = DepartmentControl::UseRecord};
+    EXPECT_EQ(Run(DialogKind::AccountPrompt, &request), IDOK);
+    EXPECT_EQ(FieldText(request.account.departmentId), L"1234567");
+
+    std::ranges::fill(request.account.pin, L'9');
+    EXPECT_EQ(Answer(DialogKind::AccountPrompt, &request, IDOK, [](auto& prompts) { prompts.account = {L"5", L"6"}; }), IDOK);
+    EXPECT_EQ(FieldText(request.account.pin), L"6");
+
+    CopyText(request.account.departmentId, L"12345678");
+    EXPECT_EQ(Run(DialogKind::AccountPrompt, &request), IDCANCEL);
+}
+
+TEST_F(ServiceDialogs, AJobThatOnlyCreatesAFormFileAsksNothing) {
+    service.Settings().overlay.mode = OverlayMode::CreateForm;
+    AccountRequest request{.account = {L"mine", L"7"}};
+    EXPECT_EQ(Run(DialogKind::AccountPrompt, &request), IDOK);
+    EXPECT_EQ(FieldText(request.account.departmentId), L"mine");
+}
+
+TEST_F(ServiceDialogs, TheModeSaysWhatIsAskedFor) {
+    EXPECT_EQ(Run(DialogKind{999}, nullptr), 0);
+
+    TestContext message(printer, {.kind = ContextKind::ServiceDialog, .mode = ContextMode::ServiceMessage});
+    Drive([&] { EXPECT_EQ(RunServiceDialog(message.Context(), nullptr, ToRaw(MessageId::ConfirmDeletePaper), L"A9\0", nullptr, nullptr), IDYES); },
+          [] { EXPECT_THAT(AnswerMessageBox(IDYES), HasSubstr(L"\"A9\"")); });
+
+    TestContext group(printer, {.kind = ContextKind::ServiceDialog, .mode = ContextMode::ServicePageGroup});
+    ProbeDialog::Install(group.User());
+    Drive([&] { EXPECT_EQ(RunServiceDialog(group.Context(), nullptr, ToRaw(PageGroup::PageOptions), nullptr, nullptr, nullptr), 1); },
+          [] { EditAndPress(IDOK); });
+
+    TestContext sheet(printer);
+    EXPECT_EQ(RunServiceDialog(sheet.Context(), nullptr, ToRaw(DialogKind::Gutter), nullptr, nullptr, nullptr), 0);
+}
+
+}  // namespace
+}  // namespace vms

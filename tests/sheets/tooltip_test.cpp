@@ -1,0 +1,132 @@
+#include "sheets/framework/tooltip.h"
+
+#include <gmock/gmock.h>
+#include <windowsx.h>
+
+#include "sheets/probe_dialog.h"
+#include "support/context/test_context.h"
+
+namespace vms {
+namespace {
+
+using namespace testing;
+using namespace test;
+
+RECT RectOf(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+class Tooltips : public Test {
+protected:
+    Tooltips() { SetActiveWindow(GetParent(page.Sheet())); }
+
+    void Mouse(int id, UINT message, int x, int y, WPARAM buttons = 0) { SendMessageW(page.Control(id), message, buttons, MAKELPARAM(x, y)); }
+
+    POINT PointOn(int id) const {
+        POINT point{2, 2};
+        MapWindowPoints(page.Control(id), page.Dialog(), &point, 1);
+        return point;
+    }
+
+    TestPrinter printer;
+    TestContext sheet{printer};
+    ProbePage page{sheet.Context()};
+    CmTooltip tips{sheet.Context(), page.Dialog()};
+};
+
+TEST_F(Tooltips, FollowTheMouse) {
+    tips.AddEntry({TooltipKind::Hover, IDC_TEST_CHECK, IDS_PRINTER_DEFAULT});
+    tips.AddEntry({TooltipKind::Plain, IDC_TEST_SUB_DIALOG, 0, [](int) { return L"Text"; }});
+
+    Mouse(IDC_TEST_CHECK, WM_MOUSEMOVE, 2, 2);
+    HWND first = tips.Window();
+    ASSERT_TRUE(IsWindowVisible(first));
+    EXPECT_EQ(RectOf(first).top, RectOf(page.Control(IDC_TEST_CHECK)).bottom + 2);
+    EXPECT_EQ(GetCapture(), page.Control(IDC_TEST_CHECK));
+    Mouse(IDC_TEST_CHECK, WM_MOUSEMOVE, 3, 2);
+    EXPECT_EQ(tips.Window(), first);
+
+    Mouse(IDC_TEST_SUB_DIALOG, WM_MOUSEMOVE, 2, 2);
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_TRUE(GetWindowStyle(tips.Window()) & WS_BORDER);
+
+    Mouse(IDC_TEST_SUB_DIALOG, WM_MOUSEMOVE, -1, 2);
+    EXPECT_EQ(tips.Window(), nullptr);
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    Mouse(IDC_TEST_CHECK, WM_MOUSEMOVE, 2, 2);
+    Mouse(IDC_TEST_CHECK, WM_RBUTTONDOWN, 2, 2, MK_RBUTTON);
+    EXPECT_EQ(tips.Window(), nullptr);
+}
+
+TEST_F(Tooltips, ShowOverADisabledControl) {
+    tips.AddEntry({TooltipKind::Hover, IDC_TEST_CHECK, IDS_ON});
+    EnableWindow(page.Control(IDC_TEST_CHECK), FALSE);
+    EXPECT_TRUE(tips.TrackPoint(PointOn(IDC_TEST_CHECK)));
+    EXPECT_NE(tips.Window(), nullptr);
+    EXPECT_EQ(GetCapture(), page.Dialog());
+    EXPECT_FALSE(tips.TrackPoint(PointOn(IDC_TEST_EDIT)));
+    EXPECT_EQ(tips.Window(), nullptr);
+}
+
+TEST_F(Tooltips, AnInformationIconWaitsToBeEnabledAndIgnoresClicks) {
+    tips.AddEntry({TooltipKind::InfoIcon, IDC_TEST_ICON, IDS_ON});
+    Mouse(IDC_TEST_ICON, WM_MOUSEMOVE, 2, 2);
+    EXPECT_EQ(tips.Window(), nullptr);
+
+    tips.EnableEntry(IDC_TEST_ICON, true);
+    Mouse(IDC_TEST_ICON, WM_MOUSEMOVE, 2, 2);
+    Mouse(IDC_TEST_ICON, WM_LBUTTONDOWN, 2, 2, MK_LBUTTON);
+    EXPECT_NE(tips.Window(), nullptr);
+    tips.EnableEntry(IDC_TEST_ICON, false);
+    EXPECT_EQ(tips.Window(), nullptr);
+}
+
+TEST_F(Tooltips, FollowTheHighlightOfAnOpenList) {
+    HWND combo = page.Control(IDC_TEST_LIST);
+    for (int entry = 0; entry < 100; ++entry) ComboBox_AddString(combo, L"Entry");
+    int asked = -1;
+    tips.AddEntry({TooltipKind::OpenList, IDC_TEST_LIST, 0, [&](int entry) { return std::to_wstring(asked = entry); }});
+    tips.EnableEntry(IDC_TEST_LIST, true);
+    COMBOBOXINFO info{.cbSize = sizeof info};
+    GetComboBoxInfo(combo, &info);
+    const auto highlight = [&](int entry) {
+        ComboBox_SetCurSel(combo, entry);
+        RedrawWindow(info.hwndList, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    };
+
+    highlight(1);
+    EXPECT_EQ(tips.Window(), nullptr) << "the list is closed";
+    ComboBox_ShowDropdown(combo, TRUE);
+    highlight(2);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(RectOf(tips.Window()).left, RectOf(info.hwndList).right);
+    EXPECT_EQ(RectOf(tips.Window()).top, RectOf(info.hwndList).top + 2 * ComboBox_GetItemHeight(combo));
+
+    SendMessageW(combo, CB_SETTOPINDEX, 50, 0);
+    RedrawWindow(info.hwndList, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(tips.Window(), nullptr) << "the entry is scrolled out of view";
+
+    ComboBox_ShowDropdown(combo, FALSE);
+    const RECT box = RectOf(combo);
+    SetWindowPos(GetParent(page.Sheet()), nullptr, GetVirtualScreen().right - box.right, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ComboBox_ShowDropdown(combo, TRUE);
+    highlight(3);
+    EXPECT_EQ(RectOf(tips.Window()).right, RectOf(combo).left);
+}
+
+TEST(TooltipWindow, StaysOnAScreenThatStartsLeftOfTheFirstMonitor) {
+    constexpr RECT kScreen{-1000, -50, 800, 600};
+    const auto place = [&](POINT wanted, SIZE size) {
+        const POINT placed = ClampToVirtualScreen(wanted, size, kScreen);
+        return std::pair(placed.x, placed.y);
+    };
+    EXPECT_THAT(place({750, 590}, {100, 20}), Pair(700, 580));
+    EXPECT_THAT(place({-900, -20}, {100, 20}), Pair(-900, -20));
+    EXPECT_THAT(place({0, -90}, {2000, 20}), Pair(-1000, -50));
+}
+
+}  // namespace
+}  // namespace vms
