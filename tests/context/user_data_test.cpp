@@ -21,24 +21,24 @@ using test::TestContext;
 using test::TestPrinter;
 
 TEST(UserData, EachCallerGetsItsMembers) {
-    using enum ContextKind;
+    using Kind = ContextKind;
     using enum ContextMode;
     constexpr uint32_t kItems = ToRaw(MemberKind::ItemManager);
     const std::tuple<ContextKind, ContextMode, uint32_t> cases[] = {
-        {DocumentSheets, DocumentSheetInit, 0x1FFF | kItems},
-        {DocumentSheets, DocumentWithoutSheet, 0},
-        {DeviceSheets, DeviceSheetInit, 0x1FFF | kItems},
-        {DeviceSheets, DeviceSheetInit + 1, 0},
-        {PrinterEvent, PrinterEventBase + 3, 0x294},
-        {DocumentEvent, StartDocument, 0xFFF},
-        {DocumentEvent, DocumentEventBase + 1, 0},
-        {StandAloneSheet, None, 0xFFF | kItems},
-        {DeviceModeApi, ApiWithItems, 0xA99 | kItems},
-        {DeviceModeApi, ApiCompanion, 0xA99},
-        {ServiceDialog, ServiceJobDialog, 0xFFF},
-        {ServiceDialog, ServiceMainPages, 0xFFF | kItems},
-        {ServiceDialog, ServiceWatermark, 0xFFF | kItems},
-        {Upgrade, UpgradeBase + 1, 0},
+        {Kind::DocumentSheets, DocumentSheetInit, 0x1FFF | kItems},
+        {Kind::DocumentSheets, DocumentWithoutSheet, 0},
+        {Kind::DeviceSheets, DeviceSheetInit, 0x1FFF | kItems},
+        {Kind::DeviceSheets, DeviceSheetInit + 1, 0},
+        {Kind::PrinterEvent, PrinterEventBase + 3, 0x294},
+        {Kind::DocumentEvent, StartDocument, 0xFFF},
+        {Kind::DocumentEvent, DocumentEventBase + 1, 0},
+        {Kind::StandAloneSheet, None, 0xFFF | kItems},
+        {Kind::DeviceModeApi, ApiWithItems, 0xA99 | kItems},
+        {Kind::DeviceModeApi, ApiCompanion, 0xA99},
+        {Kind::ServiceDialog, ServiceJobDialog, 0xFFF},
+        {Kind::ServiceDialog, ServiceMainPages, 0xFFF | kItems},
+        {Kind::ServiceDialog, ServiceWatermark, 0xFFF | kItems},
+        {Kind::Upgrade, UpgradeBase + 1, 0},
     };
     for (const auto& [kind, mode, members] : cases) {
         EXPECT_EQ(MembersFor(kind, mode).Raw(), members) << ToRaw(kind) << ", " << ToRaw(mode);
