@@ -35,7 +35,9 @@ TEST(Messages, EveryTextTakesWhatItsRowInserts) {
 }
 
 TEST(Messages, WordingAndFilterChooseTheRow) {
-    const auto textOf = [](TestContext& sheet, MessageId id) { return sheet.User().GetMessageHelper()->FindMessage(id)->textId; };
+    const auto textOf = [](TestContext& sheet, MessageId id) {
+        return sheet.User().GetMessageHelper()->FindMessage(id)->textId;
+    };
     const TestPrinter office;
     const TestPrinter production(SamplePrinter::Production);
     TestContext standard(office);
@@ -57,7 +59,8 @@ TEST(Messages, ShowsOnlyWhatIsComplete) {
     const TestPrinter printer;
     TestContext sheet(printer);
     CmMessage& messages = *sheet.User().GetMessageHelper();
-    const UniqueWindow owner(CreateWindowW(L"STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+    const UniqueWindow owner(
+        CreateWindowW(L"STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
 
     EXPECT_EQ(messages.ShowMessage(nullptr, MessageId::ProfileNameEmpty), IDCANCEL);
     EXPECT_EQ(messages.ShowMessage(owner.Get(), MessageId{9999}), IDCANCEL);

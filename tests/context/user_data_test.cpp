@@ -52,7 +52,8 @@ TEST(UserData, MembersFindTheRootAndTheRootDetachesItself) {
     context->SetUserData(user.get());
     bool created = false;
     user->Initialize([&](UserData& root, Flags<MemberKind>) {
-        created = context->GetUserData() == &root && root.GetDevmode() == context->GetDevmode() && root.GetMessageHelper();
+        created =
+            context->GetUserData() == &root && root.GetDevmode() == context->GetDevmode() && root.GetMessageHelper();
     });
     EXPECT_TRUE(created);
     user.reset();
@@ -69,7 +70,8 @@ TEST(UserData, ACallWithoutASheetLoadsNothing) {
 
 TEST(UserData, PermissionsBindTheDocumentSheetOnly) {
     const TestPrinter printer;
-    TestContext device(printer, {.kind = ContextKind::DeviceSheets, .mode = ContextMode::DeviceSheetInit, .pageSet = PageSet::Device});
+    TestContext device(
+        printer, {.kind = ContextKind::DeviceSheets, .mode = ContextMode::DeviceSheetInit, .pageSet = PageSet::Device});
     EXPECT_EQ(TestContext(printer).User().GetPermission(), Permission::SelectAndEdit);
 
     for (const Permission given : {Permission::SelectOnly, Permission::SelectAndEdit, Permission::Neither}) {
@@ -79,7 +81,8 @@ TEST(UserData, PermissionsBindTheDocumentSheetOnly) {
     EXPECT_EQ(GetPrinterDataDword(printer.Handle(), L"PermitSelect", 9), 0u);
     EXPECT_EQ(GetPrinterDataDword(printer.Handle(), L"PermitEdit", 9), 0u);
 
-    const ContextCreateRecord deviceSheet{.kind = ContextKind::DeviceSheets, .mode = ContextMode::DeviceSheetInit, .pageSet = PageSet::Device};
+    const ContextCreateRecord deviceSheet{
+        .kind = ContextKind::DeviceSheets, .mode = ContextMode::DeviceSheetInit, .pageSet = PageSet::Device};
     EXPECT_EQ(TestContext(printer, deviceSheet).User().GetPermission(), Permission::SelectAndEdit);
     EXPECT_EQ(TestContext(printer, {.mode = ContextMode::DocumentSheetInit, .mayChange = false}).User().GetPermission(),
               Permission::NoChanges);
@@ -93,7 +96,8 @@ ControlFilterList Filter(FilterMode mode, std::initializer_list<FilterCode> code
 
 TEST(ControlLists, NameWhatIsBarredOrWhatStays) {
     using enum FilterCode;
-    const ControlList barred = BuildDisabledControlList(Filter(FilterMode::Barred, {ProfileSelector, JobOperation, FilterCode{8}}), {});
+    const ControlList barred =
+        BuildDisabledControlList(Filter(FilterMode::Barred, {ProfileSelector, JobOperation, FilterCode{8}}), {});
     EXPECT_FALSE(barred.invert);
     EXPECT_THAT(barred.ids, ElementsAre(8309, 8310, 8344, 8743));
 
@@ -133,7 +137,8 @@ TEST(ControlLists, NoCodeTakesAwayOkCancelOrHelp) {
         const auto hidden = BuildHiddenControlList(filter, {.colorDevice = true}).ids;
         disableCodes += !disabled.empty();
         hideCodes += !hidden.empty();
-        for (const auto& ids : {disabled, hidden}) EXPECT_THAT(ids, Each(Not(AnyOf(IDOK, IDCANCEL, IDC_HELP_BUTTON)))) << code;
+        for (const auto& ids : {disabled, hidden})
+            EXPECT_THAT(ids, Each(Not(AnyOf(IDOK, IDCANCEL, IDC_HELP_BUTTON)))) << code;
     }
     EXPECT_EQ(disableCodes, 99);
     EXPECT_EQ(hideCodes, 77);
@@ -152,7 +157,8 @@ TEST(Utility, NumbersTakeTheChosenSeparator) {
     EXPECT_EQ(text.LocalizeNumbers(L"1.5"), L"1.5");
 
     const test::PrivateUserRegistry registry;
-    for (const auto source : {SeparatorSource::SystemDefault, SeparatorSource::UserDefault, SeparatorSource::UserOverride}) {
+    for (const auto source :
+         {SeparatorSource::SystemDefault, SeparatorSource::UserDefault, SeparatorSource::UserOverride}) {
         text.SetSource(source);
         EXPECT_THAT(text.GetText(), SizeIs(1));
     }

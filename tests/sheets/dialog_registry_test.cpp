@@ -14,11 +14,13 @@ using enum DialogKind;
 
 TEST(DialogRegistry, TemplatesFollowTheModel) {
     const std::tuple<DialogKind, ModelNumber, UINT> cases[] = {
-        {PageSetup, 1017, 12288}, {PageSetup, 95, 12289},   {Finishing, 1057, 12462}, {Finishing, 1005, 12300},
-        {Color, 1020, 12306},     {Color, 1005, 0},         {DeviceSettings, 1062, 12511}, {ClearToner, 1036, 0},
-        {DialogKind{85}, 1017, 0}, {SecuredPrint, 1056, 12505},
+        {PageSetup, 1017, 12288},      {PageSetup, 95, 12289}, {Finishing, 1057, 12462},
+        {Finishing, 1005, 12300},      {Color, 1020, 12306},   {Color, 1005, 0},
+        {DeviceSettings, 1062, 12511}, {ClearToner, 1036, 0},  {DialogKind{85}, 1017, 0},
+        {SecuredPrint, 1056, 12505},
     };
-    for (const auto& [kind, model, id] : cases) EXPECT_EQ(ChooseDialogTemplate(kind, {.model = model}), id) << ToRaw(kind) << ", " << model;
+    for (const auto& [kind, model, id] : cases)
+        EXPECT_EQ(ChooseDialogTemplate(kind, {.model = model}), id) << ToRaw(kind) << ", " << model;
     EXPECT_EQ(GetDialogProc(DialogKind{85}), nullptr);
     EXPECT_NE(GetDialogProc(Gutter), GetDialogProc(Staple));
 }
@@ -45,9 +47,10 @@ TEST(DialogRegistry, ThePinOptionChoosesTheJobOwnerAndSecuredPrintTemplates) {
     PsOptionBlock withPin;
     withPin.extensions.Set(FunctionExtension::SecuredPin);
     const std::tuple<DialogKind, ModelNumber, const PsOptionBlock*, UINT> cases[] = {
-        {JobOwnerName, 1017, nullptr, 12373}, {JobOwnerName, 1001, nullptr, 12477},  {JobOwnerName, 1011, nullptr, 12478},
-        {JobOwnerName, 1011, &withPin, 12373}, {SecuredPrint, 1011, nullptr, 12505}, {SecuredPrint, 1011, &withPin, 12351},
-        {SecuredPrint, 1001, &withPin, 12416},
+        {JobOwnerName, 1017, nullptr, 12373},  {JobOwnerName, 1001, nullptr, 12477},
+        {JobOwnerName, 1011, nullptr, 12478},  {JobOwnerName, 1011, &withPin, 12477},
+        {JobOwnerName, 1017, &withPin, 12373}, {SecuredPrint, 1011, nullptr, 12505},
+        {SecuredPrint, 1017, &withPin, 12351}, {SecuredPrint, 1001, &withPin, 12416},
     };
     for (const auto& [kind, model, options, id] : cases) {
         EXPECT_EQ(ChooseDialogTemplate(kind, {.model = model, .options = options}), id) << ToRaw(kind) << ", " << model;
@@ -55,8 +58,11 @@ TEST(DialogRegistry, ThePinOptionChoosesTheJobOwnerAndSecuredPrintTemplates) {
 }
 
 TEST(DialogRegistry, PageGroupsLeaveOutWhatTheModelLacks) {
-    const auto pages = [](PageGroup group, ModelNumber model) { return GetPageGroup(group, model, true).value().pages; };
-    EXPECT_THAT(pages(PageGroup::ProfileSettings, 1057), ElementsAre(ProfileAttributes, PageSetup, Finishing, PaperSource, Quality));
+    const auto pages = [](PageGroup group, ModelNumber model) {
+        return GetPageGroup(group, model, true).value().pages;
+    };
+    EXPECT_THAT(pages(PageGroup::ProfileSettings, 1057),
+                ElementsAre(ProfileAttributes, PageSetup, Finishing, PaperSource, Quality));
     EXPECT_THAT(pages(PageGroup::ProfileSettings, 1017),
                 ElementsAre(ProfileAttributes, PageSetup, Finishing, PaperSource, Quality, Color, ExceptionSettings));
     EXPECT_THAT(pages(PageGroup::Exception, 1001), ElementsAre(ExceptionPage, ExceptionQuality));

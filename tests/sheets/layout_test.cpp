@@ -24,9 +24,9 @@ TEST(Layout, TheCheckFindsEachKindOfFault) {
     ForEachTemplate(GetModuleHandleW(nullptr), [&](UINT id, HWND dialog) {
         if (id == IDD_TEST_BAD_LAYOUT) faults = CheckLayout(dialog);
     });
-    EXPECT_THAT(faults, ElementsAre(AllOf(HasSubstr(L"21"), HasSubstr(L"clipped")), AllOf(HasSubstr(L"22"), HasSubstr(L"clipped")),
-                                    HasSubstr(L"overlaps 24"), HasSubstr(L"access key of 24"),
-                                    AllOf(HasSubstr(L"25"), HasSubstr(L"leaves"))));
+    EXPECT_THAT(faults, ElementsAre(AllOf(HasSubstr(L"21"), HasSubstr(L"clipped")),
+                                    AllOf(HasSubstr(L"22"), HasSubstr(L"clipped")), HasSubstr(L"overlaps 24"),
+                                    HasSubstr(L"access key of 24"), AllOf(HasSubstr(L"25"), HasSubstr(L"leaves"))));
 }
 
 }  // namespace

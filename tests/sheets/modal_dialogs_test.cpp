@@ -64,10 +64,11 @@ TEST_F(ModalDialogs, AChangeCountsOnlyAfterOk) {
 TEST_F(ModalDialogs, ASheetThatFailsKeepsNothing) {
     static UserData* user;
     user = &sheet.User();
-    const ImportHook failing(nullptr, "PropertySheetW", +[](LPCPROPSHEETHEADERW) -> INT_PTR {
-        user->GetDevmode()->pub.dmCopies = 99;
-        return -1;
-    });
+    const ImportHook failing(
+        nullptr, "PropertySheetW", +[](LPCPROPSHEETHEADERW) -> INT_PTR {
+            user->GetDevmode()->pub.dmCopies = 99;
+            return -1;
+        });
     const DialogOutcome outcome = ShowPageGroupSheet(sheet.Context(), nullptr, PageGroup::PageOptions);
     EXPECT_EQ(outcome.result, -1);
     EXPECT_FALSE(outcome.changed);
@@ -88,7 +89,8 @@ TEST_F(ModalDialogs, TheSummaryHasOnlyThePrintersPagesAndStartsInRange) {
     Drive([&] { ShowPageGroupSheet(monoSheet.Context(), nullptr, PageGroup::ProfileSummary, 5); },
           [] {
               const Window summary = TopWindow();
-              EXPECT_THAT(summary.Tabs().Entries(), ElementsAre(L"Page Setup", L"Finishing", L"Paper Source", L"Quality"));
+              EXPECT_THAT(summary.Tabs().Entries(),
+                          ElementsAre(L"Page Setup", L"Finishing", L"Paper Source", L"Quality"));
               EXPECT_EQ(GetDialogObject(summary.CurrentPage().Handle())->Kind(), DialogKind::SummaryQuality);
           });
     Drive([&] { ShowPageGroupSheet(sheet.Context(), nullptr, PageGroup::Summary, 5); },
@@ -107,7 +109,9 @@ struct FakeAccount final : AccountCheck {
         CopyText(entry.departmentId, departmentId);
         CopyText(entry.pin, pin);
     }
-    std::optional<AccountPrompt> VerifyEntry() override { return FieldText(entry.pin) == L"42" ? std::optional(entry) : std::nullopt; }
+    std::optional<AccountPrompt> VerifyEntry() override {
+        return FieldText(entry.pin) == L"42" ? std::optional(entry) : std::nullopt;
+    }
 
     bool confirms = true;
     AccountPrompt entry{};
@@ -120,7 +124,9 @@ protected:
         service.User().Members().accountCheck = &account;
     }
 
-    int Run(DialogKind kind, void* record) { return RunServiceDialog(service.Context(), nullptr, ToRaw(kind), nullptr, nullptr, record); }
+    int Run(DialogKind kind, void* record) {
+        return RunServiceDialog(service.Context(), nullptr, ToRaw(kind), nullptr, nullptr, record);
+    }
 
     /// Runs a prompt that must open; `answer` stands for what its dialog writes.
     int Answer(DialogKind kind, void* record, int button, const std::function<void(UserData::Prompts&)>& answer = {}) {
@@ -160,7 +166,8 @@ TEST_F(ServiceDialogs, ARecordGoesInAndComesBack) {
     EXPECT_EQ(FieldText(hold.name), L"Old");
 
     MailboxPromptRecord mailbox{};
-    EXPECT_EQ(Answer(DialogKind::MailBoxPrompt, &mailbox, IDOK, [](auto& prompts) { prompts.mailbox.singleMailbox = 7; }), 0)
+    EXPECT_EQ(
+        Answer(DialogKind::MailBoxPrompt, &mailbox, IDOK, [](auto& prompts) { prompts.mailbox.singleMailbox = 7; }), 0)
         << "this prompt answers whether the settings changed";
     EXPECT_EQ(mailbox.singleMailbox, 7);
     Answer(DialogKind::MailBoxPrompt, nullptr, IDOK, [](auto& prompts) {
@@ -190,7 +197,8 @@ TEST_F(ServiceDialogs, AGivenAccountIsAskedForOnlyWhenItIsRefused) {
     EXPECT_EQ(FieldText(request.account.departmentId), L"1234567");
 
     std::ranges::fill(request.account.pin, L'9');
-    EXPECT_EQ(Answer(DialogKind::AccountPrompt, &request, IDOK, [](auto& prompts) { prompts.account = {L"5", L"6"}; }), IDOK);
+    EXPECT_EQ(Answer(DialogKind::AccountPrompt, &request, IDOK, [](auto& prompts) { prompts.account = {L"5", L"6"}; }),
+              IDOK);
     EXPECT_EQ(FieldText(request.account.pin), L"6");
 
     CopyText(request.account.departmentId, L"12345678");
@@ -208,13 +216,23 @@ TEST_F(ServiceDialogs, TheModeSaysWhatIsAskedFor) {
     EXPECT_EQ(Run(DialogKind{999}, nullptr), 0);
 
     TestContext message(printer, {.kind = ContextKind::ServiceDialog, .mode = ContextMode::ServiceMessage});
-    Drive([&] { EXPECT_EQ(RunServiceDialog(message.Context(), nullptr, ToRaw(MessageId::ConfirmDeletePaper), L"A9\0", nullptr, nullptr), IDYES); },
-          [] { EXPECT_THAT(AnswerMessageBox(IDYES), HasSubstr(L"\"A9\"")); });
+    Drive(
+        [&] {
+            EXPECT_EQ(RunServiceDialog(message.Context(), nullptr, ToRaw(MessageId::ConfirmDeletePaper), L"A9\0",
+                                       nullptr, nullptr),
+                      IDYES);
+        },
+        [] { EXPECT_THAT(AnswerMessageBox(IDYES), HasSubstr(L"\"A9\"")); });
 
     TestContext group(printer, {.kind = ContextKind::ServiceDialog, .mode = ContextMode::ServicePageGroup});
     ProbeDialog::Install(group.User());
-    Drive([&] { EXPECT_EQ(RunServiceDialog(group.Context(), nullptr, ToRaw(PageGroup::PageOptions), nullptr, nullptr, nullptr), 1); },
-          [] { EditAndPress(IDOK); });
+    Drive(
+        [&] {
+            EXPECT_EQ(
+                RunServiceDialog(group.Context(), nullptr, ToRaw(PageGroup::PageOptions), nullptr, nullptr, nullptr),
+                1);
+        },
+        [] { EditAndPress(IDOK); });
 
     TestContext sheet(printer);
     EXPECT_EQ(RunServiceDialog(sheet.Context(), nullptr, ToRaw(DialogKind::Gutter), nullptr, nullptr, nullptr), 0);

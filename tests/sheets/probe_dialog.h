@@ -14,11 +14,11 @@ namespace vms::test {
 /// A dialog that records what reaches it and does what the test says.
 class ProbeDialog : public PDLSvProc {
 public:
-    using PDLSvProc::PDLSvProc;
     using CmProc::CoreData;
     using CmProc::Settings;
     using CmProc::ShowMessage;
     using CmProc::User;
+    using PDLSvProc::PDLSvProc;
 
     static ProbeDialog& Of(HWND dialog) { return dynamic_cast<ProbeDialog&>(*GetDialogObject(dialog)); }
 
@@ -95,10 +95,12 @@ public:
 
 private:
     static HWND MakeHost(HWND parent, std::vector<UINT>& log) {
-        HWND window = CreateWindowExW(WS_EX_CONTEXTHELP, WC_STATICW, nullptr, WS_VISIBLE | (parent ? WS_CHILD : WS_POPUP), 0, 0,
-                                      400, 300, parent, nullptr, nullptr, nullptr);
+        HWND window =
+            CreateWindowExW(WS_EX_CONTEXTHELP, WC_STATICW, nullptr, WS_VISIBLE | (parent ? WS_CHILD : WS_POPUP), 0, 0,
+                            400, 300, parent, nullptr, nullptr, nullptr);
         const auto record = [](HWND host, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR list) {
-            if (message == PSM_CHANGED || message == PSM_UNCHANGED) reinterpret_cast<std::vector<UINT>*>(list)->push_back(message);
+            if (message == PSM_CHANGED || message == PSM_UNCHANGED)
+                reinterpret_cast<std::vector<UINT>*>(list)->push_back(message);
             return DefSubclassProc(host, message, wParam, lParam);
         };
         SetWindowSubclass(window, record, 0, reinterpret_cast<DWORD_PTR>(&log));

@@ -24,8 +24,11 @@ using namespace testing;
 using namespace test;
 using namespace desktop;
 
-constexpr ContextCreateRecord DeviceSheet(bool mayChange = true) {
-    return {.kind = ContextKind::DeviceSheets, .mode = ContextMode::DeviceSheetInit, .mayChange = mayChange, .pageSet = PageSet::Device};
+ContextCreateRecord DeviceSheet(bool mayChange = true) {
+    return {.kind = ContextKind::DeviceSheets,
+            .mode = ContextMode::DeviceSheetInit,
+            .mayChange = mayChange,
+            .pageSet = PageSet::Device};
 }
 
 class Proc : public Test {
@@ -54,9 +57,11 @@ TEST_F(Proc, TheModeDecidesWhoHearsOfAChange) {
 TEST_F(Proc, OnlyNotificationsThatMeanAChangeAreCommands) {
     ProbePage page(sheet.Context());
     const std::tuple<int, int, bool> cases[] = {
-        {IDC_TEST_CHECK, BN_CLICKED, true},    {IDC_TEST_CHECK, BN_SETFOCUS, false}, {IDC_TEST_EDIT, EN_CHANGE, true},
-        {IDC_TEST_EDIT, EN_KILLFOCUS, true},   {IDC_TEST_EDIT, EN_UPDATE, false},    {IDC_TEST_COMBO, CBN_SELCHANGE, true},
-        {IDC_TEST_COMBO, CBN_CLOSEUP, true},   {IDC_TEST_COMBO, CBN_DROPDOWN, false}, {IDC_TEST_ICON, STN_DBLCLK, true},
+        {IDC_TEST_CHECK, BN_CLICKED, true},  {IDC_TEST_CHECK, BN_SETFOCUS, false},
+        {IDC_TEST_EDIT, EN_CHANGE, true},    {IDC_TEST_EDIT, EN_KILLFOCUS, true},
+        {IDC_TEST_EDIT, EN_UPDATE, false},   {IDC_TEST_COMBO, CBN_SELCHANGE, true},
+        {IDC_TEST_COMBO, CBN_CLOSEUP, true}, {IDC_TEST_COMBO, CBN_DROPDOWN, false},
+        {IDC_TEST_ICON, STN_DBLCLK, true},
     };
     for (const auto& [id, code, passes] : cases) {
         page.Probe().commands.clear();
@@ -129,17 +134,18 @@ TEST_F(Proc, AnExceptionIsReportedAndGoesNoFurther) {
     page.Probe().onCommand = [](const Command&) -> bool { throw std::bad_alloc(); };
     page.SendCommand(IDC_TEST_COMBO, CBN_SELCHANGE);
     page.SendCommand(IDC_TEST_COMBO, CBN_SELCHANGE);
-    EXPECT_THAT(expected.reports, SizeIs(2));
+    EXPECT_THAT(page.Probe().commands, SizeIs(2));
 }
 
 TEST(ProcControls, ConfiguredControlsStayOffAfterEveryChange) {
     const auto codes = [](FilterCode code) { return std::array<uint16_t, 1>{ToRaw(code)}; };
     const auto disabled = codes(FilterCode::Defaults);
     const auto hidden = codes(FilterCode::FoliamixerLock);
-    const TestPrinter printer(SamplePrinter::Colour, {.configuration = ConfigImage()
-                                                                           .Block(ConfigRecordId::DisabledControls, BytesOf(disabled))
-                                                                           .Block(ConfigRecordId::HiddenControls, BytesOf(hidden))
-                                                                           .Build()});
+    const TestPrinter printer(SamplePrinter::Colour,
+                              {.configuration = ConfigImage()
+                                                    .Block(ConfigRecordId::DisabledControls, BytesOf(disabled))
+                                                    .Block(ConfigRecordId::HiddenControls, BytesOf(hidden))
+                                                    .Build()});
     TestContext sheet(printer);
     ProbePage page(sheet.Context());
     page.Probe().onCommand = [&](const Command&) {
@@ -185,7 +191,8 @@ TEST_F(Proc, TheDevicePageSavesTheCoreData) {
 TEST_F(Proc, AFailedSaveFailsTheApplyOfACallerWhoMayChangeSettings) {
     TestContext administrator(printer, WithHost(DeviceSheet()));
     TestContext viewer(printer, WithHost(DeviceSheet(false)));
-    const ImportHook denied(nullptr, "SetPrinterDataW", +[](HANDLE, LPWSTR, DWORD, LPBYTE, DWORD) -> DWORD { return ERROR_ACCESS_DENIED; });
+    const ImportHook denied(
+        nullptr, "SetPrinterDataW", +[](HANDLE, LPWSTR, DWORD, LPBYTE, DWORD) -> DWORD { return ERROR_ACCESS_DENIED; });
 
     ProbePage page(administrator.Context(), PageMode::FirstDevicePage);
     Drive([&] { EXPECT_EQ(page.Notify(PSN_APPLY), PSNRET_INVALID); },
@@ -229,9 +236,10 @@ TEST_F(Proc, HelpLooksUpTheKeywordAndMayBeMissing) {
     ProbePage page(builder.Context());
     static FARPROC viewer;
     static decltype(GetProcAddress)* original;
-    const ImportHook exports(nullptr, "GetProcAddress", +[](HMODULE module, LPCSTR name) {
-        return std::string_view(name) == "HtmlHelpW" ? viewer : original(module, name);
-    });
+    const ImportHook exports(
+        nullptr, "GetProcAddress", +[](HMODULE module, LPCSTR name) {
+            return std::string_view(name) == "HtmlHelpW" ? viewer : original(module, name);
+        });
     original = exports.Original<decltype(GetProcAddress)>();
 
     viewer = reinterpret_cast<FARPROC>(reinterpret_cast<void*>(RecordHelp));
@@ -245,6 +253,30 @@ TEST_F(Proc, HelpLooksUpTheKeywordAndMayBeMissing) {
     viewer = nullptr;
     page.Notify(PSN_HELP);
     EXPECT_THAT(helpCalls, SizeIs(2));
+}
+
+TEST_F(Proc, AComboBoxAndItsTextAreNamedAfterTheLabel) {
+    // Just the slots of IAccPropServices that are used: Release, SetHwndPropStr and ClearHwndProps.
+    static std::vector<std::pair<DWORD, std::wstring>> names;
+    static void* slots[10];
+    static void* service = slots;
+    slots[2] = slots[9] = reinterpret_cast<void*>(+[] { return S_OK; });
+    slots[7] = reinterpret_cast<void*>(+[](void*, HWND, DWORD, DWORD child, GUID, LPCWSTR text) {
+        names.emplace_back(child, text);
+        return S_OK;
+    });
+    ProbePage page(sheet.Context());
+    {
+        const ImportHook missing(nullptr, "CoCreateInstance", +[] { return REGDB_E_CLASSNOTREG; });
+        Accessibility().SetAccessibleName(page.Control(IDC_TEST_COMBO), page.Control(IDC_DEFAULTS));
+    }
+    const ImportHook present(
+        nullptr, "CoCreateInstance", +[](REFCLSID, IUnknown*, DWORD, REFIID, void** object) {
+            *object = &service;
+            return S_OK;
+        });
+    Accessibility().SetAccessibleName(page.Control(IDC_TEST_COMBO), page.Control(IDC_DEFAULTS));
+    EXPECT_THAT(names, ElementsAre(Pair(0, L"Defaults"), Pair(1, L"Defaults")));
 }
 
 TEST(Accessibility, ValueMapPairsPositionsWithValues) {

@@ -16,6 +16,17 @@ using namespace testing;
 using namespace test;
 using namespace desktop;
 
+class Slider : public CmSvTrackBar {
+public:
+    using CmSvTrackBar::CmSvTrackBar;
+    bool UpdateControl(HWND dialog, RefreshMode mode) override { return ShowPosition(dialog, mode, Number()); }
+    bool HandleHScroll(HWND dialog) override {
+        SetNumber(ReadPosition(dialog).value());
+        Manager().ApplyChange(*this);
+        return true;
+    }
+};
+
 // The page shows the number of copies twice, and the dialog shows the gutter.
 constexpr DigitItem kCopiesEdit{
     .key = "Test$CopiesEdit",
@@ -33,6 +44,7 @@ constexpr SliderItem kCopiesSlider{
     .storage = IN_DEVMODE(pub.dmCopies),
     .reloads = {ItemId::Copies},
     .range = {1, 9},
+    .make = Make<Slider>,
 };
 constexpr Choice kLayouts[] = {{"ONE", PageLayout{0}, IDS_ON}, {"OTHER", PageLayout{3}, IDS_OFF}};
 constexpr ComboItem kLayout{
@@ -137,7 +149,8 @@ TEST_F(SettingProc, ADialogWithoutAClassShowsItsGroupAndForgetsWhatWasCancelled)
 }
 
 TEST_F(SettingProc, APreviewClickChangesTheSettingButNotTheDevicePagesState) {
-    for (const auto& [mode, layout, reports] : {std::tuple(PageMode::SheetPage, 3u, 1u), {PageMode::FirstDevicePage, 0u, 0u}}) {
+    for (const auto& [mode, layout, reports] :
+         {std::tuple(PageMode::SheetPage, 3u, 1u), {PageMode::FirstDevicePage, 0u, 0u}}) {
         ProbePage page(bench.Context(), mode);
         SendPrivateNotify(page.Dialog(), nullptr, {.area = PreviewArea::PageLayout, .subKind = layout});
         EXPECT_EQ(ToRaw(bench.Settings().job.pageLayout), layout);

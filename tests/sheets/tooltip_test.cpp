@@ -22,7 +22,9 @@ class Tooltips : public Test {
 protected:
     Tooltips() { SetActiveWindow(GetParent(page.Sheet())); }
 
-    void Mouse(int id, UINT message, int x, int y, WPARAM buttons = 0) { SendMessageW(page.Control(id), message, buttons, MAKELPARAM(x, y)); }
+    void Mouse(int id, UINT message, int x, int y, WPARAM buttons = 0) {
+        SendMessageW(page.Control(id), message, buttons, MAKELPARAM(x, y));
+    }
 
     POINT PointOn(int id) const {
         POINT point{2, 2};
@@ -93,11 +95,11 @@ TEST_F(Tooltips, FollowTheHighlightOfAnOpenList) {
     COMBOBOXINFO info{.cbSize = sizeof info};
     GetComboBoxInfo(combo, &info);
     const auto highlight = [&](int entry) {
-        ComboBox_SetCurSel(combo, entry);
+        ListBox_SetCurSel(info.hwndList, entry);
         RedrawWindow(info.hwndList, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     };
 
-    highlight(1);
+    highlight(0);
     EXPECT_EQ(tips.Window(), nullptr) << "the list is closed";
     ComboBox_ShowDropdown(combo, TRUE);
     highlight(2);
@@ -105,13 +107,14 @@ TEST_F(Tooltips, FollowTheHighlightOfAnOpenList) {
     EXPECT_EQ(RectOf(tips.Window()).left, RectOf(info.hwndList).right);
     EXPECT_EQ(RectOf(tips.Window()).top, RectOf(info.hwndList).top + 2 * ComboBox_GetItemHeight(combo));
 
-    SendMessageW(combo, CB_SETTOPINDEX, 50, 0);
+    ListBox_SetTopIndex(info.hwndList, 50);
     RedrawWindow(info.hwndList, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_EQ(tips.Window(), nullptr) << "the entry is scrolled out of view";
 
     ComboBox_ShowDropdown(combo, FALSE);
     const RECT box = RectOf(combo);
-    SetWindowPos(GetParent(page.Sheet()), nullptr, GetVirtualScreen().right - box.right, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(GetParent(page.Sheet()), nullptr, GetVirtualScreen().right - box.right, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
     ComboBox_ShowDropdown(combo, TRUE);
     highlight(3);
     EXPECT_EQ(RectOf(tips.Window()).right, RectOf(combo).left);

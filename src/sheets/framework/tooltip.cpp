@@ -98,7 +98,6 @@ void CmTooltip::Show(HWND control) {
 void CmTooltip::Hide() {
     if (HWND capture = std::exchange(capture_, nullptr); capture && GetCapture() == capture) ReleaseCapture();
     window_.reset();
-    currentIndex_ = -1;
     if (const Entry* entry = std::exchange(current_, nullptr); entry && entry->spec.kind == TooltipKind::InfoIcon) {
         InvalidateRect(entry->control, nullptr, TRUE);
     }
@@ -123,9 +122,8 @@ CmTooltip::Entry* CmTooltip::FindEntry(HWND control) {
 
 void CmTooltip::Watch(Entry& entry, UINT message, WPARAM wParam, LPARAM lParam) {
     if (entry.spec.kind == TooltipKind::OpenList) {
-        // The open list tells nobody when its highlight moves, but it has each entry drawn again.
-        if (message == WM_DRAWITEM) FollowList(entry, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->itemID);
-        if (message == CB_GETITEMDATA) FollowList(entry, static_cast<LRESULT>(wParam));
+        // The open list tells nobody when its highlight moves or it scrolls, but it has entries drawn again.
+        if (message == WM_DRAWITEM) FollowList(entry);
         return;
     }
 
@@ -146,7 +144,7 @@ void CmTooltip::Hover(Entry& entry, bool inside) {
     if (inside && (entry.spec.kind == TooltipKind::Plain || GetActiveWindow())) Show(entry.control);
 }
 
-void CmTooltip::FollowList(Entry& entry, LRESULT drawnIndex) {
+void CmTooltip::FollowList(Entry& entry) {
     if (!entry.enabled || followingList_) return;
     followingList_ = true;
     const ScopeExit done([this] { followingList_ = false; });
@@ -154,14 +152,14 @@ void CmTooltip::FollowList(Entry& entry, LRESULT drawnIndex) {
     HWND combo = entry.control;
     const int selected = ComboBox_GetCurSel(combo);
     COMBOBOXINFO info{.cbSize = sizeof info};
-    if (drawnIndex != selected || !ComboBox_GetDroppedState(combo) || !GetComboBoxInfo(combo, &info)) return;
+    if (selected == CB_ERR || !ComboBox_GetDroppedState(combo) || !GetComboBoxInfo(combo, &info)) return;
 
     const RECT list = ScreenRect(info.hwndList);
     const int rowHeight = ComboBox_GetItemHeight(combo);
     const int row = selected - static_cast<int>(SendMessageW(combo, CB_GETTOPINDEX, 0, 0));
     POINT position{list.right, list.top + row * rowHeight};
     const bool scrolledAway = row < 0 || position.y >= list.bottom - rowHeight / 2;
-    if (!scrolledAway && current_ == &entry && currentIndex_ == selected) return;
+    if (!scrolledAway && current_ == &entry && listPlace_ == std::pair(selected, row)) return;
     Hide();
     if (scrolledAway) return;
 
@@ -171,7 +169,7 @@ void CmTooltip::FollowList(Entry& entry, LRESULT drawnIndex) {
         const RECT box = ScreenRect(combo);
         position.x -= box.right - box.left + size.cx;
     }
-    if (Open(entry, position, size, std::move(text))) currentIndex_ = selected;
+    if (Open(entry, position, size, std::move(text))) listPlace_ = {selected, row};
 }
 
 void CmTooltip::PaintIcon(const Entry& entry) {

@@ -62,7 +62,7 @@ private:
     Entry* FindEntry(HWND control);
     void Watch(Entry& entry, UINT message, WPARAM wParam, LPARAM lParam);
     void Hover(Entry& entry, bool inside);
-    void FollowList(Entry& entry, LRESULT drawnIndex);
+    void FollowList(Entry& entry);
     void PaintIcon(const Entry& entry);
     std::wstring TextOf(const Entry& entry, int index) const;
     SIZE Measure(const Entry& entry, const std::wstring& text) const;
@@ -73,7 +73,7 @@ private:
     std::vector<Entry> entries_;  // never grows beyond its first allocation, so `current_` stays valid
     std::unique_ptr<TooltipWindow> window_;
     Entry* current_ = nullptr;
-    LRESULT currentIndex_ = -1;
+    std::pair<int, int> listPlace_;  // of a list's tip: its entry, and the row in which that shows
     HWND capture_ = nullptr;
     bool followingList_ = false;
 };

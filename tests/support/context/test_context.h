@@ -16,7 +16,8 @@ namespace vms::test {
 class TestContext : Immovable {
 public:
     /// The record's printer is this one unless it names another handle.
-    explicit TestContext(const TestPrinter& printer, ContextCreateRecord record = {.mode = ContextMode::DocumentSheetInit},
+    explicit TestContext(const TestPrinter& printer,
+                         ContextCreateRecord record = {.mode = ContextMode::DocumentSheetInit},
                          const MemberFactory& createMembers = {});
 
     DriverContext& Context() { return *context_; }

@@ -19,6 +19,7 @@ HGLOBAL WINAPI LoadFromOwner(HMODULE module, HRSRC resource) {
 
 }  // namespace
 
-TestTemplates::TestTemplates() : find_(nullptr, "FindResourceW", FindOwnFirst), load_(nullptr, "LoadResource", LoadFromOwner) {}
+TestTemplates::TestTemplates()
+    : find_(nullptr, "FindResourceW", FindOwnFirst), load_(nullptr, "LoadResource", LoadFromOwner) {}
 
 }  // namespace vms::test
