@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+
+#include "rules/store/functor.h"
+
+namespace vms::rules {
+
+/// The variables of one clause, numbered in order of first appearance.
+class VariableTable {
+public:
+    Term Named(ZULArena& arena, Atom& name) {
+        Term& variable = variables_[&name];
+        if (!variable) variable = NewVariable(arena, name, static_cast<int32_t>(variables_.size() - 1));
+        return variable;
+    }
+
+private:
+    std::map<Atom*, Term, BySerial> variables_;
+};
+
+}  // namespace vms::rules

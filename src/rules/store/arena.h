@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <memory_resource>
+#include <span>
+#include <type_traits>
+
+namespace vms::rules {
+
+/// A bump allocator that is released as a whole. Nothing in it is freed singly, so nothing in it can dangle.
+class ZULArena {
+public:
+    template <typename T>
+    std::span<T> NewArray(size_t count) {
+        static_assert(std::is_trivially_destructible_v<T>);
+        if (count == 0) return {};
+        const size_t bytes = sizeof(T[1]) * count;
+        T* items = static_cast<T*>(memory_.allocate(bytes, alignof(T)));
+        std::uninitialized_value_construct_n(items, count);
+        used_ += bytes;
+        return {items, count};
+    }
+
+    template <typename T>
+    T& New() {
+        return NewArray<T>(1).front();
+    }
+
+    size_t Used() const { return used_; }
+
+    void Release() {
+        memory_.release();
+        used_ = 0;
+    }
+
+private:
+    std::pmr::monotonic_buffer_resource memory_{std::pmr::new_delete_resource()};
+    size_t used_ = 0;
+};
+
+}  // namespace vms::rules

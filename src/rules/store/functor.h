@@ -1,0 +1,140 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "rules/host.h"
+#include "rules/store/clause.h"
+#include "rules/store/term.h"
+
+namespace vms::rules {
+
+class BuiltinCall;
+struct ZULOperator;
+
+/// An interned name, with everything that is looked up by name alone.
+struct Atom {
+    std::string_view text;
+    uint32_t serial = 0;
+    ZULFunctor* functors = nullptr;  ///< those of this name without a base, linked by `nextOfName`
+    Term term = nullptr;             ///< made on first use
+    Term reason = nullptr;           ///< an integer or an atom
+    ZULOperator* definitions = nullptr;
+    Atom* abbreviates = nullptr;
+};
+
+/// Orders atoms or functors by creation, which unlike their addresses is the same on every run.
+struct BySerial {
+    bool operator()(const auto* left, const auto* right) const { return left->serial < right->serial; }
+};
+
+/// The numbers select the trace's labels.
+enum class Result : uint8_t {
+    Fail = 0,
+    True = 1,
+    Cut = 2,
+    CutFail = 3,   ///< a body failed after a cut: no further clause may be tried
+    FailStar = 7,  ///< a setting that is already decided has another value: no further clause may be tried
+};
+using BuiltinFunction = Result (*)(const BuiltinCall&);
+
+/// The fallback of a `$` variable whose clauses all give ON, or all OFF.
+enum class Completion : uint8_t { NoClauseYet, AllGiveOn, AllGiveOff, Impossible };
+
+/// What one query, with its propagation, knows about a functor. All of it is forgotten when the query ends.
+struct QueryMarks {
+    bool touched = false;
+    bool read = false;
+    bool changed = false;
+    bool visited = false;       ///< decided: its goals are answered from its current value
+    bool reevaluating = false;  ///< its next call takes its rules, even in unbound mode
+    bool propagationTarget = false;
+    bool underEvaluation = false;
+    bool queued = false;
+    bool placed = false;
+    bool stateChanged = false;
+    bool disabled = false;
+    bool hidden = false;
+    bool readOnly = false;
+    uint32_t heldBackInFetch = 0;
+};
+
+struct PropertyRecord {
+    Term value = nullptr;
+    bool handedOver = false;
+};
+
+inline constexpr size_t kMaxArity = 31;
+
+/// A name with an arity: a predicate and, with one argument, an element that stands for a setting. With a `base` it is
+/// a property of that element.
+struct ZULFunctor {
+    std::string_view Name() const { return name->text; }
+    bool IsCallable() const { return !clauses.Empty() || !completions.Empty() || !defaults.Empty(); }
+    bool IsChoiceName() const { return Name().find('@') != std::string_view::npos; }
+    bool TakesReferrers() const { return arity > 0 && !IsChoiceName(); }
+    bool HasReferrer(const ZULFunctor& other) const { return std::ranges::binary_search(referrers, &other, BySerial{}); }
+
+    void AddReferrer(ZULFunctor& other) {
+        const auto place = std::ranges::lower_bound(referrers, &other, BySerial{});
+        if (TakesReferrers() && (place == referrers.end() || *place != &other)) referrers.insert(place, &other);
+    }
+
+    Atom* name = nullptr;
+    size_t arity = 0;
+    ZULFunctor* base = nullptr;
+    ZULFunctor* nextOfName = nullptr;
+    uint32_t serial = 0;
+    uint32_t elementId = 0;  ///< 0 when not registered
+    Keyword keyword = Keyword::None;
+
+    // Tried in this order.
+    ClauseList clauses;
+    ClauseList completions;
+    ClauseList defaults;
+    BuiltinFunction builtinFunction = nullptr;  ///< runs in place of each clause
+
+    bool system = false;   ///< its operator definitions are fixed, and its arguments are never recorded
+    bool builtin = false;  ///< rules cannot add clauses
+    bool local = false;    ///< a `$` variable or a property of one: the engine holds the value, not the host
+    bool noPropagate = false;
+    bool ruleTarget = false;
+    bool inClauseIndex = false;
+    Completion completion = Completion::NoClauseYet;
+    uint32_t uses = 0;  ///< mentions in stored clauses
+    Term constantValue = nullptr;
+    std::vector<ZULFunctor*> referrers;  ///< whose rules mention this one, in order of creation
+    std::vector<ZULFunctor*> waitsFor;
+
+    // The host's answers, asked once.
+    std::optional<ValueType> valueType;
+    std::vector<Atom*> choices;
+
+    // Kept from one query to the next.
+    bool applied = false;  ///< handed to the host in this batch
+    bool pushPending = false;
+    bool forcePropagate = false;
+    bool initialRun = false;
+    bool reasonKept = false;
+    bool valueSet = false;  ///< a `$` variable was worked out on demand, and its referrers have not heard yet
+    ZULFunctor* propagatedFrom = nullptr;
+    Term localValue = nullptr;
+    std::map<Atom*, Term, BySerial> localProperties;
+
+    // For the running query only.
+    QueryMarks marks;
+    std::span<Term> bound;  ///< the value that each argument last received
+    std::map<Atom*, PropertyRecord, BySerial> propertyValues;
+};
+
+/// The name of an atom or a compound term.
+inline Atom& NameOf(Term term) {
+    return *term->functor->name;
+}
+
+}  // namespace vms::rules
