@@ -16,7 +16,8 @@ void Declare(ZULContext& context, const Builtin& builtin) {
 }  // namespace
 
 void DeclareBuiltins(ZULContext& context) {
-    for (const auto family : {ControlBuiltins, ArithmeticBuiltins, ElementStateBuiltins, DatabaseBuiltins, HostFacingBuiltins}) {
+    for (const auto family :
+         {ControlBuiltins, ArithmeticBuiltins, ElementStateBuiltins, DatabaseBuiltins, HostFacingBuiltins}) {
         for (const Builtin& builtin : family()) Declare(context, builtin);
     }
 

@@ -118,7 +118,8 @@ Result CopyReason(const BuiltinCall& call) {
 Result GetTopEnable(const BuiltinCall& call) {
     ZULFunctor* element = call.NamedElement();
     const Term choice = call.Value(1);
-    if (!element || !choice->IsFunctor() || ValueTypeOf(call.context, *element) != ValueType::Choice) return Result::Fail;
+    if (!element || !choice->IsFunctor() || ValueTypeOf(call.context, *element) != ValueType::Choice)
+        return Result::Fail;
 
     const std::string_view keyword = NameOf(choice).text;
     if (call.host.Ask(*element, &Host::IsChoiceVisible, keyword) != true) return Result::Fail;

@@ -103,7 +103,8 @@ Result InsertEntry(const BuiltinCall& call) {
     const ZULFunctor* element = call.AtomElement();
     const std::optional<int32_t> position = call.IntegerAt(1);
     const Atom* entry = call.AtomAt(2);
-    if (!element || !position || !entry || call.host.Ask(*element, &Host::FindListEntry, entry->text)) return Result::Fail;
+    if (!element || !position || !entry || call.host.Ask(*element, &Host::FindListEntry, entry->text))
+        return Result::Fail;
     return call.AnswerAtom(call.host.Ask(*element, &Host::InsertListEntry, *position, entry->text));
 }
 

@@ -84,8 +84,8 @@ private:
         return ReplaceGoals(body, [&](Term goal) -> Term {
             const bool enables = goal->Is(Keyword::SelectEnable);
             if (!enables && !goal->Is(Keyword::SelectShow)) return nullptr;
-            const Term allOff =
-                terms_.Compound(enables ? Keyword::DisableElement : Keyword::HideElement, {goal->Child(0), &kAnonymous});
+            const Term allOff = terms_.Compound(enables ? Keyword::DisableElement : Keyword::HideElement,
+                                                {goal->Child(0), &kAnonymous});
             const Term listedOn = terms_.Compound(enables ? Keyword::EnableElement : Keyword::ShowElement,
                                                   {goal->Child(0), goal->Child(1)});
             return terms_.Compound(Keyword::And, {allOff, listedOn});
@@ -198,7 +198,8 @@ private:
 
     Term StripStateGoals(Term body) {
         return ReplaceGoals(body, [&](Term goal) {
-            const bool strip = IsStateWord(goal->keyword) || IsElementControl(goal->keyword) || goal->Is(Keyword::Constant);
+            const bool strip =
+                IsStateWord(goal->keyword) || IsElementControl(goal->keyword) || goal->Is(Keyword::Constant);
             return strip ? terms_.Truth(true) : nullptr;
         });
     }

@@ -48,8 +48,112 @@ struct StandardFunctor {
 
 // In order of code. 0x50 stands where `==` would belong, but has always been read as `\==`.
 constexpr StandardFunctor kStandardFunctors[] = {
-{0x0A, "show", 3}, {0x0B, "enable", 3}, {0x0C, "readonly", 3}, {0x0D, "sstatus", 2}, {0x0E, "sstatus", 4}, {0x0F, "reason", 3}, {0x10, "sreason", 3}, {0x11, "reason", 1}, {0x12, "sreason", 1}, {0x13, "not", 1}, {0x14, ",", 2}, {0x15, "|", 2}, {0x16, "action", 2}, {0x17, "action", 3}, {0x18, "status", 2}, {0x19, "message", 1}, {0x1A, "disable_element", 2}, {0x1B, "enable_element", 2}, {0x1C, "show_element", 2}, {0x1D, "hide_element", 2}, {0x1E, "status", 4}, {0x1F, "+", 2}, {0x20, "-", 2}, {0x21, "*", 2}, {0x22, "/", 2}, {0x23, "mod", 2}, {0x24, "+", 1}, {0x25, "-", 1}, {0x26, "/\\", 2}, {0x27, "\\/", 2}, {0x28, "~", 1}, {0x29, "=:=", 2}, {0x2A, "=\\=", 2}, {0x2B, "<", 2}, {0x2C, ">", 2}, {0x2D, "<=", 2}, {0x2E, ">=", 2}, {0x2F, "is", 2}, {0x31, "$$", 1}, {0x32, "rreason", 1}, {0x33, "rreason", 2}, {0x34, "unsupported", 3}, {0x35, "wait", 1}, {0x36, "wait", 3}, {0x37, ":-", 2}, {0x39, "sum", 3}, {0x3A, "sub", 3}, {0x3B, "multiply", 3}, {0x3C, "quotient", 3}, {0x3D, "modulo", 3}, {0x3E, "eq", 2}, {0x3F, "ne", 2}, {0x40, "less", 2}, {0x41, "greater", 2}, {0x42, "leq", 2}, {0x43, "geq", 2}, {0x44, "bitand", 3}, {0x45, "bitor", 3}, {0x46, "lshift", 3}, {0x47, "rshift", 3}, {0x48, "bitcmp", 2}, {0x49, "teq", 2}, {0x4A, "tne", 2}, {0x4B, "var", 1}, {0x4C, "atom", 1}, {0x4D, "integer", 1}, {0x4E, "term", 1}, {0x4F, "=", 2}, {0x50, "\\==", 2}, {0x51, "\\==", 2}, {0x52, "apply", 1}, {0x53, "init_status", 2}, {0x54, "prev_status", 2}, {0x55, "count_element", 4}, {0x56, "count_element", 2}, {0x57, "get_top_enable", 3}, {0x58, "member", 2}, {0x59, "add_element", 3}, {0x5A, "del_element", 3}, {0x5B, "ins_element", 4}, {0x5C, "index_element", 3}, {0x5D, "index_element", 2}, {0x5E, "reflected", 1}, {0x5F, "version", 1}, {0x60, "RegistoryCheck", 2}, {0x61, "^", 1}, {0x62, "unsupported_element", 2},
-{0x64, "ON", 0}, {0x65, "OFF", 0}, {0x66, "true", 0}, {0x67, "fail", 0}, {0x68, "disable", 0}, {0x69, "enable", 0}, {0x6A, "show", 0}, {0x6B, "hide", 0}, {0x6C, "readonly", 0}, {0x6D, "writable", 0}, {0x6E, "unsupported", 0}, {0x6F, "constant", 0}, {0x70, "win9X", 0}, {0x71, "win2k", 0}, {0x72, "winNT", 0}, {0x73, "win95", 0}, {0x74, "win98", 0}, {0x75, "Foliamixer", 0}, {0x76, "SDK", 0},
+    {0x0A, "show", 3},
+    {0x0B, "enable", 3},
+    {0x0C, "readonly", 3},
+    {0x0D, "sstatus", 2},
+    {0x0E, "sstatus", 4},
+    {0x0F, "reason", 3},
+    {0x10, "sreason", 3},
+    {0x11, "reason", 1},
+    {0x12, "sreason", 1},
+    {0x13, "not", 1},
+    {0x14, ",", 2},
+    {0x15, "|", 2},
+    {0x16, "action", 2},
+    {0x17, "action", 3},
+    {0x18, "status", 2},
+    {0x19, "message", 1},
+    {0x1A, "disable_element", 2},
+    {0x1B, "enable_element", 2},
+    {0x1C, "show_element", 2},
+    {0x1D, "hide_element", 2},
+    {0x1E, "status", 4},
+    {0x1F, "+", 2},
+    {0x20, "-", 2},
+    {0x21, "*", 2},
+    {0x22, "/", 2},
+    {0x23, "mod", 2},
+    {0x24, "+", 1},
+    {0x25, "-", 1},
+    {0x26, "/\\", 2},
+    {0x27, "\\/", 2},
+    {0x28, "~", 1},
+    {0x29, "=:=", 2},
+    {0x2A, "=\\=", 2},
+    {0x2B, "<", 2},
+    {0x2C, ">", 2},
+    {0x2D, "<=", 2},
+    {0x2E, ">=", 2},
+    {0x2F, "is", 2},
+    {0x31, "$$", 1},
+    {0x32, "rreason", 1},
+    {0x33, "rreason", 2},
+    {0x34, "unsupported", 3},
+    {0x35, "wait", 1},
+    {0x36, "wait", 3},
+    {0x37, ":-", 2},
+    {0x39, "sum", 3},
+    {0x3A, "sub", 3},
+    {0x3B, "multiply", 3},
+    {0x3C, "quotient", 3},
+    {0x3D, "modulo", 3},
+    {0x3E, "eq", 2},
+    {0x3F, "ne", 2},
+    {0x40, "less", 2},
+    {0x41, "greater", 2},
+    {0x42, "leq", 2},
+    {0x43, "geq", 2},
+    {0x44, "bitand", 3},
+    {0x45, "bitor", 3},
+    {0x46, "lshift", 3},
+    {0x47, "rshift", 3},
+    {0x48, "bitcmp", 2},
+    {0x49, "teq", 2},
+    {0x4A, "tne", 2},
+    {0x4B, "var", 1},
+    {0x4C, "atom", 1},
+    {0x4D, "integer", 1},
+    {0x4E, "term", 1},
+    {0x4F, "=", 2},
+    {0x50, "\\==", 2},
+    {0x51, "\\==", 2},
+    {0x52, "apply", 1},
+    {0x53, "init_status", 2},
+    {0x54, "prev_status", 2},
+    {0x55, "count_element", 4},
+    {0x56, "count_element", 2},
+    {0x57, "get_top_enable", 3},
+    {0x58, "member", 2},
+    {0x59, "add_element", 3},
+    {0x5A, "del_element", 3},
+    {0x5B, "ins_element", 4},
+    {0x5C, "index_element", 3},
+    {0x5D, "index_element", 2},
+    {0x5E, "reflected", 1},
+    {0x5F, "version", 1},
+    {0x60, "RegistoryCheck", 2},
+    {0x61, "^", 1},
+    {0x62, "unsupported_element", 2},
+    {0x64, "ON", 0},
+    {0x65, "OFF", 0},
+    {0x66, "true", 0},
+    {0x67, "fail", 0},
+    {0x68, "disable", 0},
+    {0x69, "enable", 0},
+    {0x6A, "show", 0},
+    {0x6B, "hide", 0},
+    {0x6C, "readonly", 0},
+    {0x6D, "writable", 0},
+    {0x6E, "unsupported", 0},
+    {0x6F, "constant", 0},
+    {0x70, "win9X", 0},
+    {0x71, "win2k", 0},
+    {0x72, "winNT", 0},
+    {0x73, "win95", 0},
+    {0x74, "win98", 0},
+    {0x75, "Foliamixer", 0},
+    {0x76, "SDK", 0},
 };
 
 [[noreturn]] void RaiseBadImage() {
@@ -117,7 +221,8 @@ public:
 
 private:
     std::string_view BytesOf(size_t at) const {
-        return Slice(image_, LittleEndian(table_, at + kSectionOffsetAt, 4), LittleEndian(table_, at + kSectionSizeAt, 4));
+        return Slice(image_, LittleEndian(table_, at + kSectionOffsetAt, 4),
+                     LittleEndian(table_, at + kSectionSizeAt, 4));
     }
 
     std::string_view image_;
@@ -128,7 +233,10 @@ private:
 class Loader {
 public:
     Loader(ZULContext& context, const Sections& sections)
-        : context_(context), terms_(context.terms), strings_(sections.Require(".strtab")), stream_(sections.Require(".user")) {
+        : context_(context),
+          terms_(context.terms),
+          strings_(sections.Require(".strtab")),
+          stream_(sections.Require(".user")) {
         const std::string_view elements = sections.Require(".functor");
         InternStrings();
         ReadElements(elements);
@@ -184,7 +292,8 @@ private:
         while (!section.empty()) {
             ZULFunctor& element = *Entry(elements_, Take(section, 2));
             if (!element.TakesReferrers()) RaiseBadImage();
-            for (size_t count = Take(section, 2); count > 0; --count) element.AddReferrer(*Entry(elements_, Take(section, 2)));
+            for (size_t count = Take(section, 2); count > 0; --count)
+                element.AddReferrer(*Entry(elements_, Take(section, 2)));
         }
     }
 
@@ -226,7 +335,8 @@ private:
         }
 
         const auto number = static_cast<uint8_t>(code);
-        const StandardFunctor* standard = std::ranges::lower_bound(kStandardFunctors, number, {}, &StandardFunctor::code);
+        const StandardFunctor* standard =
+            std::ranges::lower_bound(kStandardFunctors, number, {}, &StandardFunctor::code);
         if (standard == std::end(kStandardFunctors) || standard->code != number) RaiseBadElement(code);
         return ReadArguments(terms_.Functor(standard->name, standard->arity));
     }

@@ -152,11 +152,29 @@ bool DefineAbbreviation(Atom& meaning, Atom& abbreviation) {
 
 void DefineDefaultAbbreviations(TermStore& terms) {
     static constexpr std::pair<std::string_view, std::string_view> kAbbreviations[] = {
-        {"w2", "win2k"}, {"w9", "win9X"}, {"wN", "winNT"}, {"d", "disable"}, {"de", "disable_element"},
-        {"h", "hide"}, {"he", "hide_element"}, {"s", "show"}, {"se", "show_element"}, {"e", "enable"},
-        {"ee", "enable_element"}, {"is", "init_status"}, {"ps", "prev_status"}, {"m", "member"}, {"me", "message"},
-        {"a", "action"}, {"sr", "sreason"}, {"r", "reason"}, {"rr", "rreason"}, {"sre", "sreason_element"},
-        {"re", "reason_element"}, {"rre", "rreason_element"}, {"t", "true"},
+        {"w2", "win2k"},
+        {"w9", "win9X"},
+        {"wN", "winNT"},
+        {"d", "disable"},
+        {"de", "disable_element"},
+        {"h", "hide"},
+        {"he", "hide_element"},
+        {"s", "show"},
+        {"se", "show_element"},
+        {"e", "enable"},
+        {"ee", "enable_element"},
+        {"is", "init_status"},
+        {"ps", "prev_status"},
+        {"m", "member"},
+        {"me", "message"},
+        {"a", "action"},
+        {"sr", "sreason"},
+        {"r", "reason"},
+        {"rr", "rreason"},
+        {"sre", "sreason_element"},
+        {"re", "reason_element"},
+        {"rre", "rreason_element"},
+        {"t", "true"},
     };
     for (const auto& [abbreviation, meaning] : kAbbreviations) {
         DefineAbbreviation(terms.Intern(meaning), terms.Intern(abbreviation));

@@ -8,8 +8,20 @@
 namespace vms::rules {
 
 enum class TokenKind {
-    Period, Comma, Semicolon, Open, Close, OpenBracket, CloseBracket, Bar,
-    Atom, Variable, Integer, Neck, Anonymous, EndOfText,
+    Period,
+    Comma,
+    Semicolon,
+    Open,
+    Close,
+    OpenBracket,
+    CloseBracket,
+    Bar,
+    Atom,
+    Variable,
+    Integer,
+    Neck,
+    Anonymous,
+    EndOfText,
 };
 
 struct Token {

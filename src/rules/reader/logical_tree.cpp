@@ -91,7 +91,8 @@ private:
     /// The condition that comes right after this one in its chain, when the two are free to be paired.
     static Node* Following(const Node& node) {
         const Node* chain = node.parent;
-        if (node.done || !chain || chain->kind == Kind::Negation || chain->left != &node || chain->record) return nullptr;
+        if (node.done || !chain || chain->kind == Kind::Negation || chain->left != &node || chain->record)
+            return nullptr;
         Node* next = chain->right;
         while (next->kind == chain->kind && !next->record) next = next->left;
         return next->record && !next->done ? next : nullptr;
@@ -185,7 +186,8 @@ private:
         const Term member = test->Is(Keyword::Not) ? test->Child(0) : test;
         if (!member->Is(Keyword::Member) || !member->Child(1)->IsList()) return nullptr;
         // Only an element's value can be looked up in a set.
-        if (!goal->IsFunctor() || goal->children.size() != 1 || goal->functor->builtin || goal->functor->builtinFunction) {
+        if (!goal->IsFunctor() || goal->children.size() != 1 || goal->functor->builtin ||
+            goal->functor->builtinFunction) {
             return nullptr;
         }
         const Term variable = goal->Child(0);
@@ -228,7 +230,8 @@ Term FlattenConjunctions(ZULContext& context, Term body) {
 
     std::vector<Term> goals;
     CollectConjuncts(body, goals);
-    if (std::any_of(goals.begin(), goals.end() - 1, [&](Term goal) { return MayBeRetried(context, goal); })) return body;
+    if (std::any_of(goals.begin(), goals.end() - 1, [&](Term goal) { return MayBeRetried(context, goal); }))
+        return body;
     return &NewTerm(context.terms.Arena(), TermKind::AndGroup, goals);
 }
 

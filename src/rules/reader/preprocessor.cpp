@@ -17,9 +17,12 @@ struct StateWord {
 };
 
 constexpr StateWord kStateWords[] = {
-    {Keyword::Disable, Keyword::Enable3, false},   {Keyword::Enable, Keyword::Enable3, true},
-    {Keyword::Show, Keyword::Show3, true},         {Keyword::Hide, Keyword::Show3, false},
-    {Keyword::ReadOnly, Keyword::ReadOnly3, true}, {Keyword::Writable, Keyword::ReadOnly3, false},
+    {Keyword::Disable, Keyword::Enable3, false},
+    {Keyword::Enable, Keyword::Enable3, true},
+    {Keyword::Show, Keyword::Show3, true},
+    {Keyword::Hide, Keyword::Show3, false},
+    {Keyword::ReadOnly, Keyword::ReadOnly3, true},
+    {Keyword::Writable, Keyword::ReadOnly3, false},
     {Keyword::Unsupported, Keyword::Unsupported3, true},
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// The values that live outside a query: in the host or, for `$` variables, on the functor. A null term means "no value".
+// The values that live outside a query: in the host or, for `$` variables, on the functor. A null term means "no
+// value".
 
 #include <optional>
 

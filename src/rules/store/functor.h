@@ -78,7 +78,9 @@ struct ZULFunctor {
     bool IsCallable() const { return !clauses.Empty() || !completions.Empty() || !defaults.Empty(); }
     bool IsChoiceName() const { return Name().find('@') != std::string_view::npos; }
     bool TakesReferrers() const { return arity > 0 && !IsChoiceName(); }
-    bool HasReferrer(const ZULFunctor& other) const { return std::ranges::binary_search(referrers, &other, BySerial{}); }
+    bool HasReferrer(const ZULFunctor& other) const {
+        return std::ranges::binary_search(referrers, &other, BySerial{});
+    }
 
     void AddReferrer(ZULFunctor& other) {
         const auto place = std::ranges::lower_bound(referrers, &other, BySerial{});

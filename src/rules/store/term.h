@@ -22,8 +22,8 @@ enum class TermKind : uint8_t {
     Variable = 1,
     Anonymous = 2,
     Integer = 3,
-    Functor = 4,   ///< an atom or a compound term
-    List = 5,      ///< children: head and tail
+    Functor = 4,  ///< an atom or a compound term
+    List = 5,     ///< children: head and tail
     Nil = 6,
     AndGroup = 13,  ///< goals that must all hold, without backtracking between them
     Member = 14,    ///< a set of atoms and integers that unifies with any of them

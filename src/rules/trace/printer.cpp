@@ -196,7 +196,8 @@ std::vector<const ZULFunctor*> FunctorsByArity(ZULContext& context) {
     for (const ZULFunctor& functor : context.terms.Functors()) {
         if (!functor.builtin) functors.push_back(&functor);
     }
-    std::ranges::sort(functors, {}, [](const ZULFunctor* functor) { return std::pair(functor->arity, functor->serial); });
+    std::ranges::sort(functors, {},
+                      [](const ZULFunctor* functor) { return std::pair(functor->arity, functor->serial); });
     return functors;
 }
 
@@ -213,7 +214,8 @@ void DumpReferences(ZULContext& context) {
     for (const ZULFunctor* functor : FunctorsByArity(context)) {
         if (!functor->TakesReferrers() || functor->Name().starts_with("$$")) continue;
         trace.Print("%s/%d : ", {functor->Name(), functor->arity});
-        for (const ZULFunctor* referrer : functor->referrers) trace.Print(" %s/%d", {referrer->Name(), referrer->arity});
+        for (const ZULFunctor* referrer : functor->referrers)
+            trace.Print(" %s/%d", {referrer->Name(), referrer->arity});
         trace.PrintAndFlush("\n");
     }
 }
