@@ -1,8 +1,32 @@
 #include "base/private_heap.h"
+#include "core/instance/description_cache.h"
+#include "entry/events/upgrade.h"
+#include "platform/activation_context.h"
 #include "platform/windows.h"
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
-    if (reason == DLL_PROCESS_ATTACH) return vms::CreatePrivateHeap();
-    if (reason == DLL_PROCESS_DETACH) vms::DestroyPrivateHeap();
+namespace vms {
+namespace {
+
+bool AttachProcess() {
+    // Without the heap the library still loads, and every call that needs a context fails.
+    CreatePrivateHeap();
+    return SUCCEEDED(UpgradeLock().Init());
+}
+
+// Also runs after a failed attach.
+void DetachProcess() {
+    ReleaseActivationContexts();
+    ReleaseDescriptionCache();
+    UpgradeLock().Delete();
+    DestroyPrivateHeap();
+}
+
+}  // namespace
+}  // namespace vms
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID processEnding) {
+    if (reason == DLL_PROCESS_ATTACH) return vms::AttachProcess();
+    // When the process ends, its other threads are gone already, perhaps with our locks in their hands.
+    if (reason == DLL_PROCESS_DETACH && !processEnding) vms::DetachProcess();
     return TRUE;
 }

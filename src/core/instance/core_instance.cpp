@@ -67,16 +67,7 @@ bool CoreInstance::LoadModelInformation() {
 
 HANDLE CoreInstance::GetPrinterHandle() {
     if (record_.printer) return record_.printer;
-    if (!openedPrinter_ && !record_.printerName.empty()) {
-        const wchar_t* name = record_.printerName.c_str();
-        HANDLE printer = nullptr;
-        const bool opened = RetryWhileSpoolerBusy([&] {
-            PRINTER_DEFAULTSW administer{.DesiredAccess = PRINTER_ALL_ACCESS};
-            return SpoolOpenPrinter(name, &printer, &administer) ||
-                   (::GetLastError() != ERROR_INVALID_PARAMETER && SpoolOpenPrinter(name, &printer, nullptr));
-        });
-        if (opened) openedPrinter_.Reset(printer);
-    }
+    if (!openedPrinter_) openedPrinter_ = OpenPrinterWithRetry(record_.printerName);
     return openedPrinter_.Get();
 }
 

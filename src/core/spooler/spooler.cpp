@@ -39,6 +39,26 @@ bool SpoolOpenPrinter(const wchar_t* name, HANDLE* printer, PRINTER_DEFAULTSW* d
     return OpenPrinterW(Mutable(name), printer, defaults);
 }
 
+UniquePrinter OpenPrinterForManaging(const std::wstring& name) {
+    PRINTER_DEFAULTSW manage{.DesiredAccess = PRINTER_ALL_ACCESS};
+    UniquePrinter printer;
+    if (!name.empty() && !SpoolOpenPrinter(name.c_str(), printer.Put(), &manage)) {
+        SpoolOpenPrinter(name.c_str(), printer.Put(), nullptr);
+    }
+    return printer;
+}
+
+UniquePrinter OpenPrinterWithRetry(const std::wstring& name) {
+    if (name.empty()) return {};
+    PRINTER_DEFAULTSW manage{.DesiredAccess = PRINTER_ALL_ACCESS};
+    UniquePrinter printer;
+    RetryWhileSpoolerBusy([&] {
+        return SpoolOpenPrinter(name.c_str(), printer.Put(), &manage) ||
+               (GetLastError() != ERROR_INVALID_PARAMETER && SpoolOpenPrinter(name.c_str(), printer.Put(), nullptr));
+    });
+    return printer;
+}
+
 bool SpoolClosePrinter(HANDLE printer) {
     return IsPseudoPrinter(printer) || ClosePrinter(printer);
 }

@@ -11,11 +11,16 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "platform/handles.h"
 #include "platform/windows.h"
 
 namespace vms {
 
 bool SpoolOpenPrinter(const wchar_t* name, HANDLE* printer, PRINTER_DEFAULTSW* defaults);
+/// Opens a printer to manage it or, when that is refused, to use it. Empty on failure, and for an empty name.
+UniquePrinter OpenPrinterForManaging(const std::wstring& name);
+/// The same, waiting for a spooler that is still setting the printer up.
+UniquePrinter OpenPrinterWithRetry(const std::wstring& name);
 bool SpoolClosePrinter(HANDLE printer);
 bool SpoolSetPrinter(HANDLE printer, DWORD level, void* info, DWORD command);
 bool SpoolGetPrinter(HANDLE printer, DWORD level, void* buffer, DWORD size, DWORD* needed);
