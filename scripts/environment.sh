@@ -3,7 +3,7 @@
 
 PACKAGES=(
     ccache clang-19 clang-format-19 clang-tidy-19 cmake fonts-liberation fonts-wine g++ g++-mingw-w64-x86-64-posix
-    googletest libclang-rt-19-dev librsvg2-bin libtomlplusplus-dev lld-19 llvm-19 ninja-build python3 python3-pil
+    googletest libclang-rt-19-dev librsvg2-bin libtomlplusplus-dev lld-19 llvm-19 ninja-build openssl python3 python3-pil
     wine wine64 xauth xvfb
 )
 

@@ -34,7 +34,7 @@ LONG_PTR CALLBACK ComPropSheet(HANDLE handle, UINT function, LPARAM first, LPARA
 class Sheet : Immovable {
 public:
     ~Sheet() {
-        for (HPROPSHEETPAGE page : pages_) DestroyPropertySheetPage(page);
+        DropPagesFrom(0);
         for (const auto& node : std::views::reverse(nodes_)) {
             if (node->function) node->Call(PROPSHEETUI_REASON_DESTROY, 0);
         }
@@ -50,8 +50,10 @@ public:
                      .hComPropSheet = &node,
                      .pfnComPropSheet = ComPropSheet,
                      .lParamInit = argument};
+        const size_t pagesBefore = pages_.size();
         if (node.Call(PROPSHEETUI_REASON_INIT, argument) > 0) return &node;
         node.function = nullptr;
+        DropPagesFrom(pagesBefore);
         return nullptr;
     }
 
@@ -113,6 +115,10 @@ public:
 
 private:
     Node& NewNode(Node* parent) { return *nodes_.emplace_back(std::make_unique<Node>(Node{this, parent})); }
+
+    void DropPagesFrom(size_t first) {
+        for (; pages_.size() > first; pages_.pop_back()) DestroyPropertySheetPage(pages_.back());
+    }
 
     PFNPROPSHEETUI FindFunction(const INSERTPSUIPAGE_INFO& insert) {
         std::wstring module = reinterpret_cast<const wchar_t*>(insert.dwData1);

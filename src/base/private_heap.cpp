@@ -29,7 +29,7 @@ HeapBuffer::HeapBuffer(size_t size)
 
 void HeapBuffer::Free::operator()(uint8_t* data) const {
     // A buffer that outlives the heap went with it.
-    if (heap) HeapFree(heap, 0, data);
+    if (heap && data) HeapFree(heap, 0, data);
 }
 
 }  // namespace vms

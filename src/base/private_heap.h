@@ -25,6 +25,10 @@ public:
     size_t Size() const { return data_ ? size_ : 0; }
     ByteSpan Span() const { return {Data(), Size()}; }
 
+    // For a buffer that outside code holds for a while. FreeReleased takes it back, and ignores null.
+    [[nodiscard]] uint8_t* Release() { return data_.release(); }
+    static void FreeReleased(void* data) { Free()(static_cast<uint8_t*>(data)); }
+
     // The record at the start of the buffer; null when the buffer is too small for one.
     template <typename Record>
     Record* As() const {

@@ -12,8 +12,6 @@
 namespace vms {
 namespace {
 
-constexpr wchar_t kPermitSelect[] = L"PermitSelect";
-constexpr wchar_t kPermitEdit[] = L"PermitEdit";
 
 bool ReadInchFlag(DriverContext& context) {
     const ByteView data = context.Resources().LoadResourceData(IDR_INCHES, RT_RCDATA);

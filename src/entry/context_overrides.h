@@ -41,8 +41,8 @@ struct PrinterEvent {
 struct ServiceDialogRequest {
     HWND parent;
     uint32_t subject;
-    void* messageTexts;
-    uint32_t* messageNumbers;
+    const wchar_t* messageTexts;
+    const int32_t* messageNumbers;
     void* record;
 };
 

@@ -82,7 +82,7 @@ DWORD WINAPI DrvDeviceCapabilities(HANDLE printer, LPWSTR printerName, WORD capa
     EntryCall call(L"DrvDeviceCapabilities", GetCustomizerOverrideTable);
     return call.Run<DWORD>(GDI_ERROR, [&]() -> DWORD {
         CoreInstance* core = call.CreateCore(printer, TextOrEmpty(printerName), devmode);
-        return core ? core->DeviceCapabilities(capability, output) : GDI_ERROR;
+        return core ? core->QueryDeviceCapability(capability, output, devmode) : GDI_ERROR;
     });
 }
 

@@ -25,9 +25,9 @@ struct SpotwiseRequest {
     const DEVMODEW* devmode;
     SpotwiseMode mode;
     uint32_t subject;  ///< The dialog kind, page group or message id, as the mode says.
-    void* messageTexts;
+    const wchar_t* messageTexts;
     uint32_t reserved48;
-    uint32_t messageNumbers[3];
+    int32_t messageNumbers[3];
     void* record;  ///< What the dialog shows and answers (vocabulary/job_prompts.h), or null.
 };
 static_assert(offsetof(SpotwiseRequest, mode) == 32 && offsetof(SpotwiseRequest, messageTexts) == 40);

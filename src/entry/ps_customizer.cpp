@@ -2,28 +2,16 @@
 
 #include "appif/commands.h"
 #include "context/user_data.h"
-#include "core/spooler/pseudo_printer.h"
 #include "entry/entry_context.h"
 #include "entry/events/document_events.h"
-#include "psmodel/features/model_traits.h"
-#include "resources/common/ids.h"
-#include "SHEETS_INCLUDES"
+#include "entry/user_data_factory.h"
+#include "sheets/framework/dialog_registry.h"
+#include "sheets/framework/service_dialogs.h"
 
 namespace vms {
 namespace {
 
 constexpr wchar_t kVersion[] = L"20.70";
-
-constexpr PageRow kMainPages[] = {
-    {DialogKind::PageSetup, IDS_PAGE_SETUP},
-    {DialogKind::Finishing, IDS_FINISHING},
-    {DialogKind::PaperSource, IDS_PAPER_SOURCE},
-    {DialogKind::Quality, IDS_QUALITY},
-};
-constexpr PageRow kColorPage = {DialogKind::Color, IDS_COLOR};
-constexpr PageRow kExceptionPage = {DialogKind::ExceptionSettings, IDS_EXCEPTION_SETTINGS};
-constexpr PageRow kDevicePage = {DialogKind::DeviceSettings, IDS_DEVICE_SETTINGS};
-constexpr ModelSet kModelsWithColorPage = "1003-1004, 1006-1008, 1017-1018, 1020, 1036-1040, 1049-1050, 1061-1062";
 
 void OnCreate(EntryContext& context) {
     context.ownedUserData = std::make_unique<UserData>(context);
@@ -32,22 +20,15 @@ void OnCreate(EntryContext& context) {
 }
 
 void OnDestroy(EntryContext& context) {
-    if (context.ownedUserData) context.ownedUserData->Terminate();
     context.ownedUserData.reset();
-    context.SetUserData(nullptr);
 }
 
 std::optional<std::vector<PageDefinition>> EnumPages(DriverContext& context, PageSet pageSet) {
-    const FullDevmode* devmode = context.GetDevmode(DevmodeKind::PrinterDefault);
-    if (!devmode) return std::nullopt;
     std::vector<PageDefinition> pages;
-    const bool pseudoPrinter = IsPseudoPrinter(context.GetPrinterHandle());
-    for (const PageRow& row : ListSheetPages(pageSet, context.GetModelNumber(), pseudoPrinter)) {
-        const ByteView dialog = context.Core().LoadResourceData(GetDialogTemplateId(context, row.kind, devmode), RT_DIALOG);
-        const DLGPROC procedure = GetDialogProc(row.kind);
-        if (dialog.empty() || !procedure) return std::nullopt;
-        pages.push_back({dialog, context.LoadResourceString(row.title), procedure});
+    for (DialogDescriptor& page : GetMainPages(context)) {
+        pages.push_back({page.dialogTemplate, std::move(page.title), page.procedure});
     }
+    if (pages.empty()) return std::nullopt;
     return pages;
 }
 
@@ -93,17 +74,6 @@ const ContextOverrides& GetCustomizerOverrideTable(ContextKind kind) {
         case ContextKind::ServiceDialog: return kServiceDialogOverrides;
         default: return kNoOverrides;
     }
-}
-
-std::vector<PageRow> ListSheetPages(PageSet pageSet, ModelNumber model, bool pseudoPrinter) {
-    if (pageSet == PageSet::Device) return {kDevicePage};
-    if (pageSet != PageSet::Document && pageSet != PageSet::UserDefault) return {};
-
-    std::vector<PageRow> pages(std::begin(kMainPages), std::end(kMainPages));
-    if (kModelsWithColorPage.Has(model)) pages.push_back(kColorPage);
-    if (HasExceptionPages(model)) pages.push_back(kExceptionPage);
-    if (pseudoPrinter) pages.push_back(kDevicePage);
-    return pages;
 }
 
 }  // namespace vms

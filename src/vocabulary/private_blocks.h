@@ -46,6 +46,7 @@ inline constexpr std::uint32_t kPrivateHeaderWord = 256;
 
 // PrivateHeader::privateFlags
 inline constexpr std::uint16_t kPackedFormFlag = 0x0001;  ///< set in the packed form only
+inline constexpr std::uint16_t kCutDevmodeFlag = 0x1000;  ///< handed out cut to the size of the caller's buffer
 inline constexpr std::uint16_t kCarriedPrivateFlags = 0xF000;
 
 // PrivateHeader::formWord

@@ -10,8 +10,6 @@ namespace vms {
 namespace {
 
 constexpr wchar_t kTableData[] = L"FontSubstTable";
-constexpr wchar_t kTableSize[] = L"FontSubstTableSize";
-constexpr wchar_t kTableCount[] = L"FontSubstTableNum";
 
 std::wstring ReadName(ByteReader& reader) {
     std::wstring name;
@@ -54,8 +52,8 @@ std::optional<FontSubstTable> DecodeFontSubstTable(ByteView data, uint32_t count
 }
 
 std::optional<FontSubstTable> ReadPrinterFontSubstTable(HANDLE printer) {
-    const std::optional<uint32_t> size = SpoolFindPrinterDataDword(printer, kTableSize);
-    const std::optional<uint32_t> count = size ? SpoolFindPrinterDataDword(printer, kTableCount) : std::nullopt;
+    const std::optional<uint32_t> size = SpoolFindPrinterDataDword(printer, kFontSubstTableSize);
+    const std::optional<uint32_t> count = size ? SpoolFindPrinterDataDword(printer, kFontSubstTableCount) : std::nullopt;
     if (!count) return std::nullopt;
     if (*count == 0) return FontSubstTable{};
     if (*size > kMaxChunkedValueSize) return std::nullopt;
@@ -70,8 +68,8 @@ bool WritePrinterFontSubstTable(HANDLE printer, const FontSubstTable& table) {
     // The data go first, so that a table that cannot be stored leaves the old one with its own size and count.
     const Bytes data = EncodeFontSubstTable(table);
     return SpoolWritePrinterDataChunks(printer, kTableData, data) &&
-           SpoolSetPrinterDataDword(printer, kTableSize, static_cast<uint32_t>(data.size())) &&
-           SpoolSetPrinterDataDword(printer, kTableCount, static_cast<uint32_t>(table.size()));
+           SpoolSetPrinterDataDword(printer, kFontSubstTableSize, static_cast<uint32_t>(data.size())) &&
+           SpoolSetPrinterDataDword(printer, kFontSubstTableCount, static_cast<uint32_t>(table.size()));
 }
 
 void FontSubstEditor::Begin(size_t count) {

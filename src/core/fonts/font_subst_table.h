@@ -38,6 +38,10 @@ Bytes EncodeFontSubstTable(const FontSubstTable& table);
 /// Nothing unless the data hold `count` whole entries.
 std::optional<FontSubstTable> DecodeFontSubstTable(ByteView data, uint32_t count);
 
+/// The printer data that go with a stored table.
+inline constexpr wchar_t kFontSubstTableSize[] = L"FontSubstTableSize";
+inline constexpr wchar_t kFontSubstTableCount[] = L"FontSubstTableNum";
+
 /// Nothing when the printer has no table or a damaged one.
 std::optional<FontSubstTable> ReadPrinterFontSubstTable(HANDLE printer);
 bool WritePrinterFontSubstTable(HANDLE printer, const FontSubstTable& table);

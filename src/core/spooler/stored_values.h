@@ -29,6 +29,10 @@ enum class PseudoSlot : uint32_t {
     RegistryNumberB = 11,
 };
 
+/// The printer data that say whether users may choose profiles, and change them.
+inline constexpr wchar_t kPermitSelect[] = L"PermitSelect";
+inline constexpr wchar_t kPermitEdit[] = L"PermitEdit";
+
 bool SpoolSetPrinterDataString(HANDLE printer, const wchar_t* name, std::wstring_view text,
                                PseudoSlot slot = PseudoSlot::None);
 /// Nothing when the value is missing or longer than `maxLength` characters.

@@ -15,7 +15,7 @@ namespace {
 
 constexpr size_t kSmallestOwnDevmode = 328;
 
-// The requests of the companion application that need the setting items: print style, stapling and paper source.
+// The requests of the companion application that need the setting items: print style, stapling and output paper.
 constexpr uint32_t kCompanionRequestsWithItems[] = {2050, 2051, 2070};
 
 // The public fields that a connection can follow by setting one item. A change to any other rebuilds its context.

@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "base/text.h"
+#include "context/form_job.h"
 #include "context/user_data.h"
 #include "entry/entry_context.h"
-#include "vocabulary/full_devmode.h"
-#include "SHEETS_INCLUDES"
+#include "sheets/framework/service_dialogs.h"
 
 namespace vms {
 namespace {
@@ -153,10 +153,9 @@ bool SendEscape(HDC dc, PrivateEscape escape, ByteView input, ByteSpan output) {
 }
 
 INT_PTR ShowJobPrompt(DriverContext& context, DialogKind kind, const AccountPrompt* account) {
-    FullDevmode* devmode = context.GetDevmode(DevmodeKind::PrinterDefault);
-    if (!devmode || !context.Core().LoadResourceModule()) return -1;
-    return account ? RunAccountPromptDialog(context, GetActiveWindow(), devmode, *account)
-                   : RunJobPromptDialog(context, GetActiveWindow(), kind, devmode);
+    if (!context.GetDevmode(DevmodeKind::PrinterDefault) || !context.Core().LoadResourceModule()) return -1;
+    return account ? RunAccountPromptDialog(context, GetActiveWindow(), *account)
+                   : RunJobPromptDialog(context, GetActiveWindow(), kind);
 }
 
 void RunJobStartExchange(EntryContext& context, HDC dc, std::wstring_view documentName, const JobPromptRunner& prompt) {
@@ -165,7 +164,7 @@ void RunJobStartExchange(EntryContext& context, HDC dc, std::wstring_view docume
     const ScopeExit wipe([&] { SecureZeroMemory(&job, sizeof job); });
     if (!SupportsEscape(dc, PrivateEscape::GetJobRecord)) return;
     if (!SendEscape(dc, PrivateEscape::GetJobRecord, {}, WritableBytesOf(job)) || job.prompts.None()) return;
-    if (!context.GetUserData() || IsItem171Set(context)) return;
+    if (!context.GetUserData() || CreatesFormFile(context)) return;
     JobStartExchange(context, dc, job, prompt).Run(documentName);
 }
 

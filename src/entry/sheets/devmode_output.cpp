@@ -29,7 +29,7 @@ DWORD SmallestOutputFor(const DEVMODEW* input) {
 
 }  // namespace
 
-Bytes PackedDevmode(DriverContext& context, const FullDevmode* devmode) {
+Bytes PackedDevmode(DriverContext& context, FullDevmode* devmode) {
     return devmode ? context.Core().PackDevmode(*devmode) : Bytes();
 }
 

@@ -19,7 +19,7 @@ inline ByteView StatedBytes(const DEVMODEW& devmode) {
 }
 
 /// Empty on failure, and for a null DEVMODE.
-Bytes PackedDevmode(DriverContext& context, const FullDevmode* devmode);
+Bytes PackedDevmode(DriverContext& context, FullDevmode* devmode);
 
 /// Replaces a DEVMODE by the working one. False, with nothing changed, when that does not fit its stated size.
 bool OverwriteWithWorkingDevmode(DriverContext& context, DEVMODEW& devmode);

@@ -1,0 +1,67 @@
+#include "tools/host/unattended.h"
+
+#include <cstdlib>
+#include <cwctype>
+#include <filesystem>
+
+#include "tools/desktop/drive.h"
+#include "tools/desktop/picture.h"
+#include "tools/host/console.h"
+
+namespace vms::host {
+namespace {
+
+using desktop::Window;
+
+// A Unix folder, which ./run names when there is no display.
+const wchar_t* PictureFolder() {
+    return _wgetenv(L"VMS_UNATTENDED");
+}
+
+void Save(const Window& window, std::wstring_view name, int number, std::wstring_view title) {
+    std::wstring file = FormatText(L"%s-%d", std::wstring(name).c_str(), number);
+    for (const wchar_t letter : L' ' + std::wstring(title)) {
+        if (std::iswalnum(letter)) {
+            file += std::towlower(letter);
+        } else if (file.back() != L'-') {
+            file += L'-';
+        }
+    }
+    const std::wstring folder = PictureFolder();
+    const std::wstring path = folder + L'/' + file + L".png";
+    std::filesystem::create_directories(L"Z:" + folder);
+    desktop::SavePicture(window, L"Z:" + path);
+    PrintLine(L"Saved " + path);
+}
+
+}  // namespace
+
+void ShowSheet(std::wstring_view name, const std::function<void()>& open) {
+    if (!PictureFolder()) return open();
+    desktop::Drive(open, [&] {
+        const std::optional<Window> sheet = desktop::FindTopWindow();
+        if (!sheet) return;
+        PrintLine(L"There is no display, so here are pictures of the pages.");
+        int number = 0;
+        for (const std::wstring& title : sheet->Tabs().Entries()) {
+            sheet->ShowPage(title);
+            Save(*sheet, name, ++number, title);
+        }
+        sheet->Control(IDCANCEL).Click();
+    });
+}
+
+void ShowPrompts(std::wstring_view name, const std::function<void()>& open) {
+    if (!PictureFolder()) return open();
+    desktop::Drive(open, [&] {
+        for (int number = 1; const std::optional<Window> prompt = desktop::FindTopWindow(); ++number) {
+            Save(*prompt, name, number, prompt->Text());
+            if (const Window ok = prompt->Control(IDOK); ok.IsEnabled()) ok.Click();
+            if (!prompt->Exists()) continue;
+            if (desktop::TopWindow().IsMessageBox()) PrintLine(L"The prompt says: " + desktop::AnswerMessageBox(IDOK));
+            if (prompt->Exists()) prompt->Control(IDCANCEL).Click();
+        }
+    });
+}
+
+}  // namespace vms::host
