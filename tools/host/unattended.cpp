@@ -13,7 +13,7 @@ namespace {
 
 using desktop::Window;
 
-// A Unix folder, which ./run names when there is no display.
+// The folder that ./run names when there is no display. Wine shows the Unix file system as drive Z.
 const wchar_t* PictureFolder() {
     return _wgetenv(L"VMS_UNATTENDED");
 }
@@ -29,8 +29,9 @@ void Save(const Window& window, std::wstring_view name, int number, std::wstring
     }
     const std::wstring folder = PictureFolder();
     const std::wstring path = folder + L'/' + file + L".png";
-    std::filesystem::create_directories(L"Z:" + folder);
-    desktop::SavePicture(window, L"Z:" + path);
+    const std::wstring drive = folder.starts_with(L'/') ? L"Z:" : L"";
+    std::filesystem::create_directories(drive + folder);
+    desktop::SavePicture(window, drive + path);
     PrintLine(L"Saved " + path);
 }
 

@@ -63,7 +63,7 @@ struct PackedDib {
 };
 
 std::optional<PackedDib> FindDib(DriverContext& context, UINT bitmapId) {
-    const auto bytes = context.Core().LoadResourceData(bitmapId, RT_BITMAP);
+    const auto bytes = context.Resources().LoadResourceData(bitmapId, RT_BITMAP);
     if (bytes.size() < sizeof(BITMAPINFOHEADER)) return std::nullopt;
     const auto* info = reinterpret_cast<const BITMAPINFO*>(bytes.data());
     const BITMAPINFOHEADER& header = info->bmiHeader;

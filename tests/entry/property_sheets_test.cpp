@@ -1,0 +1,247 @@
+#include "entry/sheets/property_sheets.h"
+
+#include "base/registry.h"
+#include "core/spooler/user_printer_key.h"
+#include "entry/entry_bench.h"
+#include "entry/entry_test_ids.h"
+#include "entry/sheets/sheet_pages.h"
+#include "entry/sheets/stand_alone_sheet.h"
+#include "support/core/config_image.h"
+#include "support/guarded_buffer.h"
+#include "support/import_hook.h"
+#include "tools/desktop/drive.h"
+#include "vocabulary/core_data.h"
+#include "vocabulary/full_devmode.h"
+
+namespace vms::test {
+namespace {
+
+using desktop::TopWindow;
+using testing::Each;
+using testing::ElementsAre;
+
+constexpr uint8_t kUntouched = 0xEE;
+constexpr DWORD kPrompt = DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER;
+
+class PropertySheets : public EntryBench {
+protected:
+    static LONG Copy(DOCUMENTPROPERTYHEADER& header) { return DocumentSheets(nullptr, reinterpret_cast<LPARAM>(&header)); }
+
+    DOCUMENTPROPERTYHEADER HeaderFor(DEVMODEW* input, void* output, DWORD mode, DWORD size = 0) {
+        return {sizeof(DOCUMENTPROPERTYHEADER), 0, printer.Handle(), name.data(), input, static_cast<DEVMODEW*>(output), size, mode};
+    }
+
+    // Visits both pages, so that both report their result.
+    static auto SetCopiesAndPress(int button) {
+        return [=] {
+            EXPECT_THAT(TopWindow().Tabs().Entries(), ElementsAre(L"First", L"Second"));
+            TopWindow().ShowPage(L"Second").Control(IDC_TEST_COPIES).Type(L"7");
+            TopWindow().Control(button).Click();
+        };
+    }
+
+    // A host that only opens and closes the sheet. Answers what the first reason answered.
+    LONG Inspect(PFNPROPSHEETUI function, void* header, const std::function<void(EntryContext&, PROPSHEETUI_INFO&)>& look) {
+        PROPSHEETUI_INFO info{.Reason = PROPSHEETUI_REASON_INIT,
+                              .pfnComPropSheet = [](HANDLE, UINT, LPARAM page, LPARAM) { return page; },
+                              .lParamInit = reinterpret_cast<LPARAM>(header),
+                              .UserData = 16};
+        const LONG answer = function(&info, info.lParamInit);
+        if (answer > 0) look(*reinterpret_cast<EntryContext*>(info.UserData), info);
+        info.Reason = PROPSHEETUI_REASON_DESTROY;
+        EXPECT_EQ(function(&info, 0), 1);
+        EXPECT_EQ(info.UserData, 0U);
+        return answer;
+    }
+
+    TestPrinter printer;
+    std::wstring name = printer.Name();
+    Bytes defaults = DevmodeOf(printer);
+};
+
+TEST_F(PropertySheets, ASizeQueryWritesNothingAndMayNeedNoContext) {
+    Bytes output(defaults.size(), kUntouched);
+    for (auto header : {HeaderFor(nullptr, output.data(), 0), HeaderFor(nullptr, nullptr, DM_OUT_BUFFER)}) {
+        EXPECT_EQ(Copy(header), defaults.size());
+        EXPECT_EQ(header.cbOut, defaults.size());
+    }
+    EXPECT_THAT(output, Each(kUntouched));
+
+    overrides.sizeQuery = [](auto&) -> DWORD { return 1234; };
+    overrides.onCreate = [](auto&) { ADD_FAILURE(); };
+    auto header = HeaderFor(nullptr, nullptr, 0);
+    EXPECT_EQ(Copy(header), 1234);
+    EXPECT_EQ(DocumentSheets(nullptr, 0), -1);
+}
+
+TEST_F(PropertySheets, TheOutputIsCutToItsRoomAndRefusedBelowAPublicPart) {
+    const DWORD whole = defaults.size();
+    const struct {
+        WORD inputVersion, inputSize;  // no input for 0
+        DWORD stated, written;
+    } cases[] = {
+        {0, 0, 0, whole},     {0, 0, whole + 100, whole}, {0, 0, 300, 300},     {0, 0, 219, 0},
+        {0x401, 220, 0, 220}, {0x400, 212, 0, 212},       {0x400, 212, 211, 0}, {0x320, 188, 200, 188},
+        {0x401, 188, 0, 0},
+    };
+    for (const auto& [version, size, stated, written] : cases) {
+        SCOPED_TRACE(testing::Message() << version << ' ' << size << ' ' << stated);
+        DEVMODEW input{.dmSpecVersion = version, .dmSize = size};
+        Bytes output(whole + 100, kUntouched);
+        auto header = HeaderFor(size ? &input : nullptr, output.data(), DM_IN_BUFFER | DM_OUT_BUFFER, stated);
+        EXPECT_EQ(Copy(header), written ? 1 : -1);
+        if (written == 0) {
+            EXPECT_EQ(GetLastError(), DWORD{ERROR_INSUFFICIENT_BUFFER});
+        } else {
+            EXPECT_EQ(header.cbOut, written);
+            EXPECT_EQ(AsDevmode(output)->dmDriverExtra, AsDevmode(defaults)->dmDriverExtra);
+        }
+        EXPECT_THAT(ByteView(output).subspan(written), Each(kUntouched));
+    }
+}
+
+TEST_F(PropertySheets, ACutDevmodeIsMarkedAsSuch) {
+    static uint16_t flags;
+    overrides.onDestroy = [](EntryContext& context) { flags = context.GetDevmode()->header.privateFlags; };
+    Bytes output(defaults.size());
+    for (const DWORD size : {400, 0}) {
+        auto header = HeaderFor(nullptr, output.data(), DM_OUT_BUFFER, size);
+        Copy(header);
+        EXPECT_EQ(flags & kCutDevmodeFlag, size ? kCutDevmodeFlag : 0);
+    }
+}
+
+TEST_F(PropertySheets, OnlyADevmodeThatWasWrittenGetsTheBinThatApplicationsKnow) {
+    const BinIdPair bins[] = {{static_cast<BinId>(AsDevmode(defaults)->dmDefaultSource), static_cast<BinId>(900)}};
+    TestPrinter mapped(SamplePrinter::Colour, {.configuration = ConfigImage().Block(ConfigRecordId::BinMap, BytesOf(bins)).Build()});
+    Bytes output = defaults;
+    DOCUMENTPROPERTYHEADER header{.hPrinter = mapped.Handle(), .pdmOut = AsDevmode(output)};
+    Copy(header);
+    EXPECT_EQ(output, defaults);
+    header.fMode = DM_OUT_BUFFER;
+    Copy(header);
+    EXPECT_EQ(AsDevmode(output)->dmDefaultSource, 900);
+}
+
+TEST_F(PropertySheets, TheSpoolSwitchNeedsTheSettingAndTheUsersConsent) {
+    const auto switched = [](Flags<RenderFlag> flags) {
+        auto devmode = std::make_unique<FullDevmode>();
+        devmode->job.renderFlags = flags;
+        ApplySpoolSwitch(*devmode);
+        return devmode->job.renderFlags.Has(RenderFlag::SpoolSwitch);
+    };
+    EXPECT_TRUE(switched(RenderFlag::MetafileSpooling));
+    EXPECT_FALSE(switched(RenderFlag::SpoolSwitch));
+    RegWriteDword(HKEY_CURRENT_USER, L"Software\\Vemra\\TORV\\Spool", L"Spool", 1);
+    EXPECT_FALSE(switched(kMetafileFlags));
+}
+
+TEST_F(PropertySheets, OkReturnsTheSettingsAndCancelLeavesTheBufferAlone) {
+    Bytes devmode = defaults;
+    auto header = HeaderFor(AsDevmode(devmode), devmode.data(), kPrompt);
+    EXPECT_EQ(RunSheet(DocumentSheets, &header, SetCopiesAndPress(IDCANCEL)), DWORD{CPSUI_CANCEL});
+    EXPECT_EQ(devmode, defaults);
+    EXPECT_EQ(RunSheet(DocumentSheets, &header, SetCopiesAndPress(IDOK)), DWORD{CPSUI_OK});
+    EXPECT_EQ(Expand(printer, devmode).pub.dmCopies, 7);
+}
+
+TEST_F(PropertySheets, ABarePublicPartThatIsInputAndOutputIsNotOverrunByTheSecondPage) {
+    const GuardedBuffer memory(sizeof(DEVMODEW));
+    AsDevmode(defaults)->dmDriverExtra = 0;
+    auto* devmode = reinterpret_cast<DEVMODEW*>(memory.Place(BytesOf(*AsDevmode(defaults))).data());
+    auto header = HeaderFor(devmode, devmode, kPrompt);
+    EXPECT_EQ(RunSheet(DocumentSheets, &header, SetCopiesAndPress(IDOK)), DWORD{CPSUI_OK});
+    EXPECT_EQ(devmode->dmCopies, 7);
+
+    Bytes output(300, kUntouched);
+    header = HeaderFor(nullptr, output.data(), kPrompt, 100);
+    EXPECT_EQ(RunSheet(DocumentSheets, &header, SetCopiesAndPress(IDOK)), DWORD{CPSUI_CANCEL});
+    EXPECT_THAT(output, Each(kUntouched));
+}
+
+TEST_F(PropertySheets, OnlyEditingTheUsersDefaultStoresTheLockButton) {
+    for (const DWORD mode : {kPrompt, kPrompt | DM_USER_DEFAULT}) {
+        auto header = HeaderFor(nullptr, defaults.data(), mode);
+        Inspect(DocumentSheets, &header, [&](EntryContext& context, PROPSHEETUI_INFO& info) {
+            context.GetCoreData()->header.flags = {CoreDataFlag::LockButton, CoreDataFlag::FetchedFromDevice};
+            SETRESULT_INFO result{.Result = CPSUI_OK};
+            info.Reason = PROPSHEETUI_REASON_SET_RESULT;
+            EXPECT_EQ(DocumentSheets(&info, reinterpret_cast<LPARAM>(&result)), 1);
+            const std::wstring key = L"Software\\Vemra\\" + std::wstring(context.GetProductString()) + L"\\" + name + L"\\CoreData";
+            EXPECT_EQ(RegReadDword(HKEY_CURRENT_USER, key, L"LockButtonStatus", 9), mode == kPrompt ? 9U : 2U);
+        });
+    }
+}
+
+TEST_F(PropertySheets, TheContextReflectsTheCallersHeader) {
+    const uint16_t filter[] = {0, 0, 0, 0, 0, 0, /* barred: */ 1, 0, 77, 0};
+    FilteredDocumentHeader document{HeaderFor(nullptr, nullptr, DM_IN_PROMPT | DM_NOPERMISSION),
+                                    reinterpret_cast<const ControlFilterBlock*>(filter)};
+    document.header.cbSize = sizeof document;
+    EXPECT_EQ(1, Inspect(DocumentSheets, &document, [&](EntryContext& context, PROPSHEETUI_INFO& info) {
+        EXPECT_FALSE(context.GetMayChange());
+        EXPECT_FALSE(IsControlAllowedA(context, 77));
+        EXPECT_EQ(context.sheet->driverPages[0].context.mode, PageMode::SheetPage);
+        EXPECT_TRUE(context.sheet->pages[0].dwFlags & PSP_USEFUSIONCONTEXT);
+        info.Reason = PROPSHEETUI_REASON_GET_ICON;
+        EXPECT_EQ(DocumentSheets(&info, 0), -1);
+    }));
+
+    DEVICEPROPERTYHEADER device{sizeof device, 0, printer.Handle(), name.data()};
+    EXPECT_EQ(1, Inspect(DeviceSheets, &device, [](EntryContext& context, PROPSHEETUI_INFO&) {
+        EXPECT_TRUE(context.GetMayChange());
+        EXPECT_EQ(context.GetMode(), ContextMode::DeviceSheetInit);
+        EXPECT_EQ(context.sheet->driverPages[0].context.mode, PageMode::FirstDevicePage);
+        EXPECT_EQ(context.sheet->driverPages[1].context.mode, PageMode::SheetPage);
+    }));
+    EXPECT_EQ(RunSheet(DeviceSheets, &device, SetCopiesAndPress(IDOK)), DWORD{CPSUI_OK});
+}
+
+TEST_F(PropertySheets, ASheetWhosePagesCannotBeHadFailsAndKeepsNoContext) {
+    static int alive;
+    overrides.onCreate = [](auto&) { ++alive; };
+    overrides.onDestroy = [](auto&) { --alive; };
+    auto header = HeaderFor(nullptr, nullptr, DM_IN_PROMPT);
+    Inspect(DocumentSheets, &header, [](auto&, auto&) { EXPECT_EQ(alive, 1); });
+    overrides.enumPages = [](DriverContext&, PageSet) { return std::optional<std::vector<PageDefinition>>(); };
+    EXPECT_EQ(Inspect(DocumentSheets, &header, {}), -1);
+    EXPECT_EQ(alive, 0);
+}
+
+TEST_F(PropertySheets, EarlyWindows2000GoesByTheCallingProgramInsteadOfTheFlag) {
+    static WORD servicePack;
+    const ImportHook version(nullptr, "GetVersionExW", +[](OSVERSIONINFOEXW* info) -> BOOL {
+        *info = {.dwMajorVersion = 5, .wServicePackMajor = servicePack};
+        return TRUE;
+    });
+    servicePack = 4;
+    EXPECT_TRUE(IsUserDefaultEdit(printer.Handle(), DM_USER_DEFAULT));
+    servicePack = 3;
+    EXPECT_FALSE(IsUserDefaultEdit(printer.Handle(), DM_USER_DEFAULT));
+    const ImportHook program(nullptr, "GetModuleFileNameW", +[](HMODULE, wchar_t* path, DWORD) -> DWORD {
+        return std::wcslen(std::wcscpy(path, L"C:\\WINNT\\Explorer.EXE"));
+    });
+    EXPECT_TRUE(IsUserDefaultEdit(printer.Handle(), 0));
+}
+
+TEST_F(PropertySheets, TheStandAloneSheetWritesOnlyADevmodeThatHasTheRoom) {
+    const auto show = [&](Bytes& devmode, int button) {
+        int answer = 0;
+        desktop::Drive([&] { answer = ShowPrinterPropertiesSheet(Customize, {.printerName = name, .devmode = AsDevmode(devmode)}); },
+                       SetCopiesAndPress(button));
+        return answer;
+    };
+    Bytes devmode = defaults;
+    EXPECT_EQ(show(devmode, IDCANCEL), IDCANCEL);
+    EXPECT_EQ(show(devmode, IDOK), IDOK);
+    EXPECT_EQ(AsDevmode(devmode)->dmCopies, 7);
+
+    AsDevmode(defaults)->dmDriverExtra = 0;
+    devmode = defaults;
+    EXPECT_EQ(show(devmode, IDOK), -1);
+    EXPECT_EQ(devmode, defaults);
+    EXPECT_EQ(ShowPrinterPropertiesSheet(Customize, {.printerName = L"No such printer"}), -1);
+}
+
+}  // namespace
+}  // namespace vms::test
