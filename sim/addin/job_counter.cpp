@@ -111,7 +111,8 @@ private:
     void Write(const wchar_t* value, DWORD number) const { RegWriteDword(HKEY_CURRENT_USER, key_, value, number); }
 
     static INT_PTR CALLBACK PageProcedure(HWND page, UINT message, WPARAM, LPARAM parameter) {
-        if (message == WM_INITDIALOG) SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<PROPSHEETPAGEW*>(parameter)->lParam);
+        if (message == WM_INITDIALOG)
+            SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<PROPSHEETPAGEW*>(parameter)->lParam);
         const auto* self = reinterpret_cast<const JobCounter*>(GetWindowLongPtrW(page, DWLP_USER));
         if (message == WM_INITDIALOG) {
             SetDlgItemInt(page, IDC_JOB_COUNT, self->Read(kCountValue), FALSE);

@@ -12,7 +12,6 @@
 namespace vms {
 namespace {
 
-
 bool ReadInchFlag(DriverContext& context) {
     const ByteView data = context.Resources().LoadResourceData(IDR_INCHES, RT_RCDATA);
     std::uint32_t flag = 0;

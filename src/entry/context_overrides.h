@@ -71,8 +71,8 @@ struct ContextOverrides {
     void (*onDestroy)(EntryContext&) = nullptr;
     /// The module with the resources that do not come from the language DLL.
     HMODULE (*getResourceModule)() = GetDriverModule;
-    /// Nothing when a page cannot be had.
-    std::optional<std::vector<PageDefinition>> (*enumPages)(DriverContext&, PageSet) = nullptr;
+    /// The pages of the context's page set. Nothing when one cannot be had.
+    std::optional<std::vector<PageDefinition>> (*enumPages)(DriverContext&) = nullptr;
     LONG (*privateCommandWorker)(EntryContext&, const PrivateCommand&) = nullptr;
     std::wstring (*getVersionString)() = nullptr;
 
@@ -83,8 +83,9 @@ struct ContextOverrides {
     decltype(&DefaultDocumentEvent) documentEvent = DefaultDocumentEvent;
     bool (*queryPrint)(EntryContext&, DEVQUERYPRINT_INFO&) = [](auto&, auto&) { return true; };
     decltype(&DefaultPrivateCommand) privateCommand = DefaultPrivateCommand;
-    SdkResult (*fmixCommand)(DriverContext&, SdkOpCode, uint32_t id, void* data) =
-        [](auto&, auto, auto, auto*) { return SdkResult::NotSupported; };
+    SdkResult (*fmixCommand)(DriverContext&, SdkOpCode, uint32_t id, void* data) = [](auto&, auto, auto, auto*) {
+        return SdkResult::NotSupported;
+    };
     decltype(&DefaultSdkCommand) sdkCommand = DefaultSdkCommand;
     INT_PTR (*serviceDialog)(DriverContext&, const ServiceDialogRequest&) = [](auto&, auto&) -> INT_PTR { return 0; };
     /// The packed DEVMODE's size when it is known without a context, else 0.

@@ -57,11 +57,12 @@ BOOL WINAPI DevQueryPrintEx(DEVQUERYPRINT_INFO* query) {
         if (!query) return false;
         const auto printer = GetPrinterInfo2(query->hPrinter);
         if (!printer) return false;
-        EntryContext* context = call.CreateDriverContext({.printer = query->hPrinter,
-                                                          .printerName = std::wstring(TextOrEmpty(printer->pPrinterName)),
-                                                          .kind = ContextKind::QueryPrint,
-                                                          .mode = ContextMode::QueryPrint,
-                                                          .inputDevmode = query->pDevMode});
+        EntryContext* context =
+            call.CreateDriverContext({.printer = query->hPrinter,
+                                      .printerName = std::wstring(TextOrEmpty(printer->pPrinterName)),
+                                      .kind = ContextKind::QueryPrint,
+                                      .mode = ContextMode::QueryPrint,
+                                      .inputDevmode = query->pDevMode});
         return context && context->Overrides().queryPrint(*context, *query);
     });
 }

@@ -23,7 +23,7 @@ void OnDestroy(EntryContext& context) {
     context.ownedUserData.reset();
 }
 
-std::optional<std::vector<PageDefinition>> EnumPages(DriverContext& context, PageSet pageSet) {
+std::optional<std::vector<PageDefinition>> EnumPages(DriverContext& context) {
     std::vector<PageDefinition> pages;
     for (DialogDescriptor& page : GetMainPages(context)) {
         pages.push_back({page.dialogTemplate, std::move(page.title), page.procedure});

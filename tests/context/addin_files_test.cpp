@@ -20,7 +20,8 @@ protected:
     }
 
     void Announce(const std::wstring& name, const std::wstring& moreKeys = L"") {
-        files.push_back(WriteText(name + L".cpi", FormatText(L"[Add-Ins]\n%s=%s\n%s", kAddinFileKeys[0], name.c_str(), moreKeys.c_str())));
+        files.push_back(WriteText(
+            name + L".cpi", FormatText(L"[Add-Ins]\n%s=%s\n%s", kAddinFileKeys[0], name.c_str(), moreKeys.c_str())));
     }
 
     std::vector<std::wstring> Modules() const {
@@ -78,8 +79,8 @@ TEST_F(AddinFiles, ACheckNeedsASignatureAndAModuleInTheSameFolder) {
     const std::wstring module = std::wstring(kAddinFileKeys[2]) + L"=";
     const std::wstring outside = L"..\\" + std::wstring(FileNameOf(folder.Path())) + L"\\x";
     int number = 0;
-    for (const std::wstring& text : {signature, L"[Add-Ins]\n" + module + L"x", signature + module + L"missing",
-                                     signature + module + outside}) {
+    for (const std::wstring& text :
+         {signature, L"[Add-Ins]\n" + module + L"x", signature + module + L"missing", signature + module + outside}) {
         EXPECT_EQ(VerifyAddinSignature(WriteText(std::to_wstring(++number) + L".cpi", text)), E_FAIL) << text;
     }
     EXPECT_NE(VerifyAddinSignature(WriteText(L"complete.cpi", signature + module + L"x")), E_FAIL);

@@ -26,11 +26,12 @@ TEST(DriverContext, OnlyASheetThatOpensReadsTheFiltersAndACallersListComesFirst)
         const ByteView bytes = BytesOfElements(list);
         return Bytes(bytes.begin(), bytes.end());
     };
-    TestPrinter printer(SamplePrinter::Colour, {.configuration = ConfigImage()
-                                                                     .Block(ConfigRecordId::DisabledControls, codes({11, 12, 0, 13}))
-                                                                     .Block(ConfigRecordId::DisabledDeviceControls, codes({21}))
-                                                                     .Block(ConfigRecordId::HiddenControls, codes({2000, 0}))
-                                                                     .Build()});
+    TestPrinter printer(SamplePrinter::Colour,
+                        {.configuration = ConfigImage()
+                                              .Block(ConfigRecordId::DisabledControls, codes({11, 12, 0, 13}))
+                                              .Block(ConfigRecordId::DisabledDeviceControls, codes({21}))
+                                              .Block(ConfigRecordId::HiddenControls, codes({2000, 0}))
+                                              .Build()});
     const auto create = [&](ContextKind kind, ContextMode mode, const ControlFilterBlock* filter = nullptr) {
         return DriverContext::Create({.printer = printer.Handle(), .kind = kind, .mode = mode, .filter = filter});
     };
@@ -64,9 +65,10 @@ TEST_F(ColorLibraries, ComeOnlyWholeAndOnlyFromTheDriverDirectory) {
     EXPECT_FALSE(context->LoadDriverModule(L"version.dll"));
 
     static decltype(&GetProcAddress) original;
-    const ImportHook hook(nullptr, "GetProcAddress", +[](HMODULE module, LPCSTR name) {
-        return std::string_view(name) == "TNL_SetLC" ? nullptr : original(module, name);
-    });
+    const ImportHook hook(
+        nullptr, "GetProcAddress", +[](HMODULE module, LPCSTR name) {
+            return std::string_view(name) == "TNL_SetLC" ? nullptr : original(module, name);
+        });
     original = hook.Original<decltype(GetProcAddress)>();
     EXPECT_FALSE(ColorConversionLibrary::Load(*context));
     EXPECT_TRUE(ColorProfileLibrary::Load(*context));
@@ -91,7 +93,10 @@ TEST_F(ColorLibraries, AnAdjustmentChangesThePixels) {
 TEST_F(ColorLibraries, ProfilesOfAFolderAreListedAndDescribed) {
     std::string icc(128, '\0');
     icc.replace(12, 4, "mntr").replace(36, 4, "acsp");
-    icc += std::string("\0\0\0\1desc\0\0\0\x90\0\0\0\x13" "desc\0\0\0\0\0\0\0\7Screen\0", 35);
+    icc += std::string(
+        "\0\0\0\1desc\0\0\0\x90\0\0\0\x13"
+        "desc\0\0\0\0\0\0\0\7Screen\0",
+        35);
     const TempFolder folder;
     folder.Write(L"a.icm", BytesOfElements(icc));
     folder.Write(L"b.icc", BytesOfElements(icc.substr(0, 100)));

@@ -26,7 +26,8 @@ Bytes LoadTemplate(UINT id) {
 
 UniqueWindow CreateFrom(const Bytes& dialog) {
     const auto* start = reinterpret_cast<const DLGTEMPLATE*>(dialog.data());
-    UniqueWindow window(CreateDialogIndirectParamW(nullptr, start, nullptr, [](HWND, UINT, WPARAM, LPARAM) { return INT_PTR{}; }, 0));
+    UniqueWindow window(
+        CreateDialogIndirectParamW(nullptr, start, nullptr, [](HWND, UINT, WPARAM, LPARAM) { return INT_PTR{}; }, 0));
     ShowWindow(window.Get(), SW_SHOW);
     return window;
 }
@@ -127,12 +128,14 @@ TEST(Orientation, TheSheetTurnsForBookletsAndForPagesThatLieAcrossIt) {
 class ContextResources : public testing::Test {
 protected:
     void SetUp() override {
-        const ImportHook load(nullptr, "LoadLibraryExW", +[](LPCWSTR, HANDLE, DWORD) { return GetModuleHandleW(nullptr); });
+        const ImportHook load(
+            nullptr, "LoadLibraryExW", +[](LPCWSTR, HANDLE, DWORD) { return GetModuleHandleW(nullptr); });
+        context = DriverContext::Create({.printer = printer.Handle()});
         ASSERT_EQ(context->Core().LoadResourceModule(), GetModuleHandleW(nullptr));
     }
 
     TestPrinter printer;
-    std::unique_ptr<DriverContext> context = DriverContext::Create({.printer = printer.Handle()});
+    std::unique_ptr<DriverContext> context;
 };
 
 TEST_F(ContextResources, BitmapsCoverOnlyTheirShapeAndLeaveNothingBehind) {
@@ -144,11 +147,14 @@ TEST_F(ContextResources, BitmapsCoverOnlyTheirShapeAndLeaveNothingBehind) {
         std::array<COLORREF, 3> pixels;  // from x = 1
     } cases[] = {
         {[&](HDC dc) { DrawResourceBitmap(c, dc, 1, 1, IDB_TEST_IMAGE); }, {kRed, kTransparentColor, kGround}},
-        {[&](HDC dc) { DrawResourceBitmapAsDib(c, dc, 1, 1, IDB_TEST_IMAGE, nullptr); }, {kRed, kTransparentColor, kGround}},
+        {[&](HDC dc) { DrawResourceBitmapAsDib(c, dc, 1, 1, IDB_TEST_IMAGE, nullptr); },
+         {kRed, kTransparentColor, kGround}},
         {[&](HDC dc) { DrawResourceDib(c, dc, 1, 1, 4, 1, IDB_TEST_MASK, nullptr); }, {0, 0, RGB(255, 255, 255)}},
         {[&](HDC dc) { DrawMonoBitmap(c, dc, 1, 1, IDB_TEST_IMAGE); }, {kRed, kGround, kGround}},
-        {[&](HDC dc) { DrawMaskedBitmapDefault(c, dc, 1, 1, IDB_TEST_IMAGE, IDB_TEST_MASK); }, {kRed, kGround, kGround}},
-        {[&](HDC dc) { DrawMaskedBitmapEx(c, dc, 1, 1, IDB_TEST_IMAGE, IDB_TEST_MASK, nullptr); }, {kRed, kGround, kGround}},
+        {[&](HDC dc) { DrawMaskedBitmapDefault(c, dc, 1, 1, IDB_TEST_IMAGE, IDB_TEST_MASK); },
+         {kRed, kGround, kGround}},
+        {[&](HDC dc) { DrawMaskedBitmapEx(c, dc, 1, 1, IDB_TEST_IMAGE, IDB_TEST_MASK, nullptr); },
+         {kRed, kGround, kGround}},
         {[&](HDC dc) { DrawMaskedBitmap(c, dc, 1, 1, IDB_TEST_IMAGE, IDB_TEST_MASK, COLOR_BTNFACE); },
          {kRed, GetSysColor(COLOR_BTNFACE), kGround}},
         {[&](HDC dc) { DrawMaskedBitmap(c, dc, 1, 1, IDB_TEST_IMAGE, 9, COLOR_BTNFACE); }, {kGround, kGround, kGround}},
@@ -171,10 +177,11 @@ TEST_F(ContextResources, BitmapsCoverOnlyTheirShapeAndLeaveNothingBehind) {
 
 TEST_F(ContextResources, AMessageIsShownOnlyWhenItsFormatSuitsTheArgument) {
     static std::vector<std::wstring> shown;
-    const ImportHook box(nullptr, "MessageBoxW", +[](HWND, LPCWSTR text, LPCWSTR title, UINT) {
-        shown.push_back(std::wstring(title) + L": " + text);
-        return IDYES;
-    });
+    const ImportHook box(
+        nullptr, "MessageBoxW", +[](HWND, LPCWSTR text, LPCWSTR title, UINT) {
+            shown.push_back(std::wstring(title) + L": " + text);
+            return IDYES;
+        });
     const auto show = [&](UINT text, std::variant<std::wstring, int32_t> argument) {
         return ShowMessageBoxFormatted(*context, nullptr, text, argument, IDS_TEST_TITLE, MB_YESNO);
     };

@@ -25,7 +25,8 @@ using testing::_;
 using testing::ElementsAre;
 using testing::Return;
 
-int SendDocumentEvent(Customizer customizer, const TestPrinter& printer, HDC dc, int number, void* input, void* output = nullptr) {
+int SendDocumentEvent(Customizer customizer, const TestPrinter& printer, HDC dc, int number, void* input,
+                      void* output = nullptr) {
     EntryCall call(L"Test", customizer);
     return HandleDocumentEvent(call, {printer.Handle(), dc, number, 0, input, 0, output});
 }
@@ -35,12 +36,15 @@ protected:
     ImportHook escapes{nullptr, "ExtEscape", SimulatedRenderer::Escape};
     TempFolder folder;
     // Before it come one whose module is missing and one whose module is no add-in.
-    TestPrinter printer{SamplePrinter::Colour,
-                        {.dependentFiles = {Announce(L"missing.dll"), Announce(L"KLR32P.DLL"), JoinPath(BuildFolder(), L"VMSAMPLE.CPI"),
-                                            JoinPath(BuildFolder(), L"VMSAMPLE.SIG")}}};
+    TestPrinter printer{
+        SamplePrinter::Colour,
+        {.dependentFiles = {Announce(L"missing.dll"), Announce(L"KLR32P.DLL"), JoinPath(BuildFolder(), L"VMSAMPLE.CPI"),
+                            JoinPath(BuildFolder(), L"VMSAMPLE.SIG")}}};
 
     std::wstring Announce(const std::wstring& module) const {
-        return folder.Write(module + L".cpi", BytesOfElements(WideToAnsiACP(FormatText(L"[Add-Ins]\n%s=%s", kAddinFileKeys[0], module.c_str()))));
+        return folder.Write(
+            module + L".cpi",
+            BytesOfElements(WideToAnsiACP(FormatText(L"[Add-Ins]\n%s=%s", kAddinFileKeys[0], module.c_str()))));
     }
 };
 
@@ -50,7 +54,9 @@ TEST_F(SampleAddin, AddsItsPageSeesTheEventsAndCanRefuseAJob) {
     EXPECT_EQ(VerifyAddinSignature(names[2]), S_OK);
 
     SimulatedRenderer renderer;
-    const auto send = [&](int event, void* output = nullptr) { return SendDocumentEvent(Customize, printer, renderer.Dc(), event, nullptr, output); };
+    const auto send = [&](int event, void* output = nullptr) {
+        return SendDocumentEvent(Customize, printer, renderer.Dc(), event, nullptr, output);
+    };
     DWORD filter[8] = {0, 4, ~0U, ~0U};
     send(DOCUMENTEVENT_QUERYFILTER, filter);
     EXPECT_THAT(filter, ElementsAre(0, 4, ~0U, 4, 1, 2, 5, DOCUMENTEVENT_ENDDOCPOST));
@@ -99,7 +105,7 @@ struct MockAddin : IPrinterUIAddin {
 };
 
 // Two add-ins whose objects are mocks: the sample's module is loaded twice, with its class factory replaced.
-class Addins : public SampleAddin, IClassFactory {
+class Addins : public SampleAddin, public IClassFactory {
 protected:
     Addins() {
         self = this;
@@ -115,12 +121,15 @@ protected:
 
     // The first add-in keeps the host that it is given.
     void KeepHost() {
-        ON_CALL(first, Initialize).WillByDefault([this](IUnknown* given) { return given->QueryInterface(IID_IPrinterUIAddinHost, host.PutVoid()); });
+        ON_CALL(first, Initialize).WillByDefault([this](IUnknown* given) {
+            return given->QueryInterface(IID_IPrinterUIAddinHost, host.PutVoid());
+        });
     }
 
     testing::NiceMock<MockAddin> first, second;
     ComPtr<IPrinterUIAddinHost> host;
-    TestPrinter twice{SamplePrinter::Colour, {.dependentFiles = {Announce(L"VMSAMPLE.DLL"), JoinPath(BuildFolder(), L"VMSAMPLE.CPI")}}};
+    TestPrinter twice{SamplePrinter::Colour,
+                      {.dependentFiles = {Announce(L"VMSAMPLE.DLL"), JoinPath(BuildFolder(), L"VMSAMPLE.CPI")}}};
 
 private:
     STDMETHODIMP QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
@@ -131,7 +140,9 @@ private:
         return (first.references == 0 ? first : second).QueryInterface(id, object);
     }
 
-    static HRESULT GetFactory(REFCLSID, REFIID, void** factory) { return *factory = static_cast<IClassFactory*>(self), S_OK; }
+    static HRESULT GetFactory(REFCLSID, REFIID, void** factory) {
+        return *factory = static_cast<IClassFactory*>(self), S_OK;
+    }
     static void* FindExport(HMODULE module, LPCSTR name) {
         if (std::string_view(name) == "DllGetClassObject") return reinterpret_cast<void*>(GetFactory);
         return reinterpret_cast<void*>(getProcAddress(module, name));
@@ -144,7 +155,9 @@ private:
 
 TEST_F(Addins, AreCalledInOrderAndOnlyForWhatTheyAnnounce) {
     const wchar_t* name = twice.Name().c_str();
-    const auto sendEvent = [&] { return Call([&](EntryCall& call) { return HandlePrinterEvent(call, {name, PRINTER_EVENT_DELETE, 1, 2}); }); };
+    const auto sendEvent = [&] {
+        return Call([&](EntryCall& call) { return HandlePrinterEvent(call, {name, PRINTER_EVENT_DELETE, 1, 2}); });
+    };
     const testing::InSequence order;
     EXPECT_CALL(first, PrinterEvent(name, PRINTER_EVENT_DELETE, 1, 2)).WillOnce(Return(E_FAIL));
     EXPECT_CALL(second, PrinterEvent);
@@ -163,7 +176,8 @@ TEST_F(Addins, EditACopyOfADeviceContextsDevmode) {
     ON_CALL(first, EditDevMode).WillByDefault([](DEVMODEW* devmode) { return devmode->dmCopies = 8, S_OK; });
     Bytes devmode = DevmodeOf(twice);
     DOCEVENT_CREATEDCPRE creation{.pdm = AsDevmode(devmode)};
-    const std::pair<int, void*> events[] = {{DOCUMENTEVENT_CREATEDCPRE, &creation}, {DOCUMENTEVENT_RESETDCPRE, &creation.pdm}};
+    const std::pair<int, void*> events[] = {{DOCUMENTEVENT_CREATEDCPRE, &creation},
+                                            {DOCUMENTEVENT_RESETDCPRE, &creation.pdm}};
     for (const auto& [event, input] : events) {
         // GDI's cell holds nothing in particular.
         DEVMODEW* copy = reinterpret_cast<DEVMODEW*>(16);
@@ -179,17 +193,20 @@ TEST_F(Addins, PagesOfAnyAgeFollowOursAndTheResultPassesThroughTheAddins) {
     const auto pagesOfSize = [](uint32_t size) {
         return [=](const auto*, AddinPageArray** array) {
             const PROPSHEETPAGEW page{.dwSize = size, .pszTitle = L"Theirs", .pszHeaderTitle = L"Dropped"};
-            *array = std::construct_at(static_cast<AddinPageArray*>(CoTaskMemAlloc(sizeof **array + size)), AddinPageArray{1, size});
+            *array = std::construct_at(static_cast<AddinPageArray*>(CoTaskMemAlloc(sizeof **array + size)),
+                                       AddinPageArray{1, size});
             std::memcpy(*array + 1, &page, size);
             return S_OK;
         };
     };
-    ON_CALL(first, AddDevicePages).WillByDefault(pagesOfSize(PROPSHEETPAGEW_V1_SIZE));
+    ON_CALL(first, AddDevicePages).WillByDefault(pagesOfSize(offsetof(PROPSHEETPAGEW, pszHeaderTitle)));
     ON_CALL(second, AddDevicePages).WillByDefault(pagesOfSize(sizeof(PROPSHEETPAGEW)));
     static std::vector<PROPSHEETPAGEW> added;
     DEVICEPROPERTYHEADER header{.hPrinter = twice.Handle()};
-    PROPSHEETUI_INFO info{.pfnComPropSheet = [](HANDLE, UINT, LPARAM page, LPARAM) { return added.push_back(*reinterpret_cast<PROPSHEETPAGEW*>(page)), page; },
-                          .lParamInit = reinterpret_cast<LPARAM>(&header)};
+    PROPSHEETUI_INFO info{
+        .pfnComPropSheet = [](HANDLE, UINT, LPARAM page,
+                              LPARAM) { return added.push_back(*reinterpret_cast<PROPSHEETPAGEW*>(page)), page; },
+        .lParamInit = reinterpret_cast<LPARAM>(&header)};
     ASSERT_EQ(DeviceSheets(&info, 0), 1);
     ASSERT_EQ(added.size(), 4U);
     EXPECT_STREQ(added[2].pszTitle, L"Theirs");
@@ -216,10 +233,18 @@ TEST_F(Addins, PagesOfAnyAgeFollowOursAndTheResultPassesThroughTheAddins) {
 TEST_F(Addins, TheLastThatTakesACommandAnswersIt) {
     Bytes devmode = DevmodeOf(twice);
     const auto command = [&] {
-        return Call([&](EntryCall& call) { return RunDeviceModeRequest(call, twice.Name(), nullptr, {SdkOpCode::Get, kAddinCommandItem, this}, AsDevmode(devmode)); });
+        return Call([&](EntryCall& call) {
+            return RunDeviceModeRequest(call, twice.Name(), nullptr, {SdkOpCode::Get, kAddinCommandItem, this},
+                                        AsDevmode(devmode));
+        });
     };
-    const auto answer = [](uint32_t status, HRESULT result) { return testing::DoAll(testing::SetArgPointee<4>(status), Return(result)); };
-    EXPECT_CALL(first, DeviceModeCommand(2, kAddinCommandItem, AsDevmode(devmode), this, _)).WillOnce(answer(3, S_OK)).WillOnce(answer(3, S_OK)).WillOnce(answer(0, S_FALSE));
+    const auto answer = [](uint32_t status, HRESULT result) {
+        return testing::DoAll(testing::SetArgPointee<4>(status), Return(result));
+    };
+    EXPECT_CALL(first, DeviceModeCommand(2, kAddinCommandItem, AsDevmode(devmode), this, _))
+        .WillOnce(answer(3, S_OK))
+        .WillOnce(answer(3, S_OK))
+        .WillOnce(answer(0, S_FALSE));
     EXPECT_CALL(second, DeviceModeCommand).WillOnce(answer(0, S_OK)).WillRepeatedly(answer(0, E_NOTIMPL));
     EXPECT_EQ(command(), SdkResult::Done);
     EXPECT_EQ(command(), SdkResult::Refused);
@@ -250,7 +275,8 @@ TEST_F(Addins, OneThatRefusesTheHostGetsTheSiteWhichFailsOnceTheContextIsGone) {
     EXPECT_CALL(first, Initialize).Times(2).WillRepeatedly([&](IUnknown* given) {
         const HRESULT result = given->QueryInterface(IID_IPrinterUIAddinSite, site.PutVoid());
         // A host that was never asked for its own interface does nothing.
-        EXPECT_EQ(static_cast<IPrinterUIAddinSite*>(given)->GetValue(L"PrinterHandle", &handle, sizeof handle, nullptr), site ? S_OK : E_FAIL);
+        EXPECT_EQ(static_cast<IPrinterUIAddinSite*>(given)->GetValue(L"PrinterHandle", &handle, sizeof handle, nullptr),
+                  site ? S_OK : E_FAIL);
         return result;
     });
     wchar_t text[MAX_PATH] = {};
@@ -305,7 +331,9 @@ TEST_F(Addins, ReachTheSettingsApiOnTheirOwnDevmodeOrTheWorkingOne) {
         return SdkResult{result};
     };
     EXPECT_EQ(set(nullptr), kForeignDevmode);
-    overrides.sdkCommand = [](DriverContext& own, auto, auto, auto*) { return ++own.GetDevmode()->pub.dmCopies, SdkResult::Done; };
+    overrides.sdkCommand = [](DriverContext& own, auto, auto, auto*) {
+        return ++own.GetDevmode()->pub.dmCopies, SdkResult::Done;
+    };
     EXPECT_EQ(set(nullptr), SdkResult::Done);
 
     Bytes devmode = DevmodeOf(twice);
@@ -320,7 +348,8 @@ TEST_F(Addins, ReachTheSettingsApiOnTheirOwnDevmodeOrTheWorkingOne) {
 
     const GuardedBuffer memory(whole);
     AsDevmode(devmode)->dmDriverExtra -= 16;
-    EXPECT_EQ(set(reinterpret_cast<DEVMODEW*>(memory.Place(ByteView(devmode).first(whole - 8)).data())), SdkResult::Failed);
+    EXPECT_EQ(set(reinterpret_cast<DEVMODEW*>(memory.Place(ByteView(devmode).first(whole - 8)).data())),
+              SdkResult::Failed);
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ protected:
 
     SdkResult Request(SdkOpCode operation, SdkId id, void* data = nullptr) {
         return Call([&](EntryCall& call) {
-            return RunDeviceModeRequest(call, printer.Name(), connection.get(), {operation, ToRaw(id), data}, AsDevmode(devmode));
+            return RunDeviceModeRequest(call, printer.Name(), connection.get(), {operation, ToRaw(id), data},
+                                        AsDevmode(devmode));
         });
     }
 
@@ -50,7 +51,8 @@ protected:
     SdkResult SetCopies(uint32_t copies) { return Request(Set, kCopies, &copies); }
 
     void Connect(void* argument) {
-        connection.reset(Call([&](EntryCall& call) { return OpenDeviceModeConnection(call, printer.Name(), argument).release(); }));
+        connection.reset(
+            Call([&](EntryCall& call) { return OpenDeviceModeConnection(call, printer.Name(), argument).release(); }));
         ASSERT_NE(connection, nullptr);
     }
 
@@ -82,14 +84,15 @@ TEST_F(SettingsApi, AForeignOrShortDevmodeIsLeftAlone) {
         const ByteSpan placed = memory.Place(given);
         uint32_t copies = 5;
         const SdkResult answer = Call([&](EntryCall& call) {
-            return RunDeviceModeRequest(call, name, nullptr, {Set, ToRaw(kCopies), &copies}, reinterpret_cast<DEVMODEW*>(placed.data()));
+            return RunDeviceModeRequest(call, name, nullptr, {Set, ToRaw(kCopies), &copies},
+                                        reinterpret_cast<DEVMODEW*>(placed.data()));
         });
         EXPECT_TRUE(std::ranges::equal(placed, given));
         return answer;
     };
     const WORD whole = AsDevmode(devmode)->dmDriverExtra;
     EXPECT_EQ(set(whole, 'X', printer.Name()), kForeignDevmode);
-    EXPECT_EQ(set(107, 'V', printer.Name()), kForeignDevmode);
+    EXPECT_EQ(set(104, 'V', printer.Name()), kForeignDevmode);
     EXPECT_EQ(set(108, 'V', printer.Name()), SdkResult::Failed);
     EXPECT_EQ(set(whole - 4, 'V', printer.Name()), SdkResult::Failed);
     EXPECT_EQ(set(whole, 'V', L"No such printer"), SdkResult::Failed);
@@ -109,7 +112,8 @@ TEST_F(SettingsApi, TheIdDecidesHowMuchOfAContextIsBuilt) {
     };
     Request(Get, SdkId{2050});
     Request(Get, SdkId{1030});
-    EXPECT_THAT(seen, ElementsAre(GeneralFlag::NoPreview, Flags{GeneralFlag::FoliamixerSwitch, GeneralFlag::NoPreview}));
+    EXPECT_THAT(seen,
+                ElementsAre(GeneralFlag::NoPreview, Flags{GeneralFlag::FoliamixerSwitch, GeneralFlag::NoPreview}));
 }
 
 TEST_F(SettingsApi, AConnectionFollowsSingleFieldsAndRebuildsForAnyOther) {
@@ -124,7 +128,8 @@ TEST_F(SettingsApi, AConnectionFollowsSingleFieldsAndRebuildsForAnyOther) {
     EXPECT_EQ(modes.size(), 1U);
 
     size_t contexts = 1;
-    for (const size_t offset : {offsetof(DEVMODEW, dmDuplex), offsetof(DEVMODEW, dmFormName), offsetof(DEVMODEW, dmPanningHeight), devmode.size() - 1}) {
+    for (const size_t offset : {offsetof(DEVMODEW, dmDuplex), offsetof(DEVMODEW, dmFormName),
+                                offsetof(DEVMODEW, dmPanningHeight), devmode.size() - 1}) {
         devmode[offset] ^= 1;
         Request(Size, SdkId::Version);
         EXPECT_EQ(modes.size(), contexts) << offset;
@@ -177,7 +182,8 @@ protected:
 
     SdkResult RequestA(SdkOpCode operation, SdkId id, void* data) {
         return Call([&](EntryCall& call) {
-            return RunAnsiDeviceModeRequest(call, WideToAnsiACP(printer.Name()).c_str(), connection.get(), {operation, ToRaw(id), data}, ansi);
+            return RunAnsiDeviceModeRequest(call, WideToAnsiACP(printer.Name()).c_str(), connection.get(),
+                                            {operation, ToRaw(id), data}, ansi);
         });
     }
 
@@ -246,8 +252,11 @@ TEST_F(SettingsApi, TheDialogExportPassesEachModeItsOwnArguments) {
         seen = request;
         return context.GetPrinterHandle() ? ToRaw(context.GetPageSet()) : -2;
     };
-    const auto open = [](SpotwiseRequest& request) { return Call([&](EntryCall& call) { return OpenServiceDialog(call, request); }); };
-    SpotwiseRequest request{.printerName = printer.Name().c_str(), .subject = 0x10040, .messageTexts = L"", .record = this};
+    const auto open = [](SpotwiseRequest& request) {
+        return Call([&](EntryCall& call) { return OpenServiceDialog(call, request); });
+    };
+    SpotwiseRequest request{
+        .printerName = printer.Name().c_str(), .subject = 0x10040, .messageTexts = L"", .record = this};
     for (uint32_t mode = 0; mode <= 6; ++mode) {
         request.mode = SpotwiseMode{mode};
         seen = {};
@@ -265,7 +274,8 @@ TEST_F(SettingsApi, TheDialogExportPassesEachModeItsOwnArguments) {
 TEST_F(SettingsApi, APrivateCommandReachesItsWorkerUnlessItSaysNot) {
     const auto run = [&](ULONG_PTR third) {
         return Call([&](EntryCall& call) {
-            return overrides.privateCommand(*call.CreateDriverContext({.printer = printer.Handle()}), {0, 0, third, 0, 0, 8});
+            return overrides.privateCommand(*call.CreateDriverContext({.printer = printer.Handle()}),
+                                            {0, 0, third, 0, 0, 8});
         });
     };
     EXPECT_EQ(run(2), 0);

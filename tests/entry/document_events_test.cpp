@@ -25,7 +25,9 @@ TEST_F(DocumentEvents, TheFilterGainsOurEventsOrIsToldTheRoomTheyNeed) {
         EXPECT_EQ(DrvDocumentEvent(printer.Handle(), nullptr, DOCUMENTEVENT_QUERYFILTER, 0, nullptr, size, &filter), 1);
         return filter;
     };
-    const auto returned = [](const Filter& filter) { return std::vector(filter.events, filter.events + filter.returned); };
+    const auto returned = [](const Filter& filter) {
+        return std::vector(filter.events, filter.events + filter.returned);
+    };
     EXPECT_THAT(returned(query({0, 3, ~0U, ~0U})), ElementsAre(1, 2, 5));
     EXPECT_THAT(returned(query({0, 4, ~0U, 2, {5, 9}})), ElementsAre(5, 9, 1, 2));
     for (const Filter& tight : {query({0, 2, ~0U, ~0U}), query({0, 20, ~0U, ~0U}, offsetof(Filter, events[2]))}) {
@@ -61,7 +63,9 @@ TEST_F(DocumentEvents, ADeviceContextGetsACopyThatKeepsWindowsFromMatchingColour
         AsDevmode(devmode)->dmICMMethod = row.method;
         DOCEVENT_CREATEDCPRE creation{.pdm = AsDevmode(devmode), .bIC = row.informationContext};
         DEVMODEW* copy = nullptr;
-        EXPECT_EQ(DrvDocumentEvent(row.printer.Handle(), nullptr, DOCUMENTEVENT_CREATEDCPRE, sizeof creation, &creation, sizeof copy, &copy), 1);
+        EXPECT_EQ(DrvDocumentEvent(row.printer.Handle(), nullptr, DOCUMENTEVENT_CREATEDCPRE, sizeof creation, &creation,
+                                   sizeof copy, &copy),
+                  1);
         ASSERT_EQ(copy != nullptr, row.newMethod != 0);
         if (!copy) continue;
         AsDevmode(devmode)->dmFields = row.newFields;
@@ -103,14 +107,20 @@ class JobStart : public EntryBench {
 protected:
     // The prompts are M, H, S, D and U; a department prompt that was given an account is G. `refuse` names those that
     // the user cancels. Answers the prompts that were shown.
-    std::string Exchange(std::string_view refuse = "", const std::function<void(UserData::Prompts&, char)>& answer = {}) {
-        const std::map<DialogKind, char> letters = {{DialogKind::MailBoxPrompt, 'M'}, {DialogKind::HoldQueuePrompt, 'H'}, {DialogKind::SecuredPrintPrompt, 'S'}, {DialogKind::AccountPrompt, 'D'}, {DialogKind::UserNamePrompt, 'U'}};
+    std::string Exchange(std::string_view refuse = "",
+                         const std::function<void(UserData::Prompts&, char)>& answer = {}) {
+        const std::map<DialogKind, char> letters = {{DialogKind::MailBoxPrompt, 'M'},
+                                                    {DialogKind::HoldQueuePrompt, 'H'},
+                                                    {DialogKind::SecuredPrintPrompt, 'S'},
+                                                    {DialogKind::AccountPrompt, 'D'},
+                                                    {DialogKind::UserNamePrompt, 'U'}};
         std::string shown;
-        RunJobStartExchange(context, renderer.Dc(), std::wstring(300, L'd'), [&](DriverContext&, DialogKind kind, const AccountPrompt* given) {
-            shown += given ? 'G' : letters.at(kind);
-            if (answer) answer(context.GetUserData()->GetPrompts(), shown.back());
-            return refuse.find(shown.back()) == refuse.npos ? IDOK : IDCANCEL;
-        });
+        RunJobStartExchange(context, renderer.Dc(), std::wstring(300, L'd'),
+                            [&](DriverContext&, DialogKind kind, const AccountPrompt* given) {
+                                shown += given ? 'G' : letters.at(kind);
+                                if (answer) answer(context.GetUserData()->GetPrompts(), shown.back());
+                                return refuse.find(shown.back()) == refuse.npos ? IDOK : IDCANCEL;
+                            });
         return shown;
     }
 
@@ -137,7 +147,8 @@ protected:
     SimulatedRenderer renderer;
     TestPrinter printer;
     EntryCall call{L"Test", GetCustomizerOverrideTable};
-    EntryContext& context = *call.CreateDriverContext({.printer = printer.Handle(), .kind = ContextKind::DocumentEvent, .mode = ContextMode::StartDocument});
+    EntryContext& context = *call.CreateDriverContext(
+        {.printer = printer.Handle(), .kind = ContextKind::DocumentEvent, .mode = ContextMode::StartDocument});
 };
 
 TEST_F(JobStart, PromptsComeInOrderAndARefusalCancelsTheJob) {
@@ -175,31 +186,36 @@ TEST_F(JobStart, AnswersTravelInTheRecordWhoseOtherBytesStay) {
     renderer.job.departmentControl = DepartmentControl::UseRecord;
     renderer.job.singleMailbox = 3;
     renderer.job.mailboxDestinationMode = 1;
-    EXPECT_EQ(Exchange("", [](UserData::Prompts& prompts, char letter) {
-        if (letter == 'M') {
-            EXPECT_EQ(FieldText(prompts.mailbox.name), std::wstring(33, L'x'));
-            EXPECT_EQ(prompts.mailbox.singleMailbox, 3);
-            EXPECT_EQ(prompts.mailbox.destinationMode, 1);
-            prompts.mailbox = {.name = L"Box", .nameMode = 1, .mailboxCount = 2, .singleMailbox = 4, .option = 5};
-        }
-        if (letter == 'H') prompts.holdQueue = {6, L"Held"};
-        if (letter == 'S') {
-            EXPECT_EQ(FieldText(prompts.securedPrint.documentName), std::wstring(255, L'd'));
-            prompts.securedPrint = {L"Report", L"Alex", L"1234"};
-        }
-        if (letter == 'G') {
-            EXPECT_EQ(FieldText(prompts.account.departmentId), std::wstring(31, L'x'));
-            prompts.account = {L"42", L"99"};
-        }
-        if (letter == 'U') std::wcscat(prompts.userName, L"andra");
-    }), "MHSGU");
+    EXPECT_EQ(Exchange("",
+                       [](UserData::Prompts& prompts, char letter) {
+                           if (letter == 'M') {
+                               EXPECT_EQ(FieldText(prompts.mailbox.name), std::wstring(33, L'x'));
+                               EXPECT_EQ(prompts.mailbox.singleMailbox, 3);
+                               EXPECT_EQ(prompts.mailbox.destinationMode, 1);
+                               prompts.mailbox = {
+                                   .name = L"Box", .nameMode = 1, .mailboxCount = 2, .singleMailbox = 4, .option = 5};
+                           }
+                           if (letter == 'H') prompts.holdQueue = {6, L"Held"};
+                           if (letter == 'S') {
+                               EXPECT_EQ(FieldText(prompts.securedPrint.documentName), std::wstring(255, L'd'));
+                               prompts.securedPrint = {L"Report", L"Alex", L"1234"};
+                           }
+                           if (letter == 'G') {
+                               EXPECT_EQ(FieldText(prompts.account.departmentId), std::wstring(31, L'\x7878'));
+                               prompts.account = {L"42", L"99"};
+                           }
+                           if (letter == 'U') std::wcscat(prompts.userName, L"andra");
+                       }),
+              "MHSGU");
 
     const JobStartRecord& job = renderer.answers.back().record;
     EXPECT_STREQ(job.mailboxName, "Box");
-    EXPECT_THAT((std::array{job.mailboxNameMode, job.mailboxes[12], job.mailboxCount, job.singleMailbox, job.mailboxDestinationMode, job.mailboxOption}),
+    EXPECT_THAT((std::array{job.mailboxNameMode, job.mailboxes[12], job.mailboxCount, job.singleMailbox,
+                            job.mailboxDestinationMode, job.mailboxOption}),
                 ElementsAre(1, 0, 2, 4, 0, 5));
     EXPECT_EQ(job.holdQueueFlags, 6);
-    EXPECT_THAT((std::array<std::wstring, 6>{job.holdQueueName, job.documentName, job.securedPassword, job.departmentId, job.departmentPassword, job.userName}),
+    EXPECT_THAT((std::array<std::wstring, 6>{job.holdQueueName, job.documentName, job.securedPassword, job.departmentId,
+                                             job.departmentPassword, job.userName}),
                 ElementsAre(L"Held", L"Report", L"1234", L"42", L"99", L"Alexandra"));
     EXPECT_THAT(job.renderer1250, testing::Each(std::byte{'x'}));
     EXPECT_THAT(job.renderer2417, testing::Each(std::byte{'x'}));
@@ -222,14 +238,17 @@ TEST_F(JobStart, NothingIsAskedThatTheRendererOrTheJobCannotUse) {
 }
 
 TEST_F(JobStart, AJobThatIsCancelledStillStartsWithoutAnError) {
-    const ImportHook cancel(nullptr, "DialogBoxIndirectParamW", +[](HINSTANCE, LPCDLGTEMPLATEW, HWND, DLGPROC, LPARAM) -> INT_PTR {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return IDCANCEL;
-    });
+    const ImportHook cancel(
+        nullptr, "DialogBoxIndirectParamW", +[](HINSTANCE, LPCDLGTEMPLATEW, HWND, DLGPROC, LPARAM) -> INT_PTR {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return IDCANCEL;
+        });
     renderer.job.prompts = JobPrompt::HoldQueue;
     DOCINFOW document{.lpszOutput = L"out.ps"};
     DOCINFOW* pointer = &document;
-    EXPECT_EQ(DrvDocumentEvent(printer.Handle(), renderer.Dc(), DOCUMENTEVENT_STARTDOC, sizeof pointer, &pointer, 0, nullptr), 1);
+    EXPECT_EQ(
+        DrvDocumentEvent(printer.Handle(), renderer.Dc(), DOCUMENTEVENT_STARTDOC, sizeof pointer, &pointer, 0, nullptr),
+        1);
     EXPECT_EQ(GetLastError(), DWORD{ERROR_SUCCESS});
     EXPECT_EQ(Received(), "h");
     EXPECT_TRUE(renderer.flags.Has(JobFlag::Cancelled));

@@ -14,17 +14,19 @@ namespace vms::test {
 namespace {
 
 INT_PTR CALLBACK CopiesPage(HWND window, UINT message, WPARAM, LPARAM parameter) {
-    if (message == WM_INITDIALOG) SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<PROPSHEETPAGEW*>(parameter)->lParam);
+    if (message == WM_INITDIALOG)
+        SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<PROPSHEETPAGEW*>(parameter)->lParam);
     const auto* page = reinterpret_cast<const PageContext*>(GetWindowLongPtrW(window, DWLP_USER));
     if (message == WM_INITDIALOG) SetDlgItemInt(window, IDC_TEST_COPIES, page->devmode->pub.dmCopies, FALSE);
-    if (message == WM_COMMAND && page) page->devmode->pub.dmCopies = GetDlgItemInt(window, IDC_TEST_COPIES, nullptr, FALSE);
+    if (message == WM_COMMAND && page)
+        page->devmode->pub.dmCopies = GetDlgItemInt(window, IDC_TEST_COPIES, nullptr, FALSE);
     if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(parameter)->code == static_cast<UINT>(PSN_APPLY)) {
         page->context->CallHostCallback(page->pageHandle);
     }
     return FALSE;
 }
 
-std::optional<std::vector<PageDefinition>> TwoPages(DriverContext&, PageSet) {
+std::optional<std::vector<PageDefinition>> TwoPages(DriverContext&) {
     const ByteView dialog = LoadModuleData(GetModuleHandleW(nullptr), IDD_TEST_PAGE, RT_DIALOG);
     return {{{dialog, L"First", CopiesPage}, {dialog, L"Second", CopiesPage}}};
 }

@@ -25,7 +25,8 @@ protected:
     // The exit code and the output.
     std::pair<int, std::string> Run(const std::wstring& arguments) const {
         _wputenv((L"VMS_UNATTENDED=" + pictures.Path()).c_str());
-        std::FILE* pipe = _wpopen((JoinPath(BuildFolder(), L"vmshost.exe") + L' ' + arguments + L" 2>&1").c_str(), L"rb");
+        std::FILE* pipe =
+            _wpopen((JoinPath(BuildFolder(), L"vmshost.exe") + L' ' + arguments + L" 2>&1").c_str(), L"rb");
         std::string output;
         for (int letter; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
         return {_pclose(pipe), output};
@@ -36,7 +37,8 @@ protected:
 
 TEST_F(Host, AWrongArgumentGetsOneLine) {
     EXPECT_THAT(Run(L"--help"), Pair(0, AllOf(HasSubstr("caps"), HasSubstr("Vemra Mono"))));
-    for (const wchar_t* arguments : {L"frob", L"caps more", L"exec", L"--printer", L"--loud", L"caps --printer Nobody"}) {
+    for (const wchar_t* arguments :
+         {L"frob", L"caps more", L"exec", L"--printer", L"--loud", L"caps --printer Nobody"}) {
         const auto [exitCode, output] = Run(arguments);
         EXPECT_EQ(exitCode, 2) << arguments;
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
@@ -44,7 +46,8 @@ TEST_F(Host, AWrongArgumentGetsOneLine) {
 }
 
 TEST_F(Host, CommandsReachTheChosenPrinter) {
-    EXPECT_THAT(Run(L"caps --printer \"vemra mono\""), Pair(0, AllOf(HasSubstr("Vemra Mono"), HasSubstr("210.0 x 297.0 mm"))));
+    EXPECT_THAT(Run(L"caps --printer \"vemra mono\""),
+                Pair(0, AllOf(HasSubstr("Vemra Mono"), HasSubstr("210.0 x 297.0 mm"))));
     EXPECT_THAT(Run(L"print none"), Pair(0, AllOf(HasSubstr("sample.ps"), HasSubstr("would now be printed"))));
     EXPECT_THAT(Run(L"exec cmd /c echo --help \"a b\"").second, HasSubstr("--help \"a b\""));
     EXPECT_EQ(Run(L"exec cmd /c exit 7").first, 7);

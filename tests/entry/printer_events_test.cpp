@@ -11,6 +11,7 @@
 #include "entry/ps_customizer.h"
 #include "support/core/config_image.h"
 #include "support/import_hook.h"
+#include "vocabulary/core_data.h"
 
 namespace vms::test {
 namespace {
@@ -22,12 +23,15 @@ protected:
     PrinterEvents() {
         overrides.getVersionString = GetCustomizerOverrideTable(ContextKind::PrinterEvent).getVersionString;
         overrides.sdkCommand = [](DriverContext&, SdkOpCode operation, SdkId id, void* data) {
-            askedPrinter = operation == SdkOpCode::Execute && id == SdkId::GetConfiguration && *static_cast<uint32_t*>(data) == 1;
+            askedPrinter =
+                operation == SdkOpCode::Execute && id == SdkId::GetConfiguration && *static_cast<uint32_t*>(data) == 1;
             return SdkResult::Done;
         };
     }
 
-    void Configure(const ConfigImage& image) { printer.emplace(SamplePrinter::Colour, TestPrinterOptions{.configuration = image.Build()}); }
+    void Configure(const ConfigImage& image) {
+        printer.emplace(SamplePrinter::Colour, TestPrinterOptions{.configuration = image.Build()});
+    }
 
     bool Send(int event) {
         askedPrinter = false;
@@ -35,7 +39,9 @@ protected:
     }
 
     uint32_t Number(const wchar_t* name) const { return SpoolGetPrinterDataDword(printer->Handle(), name, kMissing); }
-    std::wstring Text(const wchar_t* name) const { return SpoolGetPrinterDataStringOrDefault(printer->Handle(), name, L"?", MAX_PATH); }
+    std::wstring Text(const wchar_t* name) const {
+        return SpoolGetPrinterDataStringOrDefault(printer->Handle(), name, L"?", MAX_PATH);
+    }
 
     static inline bool askedPrinter;
     std::optional<TestPrinter> printer;
@@ -53,7 +59,7 @@ TEST_F(PrinterEvents, InstallingGivesThePrinterItsValues) {
     EXPECT_EQ(Number(L"PermitSelect"), 1U);
     EXPECT_EQ(Number(L"PermitEdit"), 0U);
     EXPECT_NE(Text(L"SPLUserModePrinterDriver"), L"?");
-    EXPECT_EQ(Number(L"DeviceOptionSize"), SpoolGetPrinterDataChunksSize(printer->Handle(), L"DeviceOption"));
+    EXPECT_EQ(SpoolGetPrinterDataChunksSize(printer->Handle(), L"DeviceOption"), sizeof(CoreDataRecord));
     EXPECT_TRUE(ReadPrinterFontSubstTable(printer->Handle()));
 
     // What an administrator has set stays; the user's lock button goes.
@@ -62,7 +68,8 @@ TEST_F(PrinterEvents, InstallingGivesThePrinterItsValues) {
     WriteUserPrinterValue(userKey, kLockButtonValue, REG_DWORD, BytesOf(DWORD{2}));
     SpoolSetPrinterDataDword(printer->Handle(), L"PermitEdit", 1);
     WritePrinterFontSubstTable(printer->Handle(), {{L"Face", L"Courier", 1}});
-    const ImportHook user(nullptr, "RegOpenCurrentUser", +[](REGSAM, HKEY* key) { return RegOpenKeyW(HKEY_CURRENT_USER, L"", key); });
+    const ImportHook user(
+        nullptr, "RegOpenCurrentUser", +[](REGSAM, HKEY* key) { return RegOpenKeyW(HKEY_CURRENT_USER, L"", key); });
     ASSERT_TRUE(Send(PRINTER_EVENT_INITIALIZE));
     EXPECT_EQ(Number(L"PermitEdit"), 1U);
     EXPECT_EQ(Number(L"FontSubstTableNum"), 1U);
@@ -149,7 +156,9 @@ TEST_F(PrinterEvents, AnUpgradeReplacesOnlyASmallerGlobalDevmodeAndReportsItsFai
     printer.emplace();
     std::wstring name = printer->Name();
     DRIVER_UPGRADE_INFO_1 information{name.data()};
-    const auto upgrade = [&](DWORD level) { return EXPORT_OF(driver, DrvUpgradePrinter)(level, reinterpret_cast<BYTE*>(&information)); };
+    const auto upgrade = [&](DWORD level) {
+        return EXPORT_OF(driver, DrvUpgradePrinter)(level, reinterpret_cast<BYTE*>(&information));
+    };
     const auto stored = [&] { return *GetPrinterInfo2(printer->Handle())->pDevMode; };
     Bytes devmode = DevmodeOf(*printer);
     AsDevmode(devmode)->dmCopies = 9;
@@ -174,10 +183,12 @@ TEST_F(PrinterEvents, AnUpgradeReplacesOnlyASmallerGlobalDevmodeAndReportsItsFai
 TEST(DriverEvents, TheEventSourceIsRegisteredAndDeletingRemovesTheUpdateFiles) {
     const TempFolder folder;
     std::vector<std::wstring> paths;
-    for (const wchar_t* name : {L"vm.upd", L"vm2.UPD", L"vm.update", L"other.upd"}) paths.push_back(folder.Write(name, Bytes(1)));
+    for (const wchar_t* name : {L"vm.upd", L"vm2.UPD", L"vm.update", L"other.upd"})
+        paths.push_back(folder.Write(name, Bytes(1)));
     const auto existing = [&] {
         std::string marks;
-        for (const std::wstring& path : paths) marks += GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES ? '-' : 'x';
+        for (const std::wstring& path : paths)
+            marks += GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES ? '-' : 'x';
         return marks;
     };
     std::wstring module = L"C:\\drivers\\7\\VMS30MUI.DLL";

@@ -25,10 +25,19 @@ constexpr DWORD kPrompt = DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER;
 
 class PropertySheets : public EntryBench {
 protected:
-    static LONG Copy(DOCUMENTPROPERTYHEADER& header) { return DocumentSheets(nullptr, reinterpret_cast<LPARAM>(&header)); }
+    static LONG Copy(DOCUMENTPROPERTYHEADER& header) {
+        return DocumentSheets(nullptr, reinterpret_cast<LPARAM>(&header));
+    }
 
     DOCUMENTPROPERTYHEADER HeaderFor(DEVMODEW* input, void* output, DWORD mode, DWORD size = 0) {
-        return {sizeof(DOCUMENTPROPERTYHEADER), 0, printer.Handle(), name.data(), input, static_cast<DEVMODEW*>(output), size, mode};
+        return {sizeof(DOCUMENTPROPERTYHEADER),
+                0,
+                printer.Handle(),
+                name.data(),
+                input,
+                static_cast<DEVMODEW*>(output),
+                size,
+                mode};
     }
 
     // Visits both pages, so that both report their result.
@@ -41,7 +50,8 @@ protected:
     }
 
     // A host that only opens and closes the sheet. Answers what the first reason answered.
-    LONG Inspect(PFNPROPSHEETUI function, void* header, const std::function<void(EntryContext&, PROPSHEETUI_INFO&)>& look) {
+    LONG Inspect(PFNPROPSHEETUI function, void* header,
+                 const std::function<void(EntryContext&, PROPSHEETUI_INFO&)>& look) {
         PROPSHEETUI_INFO info{.Reason = PROPSHEETUI_REASON_INIT,
                               .pfnComPropSheet = [](HANDLE, UINT, LPARAM page, LPARAM) { return page; },
                               .lParamInit = reinterpret_cast<LPARAM>(header),
@@ -80,9 +90,9 @@ TEST_F(PropertySheets, TheOutputIsCutToItsRoomAndRefusedBelowAPublicPart) {
         WORD inputVersion, inputSize;  // no input for 0
         DWORD stated, written;
     } cases[] = {
-        {0, 0, 0, whole},     {0, 0, whole + 100, whole}, {0, 0, 300, 300},     {0, 0, 219, 0},
-        {0x401, 220, 0, 220}, {0x400, 212, 0, 212},       {0x400, 212, 211, 0}, {0x320, 188, 200, 188},
-        {0x401, 188, 0, 0},
+        {0, 0, 0, whole},     {0, 0, whole + 100, whole}, {0, 0, 300, 300},
+        {0, 0, 219, 0},       {0x401, 220, 0, 220},       {0x400, 212, 0, 212},
+        {0x400, 212, 211, 0}, {0x320, 188, 200, 188},     {0x401, 188, 0, 0},
     };
     for (const auto& [version, size, stated, written] : cases) {
         SCOPED_TRACE(testing::Message() << version << ' ' << size << ' ' << stated);
@@ -113,7 +123,8 @@ TEST_F(PropertySheets, ACutDevmodeIsMarkedAsSuch) {
 
 TEST_F(PropertySheets, OnlyADevmodeThatWasWrittenGetsTheBinThatApplicationsKnow) {
     const BinIdPair bins[] = {{static_cast<BinId>(AsDevmode(defaults)->dmDefaultSource), static_cast<BinId>(900)}};
-    TestPrinter mapped(SamplePrinter::Colour, {.configuration = ConfigImage().Block(ConfigRecordId::BinMap, BytesOf(bins)).Build()});
+    TestPrinter mapped(SamplePrinter::Colour,
+                       {.configuration = ConfigImage().Block(ConfigRecordId::BinMap, BytesOf(bins)).Build()});
     Bytes output = defaults;
     DOCUMENTPROPERTYHEADER header{.hPrinter = mapped.Handle(), .pdmOut = AsDevmode(output)};
     Copy(header);
@@ -167,7 +178,8 @@ TEST_F(PropertySheets, OnlyEditingTheUsersDefaultStoresTheLockButton) {
             SETRESULT_INFO result{.Result = CPSUI_OK};
             info.Reason = PROPSHEETUI_REASON_SET_RESULT;
             EXPECT_EQ(DocumentSheets(&info, reinterpret_cast<LPARAM>(&result)), 1);
-            const std::wstring key = L"Software\\Vemra\\" + std::wstring(context.GetProductString()) + L"\\" + name + L"\\CoreData";
+            const std::wstring key =
+                L"Software\\Vemra\\" + std::wstring(context.GetProductString()) + L"\\" + name + L"\\CoreData";
             EXPECT_EQ(RegReadDword(HKEY_CURRENT_USER, key, L"LockButtonStatus", 9), mode == kPrompt ? 9U : 2U);
         });
     }
@@ -179,21 +191,21 @@ TEST_F(PropertySheets, TheContextReflectsTheCallersHeader) {
                                     reinterpret_cast<const ControlFilterBlock*>(filter)};
     document.header.cbSize = sizeof document;
     EXPECT_EQ(1, Inspect(DocumentSheets, &document, [&](EntryContext& context, PROPSHEETUI_INFO& info) {
-        EXPECT_FALSE(context.GetMayChange());
-        EXPECT_FALSE(IsControlAllowedA(context, 77));
-        EXPECT_EQ(context.sheet->driverPages[0].context.mode, PageMode::SheetPage);
-        EXPECT_TRUE(context.sheet->pages[0].dwFlags & PSP_USEFUSIONCONTEXT);
-        info.Reason = PROPSHEETUI_REASON_GET_ICON;
-        EXPECT_EQ(DocumentSheets(&info, 0), -1);
-    }));
+                  EXPECT_FALSE(context.GetMayChange());
+                  EXPECT_FALSE(IsControlAllowedA(context, 77));
+                  EXPECT_EQ(context.sheet->driverPages[0].context.mode, PageMode::SheetPage);
+                  EXPECT_TRUE(context.sheet->pages[0].dwFlags & PSP_USEFUSIONCONTEXT);
+                  info.Reason = PROPSHEETUI_REASON_GET_ICON;
+                  EXPECT_EQ(DocumentSheets(&info, 0), -1);
+              }));
 
     DEVICEPROPERTYHEADER device{sizeof device, 0, printer.Handle(), name.data()};
     EXPECT_EQ(1, Inspect(DeviceSheets, &device, [](EntryContext& context, PROPSHEETUI_INFO&) {
-        EXPECT_TRUE(context.GetMayChange());
-        EXPECT_EQ(context.GetMode(), ContextMode::DeviceSheetInit);
-        EXPECT_EQ(context.sheet->driverPages[0].context.mode, PageMode::FirstDevicePage);
-        EXPECT_EQ(context.sheet->driverPages[1].context.mode, PageMode::SheetPage);
-    }));
+                  EXPECT_TRUE(context.GetMayChange());
+                  EXPECT_EQ(context.GetMode(), ContextMode::DeviceSheetInit);
+                  EXPECT_EQ(context.sheet->driverPages[0].context.mode, PageMode::FirstDevicePage);
+                  EXPECT_EQ(context.sheet->driverPages[1].context.mode, PageMode::SheetPage);
+              }));
     EXPECT_EQ(RunSheet(DeviceSheets, &device, SetCopiesAndPress(IDOK)), DWORD{CPSUI_OK});
 }
 
@@ -203,32 +215,37 @@ TEST_F(PropertySheets, ASheetWhosePagesCannotBeHadFailsAndKeepsNoContext) {
     overrides.onDestroy = [](auto&) { --alive; };
     auto header = HeaderFor(nullptr, nullptr, DM_IN_PROMPT);
     Inspect(DocumentSheets, &header, [](auto&, auto&) { EXPECT_EQ(alive, 1); });
-    overrides.enumPages = [](DriverContext&, PageSet) { return std::optional<std::vector<PageDefinition>>(); };
+    overrides.enumPages = [](DriverContext&) { return std::optional<std::vector<PageDefinition>>(); };
     EXPECT_EQ(Inspect(DocumentSheets, &header, {}), -1);
     EXPECT_EQ(alive, 0);
 }
 
 TEST_F(PropertySheets, EarlyWindows2000GoesByTheCallingProgramInsteadOfTheFlag) {
     static WORD servicePack;
-    const ImportHook version(nullptr, "GetVersionExW", +[](OSVERSIONINFOEXW* info) -> BOOL {
-        *info = {.dwMajorVersion = 5, .wServicePackMajor = servicePack};
-        return TRUE;
-    });
+    const ImportHook version(
+        nullptr, "GetVersionExW", +[](OSVERSIONINFOEXW* info) -> BOOL {
+            *info = {.dwMajorVersion = 5, .wServicePackMajor = servicePack};
+            return TRUE;
+        });
     servicePack = 4;
     EXPECT_TRUE(IsUserDefaultEdit(printer.Handle(), DM_USER_DEFAULT));
     servicePack = 3;
     EXPECT_FALSE(IsUserDefaultEdit(printer.Handle(), DM_USER_DEFAULT));
-    const ImportHook program(nullptr, "GetModuleFileNameW", +[](HMODULE, wchar_t* path, DWORD) -> DWORD {
-        return std::wcslen(std::wcscpy(path, L"C:\\WINNT\\Explorer.EXE"));
-    });
+    const ImportHook program(
+        nullptr, "GetModuleFileNameW", +[](HMODULE, wchar_t* path, DWORD) -> DWORD {
+            return std::wcslen(std::wcscpy(path, L"C:\\WINNT\\Explorer.EXE"));
+        });
     EXPECT_TRUE(IsUserDefaultEdit(printer.Handle(), 0));
 }
 
 TEST_F(PropertySheets, TheStandAloneSheetWritesOnlyADevmodeThatHasTheRoom) {
     const auto show = [&](Bytes& devmode, int button) {
         int answer = 0;
-        desktop::Drive([&] { answer = ShowPrinterPropertiesSheet(Customize, {.printerName = name, .devmode = AsDevmode(devmode)}); },
-                       SetCopiesAndPress(button));
+        desktop::Drive(
+            [&] {
+                answer = ShowPrinterPropertiesSheet(Customize, {.printerName = name, .devmode = AsDevmode(devmode)});
+            },
+            SetCopiesAndPress(button));
         return answer;
     };
     Bytes devmode = defaults;

@@ -32,9 +32,12 @@ struct Command {
 constexpr Command kCommands[] = {
     {L"preferences", L"", L"Printing Preferences; OK keeps the result as your default", ShowPreferences},
     {L"properties", L"", L"the printer's device settings", ShowProperties},
-    {L"print", L"[PROMPT...]", L"start a job and show what the renderer receives; PROMPT is mailbox, hold, secured, department, user or none", PrintJob, 0, kAny},
+    {L"print", L"[PROMPT...]",
+     L"start a job and show what the renderer receives; PROMPT is mailbox, hold, secured, department, user or none",
+     PrintJob, 0, kAny},
     {L"caps", L"", L"the capabilities that applications are told", ListCapabilities},
-    {L"exec", L"PROGRAM [ARGS]", L"run a Windows program, such as notepad, with the printer as its default", ExecuteProgram, 1, kAny, true},
+    {L"exec", L"PROGRAM [ARGS]", L"run a Windows program, such as notepad, with the printer as its default",
+     ExecuteProgram, 1, kAny, true},
 };
 
 struct Invocation {
@@ -87,7 +90,8 @@ void PrintHelp() {
         PrintLine(FormatText(L"  %-22s%s", usage.c_str(), summary));
     };
     PrintLine(L"Usage: ./run [COMMAND] [--printer NAME]\n\nCommands (the first is the default):");
-    for (const Command& command : kCommands) printRow(std::wstring(command.name) + L' ' + command.arguments, command.summary);
+    for (const Command& command : kCommands)
+        printRow(std::wstring(command.name) + L' ' + command.arguments, command.summary);
     printRow(L"bench", L"how long the driver's work takes");
     PrintLine(L"\nPrinters (the first is the default):");
     for (const SamplePrinterPackage& sample : ListSamplePrinters()) PrintLine(L"  " + sample.printerName);

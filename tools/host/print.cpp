@@ -24,7 +24,8 @@ Flags<JobPrompt> ParsePrompts(Arguments names) {
     Flags<JobPrompt> prompts;
     for (const std::wstring& name : names) {
         const auto found = std::ranges::find(kPrompts, name, &PromptName::name);
-        if (found == std::end(kPrompts)) throw Failure{L"There is no prompt \"" + name + L"\" (see ./run --help)", kUsageError};
+        if (found == std::end(kPrompts))
+            throw Failure{L"There is no prompt \"" + name + L"\" (see ./run --help)", kUsageError};
         prompts |= found->prompt;
     }
     if (names.empty()) {
@@ -52,8 +53,9 @@ std::wstring Describe(const SimulatedRenderer::Answer& answer) {
     const auto pin = [](std::wstring_view text) { return text.empty() ? L", no PIN" : L", with a PIN"; };
     switch (answer.escape) {
         case PrivateEscape::MailboxAnswer:
-            return line(L"mailbox", job.mailboxOutcome,
-                        quoted(AnsiToWideACP(FieldText(job.mailboxName))) + FormatText(L", %d chosen", job.mailboxCount));
+            return line(
+                L"mailbox", job.mailboxOutcome,
+                quoted(AnsiToWideACP(FieldText(job.mailboxName))) + FormatText(L", %d chosen", job.mailboxCount));
         case PrivateEscape::HoldQueueAnswer:
             return line(L"hold queue", job.holdQueueOutcome, quoted(FieldText(job.holdQueueName)));
         case PrivateEscape::SecuredPrintAnswer:
@@ -70,7 +72,9 @@ std::wstring Describe(const SimulatedRenderer::Answer& answer) {
 class Job {
 public:
     Job(Printer& printer, SimulatedRenderer& renderer)
-        : printer_(printer), renderer_(renderer), send_(printer.Export<decltype(DrvDocumentEvent)>("DrvDocumentEvent")) {}
+        : printer_(printer),
+          renderer_(renderer),
+          send_(printer.Export<decltype(DrvDocumentEvent)>("DrvDocumentEvent")) {}
 
     void Run() {
         QueryFilter();
@@ -101,7 +105,8 @@ private:
             DWORD room[DOCUMENTEVENT_QUERYFILTER] = {};
         } filter;
         send_(printer_.Handle(), nullptr, DOCUMENTEVENT_QUERYFILTER, 0, nullptr, sizeof filter, &filter);
-        if (filter.head.cElementsReturned > DOCUMENTEVENT_QUERYFILTER) throw Failure{L"The driver names no document events."};
+        if (filter.head.cElementsReturned > DOCUMENTEVENT_QUERYFILTER)
+            throw Failure{L"The driver names no document events."};
         const DWORD* first = filter.head.aDocEventCall;
         wanted_.assign(first, first + filter.head.cElementsReturned);
     }
@@ -110,7 +115,8 @@ private:
     int Send(int event, Input& input, void* output = nullptr, ULONG outputSize = 0) {
         if (std::ranges::count(wanted_, event) == 0) return DOCUMENTEVENT_UNSUPPORTED;
         const int answer = send_(printer_.Handle(), renderer_.Dc(), event, sizeof input, &input, outputSize, output);
-        if (answer == DOCUMENTEVENT_FAILURE) throw SystemFailure(FormatText(L"The driver failed document event %d", event));
+        if (answer == DOCUMENTEVENT_FAILURE)
+            throw SystemFailure(FormatText(L"The driver failed document event %d", event));
         return answer;
     }
 

@@ -48,7 +48,8 @@ Printer::Printer(std::wstring name) : name_(std::move(name)) {
 Bytes Printer::ReadDefaultDevmode() {
     const LONG size = DocumentPropertiesW(nullptr, Handle(), Name(), nullptr, nullptr, 0);
     Bytes devmode(std::max<LONG>(size, 0));
-    if (size <= 0 || DocumentPropertiesW(nullptr, Handle(), Name(), AsDevmode(devmode), nullptr, DM_OUT_BUFFER) != IDOK) {
+    if (size <= 0 ||
+        DocumentPropertiesW(nullptr, Handle(), Name(), AsDevmode(devmode), nullptr, DM_OUT_BUFFER) != IDOK) {
         throw SystemFailure(L"The driver gives no default settings for " + name_);
     }
     return devmode;

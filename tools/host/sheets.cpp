@@ -27,7 +27,8 @@ int ShowProperties(Printer& printer, Arguments) {
     if (!showSheet) throw SystemFailure(L"Cannot load compstui.dll");
 
     const auto pages = printer.Export<decltype(DrvDevicePropertySheets)>("DrvDevicePropertySheets");
-    DEVICEPROPERTYHEADER header{.cbSize = sizeof header, .hPrinter = printer.Handle(), .pszPrinterName = printer.Name()};
+    DEVICEPROPERTYHEADER header{
+        .cbSize = sizeof header, .hPrinter = printer.Handle(), .pszPrinterName = printer.Name()};
     LONG answer = 0;
     DWORD result = CPSUI_CANCEL;
     ShowSheet(L"properties", [&] { answer = showSheet(nullptr, pages, reinterpret_cast<LPARAM>(&header), &result); });

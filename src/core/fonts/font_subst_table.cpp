@@ -53,7 +53,8 @@ std::optional<FontSubstTable> DecodeFontSubstTable(ByteView data, uint32_t count
 
 std::optional<FontSubstTable> ReadPrinterFontSubstTable(HANDLE printer) {
     const std::optional<uint32_t> size = SpoolFindPrinterDataDword(printer, kFontSubstTableSize);
-    const std::optional<uint32_t> count = size ? SpoolFindPrinterDataDword(printer, kFontSubstTableCount) : std::nullopt;
+    const std::optional<uint32_t> count =
+        size ? SpoolFindPrinterDataDword(printer, kFontSubstTableCount) : std::nullopt;
     if (!count) return std::nullopt;
     if (*count == 0) return FontSubstTable{};
     if (*size > kMaxChunkedValueSize) return std::nullopt;

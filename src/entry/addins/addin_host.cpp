@@ -45,7 +45,8 @@ public:
             return info ? CopyHostValueString(info->pDriverName, buffer, size, needed) : E_FAIL;
         }
         if (name == L"LastError") return CopyValue(BytesOf(link_->lastError), buffer, size, needed);
-        if (name == L"PrinterHandle" && printer) return CopyValue(BytesAt(&printer, sizeof printer), buffer, size, needed);
+        if (name == L"PrinterHandle" && printer)
+            return CopyValue(BytesAt(&printer, sizeof printer), buffer, size, needed);
         return E_FAIL;
     }
 

@@ -80,7 +80,8 @@ EntryContext* CreateContextFor(EntryCall& call, HANDLE printer, const std::wstri
 SdkResult Dispatch(EntryContext& context, const DeviceModeRequest& request, DEVMODEW& devmode) {
     if (request.id == kAddinCommandItem) {
         context.addins.EnsureLoaded();
-        const auto status = context.addins.DispatchDeviceMode(ToRaw(request.operation), request.id, &devmode, request.data);
+        const auto status =
+            context.addins.DispatchDeviceMode(ToRaw(request.operation), request.id, &devmode, request.data);
         return status ? SdkResult{*status} : SdkResult::Failed;
     }
     const ContextOverrides& overrides = context.Overrides();

@@ -45,7 +45,8 @@ bool RegisterDependentConfigFile(HANDLE printer, const std::wstring& fileName) {
         FormatText(L"SYSTEM\\CurrentControlSet\\Control\\Print\\Environments\\%s\\Drivers\\Version-%d\\%s",
                    driver->pEnvironment, driver->cVersion, driver->pName);
     UniqueKey key;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ | KEY_WRITE, key.Put()) != ERROR_SUCCESS) return false;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ | KEY_WRITE, key.Put()) != ERROR_SUCCESS)
+        return false;
 
     const auto configFiles = AddMissingNames(key.Get(), L"Dependent ConfigFiles", {fileName});
     return configFiles && AddMissingNames(key.Get(), L"Dependent Files", *configFiles);

@@ -170,9 +170,11 @@ int PsDocumentEvent(EntryContext& context, const DocumentEvent& event) {
 }
 
 bool TestDocumentEventsNeeded(const FullDevmode& devmode, SpoolMode spoolMode) {
-    if (devmode.watermark.flags.Has(WatermarkFlag::On) || devmode.job.operation.Has(JobOperation::Foliamixer)) return true;
+    if (devmode.watermark.flags.Has(WatermarkFlag::On) || devmode.job.operation.Has(JobOperation::Foliamixer))
+        return true;
     const bool always = devmode.job.renderFlags.Has(RenderFlag::ModelDefaults);
-    if (spoolMode != SpoolMode::Auto) return spoolMode == SpoolMode::Host || (spoolMode == SpoolMode::Disabled && always);
+    if (spoolMode != SpoolMode::Auto)
+        return spoolMode == SpoolMode::Host || (spoolMode == SpoolMode::Disabled && always);
 
     // Whatever the computer has to compose.
     const LayoutBlock& layout = devmode.layout;

@@ -27,7 +27,8 @@ void DeleteStaleUpdateFiles(const DRIVER_INFO_3W& driver) {
     // A name without a folder would be looked for in the spooler's current directory.
     if (listed == files.end() || listed->size() >= MAX_PATH || FolderOf(*listed).empty()) return;
 
-    const std::wstring pattern = listed->substr(0, listed->size() - ExtensionOf(*listed).size()) + L'*' + kUpdateExtension;
+    const std::wstring pattern =
+        listed->substr(0, listed->size() - ExtensionOf(*listed).size()) + L'*' + kUpdateExtension;
     WIN32_FIND_DATAW found;
     const UniqueFind search(FindFirstFileW(pattern.c_str(), &found));
     for (bool more = static_cast<bool>(search); more; more = FindNextFileW(search.Get(), &found)) {

@@ -57,7 +57,9 @@ public:
     }
 
 private:
-    bool Ask(DialogKind kind, const AccountPrompt* account = nullptr) { return prompt_(context_, kind, account) == IDOK; }
+    bool Ask(DialogKind kind, const AccountPrompt* account = nullptr) {
+        return prompt_(context_, kind, account) == IDOK;
+    }
 
     void Cancel() {
         refused_ = true;

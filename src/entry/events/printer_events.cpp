@@ -34,7 +34,8 @@ std::wstring WriteCustomCode(HANDLE printer, const ConfigRecordFile& records) {
     SpoolSetPrinterDataDword(printer, kCustomCode, *code);
 
     const uint32_t commentSize = records.GetRecordSize(ConfigRecordId::CustomComment);
-    const std::wstring comment = commentSize <= kMaxCommentBytes ? records.ReadText(ConfigRecordId::CustomComment) : L"";
+    const std::wstring comment =
+        commentSize <= kMaxCommentBytes ? records.ReadText(ConfigRecordId::CustomComment) : L"";
     if (commentSize == 0) {
         SpoolDeletePrinterData(printer, kCustomComment);
     } else {

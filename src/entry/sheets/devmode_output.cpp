@@ -71,8 +71,9 @@ bool WriteOutputDevmode(EntryContext& context, DOCUMENTPROPERTYHEADER& header, O
 
 void ApplySpoolSwitch(FullDevmode& devmode) {
     Flags<RenderFlag>& flags = devmode.job.renderFlags;
-    flags.Set(RenderFlag::SpoolSwitch, flags.Has(RenderFlag::MetafileSpooling) &&
-                                           RegReadDword(HKEY_CURRENT_USER, kSpoolKey, L"Spool", 0) != kSpoolingForbidden);
+    flags.Set(RenderFlag::SpoolSwitch,
+              flags.Has(RenderFlag::MetafileSpooling) &&
+                  RegReadDword(HKEY_CURRENT_USER, kSpoolKey, L"Spool", 0) != kSpoolingForbidden);
 }
 
 }  // namespace vms

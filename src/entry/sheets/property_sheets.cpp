@@ -58,7 +58,8 @@ LONG DocumentPropertiesWithoutSheet(EntryCall& call, DOCUMENTPROPERTYHEADER& hea
     }
     EntryContext* context = call.CreateDriverContext(record);
     if (!context) return kFailed;
-    const LONG answer = context->Overrides().documentPropertySheets(*context, nullptr, reinterpret_cast<LPARAM>(&header));
+    const LONG answer =
+        context->Overrides().documentPropertySheets(*context, nullptr, reinterpret_cast<LPARAM>(&header));
     if (answer >= 0) return answer;
     call.KeepLastError();
     return kFailed;
@@ -188,7 +189,8 @@ LONG DefaultDevicePropertySheets(EntryContext& context, PROPSHEETUI_INFO& info, 
     switch (info.Reason) {
         case PROPSHEETUI_REASON_INIT:
             return InitPages(context, info, [&] {
-                return context.addins.DispatchDevicePages({header.Flags, context.GetPrinterHandle(), header.pszPrinterName});
+                return context.addins.DispatchDevicePages(
+                    {header.Flags, context.GetPrinterHandle(), header.pszPrinterName});
             });
         case PROPSHEETUI_REASON_GET_INFO_HEADER: return DescribeSheet(parameter, header.pszPrinterName);
         case PROPSHEETUI_REASON_SET_RESULT:
@@ -201,7 +203,8 @@ LONG DefaultDevicePropertySheets(EntryContext& context, PROPSHEETUI_INFO& info, 
 bool IsUserDefaultEdit(HANDLE printer, DWORD mode) {
     OSVERSIONINFOEXW version{.dwOSVersionInfoSize = sizeof version};
     if (!SpoolGetVersionEx(printer, reinterpret_cast<OSVERSIONINFOW&>(version))) return false;
-    // Windows 2000 has the flag only from its fourth service pack on. Before that, the printer folder gives itself away.
+    // Windows 2000 has the flag only from its fourth service pack on. Before that, the printer folder gives itself
+    // away.
     if (version.dwMajorVersion == 5 && version.dwMinorVersion == 0 && version.wServicePackMajor < 4) {
         return EqualsIgnoringCase(FileNameOf(GetModulePath(nullptr)), L"explorer.exe");
     }

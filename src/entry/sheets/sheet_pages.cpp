@@ -11,6 +11,7 @@ namespace vms {
 namespace {
 
 constexpr size_t kMaxTitleLength = 63;
+constexpr size_t kOldestPageSize = offsetof(PROPSHEETPAGEW, pszHeaderTitle);
 constexpr size_t kSizeWithActivationContext = offsetof(PROPSHEETPAGEW, hActCtx) + sizeof(HANDLE);
 
 UINT CALLBACK AllowPage(HWND, UINT, PROPSHEETPAGEW*) {
@@ -24,7 +25,7 @@ void UseActivationContext(PROPSHEETPAGEW& page, HANDLE context) {
 
 PROPSHEETPAGEW ConvertAddinPage(ByteView record, HANDLE driverContext) {
     PROPSHEETPAGEW page{};
-    std::memcpy(&page, record.data(), PROPSHEETPAGEW_V1_SIZE);
+    std::memcpy(&page, record.data(), kOldestPageSize);
     page.dwSize = sizeof page;
     if (record.size() < kSizeWithActivationContext) return page;
 
@@ -39,7 +40,7 @@ std::unique_ptr<OpenSheet> BuildDriverPages(EntryContext& context) {
     auto sheet = std::make_unique<OpenSheet>();
     const auto enumPages = context.Overrides().enumPages;
     if (!enumPages) return sheet;
-    const auto definitions = enumPages(context, context.GetPageSet());
+    const auto definitions = enumPages(context);
     if (!definitions || !context.GetDevmode()) return nullptr;
 
     const HMODULE resources = context.Core().LoadResourceModule();
@@ -70,10 +71,11 @@ void AppendAddinPages(OpenSheet& sheet, std::vector<UniqueTaskMemory> arrays) {
     sheet.addinArrays = std::move(arrays);
     for (const UniqueTaskMemory& block : sheet.addinArrays) {
         const auto* array = static_cast<const AddinPageArray*>(block.Get());
-        if (array->pageSize < PROPSHEETPAGEW_V1_SIZE) continue;
+        if (array->pageSize < kOldestPageSize) continue;
         const ByteView records = BytesAt(array + 1, size_t{array->count} * array->pageSize);
         for (size_t i = 0; i < array->count; ++i) {
-            sheet.pages.push_back(ConvertAddinPage(records.subspan(i * array->pageSize, array->pageSize), driverContext));
+            sheet.pages.push_back(
+                ConvertAddinPage(records.subspan(i * array->pageSize, array->pageSize), driverContext));
         }
     }
 }
