@@ -30,4 +30,8 @@ enum class PdlFamily : std::uint16_t {
     Gdi = 0x8002,
 };
 
+constexpr bool IsPcl(PdlFamily family) {
+    return family == PdlFamily::Pcl5e || family == PdlFamily::Pcl5c || family == PdlFamily::Pcl6;
+}
+
 }  // namespace vms

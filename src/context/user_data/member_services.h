@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "vocabulary/job_prompts.h"
@@ -10,6 +11,8 @@
 #include "vocabulary/paper_id.h"
 
 namespace vms {
+
+struct MediaRecord;
 
 /// The department account that the user has stored for the printer.
 class AccountCheck {
@@ -52,6 +55,9 @@ class MediaQuestions {
 public:
     /// Whether the medium comes in that paper size. One that its list does not have comes in all.
     virtual bool IsMediaUsableInSource(std::uint16_t brandId, MediaType media, PaperId paper) const = 0;
+    /// A standard medium or one of the device's own; null when its list does not have it.
+    virtual const MediaRecord* FindMedia(std::uint16_t brandId, MediaType media) const = 0;
+    virtual std::wstring GetMediaName(std::uint16_t brandId, MediaType media) const = 0;
     /// What the media library dialog picks a medium for; its opener says so first.
     virtual MediaTarget GetMediaTarget() const = 0;
 

@@ -69,7 +69,10 @@ public:
     /// of the printer and must be "LPT1:" to "LPT3:".
     bool GetMediaListFromDevice(HWND window, MediaFetch mode, std::wstring_view port = {});
     /// "Unknown" for a medium that neither list has.
-    std::wstring GetMediaName(std::uint16_t brandId, MediaType media) const;
+    std::wstring GetMediaName(std::uint16_t brandId, MediaType media) const override;
+    const MediaRecord* FindMedia(std::uint16_t brandId, MediaType media) const override {
+        return media_.Find(brandId, media);
+    }
     bool IsMediaUsableInSource(std::uint16_t brandId, MediaType media, PaperId paper) const override;
     MediaTarget GetMediaTarget() const override { return mediaTarget_; }
     void SetMediaTarget(MediaTarget target) { mediaTarget_ = target; }

@@ -41,11 +41,6 @@ bool LayoutAllowsTabs(const FullDevmode& devmode) {
     return IsOneOf(devmode.job.pageLayout, {PageLayout::Normal, PageLayout::Scaling});
 }
 
-MediaQuery SaddleQuery(ModelNumber model, bool bodyPages) {
-    return bodyPages && TestModelFeature(model, Feature::SaddleCoverMedia) ? MediaQuery::SaddleStitchBody
-                                                                           : MediaQuery::SaddleStitch;
-}
-
 Queries FinisherQueries(Flags<FinisherFlag> finisher, bool professionalPunch) {
     Queries queries;
     if (finisher.Has(FinisherFlag::Rotate)) queries.push_back(MediaQuery::Rotate);
@@ -60,19 +55,6 @@ MediaSet AvailableMedia(const BrandMediaStore& store, FullDevmode& devmode, cons
     if (TestModelFeature(devmode.header.modelNumber, Feature::MediaInOptionBlock)) return options.availableMedia;
     if (!store.HasPrinter()) return {};
     return store.ReloadMediaAvailability(options, devmode).value_or(MediaSet{});
-}
-
-std::vector<MediaSelection> SelectionsInUse(const SourcePart& source, PaperSelection selection) {
-    switch (selection) {
-        case PaperSelection::AllPages:
-        case PaperSelection::InsertSheet: return {source.otherPages};
-        case PaperSelection::FirstLast: return {source.firstPage, source.lastPage, source.otherPages};
-        case PaperSelection::FirstSecondLast:
-            return {source.firstPage, source.secondPage, source.lastPage, source.otherPages};
-        case PaperSelection::Transparency: return {source.interleaf, source.transparency};
-        case PaperSelection::AddCover: return {source.firstPage, source.otherPages};
-    }
-    return {};
 }
 
 bool HasSpecialSurface(const MediaRecord& media) {
@@ -116,26 +98,74 @@ bool AnyRulesOut(ModelNumber model, std::span<const MediaSelection> selections, 
     return false;
 }
 
+bool CollatesTabs(const FullDevmode& devmode) {
+    return devmode.finisher.flags.HasAny(kOutputMethodFlags) && !devmode.finisher.flags.Has(FinisherFlag::Group);
+}
+
+/// What the job asks of a medium, apart from printing on both sides and saddle finishing.
+Queries OutputQueries(const FullDevmode& devmode, bool professionalPunch) {
+    Queries queries = FinisherQueries(devmode.finisher.flags, professionalPunch);
+    if (devmode.model.output.flags.Has(OutputFlag::PerfectBinding)) queries.push_back(MediaQuery::PerfectBinding);
+    if (devmode.finisher.flags.Has(FinisherFlag::Sort)) queries.push_back(MediaQuery::Collate);
+    if (FoldsSheets(devmode)) queries.push_back(MediaQuery::Fold);
+    return queries;
+}
+
+MediaSet KeepPassing(const MediaSet& available, const FullDevmode& devmode, const PsOptionBlock& options,
+                     const Queries& queries, bool takesTabs) {
+    const ModelNumber model = devmode.header.modelNumber;
+    const bool interleaving = devmode.paperSource.selection == PaperSelection::Transparency;
+    const bool tabsAllowed = takesTabs && LayoutAllowsTabs(devmode) && CanOutputTabs(model, options);
+
+    const auto table = GetModelMediaTable(model);
+    MediaSet usable;
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        const MediaRecord& media = table[index];
+        if (!available.TestMediaBit(index) || (media.form == MediaForm::Tab && !tabsAllowed)) continue;
+        if (interleaving && !IsInModelOptionTable(model, MediaListKind::Interleaf, media.media)) continue;
+        usable.SetMediaBit(index, PassesAll(model, queries, options, media));
+    }
+    return usable;
+}
+
 }  // namespace
+
+MediaQuery SaddleQuery(ModelNumber model, bool bodyPages) {
+    return bodyPages && TestModelFeature(model, Feature::SaddleCoverMedia) ? MediaQuery::SaddleStitchBody
+                                                                           : MediaQuery::SaddleStitch;
+}
+
+std::vector<MediaSelection> SelectionsInUse(const SourcePart& source, PaperSelection selection) {
+    switch (selection) {
+        case PaperSelection::AllPages:
+        case PaperSelection::InsertSheet: return {source.otherPages};
+        case PaperSelection::FirstLast: return {source.firstPage, source.lastPage, source.otherPages};
+        case PaperSelection::FirstSecondLast:
+            return {source.firstPage, source.secondPage, source.lastPage, source.otherPages};
+        case PaperSelection::Transparency: return {source.interleaf, source.transparency};
+        case PaperSelection::AddCover: return {source.firstPage, source.otherPages};
+    }
+    return {};
+}
+
+bool FoldsAtCentre(const FullDevmode& devmode) {
+    return devmode.layout.bookletFlags.Has(BookletFlag::CentreFoldStaple) ||
+           devmode.model.output.finishing.Has(FinishingFlag::CentreFold);
+}
 
 bool IsMediaUsableForSettings(const FullDevmode& devmode, const PsOptionBlock& options, const MediaRecord& media,
                               const FullDevmode& other, bool checkSaddle) {
     const ModelNumber model = devmode.header.modelNumber;
-    const Flags<FinisherFlag> finisher = devmode.finisher.flags;
-    if (media.form == MediaForm::Tab) {
-        const bool collated = finisher.HasAny(kOutputMethodFlags) && !finisher.Has(FinisherFlag::Group);
-        if (!collated || !LayoutAllowsTabs(devmode) || !CanOutputTabs(model, options)) return false;
+    if (media.form == MediaForm::Tab &&
+        !(CollatesTabs(devmode) && LayoutAllowsTabs(devmode) && CanOutputTabs(model, options))) {
+        return false;
     }
 
-    Queries queries = FinisherQueries(finisher, UsesProfessionalPunch(devmode) || UsesProfessionalPunch(other));
-    if (devmode.model.output.flags.Has(OutputFlag::PerfectBinding)) queries.push_back(MediaQuery::PerfectBinding);
-    if (checkSaddle && (devmode.layout.bookletFlags.Has(BookletFlag::CentreFoldStaple) ||
-                        devmode.model.output.finishing.Has(FinishingFlag::CentreFold))) {
+    Queries queries = OutputQueries(devmode, UsesProfessionalPunch(devmode) || UsesProfessionalPunch(other));
+    if (checkSaddle && FoldsAtCentre(devmode)) {
         queries.push_back(SaddleQuery(model, devmode.paperSource.selection == PaperSelection::AllPages));
     }
     if (PrintsBothSides(devmode)) queries.push_back(MediaQuery::TwoSided);
-    if (finisher.Has(FinisherFlag::Sort)) queries.push_back(MediaQuery::Collate);
-    if (FoldsSheets(devmode)) queries.push_back(MediaQuery::Fold);
     return PassesAll(model, queries, options, media);
 }
 
@@ -148,19 +178,18 @@ MediaSet BuildUsableMediaBits(const BrandMediaStore& store, FullDevmode& devmode
     } else if (PrintsBothSides(devmode)) {
         queries.push_back(MediaQuery::TwoSided);
     }
-    const bool interleaving = devmode.paperSource.selection == PaperSelection::Transparency;
-    const bool tabsAllowed = LayoutAllowsTabs(devmode) && CanOutputTabs(model, options);
+    return KeepPassing(AvailableMedia(store, devmode, options), devmode, options, queries, true);
+}
 
-    const MediaSet available = AvailableMedia(store, devmode, options);
-    const auto table = GetModelMediaTable(model);
-    MediaSet usable;
-    for (std::size_t index = 0; index < table.size(); ++index) {
-        const MediaRecord& media = table[index];
-        if (!available.TestMediaBit(index) || (media.form == MediaForm::Tab && !tabsAllowed)) continue;
-        if (interleaving && !IsInModelOptionTable(model, MediaListKind::Interleaf, media.media)) continue;
-        usable.SetMediaBit(index, PassesAll(model, queries, options, media));
+MediaSet KeepMediaForPages(const MediaSet& available, const FullDevmode& devmode, const PsOptionBlock& options,
+                           bool bodyPages) {
+    Queries queries = OutputQueries(devmode, UsesProfessionalPunch(devmode));
+    if (FoldsAtCentre(devmode)) {
+        queries.push_back(SaddleQuery(devmode.header.modelNumber, bodyPages));
+    } else if (PrintsBothSides(devmode)) {
+        queries.push_back(MediaQuery::TwoSided);
     }
-    return usable;
+    return KeepPassing(available, devmode, options, queries, CollatesTabs(devmode));
 }
 
 bool MediaRulesOutFinishingInRecords(ModelNumber model, PaperSelection selection, MediaFinishing finishing,

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
+#include "psmodel/media/media_capabilities.h"
 #include "vocabulary/media_record.h"
 #include "vocabulary/media_set.h"
 #include "vocabulary/model_number.h"
@@ -15,7 +17,17 @@ namespace vms {
 
 class BrandMediaStore;
 struct FullDevmode;
+struct MediaSelection;
 struct PsOptionBlock;
+struct SourcePart;
+
+/// The paper types that a job prints on.
+std::vector<MediaSelection> SelectionsInUse(const SourcePart& source, PaperSelection selection);
+
+/// Whether the job is saddle-stitched, or folded in the same way without staples.
+bool FoldsAtCentre(const FullDevmode& devmode);
+/// What saddle finishing asks of a booklet's body, or of its cover.
+MediaQuery SaddleQuery(ModelNumber model, bool bodyPages);
 
 /// Whether the medium suits all that the job asks for. Without `checkSaddle` it need not suit saddle finishing.
 bool IsMediaUsableForSettings(const FullDevmode& devmode, const PsOptionBlock& options, const MediaRecord& media,
@@ -26,6 +38,10 @@ bool IsMediaUsableForSettings(const FullDevmode& devmode, const PsOptionBlock& o
 /// count.
 MediaSet BuildUsableMediaBits(const BrandMediaStore& store, FullDevmode& devmode, const PsOptionBlock& options,
                               const FullDevmode& other, bool bodyPages);
+
+/// The pages' stricter form of the same: the media must also suit binding, folding and the output method.
+MediaSet KeepMediaForPages(const MediaSet& available, const FullDevmode& devmode, const PsOptionBlock& options,
+                           bool bodyPages);
 
 /// A function that some media rule out.
 enum class MediaFinishing : std::uint8_t {

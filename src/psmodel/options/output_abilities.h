@@ -6,6 +6,7 @@
 
 #include "base/flags.h"
 #include "vocabulary/bin_id.h"
+#include "vocabulary/device_codes.h"
 #include "vocabulary/model_number.h"
 #include "vocabulary/ps_option_block.h"
 
@@ -34,6 +35,11 @@ enum class OutputAbility : std::uint32_t {
 /// rotate. Nothing when the description knows none of the installed units.
 std::optional<Flags<OutputAbility>> GetOutputAbilities(const DeviceDescription& description,
                                                        const PsOptionBlock& options);
+
+/// Whether a function works now: the device has it as delivered, or has the option that it needs.
+constexpr bool IsFitted(FeatureSwitch state, bool optionInstalled) {
+    return state == FeatureSwitch::Off ? optionInstalled : IsPresent(state);
+}
 
 /// The bit that an option unit's name gives in decimal; nothing for any other name.
 std::optional<std::uint32_t> ParseUnitBit(std::wstring_view name);

@@ -26,6 +26,12 @@ constexpr bool IsEnvelopePaper(PaperId paper) {
     }
 }
 
+/// The envelopes that an envelope feeder takes.
+constexpr bool IsEnvelopeFeederPaper(PaperId paper) {
+    return paper == PaperId::Envelope10 || paper == PaperId::EnvelopeDl || paper == PaperId::EnvelopeC5 ||
+           paper == PaperId::EnvelopeB5 || paper == PaperId::EnvelopeMonarch || paper == PaperId::JapaneseEnvelopeYou4;
+}
+
 constexpr bool IsIndexCardPaper(PaperId paper) {
     return paper == PaperId::Index3x5;
 }
