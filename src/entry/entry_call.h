@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "entry/crash_report.h"
+#include "context/crash_report.h"
 #include "entry/entry_context.h"
 #include "platform/handles.h"
 

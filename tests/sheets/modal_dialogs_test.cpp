@@ -10,6 +10,7 @@
 #include "support/items/item_bench.h"
 #include "support/sheets/test_templates.h"
 #include "tools/desktop/drive.h"
+#include "tools/desktop/tour.h"
 #include "vocabulary/core_data.h"
 #include "vocabulary/full_devmode.h"
 
@@ -98,6 +99,17 @@ TEST_F(ModalDialogs, TheSummaryHasOnlyThePrintersPagesAndStartsInRange) {
               EXPECT_THAT(TopWindow().Tabs().Entries(), SizeIs(7));
               EXPECT_EQ(TopWindow().Tabs().SelectedEntry(), L"Exceptions");
           });
+}
+
+TEST_F(ModalDialogs, TheTourReachesEachDialogOnceAndCancelsIt) {
+    std::vector<std::wstring> routes;
+    Drive([&] { EXPECT_EQ(RunDialogByKind(sheet.Context(), nullptr, DialogKind::HoldQueue).result, IDOK); },
+          [&] {
+              Tour(TopWindow(), [&](const Window&, const Window&, const std::wstring& route) { routes.push_back(route); });
+              TopWindow().Control(IDOK).Click();
+          });
+    EXPECT_THAT(routes, ElementsAre(L"Hold Queue", L"Hold Queue - Gutter", L"Hold Queue - Gutter - Layout",
+                                    L"Hold Queue - Gutter - Overlay"));
 }
 
 // ---- For other programs

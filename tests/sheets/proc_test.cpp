@@ -134,7 +134,7 @@ TEST_F(Proc, AnExceptionIsReportedAndGoesNoFurther) {
     page.Probe().onCommand = [](const Command&) -> bool { throw std::bad_alloc(); };
     page.SendCommand(IDC_TEST_COMBO, CBN_SELCHANGE);
     page.SendCommand(IDC_TEST_COMBO, CBN_SELCHANGE);
-    EXPECT_THAT(page.Probe().commands, SizeIs(2));
+    EXPECT_THAT(expected.reports, SizeIs(2));
 }
 
 TEST(ProcControls, ConfiguredControlsStayOffAfterEveryChange) {

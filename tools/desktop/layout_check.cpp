@@ -120,6 +120,15 @@ wchar_t AccessKeyOf(const Control& control) {
     return 0;
 }
 
+// As a sheet does with its pages.
+void RemoveCaption(HWND page) {
+    RECT area{};
+    GetClientRect(page, &area);
+    SetWindowLongW(page, GWL_STYLE, GetWindowStyle(page) & ~WS_CAPTION);
+    SetWindowLongW(page, GWL_EXSTYLE, GetWindowExStyle(page) & ~WS_EX_WINDOWEDGE);
+    SetWindowPos(page, nullptr, 0, 0, area.right, area.bottom, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
 }  // namespace
 
 std::vector<std::wstring> CheckLayout(HWND dialog) {
@@ -162,6 +171,7 @@ void ForEachTemplate(HMODULE module, const std::function<void(UINT id, HWND dial
     for (const UINT id : ids) {
         const UniqueWindow dialog(CreateDialogW(module, MAKEINTRESOURCEW(id), parent.Get(),
                                                 [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }));
+        if (GetWindowStyle(dialog.Get()) & WS_CHILD) RemoveCaption(dialog.Get());
         RECT place{};
         GetWindowRect(dialog.Get(), &place);
         SetWindowPos(parent.Get(), nullptr, 0, 0, place.right, place.bottom, SWP_NOZORDER | SWP_NOACTIVATE);

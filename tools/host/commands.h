@@ -14,6 +14,7 @@ int ShowPreferences(Printer& printer, Arguments arguments);
 int ShowProperties(Printer& printer, Arguments arguments);
 int PrintJob(Printer& printer, Arguments arguments);
 int ListCapabilities(Printer& printer, Arguments arguments);
+int TakeShots(Printer& printer, Arguments arguments);
 int ExecuteProgram(Printer& printer, Arguments arguments);
 
 }  // namespace vms::host

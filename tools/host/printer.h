@@ -20,6 +20,7 @@ public:
     explicit Printer(std::wstring name);
 
     HANDLE Handle() const { return handle_.Get(); }
+    HMODULE Driver() const { return driver_.Get(); }
     /// Not const, because the spooler's functions take it so.
     wchar_t* Name() { return name_.data(); }
 

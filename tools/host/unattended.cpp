@@ -19,23 +19,27 @@ const wchar_t* PictureFolder() {
 }
 
 void Save(const Window& window, std::wstring_view name, int number, std::wstring_view title) {
-    std::wstring file = FormatText(L"%s-%d", std::wstring(name).c_str(), number);
-    for (const wchar_t letter : L' ' + std::wstring(title)) {
-        if (std::iswalnum(letter)) {
-            file += std::towlower(letter);
-        } else if (file.back() != L'-') {
-            file += L'-';
-        }
-    }
     const std::wstring folder = PictureFolder();
-    const std::wstring path = folder + L'/' + file + L".png";
-    const std::wstring drive = folder.starts_with(L'/') ? L"Z:" : L"";
-    std::filesystem::create_directories(drive + folder);
-    desktop::SavePicture(window, drive + path);
+    const std::wstring path = folder + L'/' + PictureName(name, number, title);
+    std::filesystem::create_directories(L"Z:" + folder);
+    desktop::SavePicture(window, L"Z:" + path);
     PrintLine(L"Saved " + path);
 }
 
 }  // namespace
+
+std::wstring PictureName(std::wstring_view series, int number, std::wstring_view title) {
+    std::wstring file;
+    for (const wchar_t letter : std::wstring(series) + FormatText(L" %02d ", number) + std::wstring(title)) {
+        if (std::iswalnum(letter)) {
+            file += std::towlower(letter);
+        } else if (!file.ends_with(L'-')) {
+            file += L'-';
+        }
+    }
+    if (file.ends_with(L'-')) file.pop_back();
+    return file + L".png";
+}
 
 void ShowSheet(std::wstring_view name, const std::function<void()>& open) {
     if (!PictureFolder()) return open();

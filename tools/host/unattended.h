@@ -2,9 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace vms::host {
+
+/// "preferences-02-paper-source.png"
+std::wstring PictureName(std::wstring_view series, int number, std::wstring_view title);
 
 /// Runs `open`, which shows a property sheet. Unattended, each page is saved and the sheet is cancelled.
 void ShowSheet(std::wstring_view name, const std::function<void()>& open);

@@ -6,7 +6,7 @@
 #include "base/registry.h"
 #include "base/text.h"
 #include "core/spooler/spooler.h"
-#include "entry/crash_report.h"
+#include "context/crash_report.h"
 #include "platform/driver_interface.h"
 #include "platform/handles.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/crash_report.h"
 #include "context/driver_context.h"
 
 namespace vms {
@@ -42,19 +43,18 @@ private:
 
 INT_PTR CommonDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, DialogMaker make, DialogKind kind,
                          UINT helpKeywordId) noexcept {
-    try {
+    INT_PTR result = FALSE;
+    const bool completed = RunGuarded(L"CommonDialogProc", [&] {
         if (message == WM_INITDIALOG) {
             PageContext* page = PageContext::FromInitDialog(lParam);
-            if (!page || !page->context || !page->context->GetUserData()) return FALSE;
+            if (!page || !page->context || !page->context->GetUserData()) return;
             DialogSlot::Attach(dialog, make({dialog, *page, kind, helpKeywordId}));
         }
-        DialogSlot* slot = DialogSlot::Of(dialog);
-        return slot ? slot->Deliver(message, wParam, lParam) : FALSE;
-    } catch (...) {
-        // A dialog that was not set up may not even be closable.
-        if (message == WM_INITDIALOG && (GetWindowLongPtrW(dialog, GWL_STYLE) & WS_CHILD) == 0) EndDialog(dialog, 0);
-        return FALSE;
-    }
+        if (DialogSlot* slot = DialogSlot::Of(dialog)) result = slot->Deliver(message, wParam, lParam);
+    });
+    // A dialog that was not set up may not even be closable.
+    if (!completed && message == WM_INITDIALOG && (GetWindowLongPtrW(dialog, GWL_STYLE) & WS_CHILD) == 0) EndDialog(dialog, 0);
+    return result;
 }
 
 const DialogClass* FindClassIn(std::span<const DialogClass> classes, DialogKind kind) {

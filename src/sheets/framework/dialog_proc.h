@@ -25,7 +25,7 @@ struct DialogClass {
 const DialogClass* FindClassIn(std::span<const DialogClass> classes, DialogKind kind);
 
 /// The body of every dialog procedure. WM_INITDIALOG must bring a PageContext; it makes the object, and WM_DESTROY
-/// deletes it. `make` receives the kind and keyword given here.
+/// deletes it. `make` receives the kind and keyword given here. A fault ends the message and is reported as a crash.
 INT_PTR CommonDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, DialogMaker make, DialogKind kind,
                          UINT helpKeywordId) noexcept;
 

@@ -1,4 +1,4 @@
-#include "entry/crash_report.h"
+#include "context/crash_report.h"
 
 #include <malloc.h>
 
@@ -41,7 +41,7 @@ constexpr ExceptionName kExceptionNames[] = {
 
 // The code by which Windows' tools know an uncaught C++ exception.
 constexpr DWORD kCppException = 0xE06D7363;
-// The message of event_log/messages.mc.
+// The message of entry/event_log/messages.mc.
 constexpr DWORD kEntryPointExceptionEvent = 0xC0000001;
 
 struct Fault {
