@@ -30,7 +30,8 @@ std::map<DialogKind, ControlSet> ControlsOfKinds(HMODULE languageModule) {
         const auto collect = [&](const auto& table) {
             for (const auto& row : table) {
                 if (row.templateId != id) continue;
-                for (const auto& control : desktop::Window(dialog).Descendants()) controls[row.kind].insert(control.Id());
+                for (const auto& control : desktop::Window(dialog).Descendants())
+                    controls[row.kind].insert(control.Id());
             }
         };
         collect(DialogKindTable());
@@ -57,7 +58,8 @@ TEST(Layout, EveryVisibleItemHasAControlInItsDialog) {
                 const CmSvControl* control = item->Control();
                 if (!control || !control->visible || control->controlId == 0 || IsOneOf(id, kItemsNeverShown)) continue;
                 EXPECT_TRUE(present.contains(control->controlId))
-                    << "no template of dialog kind " << ToRaw(kind) << " has control " << control->controlId << " of item " << ToRaw(id);
+                    << "no template of dialog kind " << ToRaw(kind) << " has control " << control->controlId
+                    << " of item " << ToRaw(id);
             }
         }
     }

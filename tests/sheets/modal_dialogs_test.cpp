@@ -105,7 +105,8 @@ TEST_F(ModalDialogs, TheTourReachesEachDialogOnceAndCancelsIt) {
     std::vector<std::wstring> routes;
     Drive([&] { EXPECT_EQ(RunDialogByKind(sheet.Context(), nullptr, DialogKind::HoldQueue).result, IDOK); },
           [&] {
-              Tour(TopWindow(), [&](const Window&, const Window&, const std::wstring& route) { routes.push_back(route); });
+              Tour(TopWindow(),
+                   [&](const Window&, const Window&, const std::wstring& route) { routes.push_back(route); });
               TopWindow().Control(IDOK).Click();
           });
     EXPECT_THAT(routes, ElementsAre(L"Hold Queue", L"Hold Queue - Gutter", L"Hold Queue - Gutter - Layout",

@@ -36,7 +36,8 @@ constexpr Command kCommands[] = {
      L"start a job and show what the renderer receives; PROMPT is mailbox, hold, secured, department, user or none",
      PrintJob, 0, kAny},
     {L"caps", L"", L"the capabilities that applications are told", ListCapabilities},
-    {L"shots", L"DIR", L"save pictures of the printer's dialogs and of all templates, and check their layout", TakeShots, 1, 1},
+    {L"shots", L"DIR", L"save pictures of the printer's dialogs and of all templates, and check their layout",
+     TakeShots, 1, 1},
     {L"exec", L"PROGRAM [ARGS]", L"run a Windows program, such as notepad, with the printer as its default",
      ExecuteProgram, 1, kAny, true},
 };

@@ -8,8 +8,9 @@
 namespace vms::host {
 
 bool OpenPreferences(Printer& printer, Bytes& devmode) {
-    const LONG answer = DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), AsDevmode(devmode), AsDevmode(devmode),
-                                     DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER | DM_USER_DEFAULT);
+    const LONG answer =
+        DocumentPropertiesW(nullptr, printer.Handle(), printer.Name(), AsDevmode(devmode), AsDevmode(devmode),
+                            DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER | DM_USER_DEFAULT);
     if (answer < 0) throw Failure{L"The driver did not open its pages."};
     return answer == IDOK;
 }

@@ -69,7 +69,8 @@ void AddTemplates(Album& album, HMODULE driver) {
             ShowWindow(dialog, SW_SHOW);
             ShowWindow(GetAncestor(dialog, GA_ROOT), SW_SHOW);
         });
-        album.Add(PictureName(L"template", static_cast<int>(id), Window(dialog).Text()), Window(dialog), Window(dialog));
+        album.Add(PictureName(L"template", static_cast<int>(id), Window(dialog).Text()), Window(dialog),
+                  Window(dialog));
     });
 }
 

@@ -5,8 +5,8 @@
 #include "base/path.h"
 #include "base/registry.h"
 #include "base/text.h"
-#include "core/spooler/spooler.h"
 #include "context/crash_report.h"
+#include "core/spooler/spooler.h"
 #include "platform/driver_interface.h"
 #include "platform/handles.h"
 

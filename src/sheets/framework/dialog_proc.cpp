@@ -53,7 +53,8 @@ INT_PTR CommonDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
         if (DialogSlot* slot = DialogSlot::Of(dialog)) result = slot->Deliver(message, wParam, lParam);
     });
     // A dialog that was not set up may not even be closable.
-    if (!completed && message == WM_INITDIALOG && (GetWindowLongPtrW(dialog, GWL_STYLE) & WS_CHILD) == 0) EndDialog(dialog, 0);
+    if (!completed && message == WM_INITDIALOG && (GetWindowLongPtrW(dialog, GWL_STYLE) & WS_CHILD) == 0)
+        EndDialog(dialog, 0);
     return result;
 }
 
