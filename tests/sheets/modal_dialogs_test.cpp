@@ -6,6 +6,7 @@
 #include "sheets/framework/service_dialogs.h"
 #include "sheets/probe_dialog.h"
 #include "support/context/test_context.h"
+#include "support/core/pseudo_printer_builder.h"
 #include "support/guarded_buffer.h"
 #include "support/items/item_bench.h"
 #include "support/sheets/test_templates.h"
@@ -99,6 +100,22 @@ TEST_F(ModalDialogs, TheSummaryHasOnlyThePrintersPagesAndStartsInRange) {
               EXPECT_THAT(TopWindow().Tabs().Entries(), SizeIs(7));
               EXPECT_EQ(TopWindow().Tabs().SelectedEntry(), L"Exceptions");
           });
+}
+
+TEST_F(ModalDialogs, TheMainPagesFollowThePrinterAndThePageSet) {
+    const auto titles = [](const TestPrinter& of, HANDLE handle, PageSet set) {
+        TestContext call(of, {.printer = handle, .mode = ContextMode::DocumentSheetInit, .pageSet = set});
+        std::wstring joined;
+        for (const DialogDescriptor& page : GetMainPages(call.Context())) joined += page.title + L';';
+        return joined;
+    };
+    const PseudoPrinter pseudo(printer.Handle(), PseudoPrinterMode::None);
+    EXPECT_THAT(titles(printer, nullptr, PageSet::UserDefault), EndsWith(L"Color;Exceptions;"));
+    EXPECT_THAT(titles(printer, pseudo.Handle(), PageSet::Document), EndsWith(L"Color;Exceptions;Device Settings;"));
+    EXPECT_EQ(titles(printer, nullptr, PageSet::Device), L"Device Settings;");
+    EXPECT_EQ(titles(printer, nullptr, PageSet{3}), L"");
+    EXPECT_THAT(titles(TestPrinter(SamplePrinter::Mono), nullptr, PageSet::Document),
+                Not(AnyOf(HasSubstr(L"Color"), HasSubstr(L"Exceptions"))));
 }
 
 TEST_F(ModalDialogs, TheTourReachesEachDialogOnceAndCancelsIt) {
