@@ -204,6 +204,7 @@ private:
 
     /// Null without an engine, and while it waits for a message box to close.
     rules::ZULContext* UsableEngine() const { return messageOpen_ ? nullptr : engine_.get(); }
+    /// Resets the states of the item's choices, and gives an element to each keyword that has none yet.
     void RegisterChoiceElements(CmSvGroup& group, CmSv& item);
     void LoadAtRegistration(CmSvItem& item);
     void Evaluate(std::uint32_t elementId);
@@ -220,7 +221,6 @@ private:
     std::unordered_map<ItemId, CmSv*> itemsById_;
     std::unordered_map<std::string_view, CmSv*> itemsByKey_;
     std::vector<CmSvGUI> choiceElements_;  ///< by id, from kFirstChoiceElementId
-    std::unordered_map<const CmSv*, std::set<std::string, std::less<>>> registeredKeywords_;
     std::map<PreviewTarget, CmSv*> previewIndex_;
     std::map<SdkId, SdkItems> sdkIndex_;
 

@@ -86,6 +86,8 @@ public:
     SdkChoiceAnswer IsChoiceVisible(SdkId id, ItemValue sdkValue) const override;
 
 private:
+    friend class CmSvConflict;
+
     std::optional<CmSvTypedValue> Typed(const size_t& index) const override;
     SdkResult ApplyReset(const SdkReset& reset) override;
     bool IsListed(const CmSvChoice& choice) const;
@@ -94,6 +96,7 @@ private:
     int initial_;        ///< the index that a first list starts on
     int keptValue_ = 0;  ///< the value held before the last comparison
     std::span<const CmSvSecondKey> secondKeys_;
+    std::vector<std::uint32_t> elementIds_;  ///< the manager's, for every keyword that the list has ever had
 };
 
 // For a row's `onPreview`.

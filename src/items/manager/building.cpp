@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "context/driver_context.h"
 #include "context/user_data.h"
 #include "items/controls/buttons.h"
@@ -74,18 +76,26 @@ void CmSvConflict::RegisterChoiceElements(CmSvGroup& group, CmSv& item) {
     if (item.Type() != CmSvValueType::Choice || (!item.Control() && item.Sdk().ids.empty())) return;
     auto& owner = static_cast<CmSvMulti&>(item);
     const bool indexButtons = !IsApiMode() && dynamic_cast<CmSvRadioButton*>(&item);
-    auto& keywords = registeredKeywords_[&item];
+    std::vector<std::uint32_t>& elements = owner.elementIds_;
+    elements.reserve(owner.Choices().size());
+    // Thousands of choices pass here while a sheet opens, so they share one name buffer and need no index.
+    std::string name = ChoiceElementName(item, "");
+    const size_t prefixLength = name.size();
 
     for (CmSvChoice& choice : owner.Choices()) {
         choice.visible = choice.selectable = choice.supported = true;
         if (indexButtons) group.IndexControl(choice.controlId, item);
-        if (!keywords.insert(choice.keyword).second) continue;
+        const auto standsForIt = [&](std::uint32_t id) {
+            return choiceElements_[id - kFirstChoiceElementId].keyword == choice.keyword;
+        };
+        if (std::ranges::any_of(elements, standsForIt)) continue;
 
         const auto id = static_cast<std::uint32_t>(kFirstChoiceElementId + choiceElements_.size());
         choiceElements_.push_back({&owner, choice.keyword, owner.IndexOf(choice)});
+        elements.push_back(id);
         group.choiceElements_.push_back(id);
-        if (auto* engine = UsableEngine())
-            rules::ZUL_register_element(*engine, ChoiceElementName(item, choice.keyword), id);
+        name.resize(prefixLength);
+        if (engine_) rules::ZUL_register_element(*engine_, name.append(choice.keyword), id);
     }
 }
 
