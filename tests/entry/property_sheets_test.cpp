@@ -6,6 +6,7 @@
 #include "entry/entry_test_ids.h"
 #include "entry/sheets/sheet_pages.h"
 #include "entry/sheets/stand_alone_sheet.h"
+#include "platform/library.h"
 #include "support/core/config_image.h"
 #include "support/guarded_buffer.h"
 #include "support/import_hook.h"
@@ -154,6 +155,41 @@ TEST_F(PropertySheets, OkReturnsTheSettingsAndCancelLeavesTheBufferAlone) {
     EXPECT_EQ(devmode, defaults);
     EXPECT_EQ(RunSheet(DocumentSheets, &header, SetCopiesAndPress(IDOK)), DWORD{CPSUI_OK});
     EXPECT_EQ(Expand(printer, devmode).pub.dmCopies, 7);
+}
+
+TEST_F(PropertySheets, OpenThroughTheSpoolerAndAsPagesThatAnotherSheetInserts) {
+    // Whoever looks for the built driver's export gets the code that is linked in, with this test's pages.
+    static const auto find = GetExport<decltype(GetProcAddress)>(GetModuleHandleW(L"kernel32.dll"), "GetProcAddress");
+    const auto redirect = +[](HMODULE module, LPCSTR function) {
+        const bool ours = std::string_view(function) == "DrvDocumentPropertySheets";
+        return ours ? reinterpret_cast<void*>(DocumentSheets) : reinterpret_cast<void*>(find(module, function));
+    };
+    const UniqueModule sheetLibrary = LoadSystemLibrary(L"compstui.dll");
+    const ImportHook spooler(GetModuleHandleW(L"winspool.drv"), "GetProcAddress", redirect);
+    const ImportHook library(sheetLibrary.Get(), "GetProcAddress", redirect);
+    TestPrinter spooled(DescriptionForModel(1017), {.calledBySpooler = true});
+    name = spooled.Name();
+
+    for (const int button : {IDCANCEL, IDOK}) {
+        Bytes devmode = defaults;
+        LONG answer = -1;
+        desktop::Drive([&] { answer = DocumentPropertiesW(nullptr, spooled.Handle(), name.data(), AsDevmode(devmode), AsDevmode(devmode), kPrompt); },
+                       SetCopiesAndPress(button));
+        // Wine answers 0 for Cancel.
+        EXPECT_EQ(answer == IDOK, button == IDOK);
+        EXPECT_EQ(Expand(spooled, devmode).pub.dmCopies, button == IDOK ? 7 : 1);
+    }
+
+    const PFNPROPSHEETUI outer = [](PROPSHEETUI_INFO* info, LPARAM parameter) -> LONG {
+        if (info->Reason == PROPSHEETUI_REASON_SET_RESULT) info->Result = reinterpret_cast<SETRESULT_INFO*>(parameter)->Result;
+        if (info->Reason != PROPSHEETUI_REASON_INIT) return 1;
+        INSERTPSUIPAGE_INFO pages{sizeof pages, PSUIPAGEINSERT_DLL, INSPSUIPAGE_MODE_FIRST_CHILD, reinterpret_cast<ULONG_PTR>(L"WinSpool.Drv"),
+                                  reinterpret_cast<ULONG_PTR>("DocumentPropertySheets"), static_cast<ULONG_PTR>(parameter)};
+        return info->pfnComPropSheet(info->hComPropSheet, CPSFUNC_INSERT_PSUIPAGEW, 0, reinterpret_cast<LPARAM>(&pages)) ? 1 : -1;
+    };
+    DOCUMENTPROPERTYHEADER header{.hPrinter = spooled.Handle(), .pdmOut = AsDevmode(defaults), .fMode = kPrompt};
+    EXPECT_EQ(RunSheet(outer, &header, SetCopiesAndPress(IDOK)), DWORD{CPSUI_OK});
+    EXPECT_EQ(AsDevmode(defaults)->dmCopies, 7);
 }
 
 TEST_F(PropertySheets, ABarePublicPartThatIsInputAndOutputIsNotOverrunByTheSecondPage) {
