@@ -88,12 +88,9 @@ public:
         return told;
     }
 
-    LONG Run(Node& root, HWND owner) {
+    LONG Run(HWND owner) {
         if (pages_.empty()) return ERR_CPSUI_NO_PROPSHEETPAGE;
-        PROPSHEETUI_INFO_HEADER title{.cbSize = sizeof title, .hWndParent = owner};
-        if (root.Call(PROPSHEETUI_REASON_GET_INFO_HEADER, reinterpret_cast<LPARAM>(&title)) <= 0) {
-            return ERR_CPSUI_GETLASTERROR;
-        }
+        const PROPSHEETUI_INFO_HEADER title = AskForTitle(owner);
 
         // PropertySheetW destroys the pages.
         std::vector<HPROPSHEETPAGE> pages = std::move(pages_);
@@ -115,6 +112,17 @@ public:
 
 private:
     Node& NewNode(Node* parent) { return *nodes_.emplace_back(std::make_unique<Node>(Node{this, parent})); }
+
+    // Wine's spooler does not pass this question on to the driver, so every function is asked, the outermost last.
+    PROPSHEETUI_INFO_HEADER AskForTitle(HWND owner) {
+        PROPSHEETUI_INFO_HEADER title{.cbSize = sizeof title, .hWndParent = owner};
+        for (const auto& node : std::views::reverse(nodes_)) {
+            const WORD flags = title.Flags;
+            if (node->function) node->Call(PROPSHEETUI_REASON_GET_INFO_HEADER, reinterpret_cast<LPARAM>(&title));
+            title.Flags |= flags;
+        }
+        return title;
+    }
 
     void DropPagesFrom(size_t first) {
         for (; pages_.size() > first; pages_.pop_back()) DestroyPropertySheetPage(pages_.back());
@@ -171,7 +179,7 @@ extern "C" LONG WINAPI CommonPropertySheetUIW(HWND owner, PFNPROPSHEETUI functio
     vms::Sheet sheet;
     vms::Node* root = sheet.AddFunction(nullptr, function, argument);
     if (!root) return ERR_CPSUI_GETLASTERROR;
-    const LONG answer = sheet.Run(*root, owner);
+    const LONG answer = sheet.Run(owner);
     if (result) *result = static_cast<DWORD>(root->info.Result);
     return answer;
 }

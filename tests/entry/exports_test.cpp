@@ -38,6 +38,13 @@ TEST_F(Exports, AProgramReadsCapabilitiesAndDefaultsThroughTheSpooler) {
               IDOK);
     EXPECT_EQ(Expand(printer, devmode).pub.dmCopies, 3);
     EXPECT_EQ(Expand(printer, devmode).header.privateFlags & kCutDevmodeFlag, 0);
+
+    // The user's default, stored as the host does it, is where the next program starts.
+    PRINTER_INFO_9W userDefault{AsDevmode(devmode)};
+    ASSERT_TRUE(SetPrinterW(printer.Handle(), 9, reinterpret_cast<BYTE*>(&userDefault), 0));
+    Bytes next(devmode.size());
+    DocumentPropertiesW(nullptr, printer.Handle(), name.data(), AsDevmode(next), nullptr, DM_OUT_BUFFER);
+    EXPECT_EQ(AsDevmode(next)->dmCopies, 3);
 }
 
 TEST_F(Exports, TheCallsWithoutAWindowAnswerAndKeepTheirErrors) {

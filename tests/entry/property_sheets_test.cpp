@@ -45,6 +45,7 @@ protected:
     static auto SetCopiesAndPress(int button) {
         return [=] {
             EXPECT_THAT(TopWindow().Tabs().Entries(), ElementsAre(L"First", L"Second"));
+            EXPECT_NE(TopWindow().Text().find(L"Vemra test"), std::wstring::npos);
             TopWindow().ShowPage(L"Second").Control(IDC_TEST_COPIES).Type(L"7");
             TopWindow().Control(button).Click();
         };

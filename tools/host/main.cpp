@@ -33,7 +33,7 @@ constexpr Command kCommands[] = {
     {L"preferences", L"", L"Printing Preferences; OK keeps the result as your default", ShowPreferences},
     {L"properties", L"", L"the printer's device settings", ShowProperties},
     {L"print", L"[PROMPT...]",
-     L"start a job and show what the renderer receives; PROMPT is mailbox, hold, secured, department, user or none",
+     L"start a job and show what the renderer receives",
      PrintJob, 0, kAny},
     {L"caps", L"", L"the capabilities that applications are told", ListCapabilities},
     {L"shots", L"DIR", L"save pictures of the printer's dialogs and of all templates, and check their layout",
@@ -95,6 +95,7 @@ void PrintHelp() {
     for (const Command& command : kCommands)
         printRow(std::wstring(command.name) + L' ' + command.arguments, command.summary);
     printRow(L"bench", L"how long the driver's work takes");
+    PrintLine(L"\nPROMPT is mailbox, hold, secured, department, user or none. Without one, the job asks for all.");
     PrintLine(L"\nPrinters (the first is the default):");
     for (const SamplePrinterPackage& sample : ListSamplePrinters()) PrintLine(L"  " + sample.printerName);
     PrintLine(L"\nWithout a display, the windows are saved as pictures in build/shots.");

@@ -93,7 +93,7 @@ void KeepUserChoices(const FullDevmode& user, FullDevmode& fixed) {
 }  // namespace
 
 bool ApplySelectionPermission(CoreInstance& core, FullDevmode& devmode) {
-    if (SpoolGetPrinterDataDword(core.GetPrinterHandle(), L"PermitSelect", TRUE, PseudoSlot::PermitSelect)) return true;
+    if (SpoolGetPrinterDataDword(core.GetPrinterHandle(), kPermitSelect, TRUE, PseudoSlot::PermitSelect)) return true;
     const auto favourite = FindFavourite(core);
     if (!favourite) return true;
 
