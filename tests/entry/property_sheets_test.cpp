@@ -174,21 +174,33 @@ TEST_F(PropertySheets, OpenThroughTheSpoolerAndAsPagesThatAnotherSheetInserts) {
     for (const int button : {IDCANCEL, IDOK}) {
         Bytes devmode = defaults;
         LONG answer = -1;
-        desktop::Drive([&] { answer = DocumentPropertiesW(nullptr, spooled.Handle(), name.data(), AsDevmode(devmode), AsDevmode(devmode), kPrompt); },
-                       SetCopiesAndPress(button));
+        desktop::Drive(
+            [&] {
+                answer = DocumentPropertiesW(nullptr, spooled.Handle(), name.data(), AsDevmode(devmode),
+                                             AsDevmode(devmode), kPrompt);
+            },
+            SetCopiesAndPress(button));
         // Wine answers 0 for Cancel.
         EXPECT_EQ(answer == IDOK, button == IDOK);
         EXPECT_EQ(Expand(spooled, devmode).pub.dmCopies, button == IDOK ? 7 : 1);
     }
 
     const PFNPROPSHEETUI outer = [](PROPSHEETUI_INFO* info, LPARAM parameter) -> LONG {
-        if (info->Reason == PROPSHEETUI_REASON_SET_RESULT) info->Result = reinterpret_cast<SETRESULT_INFO*>(parameter)->Result;
+        if (info->Reason == PROPSHEETUI_REASON_SET_RESULT)
+            info->Result = reinterpret_cast<SETRESULT_INFO*>(parameter)->Result;
         if (info->Reason != PROPSHEETUI_REASON_INIT) return 1;
-        INSERTPSUIPAGE_INFO pages{sizeof pages, PSUIPAGEINSERT_DLL, INSPSUIPAGE_MODE_FIRST_CHILD, reinterpret_cast<ULONG_PTR>(L"WinSpool.Drv"),
-                                  reinterpret_cast<ULONG_PTR>("DocumentPropertySheets"), static_cast<ULONG_PTR>(parameter)};
-        return info->pfnComPropSheet(info->hComPropSheet, CPSFUNC_INSERT_PSUIPAGEW, 0, reinterpret_cast<LPARAM>(&pages)) ? 1 : -1;
+        INSERTPSUIPAGE_INFO pages{sizeof pages,
+                                  PSUIPAGEINSERT_DLL,
+                                  INSPSUIPAGE_MODE_FIRST_CHILD,
+                                  reinterpret_cast<ULONG_PTR>(L"WinSpool.Drv"),
+                                  reinterpret_cast<ULONG_PTR>("DocumentPropertySheets"),
+                                  static_cast<ULONG_PTR>(parameter)};
+        return info->pfnComPropSheet(info->hComPropSheet, CPSFUNC_INSERT_PSUIPAGEW, 0, reinterpret_cast<LPARAM>(&pages))
+                   ? 1
+                   : -1;
     };
-    DOCUMENTPROPERTYHEADER header{.hPrinter = spooled.Handle(), .pdmOut = AsDevmode(defaults), .fMode = kPrompt};
+    DOCUMENTPROPERTYHEADER header{
+        .hPrinter = spooled.Handle(), .pszPrinterName = name.data(), .pdmOut = AsDevmode(defaults), .fMode = kPrompt};
     EXPECT_EQ(RunSheet(outer, &header, SetCopiesAndPress(IDOK)), DWORD{CPSUI_OK});
     EXPECT_EQ(AsDevmode(defaults)->dmCopies, 7);
 }

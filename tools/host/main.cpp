@@ -32,9 +32,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {L"preferences", L"", L"Printing Preferences; OK keeps the result as your default", ShowPreferences},
     {L"properties", L"", L"the printer's device settings", ShowProperties},
-    {L"print", L"[PROMPT...]",
-     L"start a job and show what the renderer receives",
-     PrintJob, 0, kAny},
+    {L"print", L"[PROMPT...]", L"start a job and show what the renderer receives", PrintJob, 0, kAny},
     {L"caps", L"", L"the capabilities that applications are told", ListCapabilities},
     {L"shots", L"DIR", L"save pictures of the printer's dialogs and of all templates, and check their layout",
      TakeShots, 1, 1},

@@ -14,7 +14,6 @@
 namespace vms {
 namespace {
 
-constexpr wchar_t kReplacementFile[] = L"RenameConfigFile";
 constexpr size_t kMaxReplacementNameLength = 32;
 constexpr uint32_t kFileInfoSize = 320;
 
@@ -42,7 +41,7 @@ const ConfigRecordFile* CoreInstance::GetConfigRecords() {
     if (!name) return nullptr;
 
     const std::optional<ConfigRecordFile>* chosen = LoadConfigFile(*name);
-    const auto otherName = SpoolGetPrinterDataString(GetPrinterHandle(), kReplacementFile, kMaxReplacementNameLength);
+    const auto otherName = SpoolGetPrinterDataString(GetPrinterHandle(), kRenameConfigFile, kMaxReplacementNameLength);
     // Whoever may manage the printer writes that name, so it must not lead out of the driver directory.
     if (otherName && IsPlainFileName(*otherName)) {
         const std::optional<ConfigRecordFile>* other = LoadConfigFile(*otherName);

@@ -50,6 +50,9 @@ struct CoreCreateRecord {
 
 enum class BinMapping { ToInternal = 1, ToExternal = 2 };
 
+/// The printer data that name the printer's own copy of the configuration record file.
+inline constexpr wchar_t kRenameConfigFile[] = L"RenameConfigFile";
+
 /// Where the configuration record file is, and the name under which a printer keeps its own copy.
 struct ConfigPathRecord {
     std::wstring derivedName;

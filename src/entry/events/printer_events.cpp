@@ -61,7 +61,7 @@ void RenameConfigurationFile(DriverContext& context) {
     if (!RegisterDependentConfigFile(context.GetPrinterHandle(), path->derivedName)) return;
     const std::wstring original = JoinPath(path->directory, path->fileName);
     if (CopyFileW(original.c_str(), JoinPath(path->directory, path->derivedName).c_str(), FALSE)) {
-        SpoolSetPrinterDataString(context.GetPrinterHandle(), L"RenameConfigFile", path->derivedName);
+        SpoolSetPrinterDataString(context.GetPrinterHandle(), kRenameConfigFile, path->derivedName);
     }
 }
 
