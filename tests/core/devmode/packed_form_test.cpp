@@ -1,0 +1,200 @@
+#include "core/devmode/block_table.h"
+#include "core/devmode/devmode_checks.h"
+#include "core/devmode/devmode_fixture.h"
+#include "core/devmode/incoming_conversion.h"
+#include "support/core/stream_builder.h"
+
+namespace vms::test {
+namespace {
+
+class PackedForm : public DevmodeTest {
+protected:
+    void UseBlocks(uint32_t flags) {
+        OpenWithInfo([&](DriverInfoBlock& info) { info.blockFlags = flags; });
+    }
+
+    // The printer's own header before another stream.
+    Bytes Packed(StreamBuilder stream, uint32_t version = 0x603) {
+        stream.Close();
+        Bytes head = Pack(Defaults());
+        head.resize(338);
+        WriteAt(head, 244, version);
+        WriteAt(head, 248, static_cast<uint16_t>(stream.data.Size()));
+        WriteAt(head, 332, static_cast<uint16_t>(stream.tags.size()));
+        return stream.Behind(head, 68, 220);
+    }
+
+    std::optional<FullDevmode> Expand(ByteView packed) {
+        FullDevmode devmode;
+        return ConvertIncomingDevmode(Core(), packed, devmode) ? std::optional(devmode) : std::nullopt;
+    }
+};
+
+void AddPaper(StreamBuilder& stream, uint8_t id, const PaperRecord& paper) {
+    stream.Open(id).Field(1, 1, paper.code).Field(2, 1, paper.id).Field(3, 15, paper.extent).Field(4, 16, paper.area);
+    stream.Field(5, 6, paper.nameCode).Close();
+}
+
+TEST_F(PackedForm, IsExactToTheByte) {
+    UseBlocks(0x81);
+    const FullDevmode devmode = Defaults();
+    StreamBuilder stream;
+    stream.Open(1).Dword(1, 0x40).Short(2, 1).Dword(3, 0).Byte(4, 0).Byte(5, 0);
+    AddPaper(stream, 6, devmode.job.pageSize);
+    AddPaper(stream, 7, devmode.job.outputSize);
+    stream.Dword(8, 0x818201).Short(9, 600).Short(10, 600).Field(11, 2, devmode.job.colourMode);
+    stream.Byte(12, 0).Byte(13, 1).Byte(14, 1).Dword(15, 1).Close();
+    stream.Open(16).Dword(1, 0).Byte(2, 0).Short(3, 7).Short(4, 7).Short(5, 7).Short(6, 4).Short(7, 7);
+    stream.Text<wchar_t>(8, 8, std::wstring(18, L'\0')).Byte(9, 0).Close().Close();
+
+    const Bytes packed = Pack(devmode);
+    const size_t tags = stream.tags.size();
+    ASSERT_EQ(packed.size(), (tags + stream.data.Size() + 341) & ~3U);
+    EXPECT_TRUE(SameBytes(ByteView(packed).subspan(338, tags), stream.tags));
+    EXPECT_TRUE(SameBytes(ByteView(packed).subspan(338 + tags, stream.data.Size()), stream.data.View()));
+    EXPECT_TRUE(SameBytes(ByteView(packed).subspan(220, 8), BytesOf("Vemra\0\0")));
+    const std::pair<size_t, size_t> words[] = {{70, packed.size() - 220}, {236, 256}, {240, 1}, {244, 0x603},
+                                               {248, stream.data.Size()}, {252, 8192}, {254, 1033}, {256, 1017},
+                                               {324, 2}, {328, 0x81}, {332, tags}};
+    for (const auto& [offset, value] : words) EXPECT_EQ(ReadAt<uint16_t>(packed, offset), value) << offset;
+}
+
+TEST_F(PackedForm, CarriesEveryFieldOfEveryBlock) {
+    FullDevmode devmode = Defaults();
+    uint8_t next = 0;
+    for (const Block block : kBlocks) {
+        for (uint8_t& byte : BlockBytes(devmode, block)) byte = next = next % 251 + 1;
+    }
+    TerminateTexts(devmode);
+    devmode.job.renderFlags.Set(RenderFlag::KeepIcmMethod);
+
+    const Bytes packed = Pack(devmode);
+    EXPECT_EQ(packed.size(), Core().GetPackedDevmodeSize());
+    const auto expanded = Expand(packed);
+    ASSERT_TRUE(expanded);
+
+    // All that is lost is padding, the three colour paths and the 32 bytes behind the colour block's records.
+    size_t lost = 0;
+    for (size_t i = 0; i < sizeof devmode; ++i) {
+        if (BytesOf(*expanded)[i] == BytesOf(devmode)[i]) continue;
+        ASSERT_EQ(BytesOf(*expanded)[i], 0) << i;
+        ++lost;
+    }
+    EXPECT_EQ(lost, 39U + 3 * 520 + 32);
+}
+
+TEST_F(PackedForm, ShowsGdiTheDriversIcmMethodAndRestoresTheTrueOne) {
+    for (const DWORD method : {DMICMMETHOD_NONE, DMICMMETHOD_SYSTEM}) {
+        FullDevmode devmode = Defaults();
+        devmode.job.renderFlags.Clear(RenderFlag::KeepIcmMethod);
+        devmode.pub.dmICMMethod = method;
+        const Bytes packed = Pack(devmode);
+        EXPECT_EQ(ReadAt<DEVMODEW>(packed, 0)->dmICMMethod, DWORD{DMICMMETHOD_DRIVER});
+        const DEVMODEW back = Expand(packed)->pub;
+        EXPECT_EQ(back.dmICMMethod, method);
+        EXPECT_EQ((back.dmFields & DM_ICMMETHOD) != 0, method != DMICMMETHOD_NONE);
+    }
+}
+
+TEST_F(PackedForm, TakesBlocksInAnyOrderAndDropsUnusedOnes) {
+    UseBlocks(BlockFlag(Block::Utility));
+    StreamBuilder stream;
+    stream.Open(17).Field(1, 4, int8_t{-2}).Close();
+    stream.Open(19).Byte(1, 5).Close();
+    stream.Open(1).Open(6).Short(2, 8).Close().Close();
+    const auto devmode = Expand(Packed(stream));
+    ASSERT_TRUE(devmode);
+    EXPECT_EQ(devmode->utility.action, -2);
+    EXPECT_FALSE(devmode->Has(Block::Mailbox));
+    EXPECT_EQ(devmode->mailbox.number, 0);
+    EXPECT_EQ(devmode->job.pageSize.nameCode, GetPaperCodeByName(*FindPaper(Core().GetPaperList(), PaperId::A3)));
+}
+
+TEST_F(PackedForm, RefusesAnUnsoundStreamAndClearsTheDestination) {
+    UseBlocks(BlockFlag(Block::Mailbox));
+    const auto job = [] { return StreamBuilder().Open(1).Dword(1, 0x40).Close(); };
+    const auto mailbox = [&] { return job().Open(19); };
+    ASSERT_TRUE(Expand(Packed(mailbox().Close())));
+
+    const std::pair<const char*, StreamBuilder> cases[] = {
+        {"a missing block", job()},
+        {"a block twice", mailbox().Close().Open(19).Close()},
+        {"an unknown block", mailbox().Close().Open(21).Close()},
+        {"an unknown field", mailbox().Byte(3, 1).Close()},
+        {"no number type", mailbox().Field(1, 9, 1.0).Close()},
+        {"a wide text for an ANSI one", mailbox().Text<wchar_t>(2, 8, L"a").Close()},
+        {"a text beyond its field", mailbox().Text<char>(2, 4, std::string(35, 'a')).Close()},
+        {"a text beyond the data", mailbox().Tags({2, 4, 34}).Close()},
+        {"no final end mark", mailbox()},
+        {"a section that the model lacks", mailbox().Close().Open(101).Close()},
+        {"an extension's section", mailbox().Close().Open(201).Close()},
+    };
+    for (const auto& [fault, stream] : cases) {
+        FullDevmode devmode = Defaults();
+        EXPECT_FALSE(ConvertIncomingDevmode(Core(), Packed(stream), devmode)) << fault;
+        EXPECT_TRUE(SameBytes(BytesOf(devmode), Bytes(sizeof devmode))) << fault;
+    }
+}
+
+TEST_F(PackedForm, ReadsColourPathsUpToTheirField) {
+    UseBlocks(BlockFlag(Block::Colour));
+    for (const uint8_t beyond256 : {3, 4}) {
+        StreamBuilder stream;
+        stream.Open(1).Close().Open(20).Tags({3, 8, beyond256, 1}).Close();
+        stream.data.WriteBytes(BytesOfElements(std::wstring(256 + beyond256, L'p')));
+        const auto devmode = Expand(Packed(stream));
+        ASSERT_EQ(devmode.has_value(), beyond256 == 3);
+        if (devmode) EXPECT_EQ(FieldText(devmode->colour.profilePaths[1]).size(), 259U);
+    }
+}
+
+TEST_F(PackedForm, OfEarlierVersionsGetsWhatTheyLacked) {
+    UseBlocks(BlockFlag(Block::Layout) | BlockFlag(Block::Colour));
+    std::array<uint8_t, 180> colour{};
+    colour[175] = 1;
+    StreamBuilder stream;
+    stream.Open(1).Dword(8, 0x2).Close().Open(10).Open(10).Byte(1, 3).Close().Close().Field(12, 13, colour);
+
+    const auto v600 = Expand(Packed(stream, 0x600));
+    ASSERT_TRUE(v600);
+    EXPECT_EQ(v600->job.renderFlags.Raw(), 0x800002U);
+    EXPECT_EQ(v600->job.savedIcmMethod, 1U);
+    EXPECT_EQ(v600->layout.edging, Edging::DashLine);
+    EXPECT_EQ(FieldText(v600->layout.textFont.face), L"Arial");
+    EXPECT_EQ(v600->colour.monochrome, 1);
+    EXPECT_EQ(v600->header.privateVersion, 0x603U);
+    EXPECT_EQ(Expand(Packed(stream, 0x601))->layout.textFont.size, 0);
+    EXPECT_EQ(Expand(Packed(stream, 0x602))->job.renderFlags.Raw(), 0x2U);
+
+    const auto withIcmMethod = StreamBuilder().Open(1).Dword(15, 2).Close().Open(10).Close().Open(20).Close();
+    EXPECT_FALSE(Expand(Packed(withIcmMethod, 0x601)));
+    EXPECT_TRUE(Expand(Packed(withIcmMethod, 0x602)));
+}
+
+TEST_F(PackedForm, IsClassifiedByItsHeaderAndTheBytesReallyThere) {
+    using enum IncomingKind;
+    const Bytes packed = Pack(Defaults());
+    const uint16_t extra = *ReadAt<uint16_t>(packed, 70);
+    const struct {
+        size_t offset;
+        int value;
+        IncomingKind kind;
+    } cases[] = {
+        {252, 8192, IncomingKind::Packed},     {252, 256, PackedForOtherDevice}, {244, 0x602, PackedEarlier},
+        {244, 0x604, PublicOnly}, {244, 0x500, Older},              {244, 0x301, Oldest},
+        {244, 0x302, PublicOnly}, {240, 0, PublicOnly},             {224, 'x', PublicOnly},
+        {248, 0, PublicOnly},     {250, -1, PublicOnly},            {332, 0, PublicOnly},
+        {70, 0, PublicOnly},      {70, extra - 4, PublicOnly},      {322, 4, PublicOnly},
+        {68, 212, PublicOnly},    {68, 188, PublicOnly},            {68, 216, Refused},
+    };
+    for (const auto& c : cases) {
+        Bytes changed = packed;
+        WriteAt(changed, c.offset, static_cast<int16_t>(c.value));
+        EXPECT_EQ(ClassifyDevmode(Core(), changed).kind, c.kind) << c.offset << " = " << c.value;
+    }
+    EXPECT_EQ(ClassifyDevmode(Core(), ByteView(packed).first(packed.size() - 4)).kind, PublicOnly);
+    EXPECT_EQ(ClassifyDevmode(Core(), ByteView(packed).first(219)).kind, Refused);
+}
+
+}  // namespace
+}  // namespace vms::test
