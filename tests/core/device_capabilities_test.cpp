@@ -51,7 +51,7 @@ TEST_F(Capabilities, AnswerFromTheDescriptionAndTheDevmode) {
     description_.product.personality = std::string(40, 'P');
 
     const std::pair<WORD, DWORD> answers[] = {
-        {DC_FIELDS, Defaults().pub.dmFields}, {DC_SIZE, 220}, {DC_VERSION, 0x401}, {DC_DRIVER, 0x100},
+        {DC_FIELDS, Core().GetDevmode(DevmodeKind::Current)->pub.dmFields}, {DC_SIZE, 220}, {DC_VERSION, 0x401}, {DC_DRIVER, 0x100},
         {DC_EXTRA, Pack(Defaults()).size() - 220}, {DC_DUPLEX, 1}, {DC_COLLATE, 1}, {DC_STAPLE, 0},
         {DC_COLORDEVICE, 1}, {DC_COPIES, 999}, {DC_PRINTRATE, 45}, {DC_PRINTRATEPPM, 45}, {DC_PRINTRATEUNIT, 1},
         {DC_PRINTERMEM, 2048}, {DC_TRUETYPE, 5}, {DC_ORIENTATION, 90}, {DC_FILEDEPENDENCIES, 0},

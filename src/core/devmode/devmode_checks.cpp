@@ -144,29 +144,36 @@ void Terminate(Fields&... fields) {
 
 }  // namespace
 
+DWORD FindInvalidPublicFields(const DEVMODEW& devmode) {
+    const bool byId = (devmode.dmFields & DM_PAPERSIZE) != 0;
+    const std::pair<DWORD, bool> fields[] = {
+        {DM_ORIENTATION, IsBetween(devmode.dmOrientation, DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE)},
+        {DM_PAPERSIZE, devmode.dmPaperSize == 0 || IsPaperNumber(devmode.dmPaperSize)},
+        {DM_PAPERLENGTH, byId || devmode.dmPaperLength >= 0},
+        {DM_PAPERWIDTH, byId || devmode.dmPaperWidth >= 0},
+        {DM_SCALE, devmode.dmScale >= 0},
+        {DM_COPIES, devmode.dmCopies >= 0},
+        {DM_COLOR, IsBetween(devmode.dmColor, DMCOLOR_MONOCHROME, DMCOLOR_COLOR)},
+        {DM_DUPLEX, IsBetween(devmode.dmDuplex, DMDUP_SIMPLEX, DMDUP_HORIZONTAL)},
+        {DM_TTOPTION, IsBetween(devmode.dmTTOption, DMTT_BITMAP, DMTT_DOWNLOAD_OUTLINE)},
+        {DM_COLLATE, IsBetween(devmode.dmCollate, DMCOLLATE_FALSE, DMCOLLATE_TRUE)},
+        {DM_FORMNAME, IsTerminated(devmode.dmFormName)},
+        {DM_ICMMETHOD, IsNamedOrDriverValue(devmode.dmICMMethod, DMICMMETHOD_DEVICE)},
+        {DM_ICMINTENT, IsNamedOrDriverValue(devmode.dmICMIntent, DMICM_ABS_COLORIMETRIC)},
+        {DM_MEDIATYPE, IsNamedOrDriverValue(devmode.dmMediaType, DMMEDIA_GLOSSY)},
+        {DM_DITHERTYPE, IsNamedOrDriverValue(devmode.dmDitherType, DMDITHER_GRAYSCALE)},
+    };
+    DWORD invalid = 0;
+    for (const auto& [field, valid] : fields) invalid |= valid ? 0 : field;
+    return invalid & devmode.dmFields;
+}
+
 bool CheckPublicPart(const DEVMODEW& devmode) {
     const auto has = [&](DWORD fields) { return (devmode.dmFields & fields) != 0; };
-    const auto holds = [&](DWORD field, bool valid) { return !has(field) || valid; };
-
     // Displays and printers share the storage of these fields.
     if (has(DM_POSITION) && has(DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH)) return false;
     if (has(DM_DISPLAYFLAGS) && has(DM_NUP)) return false;
-
-    const bool paperValid = has(DM_PAPERSIZE) ? devmode.dmPaperSize == 0 || IsPaperNumber(devmode.dmPaperSize)
-                                              : holds(DM_PAPERLENGTH, devmode.dmPaperLength >= 0) &&
-                                                    holds(DM_PAPERWIDTH, devmode.dmPaperWidth >= 0);
-    return paperValid && IsTerminated(devmode.dmDeviceName) &&
-           holds(DM_ORIENTATION, IsBetween(devmode.dmOrientation, DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE)) &&
-           holds(DM_SCALE, devmode.dmScale >= 0) && holds(DM_COPIES, devmode.dmCopies >= 0) &&
-           holds(DM_COLOR, IsBetween(devmode.dmColor, DMCOLOR_MONOCHROME, DMCOLOR_COLOR)) &&
-           holds(DM_DUPLEX, IsBetween(devmode.dmDuplex, DMDUP_SIMPLEX, DMDUP_HORIZONTAL)) &&
-           holds(DM_TTOPTION, IsBetween(devmode.dmTTOption, DMTT_BITMAP, DMTT_DOWNLOAD_OUTLINE)) &&
-           holds(DM_COLLATE, IsBetween(devmode.dmCollate, DMCOLLATE_FALSE, DMCOLLATE_TRUE)) &&
-           holds(DM_FORMNAME, IsTerminated(devmode.dmFormName)) &&
-           holds(DM_ICMMETHOD, IsNamedOrDriverValue(devmode.dmICMMethod, DMICMMETHOD_DEVICE)) &&
-           holds(DM_ICMINTENT, IsNamedOrDriverValue(devmode.dmICMIntent, DMICM_ABS_COLORIMETRIC)) &&
-           holds(DM_MEDIATYPE, IsNamedOrDriverValue(devmode.dmMediaType, DMMEDIA_GLOSSY)) &&
-           holds(DM_DITHERTYPE, IsNamedOrDriverValue(devmode.dmDitherType, DMDITHER_GRAYSCALE));
+    return IsTerminated(devmode.dmDeviceName) && FindInvalidPublicFields(devmode) == 0;
 }
 
 bool CheckPrivateBlocks(const FullDevmode& devmode) {

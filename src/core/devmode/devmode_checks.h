@@ -33,7 +33,10 @@ constexpr bool IsKnownSurfaceBitsPerPixel(int bits) {
     return IsOneOf(bits, {1, 8, 24});
 }
 
-/// Looks at the fields that dmFields names.
+/// The bits of dmFields whose fields hold a value that Windows does not define.
+DWORD FindInvalidPublicFields(const DEVMODEW& devmode);
+
+/// No such field, a terminated device name, and no fields that exclude each other.
 bool CheckPublicPart(const DEVMODEW& devmode);
 
 /// Every block that the DEVMODE has.

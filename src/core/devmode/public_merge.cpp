@@ -13,6 +13,10 @@ namespace {
 
 constexpr DWORD kExtentFields = DM_PAPERLENGTH | DM_PAPERWIDTH;
 
+// The device has no say in these. An undefined value counts as not given, or the result would fail the checks when the
+// application brings it back, and lose all its private settings.
+constexpr DWORD kUnjudgedFields = DM_COLOR | DM_TTOPTION | DM_ICMMETHOD | DM_ICMINTENT | DM_MEDIATYPE | DM_DITHERTYPE;
+
 class PublicMerge {
 public:
     PublicMerge(CoreInstance& core, const DeviceFeatures& features, DEVMODEW& source, DEVMODEW& destination)
@@ -160,7 +164,7 @@ private:
     std::span<const PaperListRow> papers_;
     DEVMODEW& source_;
     DEVMODEW& destination_;
-    DWORD fields_ = source_.dmFields;
+    DWORD fields_ = source_.dmFields & ~(FindInvalidPublicFields(source_) & kUnjudgedFields);
     bool foundBySize_ = false;
 };
 

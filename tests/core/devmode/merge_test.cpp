@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "core/devmode/devmode_checks.h"
 #include "core/devmode/devmode_fixture.h"
 #include "support/core/form_store.h"
 
@@ -108,9 +109,16 @@ TEST_F(Merge, ReplacesAnOutputPaperThatIsGoneOrHasChanged) {
 }
 
 TEST_F(Merge, TurnsThePageOfALandscapeForm) {
-    FormStore forms;
-    forms.Add(L"Wide", 2000, 1500);
-    OpenWithInfo([](DriverInfoBlock& info) { info.coreFlags.Set(CoreFlag::TurnLandscapeForms); });
+    struct Model : BlockModel {
+        Model() { info.coreFlags.Set(CoreFlag::TurnLandscapeForms); }
+        PaperList BuildPaperList(CoreInstance& core) override {
+            PaperList papers = BlockModel::BuildPaperList(core);
+            papers.push_back({.kind = PaperId::Custom, .paperId = kFirstFormPaper, .flags = PaperRowFlag::Turned});
+            return papers;
+        }
+    };
+    Open(nullptr, std::make_unique<Model>());
+    EXPECT_EQ(WithPaper(DM_PAPERSIZE, DMPAPER_A4).pub.dmOrientation, DMORIENT_PORTRAIT);
     EXPECT_EQ(WithPaper(DM_PAPERSIZE, ToRaw(kFirstFormPaper)).pub.dmOrientation, DMORIENT_LANDSCAPE);
 }
 
@@ -149,6 +157,14 @@ TEST_F(Merge, KeepsPublicFieldsWithinWhatTheDeviceCanDo) {
     EXPECT_EQ(unable.pub.dmColor, DMCOLOR_MONOCHROME);
     EXPECT_EQ(unable.pub.dmFields & (DM_COLOR | DM_ICMMETHOD | DM_ICMINTENT), 0U);
     EXPECT_EQ(unable.pub.dmICMMethod, DWORD{DMICMMETHOD_NONE});
+}
+
+TEST_F(Merge, TakesNoPublicValueThatWouldCostTheNextCallItsPrivateSettings) {
+    const FullDevmode devmode = With([](FullDevmode& source) {
+        source.pub = BarePublicPart(DM_COLOR | DM_TTOPTION | DM_ICMMETHOD | DM_ICMINTENT | DM_MEDIATYPE | DM_DITHERTYPE);
+    });
+    EXPECT_TRUE(CheckPublicPart(devmode.pub));
+    EXPECT_EQ(devmode.pub.dmColor, Defaults().pub.dmColor);
 }
 
 TEST_F(Merge, BringsTheLayoutIntoLine) {

@@ -80,7 +80,7 @@ TEST_F(PackedForm, CarriesEveryFieldOfEveryBlock) {
         ASSERT_EQ(BytesOf(*expanded)[i], 0) << i;
         ++lost;
     }
-    EXPECT_EQ(lost, 39U + 3 * 520 + 32);
+    EXPECT_EQ(lost, 35U + 3 * 520 + 32);
 }
 
 TEST_F(PackedForm, ShowsGdiTheDriversIcmMethodAndRestoresTheTrueOne) {
