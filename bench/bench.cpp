@@ -6,6 +6,7 @@
 
 #include "base/private_heap.h"
 #include "base/text.h"
+#include "tools/install/printer_installer.h"
 
 namespace vms::bench {
 namespace {
@@ -84,6 +85,14 @@ void Report(const Figure& figure) {
 
 const std::wstring& ChosenPrinter() {
     return chosenPrinter;
+}
+
+std::wstring BenchPrinter() {
+    if (!chosenPrinter.empty()) return chosenPrinter;
+    const SamplePrinterPackage sample = ListSamplePrinters().at(0);
+    InstallDriver(sample.driver);
+    InstallPrinter(sample.printerName, sample.driver.driverName);
+    return sample.printerName;
 }
 
 Benchmark::Benchmark(std::string_view name, void (*run)()) {

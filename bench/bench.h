@@ -42,6 +42,8 @@ void Report(const Figure& figure);
 
 // The printer that --printer names; empty for the default one.
 const std::wstring& ChosenPrinter();
+// That printer, or else the default sample printer, which this installs.
+std::wstring BenchPrinter();
 
 struct Benchmark {
     Benchmark(std::string_view name, void (*run)());

@@ -7,17 +7,9 @@
 #include "items/item_manager.h"
 #include "items/rule_texts/rule_manager.h"
 #include "psitems/build_groups.h"
-#include "tools/install/printer_installer.h"
 
 namespace vms::bench {
 namespace {
-
-std::wstring InstallDefaultSample() {
-    const SamplePrinterPackage sample = ListSamplePrinters().at(0);
-    InstallDriver(sample.driver);
-    InstallPrinter(sample.printerName, sample.driver.driverName);
-    return sample.printerName;
-}
 
 void MeasureItems(UserData& user) {
     const CmSvCnfRuleMng texts(user.Context());
@@ -43,7 +35,7 @@ void MeasureItems(UserData& user) {
 }
 
 const Benchmark kItems("items", [] {
-    const std::wstring name = ChosenPrinter().empty() ? InstallDefaultSample() : ChosenPrinter();
+    const std::wstring name = BenchPrinter();
     UniquePrinter printer;
     OpenPrinterW(const_cast<wchar_t*>(name.c_str()), printer.Put(), nullptr);
     const auto context =
