@@ -1,5 +1,6 @@
 #include "base/private_heap.h"
 #include "core/instance/description_cache.h"
+#include "core/resources/string_cache.h"
 #include "entry/events/upgrade.h"
 #include "platform/activation_context.h"
 #include "platform/windows.h"
@@ -17,6 +18,7 @@ bool AttachProcess() {
 void DetachProcess() {
     ReleaseActivationContexts();
     ReleaseDescriptionCache();
+    ReleaseStringCache();
     UpgradeLock().Delete();
     DestroyPrivateHeap();
 }

@@ -6,6 +6,7 @@
 #include "base/registry.h"
 #include "base/text.h"
 #include "core/instance/core_instance.h"
+#include "core/resources/string_cache.h"
 #include "core/resources/resource_chooser.h"
 #include "platform/library.h"
 
@@ -49,8 +50,7 @@ HMODULE CoreInstance::LoadResourceModule() {
 }
 
 std::wstring CoreInstance::LoadResourceString(UINT id) {
-    const HMODULE module = LoadResourceModule();
-    return module ? LoadModuleString(module, id) : std::wstring();
+    return GetCachedString(GetDriverFilePath(GetResourceModuleName()), id, [&] { return LoadResourceModule(); });
 }
 
 ByteView CoreInstance::LoadResourceData(UINT id, const wchar_t* type) {

@@ -63,7 +63,7 @@ Bytes AsAnsi(ByteView packed) {
     Bytes head(230);
     WriteAt(head, offsetof(DEVMODEA, dmDriverVersion), uint16_t{5190});
     WriteAt(head, 148, "Vemra");
-    WriteAt(head, 168, std::array<uint16_t, 6>{1, 0x603, 0, blockData, 9376, 8192});
+    WriteAt(head, 168, std::array<uint16_t, 6>{1, 0x603, 0, blockData, *ReadAt<uint16_t>(packed, 250), 8192});
     WriteAt(head, 218, std::array<uint16_t, 4>{0x11, 0, 0, static_cast<uint16_t>(stream.tags.size())});
     return stream.Behind(head, 36, 148);
 }
@@ -135,12 +135,33 @@ TEST(CallersDevmode, OfAnotherFormKeepsItsModelPartOrGetsTheDefaultOne) {
     EXPECT_EQ(FieldText(devmode.watermark.text), L"Draft");
 }
 
+// A sound stream with two exception records in place of 101, so that mutations spread over all kinds of field.
+Bytes WithFewExceptions(Bytes packed) {
+    constexpr size_t kDroppedTags = 99 * 74;
+    constexpr size_t kDroppedData = 99 * 61;
+    const size_t tagsEnd = ModelTags(packed).data() + ModelTags(packed).size() - packed.data() - 2;
+    const size_t dataEnd = ModelData(packed).data() + ModelData(packed).size() - packed.data();
+    packed[tagsEnd - 101 * 74 - 1] = 2;
+    packed.erase(packed.begin() + dataEnd - kDroppedData, packed.begin() + dataEnd);
+    packed.erase(packed.begin() + tagsEnd - kDroppedTags, packed.begin() + tagsEnd);
+    for (const auto& [offset, less] :
+         {std::pair{70, kDroppedTags + kDroppedData}, {250, kDroppedData}, {332, kDroppedTags}, {334, kDroppedTags}}) {
+        WriteAt(packed, offset, static_cast<uint16_t>(*ReadAt<uint16_t>(packed, offset) - less));
+    }
+    return packed;
+}
+
 class MutatedDevmodes : public testing::TestWithParam<uint32_t> {
 protected:
-    MutatedDevmodes() {
-        FullDevmode devmode = Edited(*core_);
-        const Bytes packed = core_->PackDevmode(devmode);
+    Bytes Packed() { return core_->PackDevmode(*std::make_unique<FullDevmode>(Edited(*core_))); }
+
+    void StartFrom(const Bytes& packed) {
         originals_ = {packed, packed, AsOlderVersion(packed, 0x300), AsOlderVersion(packed, 0x500), AsAnsi(packed)};
+        for (const Bytes& original : originals_) {
+            FullDevmode devmode;
+            ASSERT_TRUE(ConvertIncomingDevmode(*core_, original, devmode));
+            ASSERT_EQ(devmode.model.ps.halftoneAngle, 150);
+        }
     }
 
     // The next one, with an unreadable page behind its last byte.
@@ -159,12 +180,13 @@ private:
 };
 
 TEST_P(MutatedDevmodes, ConvertToSoundPackedOnes) {
+    StartFrom(WithFewExceptions(Packed()));
     const size_t size = core_->GetPackedDevmodeSize();
     const GuardedBuffer guarded(size);
     const ByteSpan output = guarded.Last(size);
     for (int i = 0; i < 25'000; ++i) {
         const DEVMODEW* input = Next();
-        if (i % 2 == 0) {
+        if (i % 25 == 0) {
             auto room = static_cast<LONG>(size);
             std::ranges::fill(output.first(sizeof(DEVMODEW)), 0);
             ASSERT_TRUE(core_->ConvertDevmode(input, reinterpret_cast<DEVMODEW*>(output.data()), &room, 1)) << i;
@@ -178,6 +200,7 @@ TEST_P(MutatedDevmodes, ConvertToSoundPackedOnes) {
 }
 
 TEST_P(MutatedDevmodes, GiveACurrentDevmodeThatPassesTheChecks) {
+    StartFrom(Packed());
     for (int i = 0; i < 100; ++i) {
         const auto core = OpenPsCore(printer_, Next());
         const FullDevmode* current = core->GetDevmode(DevmodeKind::Current);

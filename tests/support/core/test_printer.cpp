@@ -8,6 +8,7 @@
 
 #include "base/path.h"
 #include "base/text.h"
+#include "core/resources/string_cache.h"
 #include "core/description/device_description.h"
 #include "core/spooler/spooler.h"
 #include "support/sandbox.h"
@@ -50,6 +51,8 @@ TestPrinter::TestPrinter(const DeviceDescription& description, const TestPrinter
 }
 
 TestPrinter::~TestPrinter() {
+    // A test may have stood in for the strings of the language DLL.
+    ReleaseStringCache();
     printer_.Reset();
     RemovePrinter(name_);
     if (!ownDriver_.empty()) RemoveDriver(ownDriver_);
