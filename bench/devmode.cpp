@@ -62,9 +62,12 @@ const Benchmark kDevmode("devmode", [] {
         throw std::runtime_error("Cannot open the printer");
     }
     const auto open = [&](const DEVMODEW* devmode) {
-        return CreateCoreInstance({.printer = printer.Get(), .printerName = name, .inputDevmode = devmode}, GetPsHookTable());
+        return CreateCoreInstance({.printer = printer.Get(), .printerName = name, .inputDevmode = devmode},
+                                  GetPsHookTable());
     };
-    const Bytes packed = [core = open(nullptr)] { return core->PackDevmode(*core->GetDevmode(DevmodeKind::Current)); }();
+    const Bytes packed = [core = open(nullptr)] {
+        return core->PackDevmode(*core->GetDevmode(DevmodeKind::Current));
+    }();
     const auto* devmode = reinterpret_cast<const DEVMODEW*>(packed.data());
 
     std::list<test::ImportHook> hooks;
@@ -83,7 +86,8 @@ const Benchmark kDevmode("devmode", [] {
     Bytes output(packed.size());
     MeasureAboveSpooler("convert a caller's DEVMODE", [&] {
         auto size = static_cast<LONG>(output.size());
-        open(devmode)->ConvertDevmode(devmode, reinterpret_cast<DEVMODEW*>(output.data()), &size, ToRaw(ConvertMode::Convert));
+        open(devmode)->ConvertDevmode(devmode, reinterpret_cast<DEVMODEW*>(output.data()), &size,
+                                      ToRaw(ConvertMode::Convert));
     });
 });
 

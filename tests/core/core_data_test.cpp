@@ -21,7 +21,9 @@ class OptionModel : public BlockModel {
         record.header.optionBlockSize = sizeof record.options;
         record.options.feeders = Flags<Feeder>::FromRaw(kDefault);
     }
-    bool IsOptionBlockValid(CoreInstance&, const StoredCoreData& stored) override { return stored.optionBlockTag == kTag; }
+    bool IsOptionBlockValid(CoreInstance&, const StoredCoreData& stored) override {
+        return stored.optionBlockTag == kTag;
+    }
     void ConvertOptionBlock(CoreInstance&, const StoredCoreData& stored, CoreDataRecord& record) override {
         record.options.feeders = Flags<Feeder>::FromRaw(kConverted + stored.options[0]);
     }
@@ -115,9 +117,10 @@ TEST_F(CoreData, SavingReplacesALongerRecordAndAFailureKeepsTheOldOne) {
     static decltype(&SetPrinterDataW) original;
     writes = 0;
     {
-        const ImportHook hook(nullptr, "SetPrinterDataW", +[](HANDLE printer, LPWSTR name, DWORD type, LPBYTE data, DWORD size) {
-            return ++writes == 2 ? DWORD{ERROR_DISK_FULL} : original(printer, name, type, data, size);
-        });
+        const ImportHook hook(
+            nullptr, "SetPrinterDataW", +[](HANDLE printer, LPWSTR name, DWORD type, LPBYTE data, DWORD size) {
+                return ++writes == 2 ? DWORD{ERROR_DISK_FULL} : original(printer, name, type, data, size);
+            });
         original = hook.Original<decltype(SetPrinterDataW)>();
         record.options.feeders = Flags<Feeder>::FromRaw(9);
         EXPECT_FALSE(Core().SaveCoreData(record));

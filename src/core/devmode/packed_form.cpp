@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/byte_writer.h"
 #include "base/text.h"
 #include "core/devmode/block_table.h"
 #include "core/devmode/paper_records.h"
@@ -114,12 +113,23 @@ bool ReadSections(CoreInstance& core, StreamReader& reader, uint8_t tag, FullDev
 
 }  // namespace
 
+Bytes JoinPackedDevmode(DEVMODEW pub, const PackedHeader& header, ByteView tags, ByteView data, size_t size) {
+    pub.dmDriverExtra = static_cast<WORD>(size - kPublicSize);
+    Bytes packed(size);
+    auto next = packed.begin();
+    for (const ByteView part : {BytesOf(pub), BytesOf(header), tags, data})
+        next = std::copy(part.begin(), part.end(), next);
+    return packed;
+}
+
 Bytes WritePackedDevmode(CoreInstance& core, FullDevmode& source) {
     DEVMODEW pub = source.pub;
     HideIcmMethod(source.job, pub);
     PackedHeader header = PackHeader(source.header);
 
     StreamWriter stream;
+    stream.tags.reserve(sizeof source);
+    stream.data.reserve(sizeof source);
     header.blockFlags = core.GetDriverInfo().blockFlags & kAllBlocks;
     for (const Block block : kBlocks) {
         if (header.blockFlags & BlockFlag(block)) stream.WriteField(BlockField(block), BytesOf(source));
@@ -142,14 +152,7 @@ Bytes WritePackedDevmode(CoreInstance& core, FullDevmode& source) {
     header.formWord = kWideForm | (stream.convertible ? kWideFormConvertible : 0);
 
     const size_t size = (kPackedTagsOffset + stream.tags.size() + stream.data.size() + 3) & ~size_t{3};
-    pub.dmDriverExtra = static_cast<WORD>(size - kPublicSize);
-    ByteWriter packed;
-    packed.Write(pub);
-    packed.Write(header);
-    packed.WriteBytes(stream.tags);
-    packed.WriteBytes(stream.data);
-    packed.WriteZeros(size - packed.Size());
-    return packed.Take();
+    return JoinPackedDevmode(pub, header, stream.tags, stream.data, size);
 }
 
 bool ExpandPackedDevmode(CoreInstance& core, ByteView source, FullDevmode& destination) {

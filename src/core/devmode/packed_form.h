@@ -4,11 +4,15 @@
 // model part as a stream. Every DEVMODE of a printer packs to the same size.
 
 #include "base/bytes.h"
+#include "core/devmode/stored_headers.h"
 
 namespace vms {
 
 class CoreInstance;
 struct FullDevmode;
+
+/// Puts the parts together; `size` must hold them all.
+Bytes JoinPackedDevmode(DEVMODEW pub, const PackedHeader& header, ByteView tags, ByteView data, size_t size);
 
 /// The packed bytes, rounded up to a multiple of four. Notes the ICM method in the source, see savedIcmMethod.
 Bytes WritePackedDevmode(CoreInstance& core, FullDevmode& source);

@@ -6,8 +6,8 @@
 #include "base/registry.h"
 #include "base/text.h"
 #include "core/instance/core_instance.h"
-#include "core/resources/string_cache.h"
 #include "core/resources/resource_chooser.h"
+#include "core/resources/string_cache.h"
 #include "platform/library.h"
 
 namespace vms {

@@ -55,24 +55,47 @@ TEST_F(DevmodeChecks, HoldEachSettingToItsRange) {
         SettingId id;
         int good, bad;
     } cases[] = {
-        {JobOperation, 256, 0},       {DeviceLayout, 16, 10},        {PageLayout, 5, 6},
-        {PageSizeId, 118, 119},       {OutputSizeCode, 256, -1},     {ResolutionX, 2400, 720},
-        {ResolutionY, 96, 0},         {ColourMode, 3, 4},            {GraphicsMode, 2, 3},
-        {BitsPerPixel, 0, 2},         {SurfaceBitsPerPixel, 8, 0},   {BindingLocation, 255, 4},
-        {NupPages, 255, 6},           {PageOrder, 7, 8},             {PosterSize, 2, 3},
-        {BookletMargin, 0, -1},       {BookletBinding, 1, 2},        {Edging, 12, 0},
-        {Purpose, 0x87, -1},          {PixelDepth, 4, 3},            {TonerSave, 2, 3},
-        {GreyCompensation, 9, 10},    {ImageDetail, 200, 75},        {StaplePosition, 26, 27},
-        {PunchLocation, 3, 255},      {SorterBin, -5, -6},           {OverlayMode, 2, 3},
-        {WatermarkFontSize, 500, 501}, {WatermarkFontEscapement, -1800, 1801},
-        {WatermarkAngle, -1800, -1799}, {WatermarkAngle, -5400, -5401}, {WatermarkAngle, -450, 900},
-        {PaperSelection, 5, 6},       {UtilityAction, 4, 5},
+        {JobOperation, 256, 0},
+        {DeviceLayout, 16, 10},
+        {PageLayout, 5, 6},
+        {PageSizeId, 118, 119},
+        {OutputSizeCode, 256, -1},
+        {ResolutionX, 2400, 720},
+        {ResolutionY, 96, 0},
+        {ColourMode, 3, 4},
+        {GraphicsMode, 2, 3},
+        {BitsPerPixel, 0, 2},
+        {SurfaceBitsPerPixel, 8, 0},
+        {BindingLocation, 255, 4},
+        {NupPages, 255, 6},
+        {PageOrder, 7, 8},
+        {PosterSize, 2, 3},
+        {BookletMargin, 0, -1},
+        {BookletBinding, 1, 2},
+        {Edging, 12, 0},
+        {Purpose, 0x87, -1},
+        {PixelDepth, 4, 3},
+        {TonerSave, 2, 3},
+        {GreyCompensation, 9, 10},
+        {ImageDetail, 200, 75},
+        {StaplePosition, 26, 27},
+        {PunchLocation, 3, 255},
+        {SorterBin, -5, -6},
+        {OverlayMode, 2, 3},
+        {WatermarkFontSize, 500, 501},
+        {WatermarkFontEscapement, -1800, 1801},
+        {WatermarkAngle, -1800, -1799},
+        {WatermarkAngle, -5400, -5401},
+        {WatermarkAngle, -450, 900},
+        {PaperSelection, 5, 6},
+        {UtilityAction, 4, 5},
     };
     for (const auto& c : cases) {
         for (const int value : {c.good, c.bad}) {
             FullDevmode devmode = defaults;
             SetSettingValue(nullptr, devmode, c.id, value);
-            EXPECT_EQ(CheckPrivateBlocks(devmode), value == c.good) << std::hex << ToRaw(c.id) << std::dec << " = " << value;
+            EXPECT_EQ(CheckPrivateBlocks(devmode), value == c.good)
+                << std::hex << ToRaw(c.id) << std::dec << " = " << value;
         }
     }
 }

@@ -45,7 +45,8 @@ protected:
     }
 
     /// Replaces the instance by a new one.
-    CoreInstance& Open(const void* callers = nullptr, std::unique_ptr<ModelHooks> model = std::make_unique<BlockModel>()) {
+    CoreInstance& Open(const void* callers = nullptr,
+                       std::unique_ptr<ModelHooks> model = std::make_unique<BlockModel>()) {
         core_ = CreateCoreInstance(Printer().CoreRecord(static_cast<const DEVMODEW*>(callers)), std::move(model));
         if (!core_) throw std::runtime_error("no core instance");
         return *core_;

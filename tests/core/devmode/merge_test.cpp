@@ -48,8 +48,8 @@ TEST_F(Merge, DefaultsComeFromTheDescriptionAlsoAfterThePapersWereListed) {
 
 TEST_F(Merge, FindsThePaperByIdOrNameAndCarriesItIntoTheJob) {
     const std::wstring a3(FieldText(FindPaper(Core().GetPaperList(), PaperId::A3)->displayName));
-    for (const FullDevmode& devmode : {WithPaper(DM_PAPERSIZE | kExtents, DMPAPER_A3, 1, 1),
-                                       WithPaper(DM_FORMNAME, DMPAPER_A4, 0, 0, a3.c_str())}) {
+    for (const FullDevmode& devmode :
+         {WithPaper(DM_PAPERSIZE | kExtents, DMPAPER_A3, 1, 1), WithPaper(DM_FORMNAME, DMPAPER_A4, 0, 0, a3.c_str())}) {
         EXPECT_EQ(devmode.pub.dmPaperSize, DMPAPER_A3);
         EXPECT_EQ(devmode.pub.dmPaperLength, 4200);
         EXPECT_EQ(FieldText(devmode.pub.dmFormName), a3);
@@ -92,10 +92,11 @@ TEST_F(Merge, ReplacesAnOutputPaperThatIsGoneOrHasChanged) {
     forms.Add(L"Card", 1500, 2000);
     const auto withOutput = [&](PaperId id, int shrink) {
         return With([&](FullDevmode& source) {
-            source.job.printFlags.Set(PrintFlag::OutputSizeDiffers);
-            if (!Core().SetPaper(source.job.outputSize, id)) source.job.outputSize.id = id;
-            source.job.outputSize.extent.width -= shrink;
-        }).job;
+                   source.job.printFlags.Set(PrintFlag::OutputSizeDiffers);
+                   if (!Core().SetPaper(source.job.outputSize, id)) source.job.outputSize.id = id;
+                   source.job.outputSize.extent.width -= shrink;
+               })
+            .job;
     };
     EXPECT_EQ(withOutput(kFirstFormPaper, 0).outputSize.id, kFirstFormPaper);
 
@@ -161,7 +162,8 @@ TEST_F(Merge, KeepsPublicFieldsWithinWhatTheDeviceCanDo) {
 
 TEST_F(Merge, TakesNoPublicValueThatWouldCostTheNextCallItsPrivateSettings) {
     const FullDevmode devmode = With([](FullDevmode& source) {
-        source.pub = BarePublicPart(DM_COLOR | DM_TTOPTION | DM_ICMMETHOD | DM_ICMINTENT | DM_MEDIATYPE | DM_DITHERTYPE);
+        source.pub =
+            BarePublicPart(DM_COLOR | DM_TTOPTION | DM_ICMMETHOD | DM_ICMINTENT | DM_MEDIATYPE | DM_DITHERTYPE);
     });
     EXPECT_TRUE(CheckPublicPart(devmode.pub));
     EXPECT_EQ(devmode.pub.dmColor, Defaults().pub.dmColor);

@@ -80,14 +80,16 @@ TEST_F(OlderVersions, GatherTheFlagsAndTheFontThatWereKeptApart) {
     EXPECT_TRUE(SameBytes(BytesOf(old.watermark.font), BytesOf(expected)));
     EXPECT_EQ(old.watermark.angle, 450);
 
-    const FullDevmode newer = Convert(0x500, StreamBuilder().Dword(1, 0xFFFFFFFF).Open(5).Field(7, 100, expected).Close());
+    const FullDevmode newer =
+        Convert(0x500, StreamBuilder().Dword(1, 0xFFFFFFFF).Open(5).Field(7, 100, expected).Close());
     EXPECT_EQ(newer.job.generalFlags.Raw(), 0xFFFFFFFFU);
     EXPECT_TRUE(SameBytes(BytesOf(newer.watermark.font), BytesOf(expected)));
 }
 
 TEST_F(OlderVersions, DropTheExcessOfATextAndReadOn) {
     for (const uint32_t version : {0x400, 0x500}) {
-        const FullDevmode devmode = Convert(version, StreamBuilder().Text<wchar_t>(11, 8, std::wstring(513, L'n')).Short(12, 4));
+        const FullDevmode devmode =
+            Convert(version, StreamBuilder().Text<wchar_t>(11, 8, std::wstring(513, L'n')).Short(12, 4));
         EXPECT_EQ(FieldText(devmode.profile.name), std::wstring(31, L'n'));
         EXPECT_EQ(devmode.mailbox.number, 0);
         EXPECT_EQ(devmode.job.operation, JobOperation::Store);
@@ -108,10 +110,13 @@ TEST_F(OlderVersions, NumberAPaperByItsCode) {
 
 TEST(MatchCustomPaper, PrefersTheExactFormThenANearOneThenTheDefault) {
     const auto form = [](int id, int width) {
-        return PaperListRow{.kind = PaperId::Custom, .paperId = static_cast<PaperId>(id), .width = width, .length = 2970};
+        return PaperListRow{
+            .kind = PaperId::Custom, .paperId = static_cast<PaperId>(id), .width = width, .length = 2970};
     };
     const PaperList papers = {{.kind = PaperId::A5, .paperId = PaperId::A5, .width = 1480, .length = 2100},
-                              form(256, 2100), form(300, 2090), form(301, 2100)};
+                              form(256, 2100),
+                              form(300, 2090),
+                              form(301, 2100)};
     for (const auto& [width, id] : {std::pair{2100, 301}, {2110, 300}, {2149, 301}, {2150, 11}}) {
         PaperRecord paper = {PaperId::Custom, PaperId::Custom, {width, 2970}};
         DEVMODEW pub = BarePublicPart(DM_PAPERWIDTH | DM_PAPERLENGTH);

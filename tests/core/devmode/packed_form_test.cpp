@@ -53,9 +53,17 @@ TEST_F(PackedForm, IsExactToTheByte) {
     EXPECT_TRUE(SameBytes(ByteView(packed).subspan(338, tags), stream.tags));
     EXPECT_TRUE(SameBytes(ByteView(packed).subspan(338 + tags, stream.data.Size()), stream.data.View()));
     EXPECT_TRUE(SameBytes(ByteView(packed).subspan(220, 8), BytesOf("Vemra\0\0")));
-    const std::pair<size_t, size_t> words[] = {{70, packed.size() - 220}, {236, 256}, {240, 1}, {244, 0x603},
-                                               {248, stream.data.Size()}, {252, 8192}, {254, 1033}, {256, 1017},
-                                               {324, 2}, {328, 0x81}, {332, tags}};
+    const std::pair<size_t, size_t> words[] = {{70, packed.size() - 220},
+                                               {236, 256},
+                                               {240, 1},
+                                               {244, 0x603},
+                                               {248, stream.data.Size()},
+                                               {252, 8192},
+                                               {254, 1033},
+                                               {256, 1017},
+                                               {324, 2},
+                                               {328, 0x81},
+                                               {332, tags}};
     for (const auto& [offset, value] : words) EXPECT_EQ(ReadAt<uint16_t>(packed, offset), value) << offset;
 }
 
@@ -180,12 +188,24 @@ TEST_F(PackedForm, IsClassifiedByItsHeaderAndTheBytesReallyThere) {
         int value;
         IncomingKind kind;
     } cases[] = {
-        {252, 8192, IncomingKind::Packed},     {252, 256, PackedForOtherDevice}, {244, 0x602, PackedEarlier},
-        {244, 0x604, PublicOnly}, {244, 0x500, Older},              {244, 0x301, Oldest},
-        {244, 0x302, PublicOnly}, {240, 0, PublicOnly},             {224, 'x', PublicOnly},
-        {248, 0, PublicOnly},     {250, -1, PublicOnly},            {332, 0, PublicOnly},
-        {70, 0, PublicOnly},      {70, extra - 4, PublicOnly},      {322, 4, PublicOnly},
-        {68, 212, PublicOnly},    {68, 188, PublicOnly},            {68, 216, Refused},
+        {252, 8192, IncomingKind::Packed},
+        {252, 256, PackedForOtherDevice},
+        {244, 0x602, PackedEarlier},
+        {244, 0x604, PublicOnly},
+        {244, 0x500, Older},
+        {244, 0x301, Oldest},
+        {244, 0x302, PublicOnly},
+        {240, 0, PublicOnly},
+        {224, 'x', PublicOnly},
+        {248, 0, PublicOnly},
+        {250, -1, PublicOnly},
+        {332, 0, PublicOnly},
+        {70, 0, PublicOnly},
+        {70, extra - 4, PublicOnly},
+        {322, 4, PublicOnly},
+        {68, 212, PublicOnly},
+        {68, 188, PublicOnly},
+        {68, 216, Refused},
     };
     for (const auto& c : cases) {
         Bytes changed = packed;

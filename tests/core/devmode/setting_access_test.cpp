@@ -57,7 +57,9 @@ TEST_F(Settings, ReadNumbersAtTheCallersWidth) {
 TEST_F(Settings, WriteByTheRulesOfTheirKind) {
     FullDevmode devmode = Defaults();
     const FullDevmode before = devmode;
-    const auto set = [&](SettingId id, const auto& value) { return SetPrivateSetting(nullptr, devmode, id, BytesOf(value)); };
+    const auto set = [&](SettingId id, const auto& value) {
+        return SetPrivateSetting(nullptr, devmode, id, BytesOf(value));
+    };
 
     EXPECT_TRUE(set(SettingId::GeneralFlags, uint16_t{1}));
     EXPECT_TRUE(set(SettingId::PageSizeIndex, uint16_t{1}));

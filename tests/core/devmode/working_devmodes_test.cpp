@@ -67,9 +67,10 @@ TEST_F(WorkingDevmodes, TakeOnlyThePublicPartOfWhatIsNotASoundDevmodeOfThisModel
         size_t offset;
         uint16_t value;
     } cases[] = {
-        {"no private part", 70, 0},   {"another driver", 220, 'X'}, {"another device", 252, 256},
-        {"another model", 258, 'X'},  {"an older version", 244, 0x500}, {"an old public part", 68, 188},
-        {"a damaged stream", 338, 99}, {"a bad public field", offsetof(DEVMODEW, dmTTOption), 9},
+        {"no private part", 70, 0},       {"another driver", 220, 'X'},
+        {"another device", 252, 256},     {"another model", 258, 'X'},
+        {"an older version", 244, 0x500}, {"an old public part", 68, 188},
+        {"a damaged stream", 338, 99},    {"a bad public field", offsetof(DEVMODEW, dmTTOption), 9},
     };
     for (const auto& c : cases) {
         Bytes callers = sound;

@@ -33,7 +33,8 @@ ByteView ModelTags(ByteView packed) {
 }
 
 ByteView ModelData(ByteView packed) {
-    return packed.subspan(338 + *ReadAt<uint16_t>(packed, 332) + *ReadAt<uint16_t>(packed, 248), *ReadAt<uint16_t>(packed, 250));
+    return packed.subspan(338 + *ReadAt<uint16_t>(packed, 332) + *ReadAt<uint16_t>(packed, 248),
+                          *ReadAt<uint16_t>(packed, 250));
 }
 
 // A few settings in the stream of an older version, and the model's section of a current DEVMODE.

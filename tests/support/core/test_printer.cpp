@@ -8,8 +8,8 @@
 
 #include "base/path.h"
 #include "base/text.h"
-#include "core/resources/string_cache.h"
 #include "core/description/device_description.h"
+#include "core/resources/string_cache.h"
 #include "core/spooler/spooler.h"
 #include "support/sandbox.h"
 

@@ -6,6 +6,7 @@
 #include "base/byte_writer.h"
 #include "base/text.h"
 #include "core/devmode/block_table.h"
+#include "core/devmode/packed_form.h"
 #include "core/devmode/stored_headers.h"
 #include "core/instance/core_instance.h"
 
@@ -158,16 +159,7 @@ std::optional<Bytes> ConvertAnsiPackedDevmode(CoreInstance& core, ByteView sourc
     if (kPackedTagsOffset + tags.size() + data.Size() > packedSize) return std::nullopt;
     header.identity.blockDataSize = static_cast<int16_t>(blockDataSize);
     header.identity.modelDataSize = static_cast<int16_t>(data.Size() - blockDataSize);
-
-    DEVMODEW pub = WidenPublicPart(ansiPublic);
-    pub.dmDriverExtra = static_cast<WORD>(packedSize - kPublicSize);
-    ByteWriter wide;
-    wide.Write(pub);
-    wide.Write(header);
-    wide.WriteBytes(tags);
-    wide.WriteBytes(data.View());
-    wide.WriteZeros(packedSize - wide.Size());
-    return wide.Take();
+    return JoinPackedDevmode(WidenPublicPart(ansiPublic), header, tags, data.View(), packedSize);
 }
 
 void RepairWidenedDevmode(FullDevmode& devmode) {
