@@ -62,6 +62,13 @@ def mask(name, width, height, drawing):
     PICTURES.append(Picture("BITMAP", name, width, height, drawing, depth=1, is_mask=True))
 
 
+def masked_choice(name, width, height, drawing):
+    """The four bitmaps of a list's choice: NAME, NAME_MASK, NAME_GREYED and NAME_GREYED_MASK."""
+    for state, form in (("", drawing), ("_GREYED", greyed(drawing))):
+        bitmap(name + state, width, height, form)
+        mask(f"{name}{state}_MASK", width, height, drawing)
+
+
 def svg_file(name):
     """The drawing in a file beside the calling pictures.py."""
     text = (pathlib.Path(inspect.stack()[1].filename).parent / name).read_text()

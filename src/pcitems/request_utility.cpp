@@ -1,0 +1,136 @@
+#include "pcitems/request_utility.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/text.h"
+#include "context/checks/media_checks.h"
+#include "context/driver_context.h"
+#include "context/printer_traits.h"
+#include "context/user_data.h"
+#include "device/configuration/configuration.h"
+#include "items/controls/lists.h"
+#include "items/item_manager.h"
+#include "psmodel/features/model_features.h"
+#include "psmodel/media/media_usability.h"
+
+namespace vms {
+namespace {
+
+// SourcePart::tabPaper keeps a standard tab paper as its position among the two, counted from 1.
+constexpr MediaType kFirstTabPaper{1};
+constexpr MediaType kSecondTabPaper{2};
+
+/// Whether an application has imposed a booklet that the printer is to fold.
+bool FoldsApplicationBooklet(const DriverContext& context) {
+    CmSvConflict* manager = context.GetUserData()->GetItemManager();
+    return manager && manager->GetSdkNumber(SdkId::BookletFold) == 1u;
+}
+
+}  // namespace
+
+bool IsFoldOnlyBooklet(const FullDevmode& devmode) {
+    const OutputPart& output = devmode.model.output;
+    return output.finishing.Has(FinishingFlag::CentreFold) && !output.flags.Has(OutputFlag::Trim) &&
+           !devmode.layout.bookletFlags.Has(BookletFlag::CentreFoldStaple);
+}
+
+bool PCSDKUTL::Evaluate(const DriverContext& context, const MediaRecord& medium, const FullDevmode& devmode,
+                        SdkId request) {
+    const CoreDataRecord* coreData = context.GetCoreData();
+    if (!coreData) return true;
+
+    const bool imposed = IsFoldOnlyBooklet(*GetWorkingDevmode(context)) || FoldsApplicationBooklet(context);
+    if (imposed || devmode.layout.bookletFlags.Has(BookletFlag::CentreFoldStaple) ||
+        IsOneOf(request, {SdkId::CenterFoldStaple, SdkId::BookletFold})) {
+        const ModelNumber model = context.GetModelNumber();
+        if (!QueryOptionCapability(model, SaddleQuery(model, imposed), coreData->options, medium)) return false;
+    }
+    return devmode.paperSource.selection != PaperSelection::Transparency && CheckPaperSelection(context, medium, true);
+}
+
+SdkResult PCSDKUTL::QueryValue(const DriverContext& context, SdkId id, SdkOpCode operation, SdkBuffer out) {
+    const PCConfiguration* configuration = context.GetUserData()->GetConfiguration();
+    if (!out || !configuration) return SdkResult::Failed;
+    if (!context.GetDeviceDescription()) return SdkResult::NotSupported;
+
+    const MediaLibrary& library = configuration->GetMediaLibrary();
+    std::vector<const MediaRecord*> tabs;
+    for (const MediaRecord& medium : library.GetStandardMedia()) {
+        if (IsOneOf(medium.media, {MediaType::Tab1, MediaType::Tab2})) tabs.push_back(&medium);
+    }
+    if (operation != SdkOpCode::List) {
+        out.Write<std::uint32_t>(operation == SdkOpCode::Count ? static_cast<std::uint32_t>(tabs.size()) : 0);
+        return SdkResult::Done;
+    }
+
+    if (tabs.empty() || !IsOneOf(id, {SdkId::IndexPaperType, SdkId::IndexPaperTypeNames})) return SdkResult::Refused;
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        if (id == SdkId::IndexPaperType) {
+            out.Write<std::uint32_t>(tabs[i]->media == MediaType::Tab2, i);
+            continue;
+        }
+        TabPaperName name;
+        if (!CopyText(name.text, library.GetName(*tabs[i]))) return SdkResult::Failed;
+        out.Write<TabPaperName>(name, i);
+    }
+    return SdkResult::Done;
+}
+
+SdkResult PCSDKUTL::SetSideMode(SdkBuffer value, FullDevmode& devmode) {
+    if (!value) return SdkResult::Failed;
+    const auto position = value.Read<std::uint32_t>();
+    if (position > 1) return SdkResult::NotSupported;
+    devmode.model.source.tabPaper = {kStandardMedia, position == 0 ? kFirstTabPaper : kSecondTabPaper};
+    return SdkResult::Done;
+}
+
+SdkResult PCSDKUTL::GetSideMode(SdkBuffer out, const FullDevmode& devmode) {
+    if (!out) return SdkResult::Failed;
+    const MediaType paper = devmode.model.source.tabPaper.media;
+    if (paper != kFirstTabPaper && paper != kSecondTabPaper) return SdkResult::NotSupported;
+    out.Write<std::uint32_t>(paper == kSecondTabPaper);
+    return SdkResult::Done;
+}
+
+bool PCSDKUTL::HasFoldingUnit(const DriverContext& context) {
+    constexpr Feature kFoldingModels[] = {Feature::SdkFoldingUnit, Feature::SdkFoldUnitOption, Feature::FinishingDialog,
+                                          Feature::SdkFold};
+    const PsOptionBlock* options = context.GetDeviceOptionWords();
+    return options && options->foldUnit.HasAny({FoldUnit::ZFold, FoldUnit::CFold}) &&
+           std::ranges::any_of(kFoldingModels,
+                               [&](Feature feature) { return TestModelFeature(context.GetModelNumber(), feature); });
+}
+
+bool PCSDKUTL::HasTrimmer(const DriverContext& context) {
+    const PsOptionBlock* options = context.GetDeviceOptionWords();
+    return options && options->finishers.HasAny(Finisher::AnyTrimmer);
+}
+
+bool PCSDKUTL::CheckSelectedMedia(const DriverContext& context, MediaQuery query) {
+    const CoreDataRecord* coreData = context.GetCoreData();
+    if (!coreData) return false;
+    const SourcePart& source = GetWorkingDevmode(context)->model.source;
+    if (!source.flags.Has(SourceFlag::SelectByType)) return true;
+    const PCConfiguration* configuration = context.GetUserData()->GetConfiguration();
+    if (!configuration) return false;
+
+    // Other programs know a medium by its name, so every medium of that name has to pass.
+    const MediaLibrary& library = configuration->GetMediaLibrary();
+    const std::wstring name = configuration->GetMediaName(source.otherPages.libraryId, source.otherPages.media);
+    const auto passes = [&](const MediaRecord& medium) {
+        return QueryOptionCapability(context.GetModelNumber(), query, coreData->options, medium) ||
+               library.GetName(medium) != name;
+    };
+    return std::ranges::all_of(library.GetStandardMedia(), passes) &&
+           std::ranges::all_of(library.GetBrandMedia(), passes);
+}
+
+bool SelectItemChoiceByValue(const DriverContext& context, ItemId id, ItemValue value, ChoiceKey key) {
+    const CmSvConflict* manager = context.GetUserData()->GetItemManager();
+    CmSvChoiceList* list = manager ? manager->Find<CmSvChoiceList>(id) : nullptr;
+    return list && list->Select(key == ChoiceKey::SdkValue ? list->FindSdkValue(value) : list->FindValue(value)) &&
+           list->StoreValue(manager->Settings());
+}
+
+}  // namespace vms
