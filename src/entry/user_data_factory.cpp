@@ -1,6 +1,7 @@
 #include "entry/user_data_factory.h"
 
 #include "context/driver_context.h"
+#include "device/device_members.h"
 #include "dialogs/dialog_classes.h"
 #include "psitems/build_groups.h"
 #include "psmodel/features/model_traits.h"
@@ -18,13 +19,14 @@ std::unique_ptr<PCPdlData> LoadPdlData(DriverContext& context) {
 
 }  // namespace
 
-// A member may use those made before it. The order is: summary, device configuration, configuration, objectives,
-// profiles, watermarks, colour settings, fonts, model parameters, PostScript data, custom papers, overlays, account,
-// exception pages, account management, and last the items, which use them all.
+// A member may use those made before it. The order is: summary, the device's members, configuration, objectives,
+// profiles, watermarks, colour settings, model parameters, PostScript data, custom papers, overlays, exception pages,
+// and last the items, which use them all.
 void CreateUserDataMembers(UserData& user, Flags<MemberKind> wanted) {
     UserDataMembers& members = user.Members();
     members.findDialogClass = FindDialogClass;
 
+    CreateDeviceMembers(user, wanted);
     if (wanted.Has(MemberKind::PdlData)) members.pdlData = LoadPdlData(user.Context());
     if (wanted.Has(MemberKind::ItemManager)) CreateItemManager(user);
 }

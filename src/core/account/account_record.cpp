@@ -11,7 +11,6 @@ namespace vms {
 namespace {
 
 constexpr wchar_t kAccountValue[] = L"DATA";
-constexpr size_t kMaxPinDigits = 7;
 constexpr size_t kMaxPrinterNameLength = 255;
 
 /// What versions before the second stored.
@@ -40,11 +39,11 @@ AccountRecord ParseAccountRecord(Bytes stored) {
 
 }  // namespace
 
-std::wstring FormatPaddedNumber(const AccountPinArea& number) {
+std::wstring FormatPaddedNumber(const AccountPinArea& number, size_t maxLength) {
     if (number.digitCount == 0) return {};
     // Signed, so that an invalid PIN never reads as digits.
-    std::wstring text = std::to_wstring(static_cast<int32_t>(number.value)).substr(0, kMaxPinDigits);
-    const size_t width = std::min<size_t>(number.digitCount, kMaxPinDigits);
+    std::wstring text = std::to_wstring(static_cast<int32_t>(number.value)).substr(0, maxLength);
+    const size_t width = std::min<size_t>(number.digitCount, maxLength);
     if (text.size() < width) text.insert(0, width - text.size(), L'0');
     return text;
 }
@@ -61,7 +60,7 @@ std::wstring NormalizePrinterKeyName(std::wstring_view printerName) {
 
 std::wstring BuildAccountKey(std::wstring_view printerName) {
     const std::wstring name = NormalizePrinterKeyName(printerName);
-    const std::wstring key = L"Software\\Vemra\\ZO3\\" + name + L"\\AccountMngTBL";
+    const std::wstring key = L"Software\\Vemra\\ZO3\\" + name + kAccountSubkey;
     return name.empty() || key.size() >= MAX_PATH ? std::wstring() : key;
 }
 

@@ -34,8 +34,13 @@ struct AccountRecord {
 static_assert(offsetof(AccountRecord, pin) == 24 && offsetof(AccountRecord, confirmAtPrint) == 36);
 static_assert(sizeof(AccountRecord) == 56);
 
-/// The number with its leading zeros, in at most seven characters; empty for no number.
-std::wstring FormatPaddedNumber(const AccountPinArea& number);
+inline constexpr size_t kMaxAccountDigits = 7;
+
+/// The number with its leading zeros, cut to that length; empty for no number.
+std::wstring FormatPaddedNumber(const AccountPinArea& number, size_t maxLength = kMaxAccountDigits);
+
+/// Where the account lies below a printer's key.
+inline constexpr wchar_t kAccountSubkey[] = L"\\AccountMngTBL";
 
 /// The name under which a printer's values lie in the registry: "\\server\queue" becomes the nested keys
 /// "server\queue". Empty for a name of more than 255 characters.

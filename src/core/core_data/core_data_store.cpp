@@ -47,6 +47,14 @@ bool ReplaceDeviceOptionValue(HANDLE printer, ByteView bytes) {
     return true;
 }
 
+void RestoreDeviceOptionValue(HANDLE printer, ByteView before) {
+    if (before.empty()) {
+        SpoolDeletePrinterDataChunks(printer, kRecordValue);
+    } else {
+        ReplaceDeviceOptionValue(printer, before);
+    }
+}
+
 CoreDataHeader DefaultHeader(PdlFamily device) {
     return {
         .form = CoreDataForm::Current, .deviceCode = device, .optionBlockOffset = offsetof(CoreDataRecord, options)};
@@ -141,13 +149,22 @@ bool WriteCoreData(HANDLE printer, const CoreDataRecord& record) {
     }
 
     const DWORD error = GetLastError();
-    if (before.empty()) {
-        SpoolDeletePrinterDataChunks(printer, kRecordValue);
-    } else {
-        ReplaceDeviceOptionValue(printer, before);
-    }
+    RestoreDeviceOptionValue(printer, before);
     SetLastError(error);
     return false;
+}
+
+TemporaryCoreData::TemporaryCoreData(HANDLE printer, const CoreDataRecord& record) : printer_(printer) {
+    DeviceOptionValue stored = ReadDeviceOptionValue(printer);
+    before_ = std::move(stored.bytes);
+    if (stored.sizeStated) statedSize_ = static_cast<uint32_t>(before_.size());
+    written_ = !std::ranges::equal(before_, BytesOf(record)) && WriteCoreData(printer, record);
+}
+
+TemporaryCoreData::~TemporaryCoreData() {
+    if (!written_) return;
+    RestoreDeviceOptionValue(printer_, before_);
+    SpoolSetPrinterDataDword(printer_, kSizeValue, statedSize_, PseudoSlot::DeviceOptionSize);
 }
 
 }  // namespace vms

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "base/bytes.h"
-#include "platform/windows.h"
+#include "platform/handles.h"
 #include "vocabulary/core_data.h"
 
 namespace vms {
@@ -23,5 +23,18 @@ std::unique_ptr<CoreDataRecord> ReadCoreData(CoreInstance& core);
 
 /// A failure leaves the record that was stored before.
 bool WriteCoreData(HANDLE printer, const CoreDataRecord& record);
+
+/// Lends the printer another record. Afterwards its data are as they were, also when it had no record of its own.
+class TemporaryCoreData : Immovable {
+public:
+    TemporaryCoreData(HANDLE printer, const CoreDataRecord& record);
+    ~TemporaryCoreData();
+
+private:
+    HANDLE printer_;
+    Bytes before_;
+    std::uint32_t statedSize_ = 0;
+    bool written_ = false;
+};
 
 }  // namespace vms

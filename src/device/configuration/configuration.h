@@ -117,8 +117,6 @@ private:
     bool infoFailureShown_ = false;
 };
 
-inline constexpr std::int32_t kDepartmentAccepted = 1;
-
 /// The message that tells the outcome of fetching the configuration or the media.
 MessageId GetQueryResultMessage(const DeviceQueryStatus& status, PdlFamily family);
 

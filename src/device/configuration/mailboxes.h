@@ -37,6 +37,7 @@ private:
     HANDLE printer_;
     std::array<Name, kCapacity> names_{};
     std::array<std::uint8_t, kCapacity> proofPrint_{};
+    std::size_t storedRows_ = 0;
     bool stored_ = false;
     bool fetched_ = false;
 };

@@ -62,6 +62,9 @@ struct DeviceQueryStatus {
     bool operator==(const DeviceQueryStatus&) const = default;
 };
 
+/// The verdict of a device that accepts a department's PIN.
+inline constexpr std::int32_t kDepartmentAccepted = 1;
+
 /// What a query found, which counts only as far as its status says.
 template <typename T>
 struct Queried {

@@ -22,8 +22,8 @@ DWORD GetIrregularPaperFlag(HANDLE printer) {
     return printer ? GetPrinterDataDword(printer, kIrregularPaperValue, 0) : 0;
 }
 
-void SetIrregularPaperFlag(HANDLE printer, DWORD value) {
-    if (printer) SetPrinterDataDword(printer, kIrregularPaperValue, value);
+bool SetIrregularPaperFlag(HANDLE printer, DWORD value) {
+    return printer && SetPrinterDataDword(printer, kIrregularPaperValue, value);
 }
 
 bool AreAllDigits(std::wstring_view text) {

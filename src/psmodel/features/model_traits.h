@@ -25,7 +25,7 @@ bool MatchesVariantStringHook(CoreInstance& core, Variant variant);
 
 /// The printer's "IrregularPaper" switch; 0 without a handle.
 DWORD GetIrregularPaperFlag(HANDLE printer);
-void SetIrregularPaperFlag(HANDLE printer, DWORD value);
+bool SetIrregularPaperFlag(HANDLE printer, DWORD value);
 
 /// Whether every character is a decimal digit; true for an empty text.
 bool AreAllDigits(std::wstring_view text);

@@ -83,7 +83,11 @@ std::wstring_view GetPdlRegistryRoot(PdlFamily family, bool torvLxEdition) {
 }
 
 std::optional<std::wstring> BuildBrandMediaKeyPath(PdlFamily family, std::wstring_view printerName) {
-    std::wstring path(GetPdlRegistryRoot(family, IsTorvLxName(printerName)));
+    return BuildBrandMediaKeyPath(GetPdlRegistryRoot(family, IsTorvLxName(printerName)), printerName);
+}
+
+std::optional<std::wstring> BuildBrandMediaKeyPath(std::wstring_view root, std::wstring_view printerName) {
+    std::wstring path(root);
     if (path.empty() || printerName.empty()) return std::nullopt;
     path.append(printerName).append(L"\\PDLBrandMedia");
     if (path.size() >= MAX_PATH) return std::nullopt;

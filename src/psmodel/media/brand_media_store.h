@@ -32,6 +32,7 @@ std::wstring_view GetPdlRegistryRoot(PdlFamily family, bool torvLxEdition);
 
 /// The key of the user's copy; nothing for a language without a root, an empty name or a path beyond MAX_PATH.
 std::optional<std::wstring> BuildBrandMediaKeyPath(PdlFamily family, std::wstring_view printerName);
+std::optional<std::wstring> BuildBrandMediaKeyPath(std::wstring_view root, std::wstring_view printerName);
 
 enum class MediaRefresh {
     None = 0,
@@ -46,6 +47,8 @@ class BrandMediaStore {
 public:
     /// The handle stays the caller's.
     BrandMediaStore(HANDLE printer, PdlFamily family, std::wstring_view printerName);
+    BrandMediaStore(HANDLE printer, std::optional<std::wstring> userKey)
+        : printer_(printer), key_(std::move(userKey)) {}
     /// The store of the instance's printer, in its description's language.
     explicit BrandMediaStore(CoreInstance& core);
 
