@@ -32,7 +32,7 @@ struct ZULContext {
 
     TermStore terms;
     Program program{terms};
-    std::unordered_map<uint32_t, ZULFunctor*> elementsById;
+    std::pmr::unordered_map<uint32_t, ZULFunctor*> elementsById{terms.Arena().Resource()};
     /// Compound values that goals established; a `$` variable may hold one until the next batch begins.
     ZULArena valueArena;
 

@@ -39,7 +39,7 @@ Keyword WordFor(Keyword control) {
     RaiseLoadError(ErrorCode::BadOperand, {goal->functor->Name(), goal->functor->arity, position});
 }
 
-void CollectElementGoals(Term goal, std::vector<Term>& goals) {
+void CollectElementGoals(Term goal, std::pmr::vector<Term>& goals) {
     if (IsElementControl(goal->keyword)) return goals.push_back(goal);
     for (Term subgoal : Subgoals(goal)) CollectElementGoals(subgoal, goals);
 }
@@ -114,11 +114,11 @@ private:
     }
 
     void ExpandElementControl(Clause& rule) {
-        std::vector<Term> goals;
+        std::pmr::vector<Term> goals(&scratch_);
         CollectElementGoals(rule.body, goals);
 
         // A choice that several goals name would get the very same clause from each.
-        std::set<std::pair<Term, Atom*>> made;
+        std::pmr::set<std::pair<Term, Atom*>> made(&scratch_);
         for (Term goal : goals) {
             for (Atom* choice : ControlledChoices(goal)) {
                 if (made.emplace(goal->Child(0), choice).second) AddValueClause(rule, goal->Child(0), *choice);
@@ -129,26 +129,24 @@ private:
         if (rule.body->Is(Keyword::True)) rule.answers = false;
     }
 
-    std::set<Atom*, BySerial> ControlledChoices(Term goal) {
+    std::pmr::set<Atom*, BySerial> ControlledChoices(Term goal) {
+        std::pmr::set<Atom*, BySerial> choices(&scratch_);
         if (!goal->Child(0)->IsAtom()) RaiseBadOperand(goal, 1);
         const Term operand = goal->Child(1);
         if (IsElementReason(goal->keyword)) {
             if (!operand->IsAtom()) RaiseBadOperand(goal, 2);
-            return {&NameOf(operand)};
-        }
-        if (operand->kind == TermKind::Anonymous) {
-            const std::vector<Atom*>& all = AllChoices(terms_.ElementNamed(NameOf(goal->Child(0))));
-            return {all.begin(), all.end()};
-        }
-        if (!operand->IsList()) RaiseBadOperand(goal, 2);
-
-        std::set<Atom*, BySerial> choices;
-        for (Term listed : ElementsAndTail(operand)) {
-            if (listed->IsAtom()) {
-                choices.insert(&NameOf(listed));
-            } else if (listed->kind != TermKind::Variable && listed->kind != TermKind::Nil) {
-                RaiseLoadError(ErrorCode::BadChoiceInList);
-            }
+            choices.insert(&NameOf(operand));
+        } else if (operand->kind == TermKind::Anonymous) {
+            for (Atom* choice : AllChoices(terms_.ElementNamed(NameOf(goal->Child(0))))) choices.insert(choice);
+        } else {
+            if (!operand->IsList()) RaiseBadOperand(goal, 2);
+            ForEachSubterm(operand, [&](Term listed) {
+                if (listed->IsAtom()) {
+                    choices.insert(&NameOf(listed));
+                } else if (listed->kind != TermKind::Variable && listed->kind != TermKind::Nil) {
+                    RaiseLoadError(ErrorCode::BadChoiceInList);
+                }
+            });
         }
         return choices;
     }
@@ -206,6 +204,7 @@ private:
 
     ZULContext& context_;
     TermStore& terms_;
+    std::pmr::unsynchronized_pool_resource scratch_;
 };
 
 }  // namespace

@@ -46,7 +46,7 @@ Reading ChooseReading(const ZULOperator& record, int64_t leftPriority) {
 }  // namespace
 
 Term Parser::NextClause() {
-    variables_ = {};
+    variables_.Clear();
     operandMissing_ = false;
     Advance();
     if (token_.kind == TokenKind::EndOfText) return nullptr;
@@ -106,7 +106,7 @@ Parser::Parsed Parser::ParseAfterName(Atom& name) {
     if (token_.kind == TokenKind::Open) {
         Advance();
         if (token_.kind == TokenKind::Close) RaiseLoadError(ErrorCode::EmptyArgumentList, {name.text});
-        const std::vector<Term> arguments = ParseItems(kAnyPriority);
+        const Items arguments = ParseItems(kAnyPriority);
         NoteMissing(arguments);
         ZULFunctor& functor = terms_.Functor(name, arguments.size());
         Expect(TokenKind::Close, ErrorCode::UnmatchedParenthesis);
@@ -141,7 +141,7 @@ Parser::Parsed Parser::ParseOperators(Parsed left, int64_t maximum, Commas comma
 }
 
 Term Parser::ParseList() {
-    std::vector<Term> elements;
+    Items elements(&itemMemory_);
     if (token_.kind != TokenKind::CloseBracket) elements = ParseItems(kListElementPriority);
     Term tail = &kNil;
     if (token_.kind == TokenKind::Bar) {
@@ -155,8 +155,8 @@ Term Parser::ParseList() {
 }
 
 // A loop rather than the comma's right recursion, so that a list of hundreds of papers costs no stack.
-std::vector<Term> Parser::ParseCommaChain(Term first) {
-    std::vector<Term> items;
+Parser::Items Parser::ParseCommaChain(Term first) {
+    Items items(&itemMemory_);
     items.reserve(4);
     items.push_back(first);
     while (token_.kind == TokenKind::Comma) {
@@ -167,9 +167,9 @@ std::vector<Term> Parser::ParseCommaChain(Term first) {
 }
 
 // Arguments and list elements are one term, split at its commas. Parentheses leave no trace, so f((a,b)) is f(a,b).
-std::vector<Term> Parser::ParseItems(int64_t maximum) {
+Parser::Items Parser::ParseItems(int64_t maximum) {
     const Parsed first = ParseTerm(kCommaPriority, Commas::Leave);
-    std::vector<Term> items = ParseCommaChain(first.term);
+    Items items = ParseCommaChain(first.term);
 
     const bool beginsTail = token_.kind == TokenKind::Bar && maximum == kListElementPriority;
     if (FollowingOperator() && !beginsTail) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory_resource>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,7 @@ private:
         Term term = nullptr;
         int64_t priority = 0;  ///< of its outermost operator
     };
+    using Items = std::pmr::vector<Term>;
     enum class Commas { Take, Leave };
 
     void Advance() { token_ = lexer_.Next(); }
@@ -35,8 +37,8 @@ private:
     Parsed ParseAfterName(Atom& name);
     Parsed ParseOperators(Parsed left, int64_t maximum, Commas commas);
     Term ParseList();
-    std::vector<Term> ParseCommaChain(Term first);
-    std::vector<Term> ParseItems(int64_t maximum);
+    Items ParseCommaChain(Term first);
+    Items ParseItems(int64_t maximum);
 
     Parsed Join(const ZULOpDef& definition, std::initializer_list<Term> operands);
     Parsed JoinWithCommas(std::span<const Term> items);
@@ -44,6 +46,7 @@ private:
 
     TermStore& terms_;
     Lexer lexer_;
+    std::pmr::unsynchronized_pool_resource itemMemory_;
     Token token_;
     VariableTable variables_;
     bool operandMissing_ = false;

@@ -119,6 +119,7 @@ Term ReplacePropertyTerms(TermStore& terms, Term term) {
                                   {property->Child(0), element->Child(0)});
         }
     }
+    if (term->IsList() && !Contains(term, [](Term part) { return part->Is(Keyword::PropertyOf); })) return term;
     return MapSubterms(terms.Arena(), term, [&](Term child) { return ReplacePropertyTerms(terms, child); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory_resource>
 
 #include "rules/store/functor.h"
 
@@ -15,8 +16,11 @@ public:
         return variable;
     }
 
+    void Clear() { variables_.clear(); }
+
 private:
-    std::map<Atom*, Term, BySerial> variables_;
+    std::pmr::monotonic_buffer_resource memory_;
+    std::pmr::map<Atom*, Term, BySerial> variables_{&memory_};
 };
 
 }  // namespace vms::rules

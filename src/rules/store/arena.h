@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <memory_resource>
@@ -27,6 +28,16 @@ public:
         return NewArray<T>(1).front();
     }
 
+    template <typename T>
+    std::span<T> Copy(std::span<const T> items) {
+        const std::span<T> copy = NewArray<T>(items.size());
+        std::ranges::copy(items, copy.begin());
+        return copy;
+    }
+
+    /// For containers that only grow.
+    std::pmr::memory_resource* Resource() { return &memory_; }
+
     size_t Used() const { return used_; }
 
     void Release() {
@@ -35,7 +46,9 @@ public:
     }
 
 private:
-    std::pmr::monotonic_buffer_resource memory_{std::pmr::new_delete_resource()};
+    static constexpr size_t kFirstBlockSize = 0x2000;
+
+    std::pmr::monotonic_buffer_resource memory_{kFirstBlockSize, std::pmr::new_delete_resource()};
     size_t used_ = 0;
 };
 

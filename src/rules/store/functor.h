@@ -74,6 +74,8 @@ inline constexpr size_t kMaxArity = 31;
 /// A name with an arity: a predicate and, with one argument, an element that stands for a setting. With a `base` it is
 /// a property of that element.
 struct ZULFunctor {
+    explicit ZULFunctor(ZULArena& arena) : referrers(arena.Resource()) {}
+
     std::string_view Name() const { return name->text; }
     bool IsCallable() const { return !clauses.Empty() || !completions.Empty() || !defaults.Empty(); }
     bool IsChoiceName() const { return Name().find('@') != std::string_view::npos; }
@@ -110,7 +112,7 @@ struct ZULFunctor {
     Completion completion = Completion::NoClauseYet;
     uint32_t uses = 0;  ///< mentions in stored clauses
     Term constantValue = nullptr;
-    std::vector<ZULFunctor*> referrers;  ///< whose rules mention this one, in order of creation
+    std::pmr::vector<ZULFunctor*> referrers;  ///< whose rules mention this one, in order of creation
     std::vector<ZULFunctor*> waitsFor;
 
     // The host's answers, asked once.

@@ -7,15 +7,12 @@
 
 namespace vms::rules {
 
-ZULTerm& NewTerm(ZULArena& arena, TermKind kind, std::span<const Term> children, ZULFunctor* functor) {
+ZULTerm& AdoptChildren(ZULArena& arena, TermKind kind, std::span<const Term> children, ZULFunctor* functor) {
     ZULTerm& term = arena.New<ZULTerm>();
     term.kind = kind;
     term.functor = functor;
     if (functor) term.keyword = functor->keyword;
-
-    const std::span<Term> copy = arena.NewArray<Term>(children.size());
-    std::ranges::copy(children, copy.begin());
-    term.children = copy;
+    term.children = children;
 
     for (size_t i = 0; i < children.size(); ++i) {
         const bool continuesList = kind == TermKind::List && i == 1 && children[i]->IsList();
@@ -45,6 +42,7 @@ Term NewList(ZULArena& arena, std::span<const Term> elements, Term tail) {
 
 std::vector<Term> ElementsAndTail(Term list) {
     std::vector<Term> parts;
+    parts.reserve(list->size / 2 + 1);
     for (; list->IsList(); list = list->Child(1)) parts.push_back(list->Child(0));
     parts.push_back(list);
     return parts;

@@ -70,7 +70,11 @@ inline const ZULTerm kAnonymous{.kind = TermKind::Anonymous};
 inline const ZULTerm kNil{.kind = TermKind::Nil};
 inline const ZULTerm kUnbound{.kind = TermKind::Unbound};
 
-ZULTerm& NewTerm(ZULArena& arena, TermKind kind, std::span<const Term> children, ZULFunctor* functor = nullptr);
+/// `children` must live in the arena already.
+ZULTerm& AdoptChildren(ZULArena& arena, TermKind kind, std::span<const Term> children, ZULFunctor* functor);
+inline ZULTerm& NewTerm(ZULArena& arena, TermKind kind, std::span<const Term> children, ZULFunctor* functor = nullptr) {
+    return AdoptChildren(arena, kind, arena.Copy(children), functor);
+}
 Term NewVariable(ZULArena& arena, Atom& name, int32_t slot);
 Term NewList(ZULArena& arena, std::span<const Term> elements, Term tail);
 inline Term NewCompound(ZULArena& arena, ZULFunctor& functor, std::initializer_list<Term> children) {
@@ -97,14 +101,14 @@ void ForEachSubterm(Term term, const Visit& visit) {
 /// The term with its first `count` children rewritten; the same term when none changes.
 template <typename Rewrite>
 Term MapChildren(ZULArena& arena, Term term, size_t count, const Rewrite& rewrite) {
-    std::vector<Term> children;
+    std::span<Term> children;
     for (size_t i = 0; i < count; ++i) {
         const Term child = rewrite(term->Child(i));
         if (child == term->Child(i)) continue;
-        if (children.empty()) children.assign(term->children.begin(), term->children.end());
+        if (children.empty()) children = arena.Copy(term->children);
         children[i] = child;
     }
-    return children.empty() ? term : &NewTerm(arena, term->kind, children, term->functor);
+    return children.empty() ? term : &AdoptChildren(arena, term->kind, children, term->functor);
 }
 
 template <typename Rewrite>

@@ -1,6 +1,6 @@
 #include "rules/store/term_store.h"
 
-#include <string>
+#include <utility>
 
 #include "rules/store/error.h"
 
@@ -112,7 +112,7 @@ Atom& TermStore::Intern(std::string_view text) {
 }
 
 Atom& TermStore::ChoiceName(const Atom& element, const Atom& choice) {
-    return Intern(std::string(element.text).append("@").append(choice.text));
+    return Intern(joinedName_.assign(element.text).append("@").append(choice.text));
 }
 
 const Atom* TermStore::Find(std::string_view text) const {
@@ -139,7 +139,7 @@ ZULFunctor& TermStore::Property(ZULFunctor& base, Atom& name) {
 
 ZULFunctor& TermStore::NewFunctor(Atom& name, size_t arity, ZULFunctor* base) {
     const std::span<Term> bound = arena_.NewArray<Term>(arity);
-    ZULFunctor& functor = functors_.emplace_back();
+    ZULFunctor& functor = functors_.emplace_back(arena_);
     functor.name = &name;
     functor.arity = arity;
     functor.base = base;

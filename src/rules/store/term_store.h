@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -19,7 +20,7 @@ public:
 
     ZULArena& Arena() { return arena_; }
     /// In order of creation.
-    std::deque<ZULFunctor>& Functors() { return functors_; }
+    std::pmr::deque<ZULFunctor>& Functors() { return functors_; }
 
     Atom& Intern(std::string_view text);
     /// For a text from the host: one that is too long for a name counts as the empty name.
@@ -55,11 +56,12 @@ private:
     ZULFunctor& NewFunctor(Atom& name, size_t arity, ZULFunctor* base);
 
     ZULArena arena_;
-    std::unordered_map<std::string_view, Atom*> atoms_;
-    std::unordered_map<int32_t, Term> integers_;
-    std::deque<ZULFunctor> functors_;
+    std::pmr::unordered_map<std::string_view, Atom*> atoms_{arena_.Resource()};
+    std::pmr::unordered_map<int32_t, Term> integers_{arena_.Resource()};
+    std::pmr::deque<ZULFunctor> functors_{arena_.Resource()};
     std::map<std::pair<uint32_t, uint32_t>, ZULFunctor*> properties_;  ///< by the serials of base and name
     std::array<ZULFunctor*, static_cast<size_t>(Keyword::Count)> keywords_{};
+    std::string joinedName_;
     Term variableX_ = nullptr;
     Term variableY_ = nullptr;
 };
