@@ -168,7 +168,7 @@ void ZUL_begin_propagation(ZULContext& context) {
     for (ZULFunctor& functor : context.terms.Functors()) {
         functor.applied = false;
         functor.localValue = nullptr;
-        functor.localProperties.clear();
+        if (functor.rows) functor.rows->local.clear();
     }
     context.valueArena.Release();
 }

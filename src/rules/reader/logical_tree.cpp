@@ -186,7 +186,7 @@ private:
         const Term member = test->Is(Keyword::Not) ? test->Child(0) : test;
         if (!member->Is(Keyword::Member) || !member->Child(1)->IsList()) return nullptr;
         // Only an element's value can be looked up in a set.
-        if (!goal->IsFunctor() || goal->children.size() != 1 || goal->functor->builtin ||
+        if (!goal->IsFunctor() || goal->Children().size() != 1 || goal->functor->builtin ||
             goal->functor->builtinFunction) {
             return nullptr;
         }

@@ -19,8 +19,8 @@ int32_t Divided(std::optional<int32_t> result) {
 }
 
 Term Evaluate(TermStore& terms, Term operation) {
-    const int32_t a = operation->children.front()->value;
-    const int32_t b = operation->children.back()->value;
+    const int32_t a = operation->Children().front()->value;
+    const int32_t b = operation->Children().back()->value;
     switch (operation->keyword) {
         case Keyword::Add: return terms.Integer(Sum(a, b));
         case Keyword::Subtract: return terms.Integer(Difference(a, b));
@@ -44,10 +44,10 @@ Term Evaluate(TermStore& terms, Term operation) {
 }
 
 Term SimplifyGroup(TermStore& terms, Term group) {
-    if (std::ranges::any_of(group->children, IsFail)) return terms.Truth(false);
-    if (std::ranges::none_of(group->children, IsTrue)) return group;
+    if (std::ranges::any_of(group->Children(), IsFail)) return terms.Truth(false);
+    if (std::ranges::none_of(group->Children(), IsTrue)) return group;
 
-    std::vector<Term> goals(group->children.begin(), group->children.end());
+    std::vector<Term> goals(group->Children().begin(), group->Children().end());
     std::erase_if(goals, IsTrue);
     // An empty group would fail, although all its goals held.
     return goals.empty() ? terms.Truth(true) : &NewTerm(terms.Arena(), TermKind::AndGroup, goals);
@@ -60,7 +60,7 @@ Term Substitute(TermStore& terms, Term goal) {
         if (const Term value = goal->functor->constantValue) {
             if (argument->kind == TermKind::Variable) return terms.Compound(Keyword::Unify, {argument, value});
             if (argument->kind == TermKind::Member) {
-                return terms.Truth(std::ranges::find(argument->children, value) != argument->children.end());
+                return terms.Truth(std::ranges::find(argument->Children(), value) != argument->Children().end());
             }
             return argument->IsValue() ? terms.Truth(argument == value) : goal;
         }
@@ -72,17 +72,17 @@ Term Substitute(TermStore& terms, Term goal) {
 
 Term FoldConstants(TermStore& terms, Term term) {
     term = MapSubgoals(terms.Arena(), term, [&](Term subgoal) { return FoldConstants(terms, subgoal); });
-    const bool known = IsArithmetic(term->keyword) && std::ranges::all_of(term->children, &ZULTerm::IsInteger);
+    const bool known = IsArithmetic(term->keyword) && std::ranges::all_of(term->Children(), &ZULTerm::IsInteger);
     return known ? Evaluate(terms, term) : term;
 }
 
 Term SimplifyTruth(TermStore& terms, Term term) {
     term = MapSubgoals(terms.Arena(), term, [&](Term subgoal) { return SimplifyTruth(terms, subgoal); });
     if (term->kind == TermKind::AndGroup) return SimplifyGroup(terms, term);
-    if (term->children.empty()) return term;
+    if (term->Children().empty()) return term;
 
-    const Term first = term->children.front();
-    const Term last = term->children.back();
+    const Term first = term->Children().front();
+    const Term last = term->Children().back();
     if (term->Is(Keyword::And)) {
         if (IsTrue(first) || IsFail(last)) return last;
         if (IsTrue(last) || IsFail(first)) return first;

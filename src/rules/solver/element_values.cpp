@@ -59,7 +59,7 @@ bool HandOverToHost(ZULContext& context, ZULFunctor& element, Term value) {
 
 // An entry that exists keeps its value; only WriteProperty replaces one.
 bool HandOverLocalRecord(ZULFunctor& property, Atom& key, PropertyRecord& record) {
-    const auto [entry, added] = property.localProperties.emplace(&key, record.value);
+    const auto [entry, added] = property.rows->local.emplace(&key, record.value);
     if (added) return true;
     record.handedOver = entry->second->kind == record.value->kind && entry->second != record.value;
     return record.handedOver;
@@ -98,7 +98,7 @@ bool HandOverProperty(ZULContext& context, ZULFunctor& property) {
         if (!ValueTypeOf(context, *property.base)) return false;
     }
     bool changed = false;
-    for (auto& [key, record] : property.propertyValues) {
+    for (auto& [key, record] : property.rows->bound) {
         changed |= property.local ? HandOverLocalRecord(property, *key, record)
                                   : HandOverHostRecord(context, property, *key, record);
     }
@@ -159,8 +159,8 @@ bool SetValue(ZULContext& context, ZULFunctor& element, Term value) {
 
 Term ReadProperty(ZULContext& context, ZULFunctor& property, Atom& key) {
     if (property.local) {
-        const auto entry = property.localProperties.find(&key);
-        return entry == property.localProperties.end() ? nullptr : entry->second;
+        const auto entry = property.rows->local.find(&key);
+        return entry == property.rows->local.end() ? nullptr : entry->second;
     }
 
     const ZULFunctor& base = *property.base;
@@ -173,7 +173,7 @@ Term ReadProperty(ZULContext& context, ZULFunctor& property, Atom& key) {
 
 bool WriteProperty(ZULContext& context, ZULFunctor& property, Atom& key, Term value) {
     if (property.local) {
-        property.localProperties[&key] = value;
+        property.rows->local[&key] = value;
         return true;
     }
     const ZULFunctor& base = *property.base;

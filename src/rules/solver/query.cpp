@@ -150,11 +150,13 @@ private:
         trace_.Print("\t");
         if (functor.base) trace_.Print("%s(_)::", {functor.base->Name()});
         trace_.Print("%s/%d[", {functor.Name(), functor.arity});
-        if (!functor.base) PrintGoal(trace_, functor.bound[0], 0);
-        for (const auto& [key, record] : functor.propertyValues) {
-            if (record.handedOver && record.value->IsAtom()) {
+        if (functor.base) {
+            for (const auto& [key, record] : functor.rows->bound) {
+                if (!record.handedOver || !record.value->IsAtom()) continue;
                 trace_.Print("%s->%s", {key->text, NameOf(record.value).text});
             }
+        } else {
+            PrintGoal(trace_, functor.bound[0], 0);
         }
         trace_.PrintAndFlush("]\n");
         return true;

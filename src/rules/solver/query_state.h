@@ -18,7 +18,7 @@ public:
         for (ZULFunctor* functor : changed_) functor->reasonKept = false;
         for (ZULFunctor* functor : touched_) {
             functor->marks = {};
-            functor->propertyValues.clear();
+            if (functor->rows) functor->rows->bound.clear();
             std::ranges::fill(functor->bound, nullptr);
         }
     }
@@ -44,7 +44,7 @@ public:
     }
     void SetPropertyValue(ZULFunctor& property, Atom& key, Term value) {
         Touch(property);
-        property.propertyValues[&key].value = value;
+        property.rows->bound[&key].value = value;
     }
 
     /// Both in the order of entry.
@@ -64,8 +64,8 @@ inline std::vector<ZULFunctor*> InCreationOrder(std::vector<ZULFunctor*> functor
 
 /// What the running query has established for a property under one key, if anything.
 inline Term StoredPropertyValue(const ZULFunctor& property, Atom& key) {
-    const auto record = property.propertyValues.find(&key);
-    return record == property.propertyValues.end() ? nullptr : record->second.value;
+    const auto record = property.rows->bound.find(&key);
+    return record == property.rows->bound.end() ? nullptr : record->second.value;
 }
 
 }  // namespace vms::rules

@@ -203,25 +203,25 @@ void Solver::NoteReads(Term head) {
 }
 
 Result Solver::CallOnce(ZULBinding tag) {
-    if (tag.term->tagDecidedIn == tag.frame.call) return ResultOf(tag.term->tagSucceeded);
+    OnceState& once = *tag.term->once;
+    if (once.decidedIn == tag.frame.call) return ResultOf(once.succeeded);
     const Result result = Call(tag.Child(0));
-    tag.term->tagDecidedIn = tag.frame.call;
-    tag.term->tagSucceeded = result == Result::True;
+    once = {tag.frame.call, result == Result::True};
     return result;
 }
 
 Result Solver::CallAndGroup(ZULBinding group) {
-    if (group.term->children.empty()) return Result::Fail;
+    if (group.term->Children().empty()) return Result::Fail;
 
     const Bindings::Mark mark = bindings_.Save();
-    for (Term member : group.term->children) {
+    for (Term member : group.term->Children()) {
         const Result result = CallGroupMember(bindings_.Follow({member, group.frame}));
         if (result == Result::True) continue;
         bindings_.Restore(mark);
         return ReportedOutside(result);
     }
 
-    for (Term member : group.term->children) {
+    for (Term member : group.term->Children()) {
         const Term goal = bindings_.Follow(StripTags({member, group.frame})).term;
         if (goal->IsFunctor()) NoteAnswered(*goal->functor, ClausesFor(*goal->functor));
     }

@@ -4,7 +4,7 @@ namespace vms::rules {
 namespace {
 
 bool SetHolds(Term set, Term value) {
-    return value->IsValue() && std::ranges::find(set->children, value) != set->children.end();
+    return value->IsValue() && std::ranges::find(set->Children(), value) != set->Children().end();
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ bool Solver::Identical(ZULBinding left, ZULBinding right) {
         Spend();
         const ZULBinding a = bindings_.Follow(left);
         const ZULBinding b = bindings_.Follow(right);
-        if (a.term->kind != b.term->kind || a.term->functor != b.term->functor) return false;
+        if (a.term->kind != b.term->kind || a.term->FunctorOrNull() != b.term->FunctorOrNull()) return false;
 
         switch (a.term->kind) {
             case TermKind::Unbound: return left.term == right.term && left.frame.firstSlot == right.frame.firstSlot;
@@ -110,7 +110,7 @@ bool Solver::Identical(ZULBinding left, ZULBinding right) {
         }
         if (a.term->IsAtom()) return true;
 
-        const size_t last = a.term->children.size() - 1;
+        const size_t last = a.term->Children().size() - 1;
         for (size_t i = 0; i < last; ++i) {
             if (!Identical(a.Child(i), b.Child(i))) return false;
         }

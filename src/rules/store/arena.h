@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <memory_resource>
@@ -12,27 +11,23 @@ namespace vms::rules {
 /// A bump allocator that is released as a whole. Nothing in it is freed singly, so nothing in it can dangle.
 class ZULArena {
 public:
+    void* Allocate(size_t bytes, size_t alignment) {
+        used_ += bytes;
+        return memory_.allocate(bytes, alignment);
+    }
+
     template <typename T>
     std::span<T> NewArray(size_t count) {
         static_assert(std::is_trivially_destructible_v<T>);
         if (count == 0) return {};
-        const size_t bytes = sizeof(T[1]) * count;
-        T* items = static_cast<T*>(memory_.allocate(bytes, alignof(T)));
+        T* items = static_cast<T*>(Allocate(sizeof(T[1]) * count, alignof(T)));
         std::uninitialized_value_construct_n(items, count);
-        used_ += bytes;
         return {items, count};
     }
 
     template <typename T>
     T& New() {
         return NewArray<T>(1).front();
-    }
-
-    template <typename T>
-    std::span<T> Copy(std::span<const T> items) {
-        const std::span<T> copy = NewArray<T>(items.size());
-        std::ranges::copy(items, copy.begin());
-        return copy;
     }
 
     /// For containers that only grow.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -69,6 +70,12 @@ struct PropertyRecord {
     bool handedOver = false;
 };
 
+/// A property's values, by key.
+struct PropertyValues {
+    std::map<Atom*, Term, BySerial> local;            ///< of a `$` variable; kept from one query to the next
+    std::map<Atom*, PropertyRecord, BySerial> bound;  ///< for the running query only
+};
+
 inline constexpr size_t kMaxArity = 31;
 
 /// A name with an arity: a predicate and, with one argument, an element that stands for a setting. With a `base` it is
@@ -128,12 +135,12 @@ struct ZULFunctor {
     bool valueSet = false;  ///< a `$` variable was worked out on demand, and its referrers have not heard yet
     ZULFunctor* propagatedFrom = nullptr;
     Term localValue = nullptr;
-    std::map<Atom*, Term, BySerial> localProperties;
 
     // For the running query only.
     QueryMarks marks;
     std::span<Term> bound;  ///< the value that each argument last received
-    std::map<Atom*, PropertyRecord, BySerial> propertyValues;
+
+    std::unique_ptr<PropertyValues> rows;  ///< exactly when there is a base
 };
 
 /// The name of an atom or a compound term.

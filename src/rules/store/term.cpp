@@ -7,28 +7,41 @@
 
 namespace vms::rules {
 
-ZULTerm& AdoptChildren(ZULArena& arena, TermKind kind, std::span<const Term> children, ZULFunctor* functor) {
-    ZULTerm& term = arena.New<ZULTerm>();
-    term.kind = kind;
-    term.functor = functor;
-    if (functor) term.keyword = functor->keyword;
-    term.children = children;
+TermBuilder::TermBuilder(ZULArena& arena, TermKind kind, std::span<const Term> children, ZULFunctor* functor) {
+    if (children.size() > kMaxTermSize) RaiseTooDeep();
+    term_ = std::construct_at(static_cast<ZULTerm*>(arena.Allocate(sizeof(ZULTerm) + children.size_bytes(), alignof(ZULTerm))));
+    children_ = {reinterpret_cast<Term*>(term_ + 1), children.size()};
+    std::ranges::uninitialized_copy(children, children_);
 
-    for (size_t i = 0; i < children.size(); ++i) {
-        const bool continuesList = kind == TermKind::List && i == 1 && children[i]->IsList();
-        term.depth = std::max(term.depth, children[i]->depth + (continuesList ? 0 : 1));
-        term.slots = std::max(term.slots, children[i]->slots);
-        term.size += children[i]->size;
-        if (term.depth > kMaxTermDepth || term.size > kMaxTermSize) RaiseTooDeep();
+    term_->kind = kind;
+    term_->childCount = static_cast<uint16_t>(children.size());
+    term_->functor = functor;
+    if (functor) term_->keyword = functor->keyword;
+    if (kind == TermKind::Tag) term_->once = &arena.New<OnceState>();
+}
+
+ZULTerm& TermBuilder::Finish() {
+    int depth = 1;
+    uint32_t size = 1;
+    for (size_t i = 0; i < children_.size(); ++i) {
+        const Term child = children_[i];
+        const bool continuesList = term_->IsList() && i == 1 && child->IsList();
+        depth = std::max(depth, child->depth + (continuesList ? 0 : 1));
+        size += child->size;
+        term_->slots = std::max(term_->slots, child->slots);
     }
-    return term;
+    if (depth > kMaxTermDepth || size > kMaxTermSize) RaiseTooDeep();
+    term_->depth = static_cast<uint8_t>(depth);
+    term_->size = static_cast<uint16_t>(size);
+    return *term_;
 }
 
 Term NewVariable(ZULArena& arena, Atom& name, int32_t slot) {
+    if (static_cast<uint32_t>(slot) >= kMaxTermSize) RaiseTooDeep();
     ZULTerm& variable = NewTerm(arena, TermKind::Variable, {});
     variable.variableName = &name;
     variable.value = slot;
-    variable.slots = static_cast<uint32_t>(slot) + 1;
+    variable.slots = static_cast<uint16_t>(slot + 1);
     return &variable;
 }
 
@@ -50,22 +63,22 @@ std::vector<Term> ElementsAndTail(Term list) {
 
 std::span<const Term> Subgoals(Term term) {
     switch (term->kind) {
-        case TermKind::Functor: return term->children.first(term->functor->arity);
+        case TermKind::Functor: return term->Children().first(term->functor->arity);
         case TermKind::AndGroup:
-        case TermKind::Tag: return term->children;
+        case TermKind::Tag: return term->Children();
         default: return {};
     }
 }
 
 int CompareStructure(Term left, Term right) {
     const auto key = [](Term term) {
-        return std::tuple(term->kind, term->value, term->functor ? term->functor->serial : 0, term->children.size());
+        return std::tuple(term->kind, term->value, term->IsFunctor() ? term->functor->serial : 0, term->Children().size());
     };
     // The last children are compared in this loop, so that a long list costs no stack.
-    for (; left != right; left = left->children.back(), right = right->children.back()) {
+    for (; left != right; left = left->Children().back(), right = right->Children().back()) {
         if (key(left) != key(right)) return key(left) < key(right) ? -1 : 1;
-        if (left->children.empty()) break;
-        for (size_t i = 0; i + 1 < left->children.size(); ++i) {
+        if (left->Children().empty()) break;
+        for (size_t i = 0; i + 1 < left->Children().size(); ++i) {
             if (const int order = CompareStructure(left->Child(i), right->Child(i))) return order;
         }
     }

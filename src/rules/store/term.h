@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,27 +35,37 @@ enum class TermKind : uint8_t {
 };
 
 // No term can be built beyond these, which bounds the stack and the time of every walk over one.
-inline constexpr int kMaxTermDepth = 256;  ///< a list counts as one level, however long
-inline constexpr uint32_t kMaxTermSize = 0x10000;
+inline constexpr int kMaxTermDepth = 255;  ///< a list counts as one level, however long
+inline constexpr uint32_t kMaxTermSize = 0xFFFF;
 
+struct OnceState {
+    uint32_t decidedIn = 0;  ///< the predicate call for which `succeeded` holds
+    bool succeeded = false;
+};
+
+/// Kept small, with its children right behind it, because touching fresh memory is most of the cost of a load.
 struct ZULTerm {
     TermKind kind = TermKind::Nil;
     Keyword keyword = Keyword::None;  ///< of the functor
     bool writtenInfix = false;
-    mutable bool tagSucceeded = false;
-    mutable uint32_t tagDecidedIn = 0;  ///< the predicate call for which `tagSucceeded` holds
-    int32_t value = 0;                  ///< an integer's value, a variable's slot
-    uint32_t depth = 1;
-    uint32_t size = 1;
-    uint32_t slots = 0;  ///< how many variable slots a frame needs for this term
-    Atom* variableName = nullptr;
-    ZULFunctor* functor = nullptr;
+    uint8_t depth = 1;
+    int32_t value = 0;  ///< an integer's value, a variable's slot
+    uint16_t size = 1;
+    uint16_t slots = 0;  ///< how many variable slots a frame needs for this term
+    uint16_t childCount = 0;
+    union {
+        ZULFunctor* functor = nullptr;
+        Atom* variableName;
+        OnceState* once;  ///< of a tag
+    };
+
     /// A property term has two: the property's value, then the key, which is a value of the base element.
-    std::span<const Term> children = {};
+    std::span<const Term> Children() const { return {reinterpret_cast<const Term*>(this + 1), childCount}; }
+    ZULFunctor* FunctorOrNull() const { return IsFunctor() ? functor : nullptr; }
 
     bool IsFunctor() const { return kind == TermKind::Functor; }
-    bool IsAtom() const { return IsFunctor() && children.empty(); }
-    bool IsCompound() const { return IsFunctor() && !children.empty(); }
+    bool IsAtom() const { return IsFunctor() && childCount == 0; }
+    bool IsCompound() const { return IsFunctor() && childCount > 0; }
     bool IsInteger() const { return kind == TermKind::Integer; }
     bool IsList() const { return kind == TermKind::List; }
     /// What a setting can hold.
@@ -62,18 +73,30 @@ struct ZULTerm {
     /// Nothing is known about it: `_`, or a variable without a value.
     bool IsOpen() const { return kind == TermKind::Anonymous || kind == TermKind::Unbound; }
     bool Is(Keyword other) const { return keyword == other; }
-    Term Child(size_t index) const { return children[index]; }
-    Term PropertyKey() const { return children[1]; }
+    Term Child(size_t index) const { return Children()[index]; }
+    Term PropertyKey() const { return Child(1); }
 };
 
 inline const ZULTerm kAnonymous{.kind = TermKind::Anonymous};
 inline const ZULTerm kNil{.kind = TermKind::Nil};
 inline const ZULTerm kUnbound{.kind = TermKind::Unbound};
 
-/// `children` must live in the arena already.
-ZULTerm& AdoptChildren(ZULArena& arena, TermKind kind, std::span<const Term> children, ZULFunctor* functor);
+/// Builds one term, child by child.
+class TermBuilder {
+public:
+    TermBuilder(ZULArena& arena, TermKind kind, std::span<const Term> children, ZULFunctor* functor);
+
+    void SetChild(size_t index, Term child) { children_[index] = child; }
+    /// Raises an error for a term beyond the limits.
+    ZULTerm& Finish();
+
+private:
+    ZULTerm* term_;
+    std::span<Term> children_;
+};
+
 inline ZULTerm& NewTerm(ZULArena& arena, TermKind kind, std::span<const Term> children, ZULFunctor* functor = nullptr) {
-    return AdoptChildren(arena, kind, arena.Copy(children), functor);
+    return TermBuilder(arena, kind, children, functor).Finish();
 }
 Term NewVariable(ZULArena& arena, Atom& name, int32_t slot);
 Term NewList(ZULArena& arena, std::span<const Term> elements, Term tail);
@@ -91,7 +114,7 @@ std::span<const Term> Subgoals(Term term);
 template <typename Visit>
 void ForEachSubterm(Term term, const Visit& visit) {
     if (!term->IsList()) {
-        for (Term child : term->children) visit(child);
+        for (Term child : term->Children()) visit(child);
         return;
     }
     for (; term->IsList(); term = term->Child(1)) visit(term->Child(0));
@@ -101,14 +124,14 @@ void ForEachSubterm(Term term, const Visit& visit) {
 /// The term with its first `count` children rewritten; the same term when none changes.
 template <typename Rewrite>
 Term MapChildren(ZULArena& arena, Term term, size_t count, const Rewrite& rewrite) {
-    std::span<Term> children;
+    std::optional<TermBuilder> copy;
     for (size_t i = 0; i < count; ++i) {
         const Term child = rewrite(term->Child(i));
         if (child == term->Child(i)) continue;
-        if (children.empty()) children = arena.Copy(term->children);
-        children[i] = child;
+        if (!copy) copy.emplace(arena, term->kind, term->Children(), term->FunctorOrNull());
+        copy->SetChild(i, child);
     }
-    return children.empty() ? term : &AdoptChildren(arena, term->kind, children, term->functor);
+    return copy ? &copy->Finish() : term;
 }
 
 template <typename Rewrite>
@@ -119,7 +142,7 @@ Term MapSubgoals(ZULArena& arena, Term term, const Rewrite& rewrite) {
 /// Rewrites the children that ForEachSubterm visits.
 template <typename Rewrite>
 Term MapSubterms(ZULArena& arena, Term term, const Rewrite& rewrite) {
-    if (!term->IsList()) return MapChildren(arena, term, term->children.size(), rewrite);
+    if (!term->IsList()) return MapChildren(arena, term, term->Children().size(), rewrite);
 
     std::vector<Term> parts = ElementsAndTail(term);
     bool changed = false;

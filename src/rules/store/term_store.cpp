@@ -138,6 +138,7 @@ ZULFunctor& TermStore::Property(ZULFunctor& base, Atom& name) {
 }
 
 ZULFunctor& TermStore::NewFunctor(Atom& name, size_t arity, ZULFunctor* base) {
+    auto rows = base ? std::make_unique<PropertyValues>() : nullptr;
     const std::span<Term> bound = arena_.NewArray<Term>(arity);
     ZULFunctor& functor = functors_.emplace_back(arena_);
     functor.name = &name;
@@ -146,6 +147,7 @@ ZULFunctor& TermStore::NewFunctor(Atom& name, size_t arity, ZULFunctor* base) {
     functor.serial = static_cast<uint32_t>(functors_.size() - 1);
     functor.local = (base ? base->Name() : name.text).starts_with('$');
     functor.bound = bound;
+    functor.rows = std::move(rows);
     return functor;
 }
 

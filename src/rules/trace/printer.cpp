@@ -75,12 +75,12 @@ public:
 
 private:
     void PrintAll(std::string_view open, Term term, std::string_view separator, std::string_view close) {
-        PrintJoined(trace_, open, term->children, separator, close, [&](Term child) { Print(child); });
+        PrintJoined(trace_, open, term->Children(), separator, close, [&](Term child) { Print(child); });
     }
 
     void PrintGroup(Term group, std::string_view kind, std::string_view open, std::string_view close) {
         if (!kinds_) return PrintAll(open, group, ", ", close);
-        PrintAll(kind, group, " ", group->children.empty() ? ")" : " )");
+        PrintAll(kind, group, " ", group->Children().empty() ? ")" : " )");
     }
 
     void PrintPlain(Term term, int64_t parentPriority) {
@@ -228,12 +228,12 @@ void PrintTerm(ZULContext& context, Term term) {
 
 void PrintGoal(Trace& trace, Term term, uint32_t call) {
     const auto print = [&](Term child) { PrintGoal(trace, child, call); };
-    if (term->kind == TermKind::AndGroup) return PrintJoined(trace, "", term->children, ", ", "", print);
-    if (term->kind == TermKind::Member) return PrintJoined(trace, "{{", term->children, ", ", "}}", print);
+    if (term->kind == TermKind::AndGroup) return PrintJoined(trace, "", term->Children(), ", ", "", print);
+    if (term->kind == TermKind::Member) return PrintJoined(trace, "{{", term->Children(), ", ", "}}", print);
     if (term->kind == TermKind::Tag) {
-        const bool decided = call != 0 && term->tagDecidedIn == call;
-        trace.Print(!decided ? "#(undecided)" : term->tagSucceeded ? "#(true)" : "#(fail)");
-        return PrintJoined(trace, "{", term->children, "", "}", print);
+        const bool decided = call != 0 && term->once->decidedIn == call;
+        trace.Print(!decided ? "#(undecided)" : term->once->succeeded ? "#(true)" : "#(fail)");
+        return PrintJoined(trace, "{", term->Children(), "", "}", print);
     }
 
     const Notation notation = NotationOf(term);
