@@ -78,14 +78,21 @@ const Benchmark kRuleEngine("rules", [] {
     const std::string longText = RuleText(10 * kElements, 10 * kRules);
     volatile size_t hash = 0;
 
-    const double load = Time(50, [&] { Settings(kElements, text); }).Median();
+    // In turns, so that other work on the machine slows both sizes alike.
+    std::vector<double> loads;
+    std::vector<double> longLoads;
+    for (int round = 0; round < 9; ++round) {
+        loads.push_back(Time(10, [&] { Settings(kElements, text); }).Median());
+        longLoads.push_back(Time(1, [&] { Settings(10 * kElements, longText); }).Median());
+    }
+    const double load = Samples(loads).Median();
     Report({.work = "load 2,000 rules about 600 settings",
             .measured = load,
             .floorWork = "hash the text",
             .floor = Time(50, [&] { hash = std::hash<std::string>{}(text); }).Median(),
             .limit = 10});
     Report({.work = "load ten times as many",
-            .measured = Time(15, [&] { Settings(10 * kElements, longText); }).Median(),
+            .measured = Samples(longLoads).Median(),
             .floorWork = "ten loads of 2,000",
             .floor = 10 * load,
             .limit = 12 * load});

@@ -49,7 +49,8 @@ TEST(Engine, DefinesConstants) {
     EXPECT_EQ(define("Max_Copies", TypedValue::Number(9)), ConstantResult::Defined);
     EXPECT_EQ(define("Mode", TypedValue::Text("PLAIN")), ConstantResult::Defined);
     EXPECT_EQ(define("Mode", TypedValue::Number(1)), ConstantResult::AlreadyDefined);
-    for (const char* name : {"$local", "_x", "Tray2"}) EXPECT_EQ(define(name, TypedValue::Number(1)), ConstantResult::BadName);
+    for (const char* name : {"$local", "_x", "Tray2"})
+        EXPECT_EQ(define(name, TypedValue::Number(1)), ConstantResult::BadName);
     for (const TypedValue& value : {TypedValue::Choice("A"), TypedValue::Text("2UP")}) {
         EXPECT_EQ(define("Other", value), ConstantResult::BadValue);
     }
@@ -96,10 +97,10 @@ TEST(Tracing, ShowsACheckStepByStep) {
     ASSERT_EQ(host.Load("A(ON).\nB(ON) :- A(ON)."), 0);
     ZUL_set_options(*host.engine, option::kUnboundMode | option::kTrace);
     host.Change("A", "OFF");
-    EXPECT_EQ(LinesOf(host.trace), (Strings{
-        "<< check conflict A/1 >>", "CALL: [  1] A(_)", "TRUE: [  1] A(ON)", "?- A(_X).\t=>yes.", "\t_X:=ON ", "\tA/1[ON]",
-        "<< [ B ] >>", "<< propagate from A/1>>", "CALL:       ?- B(_)", "CALL: [  2] B(ON)", "TRUE: [  2] B(ON)",
-        "TRUE:       ?- B(ON)", "\tB/1[ON]"}));
+    EXPECT_EQ(LinesOf(host.trace),
+              (Strings{"<< check conflict A/1 >>", "CALL: [  1] A(_)", "TRUE: [  1] A(ON)", "?- A(_X).\t=>yes.",
+                       "\t_X:=ON ", "\tA/1[ON]", "<< [ B ] >>", "<< propagate from A/1>>", "CALL:       ?- B(_)",
+                       "CALL: [  2] B(ON)", "TRUE: [  2] B(ON)", "TRUE:       ?- B(ON)", "\tB/1[ON]"}));
 }
 
 TEST(Tracing, NumbersClausesByPositionOnceTheDatabaseHasChanged) {
@@ -114,9 +115,10 @@ TEST(Tracing, DumpsTheProgramAndItsFunctors) {
     FakeHost host(option::kTrace | option::kDumpFunctors | option::kDumpReferences);
     ASSERT_EQ(host.Load("$v(ON) :- e(1)."), 0);
     const Strings lines = LinesOf(host.trace);
-    EXPECT_EQ(Strings(lines.begin(), lines.begin() + 8), (Strings{
-        "<< ZUL(ver 1.76) [Apr 27 2010] >>", "<< USER PREDICATES >>", " 1: $v(ON) :- e(1).", "<< COMPLETE PREDICATES >>",
-        " 2: $v(OFF) :- true.", " 3: $v(_X) :- !, status($v,_X).", " 4: e(_X) :- !, status(e,_X).", "<<Functor Dump>>"}));
+    EXPECT_EQ(Strings(lines.begin(), lines.begin() + 8),
+              (Strings{"<< ZUL(ver 1.76) [Apr 27 2010] >>", "<< USER PREDICATES >>", " 1: $v(ON) :- e(1).",
+                       "<< COMPLETE PREDICATES >>", " 2: $v(OFF) :- true.", " 3: $v(_X) :- !, status($v,_X).",
+                       " 4: e(_X) :- !, status(e,_X).", "<<Functor Dump>>"}));
     for (const char* line : {"  e/1", "<<Functor Reference Dump>>", "e/1 :  $v/1", "$v/1 : "}) {
         EXPECT_EQ(std::ranges::count(lines, line), 1) << line;
     }

@@ -8,10 +8,29 @@ namespace vms::rules {
 namespace {
 
 enum Code {
-    kVariable = 0x00, kAny = 0x01, kInteger = 0x02, kElement = 0x03, kCell = 0x04, kNil = 0x05, kOtherElement = 0x06,
-    kAtom = 0x07, kNamed = 0x08, kGroup = 0x09, kEnable = 0x0B, kNot = 0x13, kAnd = 0x14, kMessage = 0x19,
-    kDisableElement = 0x1A, kRule = 0x37, kNoPropagate = 0x38, kOn = 0x64, kOff = 0x65, kTrue = 0x66, kTag = 0xFD,
-    kSet = 0xFE, kEnd = 0xFF,
+    kVariable = 0x00,
+    kAny = 0x01,
+    kInteger = 0x02,
+    kElement = 0x03,
+    kCell = 0x04,
+    kNil = 0x05,
+    kOtherElement = 0x06,
+    kAtom = 0x07,
+    kNamed = 0x08,
+    kGroup = 0x09,
+    kEnable = 0x0B,
+    kNot = 0x13,
+    kAnd = 0x14,
+    kMessage = 0x19,
+    kDisableElement = 0x1A,
+    kRule = 0x37,
+    kNoPropagate = 0x38,
+    kOn = 0x64,
+    kOff = 0x65,
+    kTrue = 0x66,
+    kTag = 0xFD,
+    kSet = 0xFE,
+    kEnd = 0xFF,
 };
 
 constexpr std::string_view kText = R"(
@@ -57,8 +76,8 @@ void ExpectSameAnswers(std::string_view text, std::string_view other, uint32_t o
         host->EvaluateAll();
     }
 
-    const std::pair<const char*, const char*> changes[] = {{"A", "ON"}, {"A", "OFF"}, {"D", "ON"}, {"D", "OFF"},
-                                                           {"Tray", "AUTO"}, {"Tray", "UPPER"}, {"Tray", "MANUAL"}};
+    const std::pair<const char*, const char*> changes[] = {
+        {"A", "ON"}, {"A", "OFF"}, {"D", "ON"}, {"D", "OFF"}, {"Tray", "AUTO"}, {"Tray", "UPPER"}, {"Tray", "MANUAL"}};
     test::Mutator random(1);
     std::set<std::map<std::string, std::string>> seen;
     for (int step = 0; step < 200; ++step) {
@@ -83,7 +102,8 @@ TEST(Image, DecodesPropertiesNamedFunctorsAndSignedIntegers) {
                               image.Name("f") + Bytes({1, 0x50, kAny, kNil});
     FakeHost host;
     EXPECT_EQ(Listing(host, image.Build(), option::kDumpKinds),
-              "paper/1((ANONYMOUS))::(FUNCTOR: weight/1 [0] (INT: -1)). paper/1((ANONYMOUS))::(FUNCTOR: size/1 [0] (ATOM: ON)). "
+              "paper/1((ANONYMOUS))::(FUNCTOR: weight/1 [0] (INT: -1)). paper/1((ANONYMOUS))::(FUNCTOR: size/1 [0] "
+              "(ATOM: ON)). "
               "(FUNCTOR: f/1 [0] (FUNCTOR: \\==/2 [0] (ANONYMOUS) [1] (NIL))).");
 }
 
@@ -94,13 +114,23 @@ TEST(Image, DamageIsAnError) {
         int code;
     };
     const Case cases[] = {
-        {".user", {}, 293}, {".functor", {}, 293}, {".strtab", {}, 293}, {".tag", {}, 294},
-        {".functor", Bytes({0x7F, 0}), 293}, {".functor", Bytes({0x80, 0, 0, 9, 0, 0}), 293},
-        {".atom", Bytes({0}), 293}, {".refer", Bytes({0, 0, 0, 1, 0, 9}), 293},
-        {".user", Bytes({kElement, 0, 9, kOn}), 293}, {".user", Bytes({kElement, 0, 0}), 293},
-        {".user", Bytes({0x30}), 294}, {".user", Bytes({kElement, 0, 0, kEnd}), 294},
-        {".user", Bytes({kElement, 0, 0, kVariable, 0, 0, 1}), 294}, {".user", Bytes({kElement, 0, 0, kTag, 0, 1, kOn}), 294},
-        {".user", Bytes({kNamed, 0, 0, 32}), 289}, {".user", Bytes({kNil}), 284}, {".user", Bytes({kMessage, kOn}), 257},
+        {".user", {}, 293},
+        {".functor", {}, 293},
+        {".strtab", {}, 293},
+        {".tag", {}, 294},
+        {".functor", Bytes({0x7F, 0}), 293},
+        {".functor", Bytes({0x80, 0, 0, 9, 0, 0}), 293},
+        {".atom", Bytes({0}), 293},
+        {".refer", Bytes({0, 0, 0, 1, 0, 9}), 293},
+        {".user", Bytes({kElement, 0, 9, kOn}), 293},
+        {".user", Bytes({kElement, 0, 0}), 293},
+        {".user", Bytes({0x30}), 294},
+        {".user", Bytes({kElement, 0, 0, kEnd}), 294},
+        {".user", Bytes({kElement, 0, 0, kVariable, 0, 0, 1}), 294},
+        {".user", Bytes({kElement, 0, 0, kTag, 0, 1, kOn}), 294},
+        {".user", Bytes({kNamed, 0, 0, 32}), 289},
+        {".user", Bytes({kNil}), 284},
+        {".user", Bytes({kMessage, kOn}), 257},
         {".user", std::string(100000, kNot), 4102},
     };
     for (const Case& damage : cases) {
@@ -113,28 +143,31 @@ TEST(Image, DamageIsAnError) {
 
     const std::string whole = SampleImage().Build();
     FakeHost host;
-    for (size_t length = 4; length < whole.size(); ++length) EXPECT_EQ(host.Load(whole.substr(0, length)), 293) << length;
+    for (size_t length = 4; length < whole.size(); ++length)
+        EXPECT_EQ(host.Load(whole.substr(0, length)), 293) << length;
     EXPECT_EQ(ZUL_main(*host.engine, "#" + whole), LoadResult::Failed);
     EXPECT_EQ(host.Load(whole), 0);
 }
 
 TEST(LogicalTree, SharesConditionsMakesSetsAndFlattens) {
-    ExpectRewrites({
-        {"p :- a, b, c. q :- a.", "p :- {{a, b, c}}. q :- a."},
-        {"p :- not c(1), x. p :- not c(1), y.", "p :- {{not c(1), x}}. p :- {{not c(1), y}}."},
-        {"p :- c(1), d(1), x. p :- y, c(1), d(1).", "p :- {{#(c(1), d(1)#), x}}. p :- {{y, #(c(1), d(1)#)}}."},
-        {"p :- not c(1), d(1), x. p :- not c(1), d(1), y.",
-         "p :- {{#(#(not c(1)#), d(1)#), x}}. p :- {{#(#(not c(1)#), d(1)#), y}}."},
-        {"p :- c(1) | d(1) | x. p :- c(1), d(1), y.", "p :- c(1) | d(1) | x. p :- {{c(1), d(1), y}}."},
-        {"p :- e(_X), member(_X, [a, 1, f(b)]).", "p :- e([[a, 1]])."},
-        {"p :- e(_X), not member(_X, [a]), q.", "p :- {{not e([[a]]), q}}."},
-        {"p(_X) :- e(_X), member(_X, [a]).", "p(_X) :- {{e(_X), member(_X,[a])}}."},
-        // Each of these would answer differently.
-        {"p :- a, !, b.", "p :- a, !, b."},
-        {"p :- (e(_X) | f(_X)), _X = a.", "p :- (e(_X) | f(_X)), _X = a."},
-        {"p :- e(_X), member(_X, [a]), action(k, [_X]).", "p :- {{e(_X), member(_X,[a]), action(k,[_X])}}."},
-        {"p(_Y) :- e(_X), member(_X, [_Y]).", "p(_Y) :- {{e(_X), member(_X,[_Y])}}."},
-    }, option::kLogicalTree);
+    ExpectRewrites(
+        {
+            {"p :- a, b, c. q :- a.", "p :- {{a, b, c}}. q :- a."},
+            {"p :- not c(1), x. p :- not c(1), y.", "p :- {{not c(1), x}}. p :- {{not c(1), y}}."},
+            {"p :- c(1), d(1), x. p :- y, c(1), d(1).", "p :- {{#(c(1), d(1)#), x}}. p :- {{y, #(c(1), d(1)#)}}."},
+            {"p :- not c(1), d(1), x. p :- not c(1), d(1), y.",
+             "p :- {{#(#(not c(1)#), d(1)#), x}}. p :- {{#(#(not c(1)#), d(1)#), y}}."},
+            {"p :- c(1) | d(1) | x. p :- c(1), d(1), y.", "p :- c(1) | d(1) | x. p :- {{c(1), d(1), y}}."},
+            {"p :- e(_X), member(_X, [a, 1, f(b)]).", "p :- e([[a, 1]])."},
+            {"p :- e(_X), not member(_X, [a]), q.", "p :- {{not e([[a]]), q}}."},
+            {"p(_X) :- e(_X), member(_X, [a]).", "p(_X) :- {{e(_X), member(_X,[a])}}."},
+            // Each of these would answer differently.
+            {"p :- a, !, b.", "p :- a, !, b."},
+            {"p :- (e(_X) | f(_X)), _X = a.", "p :- (e(_X) | f(_X)), _X = a."},
+            {"p :- e(_X), member(_X, [a]), action(k, [_X]).", "p :- {{e(_X), member(_X,[a]), action(k,[_X])}}."},
+            {"p(_Y) :- e(_X), member(_X, [_Y]).", "p(_Y) :- {{e(_X), member(_X,[_Y])}}."},
+        },
+        option::kLogicalTree);
 }
 
 constexpr std::string_view kSharingText = R"(
@@ -166,7 +199,8 @@ protected:
         int loaded = 0;
         for (int i = 0; i < kMutationsPerRound; ++i) {
             const std::vector<uint8_t> mutated = mutator.Mutate(bytes);
-            FakeHost host((i % 2 ? option::kLogicalTree : 0) | (i % 5 ? option::kUnboundMode : 0) | (i % 51 ? 0 : option::kTrace));
+            FakeHost host((i % 2 ? option::kLogicalTree : 0) | (i % 5 ? option::kUnboundMode : 0) |
+                          (i % 51 ? 0 : option::kTrace));
             AddSettings(host);
             loaded += host.Load({reinterpret_cast<const char*>(mutated.data()), mutated.size()}) == 0;
             host.EvaluateAll();

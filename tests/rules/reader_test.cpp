@@ -26,11 +26,20 @@ TEST(Reader, ReadsTokensAndTerms) {
 TEST(Reader, GroupsOperatorsByPriorityAndSide) {
     FakeHost host;
     ASSERT_EQ(host.Load(R"(?- op(700, xfx, ===), op(200, xfy, **), op(100, xfy, both), op(100, xf, both).
-                           ?- op(300, xfx, late), op(600, xf, late).)"), 0);
+                           ?- op(300, xfx, late), op(600, xf, late).)"),
+              0);
     for (const char* goal : {
-             "a-b-c == '-'('-'(a,b),c)", "a+b*c mod d == '+'(a,'*'(b,'mod'(c,d)))", "a**b**c == **(a, **(b,c))",
-             "(a,b,c) == (a,(b,c))", "(a:-b,c;d) == (a:-((b,c);d))", "f((a,b)) == f(a,b)", "f((a,b),c) \\== f(a,b,c)",
-             "f(a,b|c) == f(((a,b)|c))", "(a === b) == ===(a,b)", "-1 == -(1)", "(a both b) == both(a,b)",
+             "a-b-c == '-'('-'(a,b),c)",
+             "a+b*c mod d == '+'(a,'*'(b,'mod'(c,d)))",
+             "a**b**c == **(a, **(b,c))",
+             "(a,b,c) == (a,(b,c))",
+             "(a:-b,c;d) == (a:-((b,c);d))",
+             "f((a,b)) == f(a,b)",
+             "f((a,b),c) \\== f(a,b,c)",
+             "f(a,b|c) == f(((a,b)|c))",
+             "(a === b) == ===(a,b)",
+             "-1 == -(1)",
+             "(a both b) == both(a,b)",
              "(a late) == late(a)",
          }) {
         EXPECT_TRUE(host.Holds(goal)) << goal;
@@ -45,14 +54,25 @@ TEST(Reader, ReportsBrokenTextWithItsMessage) {
     };
     const Case cases[] = {
         {"eq(1,2).", 257, "System functor 'eq' can't redefined.\n"},
-        {"x + y :- true.", 257}, {"^(a).", 257}, {"?- assert(true).", 257},
-        {"k(a)::$$(b).", 258}, {"$$(a,b).", 259},
-        {"f(2147483648).", 262}, {"f(2097152MB).", 262}, {"f(99999999999999999999999).", 262},
-        {"a :- ().", 263}, {"f(a.", 264}, {"a :- (b", 264}, {"f([a).", 265},
+        {"x + y :- true.", 257},
+        {"^(a).", 257},
+        {"?- assert(true).", 257},
+        {"k(a)::$$(b).", 258},
+        {"$$(a,b).", 259},
+        {"f(2147483648).", 262},
+        {"f(2097152MB).", 262},
+        {"f(99999999999999999999999).", 262},
+        {"a :- ().", 263},
+        {"f(a.", 264},
+        {"a :- (b", 264},
+        {"f([a).", 265},
         {"f().", 269, "Functor 'f' has no parameter.\n"},
-        {"k(_) :- wait([a, f(b)]).", 271}, {"k(_) :- wait([]).", 272}, {"k(_) :- wait([1]).", 272},
+        {"k(_) :- wait([a, f(b)]).", 271},
+        {"k(_) :- wait([]).", 272},
+        {"k(_) :- wait([1]).", 272},
         {"k(_) :- sreason(f(x)).", 273, "sreason/1 have either integer or atom.\n"},
-        {"k(1) :- constant.", 274}, {"$k(f(1)) :- constant.", 275},
+        {"k(1) :- constant.", 274},
+        {"$k(f(1)) :- constant.", 275},
         {"k(a)::p(_) :- disable.", 276, "Property cannot use 'disable/0'.\n"},
         {"$k(3) :- constant. $k(4) :- constant.", 277},
         {"k(_) :- enable(other, 1, ON).", 278, "Different target 'enable/3'.\n"},
@@ -60,21 +80,34 @@ TEST(Reader, ReportsBrokenTextWithItsMessage) {
         {"k(_) :- hide_element(k, [1]).", 279},
         {"k(_) :- hide_element(k, a).", 280, "Illegal 'hide_element/2' operand(arg 2)\n."},
         {"k(_) :- sreason_element(_K, a, 1).", 280},
-        {"k(_X) :- _X is 10 mod 0.", 281}, {"$k(3) :- constant, 1 < _X.", 282},
-        {"a b.", 283}, {"a).", 283}, {"a. b :- c", 283}, {"a :- 1 =< 2.", 283},
-        {"[a].", 284}, {"_X.", 284}, {"1 :- a.", 284},
-        {std::string(512, 'n') + ".", 285}, {"?zz.", 286, "Abbrev 'zz' not defined.\n"},
-        {"a :- \x01.", 287, "Illegal character '0x01'.\n"}, {"\"a\".", 287}, {"\xE9.", 287, "Illegal character '0xe9'.\n"},
+        {"k(_X) :- _X is 10 mod 0.", 281},
+        {"$k(3) :- constant, 1 < _X.", 282},
+        {"a b.", 283},
+        {"a).", 283},
+        {"a. b :- c", 283},
+        {"a :- 1 =< 2.", 283},
+        {"[a].", 284},
+        {"_X.", 284},
+        {"1 :- a.", 284},
+        {std::string(512, 'n') + ".", 285},
+        {"?zz.", 286, "Abbrev 'zz' not defined.\n"},
+        {"a :- \x01.", 287, "Illegal character '0x01'.\n"},
+        {"\"a\".", 287},
+        {"\xE9.", 287, "Illegal character '0xe9'.\n"},
         {"f(" + Repeated("a,", 31) + "a).", 289},
-        {"a :- .", 4098, "[operator_to_functor] plt_code [19] is unsupported.\n"}, {"f([a,]).", 4098},
-        {"f(" + Repeated("(", 100000), 4102}, {"f(" + Repeated("1+", 100000) + "1).", 4102},
+        {"a :- .", 4098, "[operator_to_functor] plt_code [19] is unsupported.\n"},
+        {"f([a,]).", 4098},
+        {"f(" + Repeated("(", 100000), 4102},
+        {"f(" + Repeated("1+", 100000) + "1).", 4102},
         {"p :- " + Repeated("a,", 100000) + "a.", 4102},
         {"?- op(1, xfx, ',').", 4104, "[plop_put] Put to read-only operator.\n"},
         {"f('open).", 4109, "[pattern_length] Matching pattern not found 20.\n"},
         {"?- 1.", 4112, "[pl_execute_main] Must be call functor.\n"},
         {"?- _X, true.", 4112, "[pl_call_logical_and] Must be call functor.\n"},
-        {"k(a)::p([x]). ?- apply k(a)::p(_V).", 4118}, {"k(a)::p(f(x)). ?- apply k(a)::p(_V).", 4119},
-        {"k(a)::p(_V) :- _V = k(b)::q(c). ?- apply k(a)::p(_V).", 4120}, {"k(1)::p(_). ?- apply k(1)::p(_).", 4121},
+        {"k(a)::p([x]). ?- apply k(a)::p(_V).", 4118},
+        {"k(a)::p(f(x)). ?- apply k(a)::p(_V).", 4119},
+        {"k(a)::p(_V) :- _V = k(b)::q(c). ?- apply k(a)::p(_V).", 4120},
+        {"k(1)::p(_). ?- apply k(1)::p(_).", 4121},
     };
     for (const Case& broken : cases) {
         FakeHost host;
@@ -106,8 +139,10 @@ TEST(Reader, TakesLongNamesListsAndBodies) {
 
 TEST(Rewrites, AimStateWordsAndReasonsAtTheHead) {
     ExpectRewrites({
-        {"K(a) :- disable, enable, hide, show.", "K(a) :- enable(K,1,OFF), enable(K,1,ON), show(K,1,OFF), show(K,1,ON)."},
-        {"K(a) :- readonly | writable | unsupported.", "K(a) :- readonly(K,1,ON) | readonly(K,1,OFF) | unsupported(K,1,ON)."},
+        {"K(a) :- disable, enable, hide, show.",
+         "K(a) :- enable(K,1,OFF), enable(K,1,ON), show(K,1,OFF), show(K,1,ON)."},
+        {"K(a) :- readonly | writable | unsupported.",
+         "K(a) :- readonly(K,1,ON) | readonly(K,1,OFF) | unsupported(K,1,ON)."},
         {"K(a) :- sreason(3), rreason(J), reason(_R).", "K(a) :- sreason(K,1,3), rreason(K,J), reason(K,1,_R)."},
         {"p(a,b) :- reason(_R).", "p(a,b) :- reason(p,2,_R)."},
         {"$$(_) :- a. $$(_) :- b. p :- fail.", "$$@0(_) :- a. $$@1(_) :- b."},
@@ -129,8 +164,7 @@ TEST(Rewrites, FoldWhatIsKnownWhileLoading) {
 
 TEST(Rewrites, GiveEachControlledChoiceAClause) {
     ExpectRewrites({
-        {"K(_) :- hide_element(K, _).",
-         "true. K@a(_) :- K(_), show(K@a,1,OFF). K@b(_) :- K(_), show(K@b,1,OFF)."},
+        {"K(_) :- hide_element(K, _).", "true. K@a(_) :- K(_), show(K@a,1,OFF). K@b(_) :- K(_), show(K@b,1,OFF)."},
         {"K(_) :- c(1), disable, select_enable(K, [b]).",
          "K(_) :- c(1), enable(K,1,OFF). K@a(_) :- K(_), c(1), enable(K@a,1,OFF). "
          "K@b(_) :- K(_), c(1), enable(K@b,1,OFF), enable(K@b,1,ON)."},

@@ -9,7 +9,8 @@ namespace vms::rules {
 
 TermBuilder::TermBuilder(ZULArena& arena, TermKind kind, std::span<const Term> children, ZULFunctor* functor) {
     if (children.size() > kMaxTermSize) RaiseTooDeep();
-    term_ = std::construct_at(static_cast<ZULTerm*>(arena.Allocate(sizeof(ZULTerm) + children.size_bytes(), alignof(ZULTerm))));
+    term_ = std::construct_at(
+        static_cast<ZULTerm*>(arena.Allocate(sizeof(ZULTerm) + children.size_bytes(), alignof(ZULTerm))));
     children_ = {reinterpret_cast<Term*>(term_ + 1), children.size()};
     std::ranges::uninitialized_copy(children, children_);
 
@@ -72,7 +73,8 @@ std::span<const Term> Subgoals(Term term) {
 
 int CompareStructure(Term left, Term right) {
     const auto key = [](Term term) {
-        return std::tuple(term->kind, term->value, term->IsFunctor() ? term->functor->serial : 0, term->Children().size());
+        return std::tuple(term->kind, term->value, term->IsFunctor() ? term->functor->serial : 0,
+                          term->Children().size());
     };
     // The last children are compared in this loop, so that a long list costs no stack.
     for (; left != right; left = left->Children().back(), right = right->Children().back()) {

@@ -100,24 +100,19 @@ TermStore::TermStore() {
 }
 
 Atom& TermStore::Intern(std::string_view text) {
-    if (const auto known = atoms_.find(text); known != atoms_.end()) return *known->second;
+    if (Atom* known = atoms_.Find(text)) return *known;
 
     const std::span<char> copy = arena_.NewArray<char>(text.size() + 1);
     text.copy(copy.data(), text.size());
     Atom& atom = arena_.New<Atom>();
     atom.text = {copy.data(), text.size()};
-    atom.serial = static_cast<uint32_t>(atoms_.size());
-    atoms_.emplace(atom.text, &atom);
+    atom.serial = static_cast<uint32_t>(atoms_.Count());
+    atoms_.Add(atom);
     return atom;
 }
 
 Atom& TermStore::ChoiceName(const Atom& element, const Atom& choice) {
     return Intern(joinedName_.assign(element.text).append("@").append(choice.text));
-}
-
-const Atom* TermStore::Find(std::string_view text) const {
-    const auto known = atoms_.find(text);
-    return known == atoms_.end() ? nullptr : known->second;
 }
 
 ZULFunctor& TermStore::Functor(Atom& name, size_t arity) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "rules/store/atom_table.h"
 #include "rules/store/functor.h"
 
 namespace vms::rules {
@@ -27,7 +28,7 @@ public:
     Atom& InternName(std::string_view text) { return Intern(text.size() > kMaxNameLength ? "" : text); }
     /// "element@choice".
     Atom& ChoiceName(const Atom& element, const Atom& choice);
-    const Atom* Find(std::string_view text) const;
+    const Atom* Find(std::string_view text) const { return atoms_.Find(text); }
 
     /// These find or create. More than 31 arguments are a load error.
     ZULFunctor& Functor(Atom& name, size_t arity);
@@ -56,7 +57,7 @@ private:
     ZULFunctor& NewFunctor(Atom& name, size_t arity, ZULFunctor* base);
 
     ZULArena arena_;
-    std::pmr::unordered_map<std::string_view, Atom*> atoms_{arena_.Resource()};
+    AtomTable atoms_;
     std::pmr::unordered_map<int32_t, Term> integers_{arena_.Resource()};
     std::pmr::deque<ZULFunctor> functors_{arena_.Resource()};
     std::map<std::pair<uint32_t, uint32_t>, ZULFunctor*> properties_;  ///< by the serials of base and name
