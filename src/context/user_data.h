@@ -38,6 +38,7 @@ class PdlData;
 class PDLWaterMark;
 class Profile;
 class S3Exception;
+class StampList;
 class ViewSettings;
 
 /// What the user may do with profiles.
@@ -96,6 +97,7 @@ struct UserDataMembers {
     ProfileCapture* profileCapture = nullptr;
     IdentityQuery* identityQuery = nullptr;
     MediaQuestions* mediaQuestions = nullptr;
+    StampList* stamps = nullptr;  ///< A view of `watermarks`.
 
     /// The class of a dialog that is not a main page; null for a kind that has none.
     const DialogClass* (*findDialogClass)(DialogKind) = nullptr;

@@ -32,7 +32,7 @@ enum class SdkId : std::uint32_t {
 
     // The job and its spooling.
     JobOperation = 0x10002,
-    JobEditAndPreview = 0x1007B,
+    JobIsProof = 0x1007B,
     FoliamixerSwitch = 0x10007,
     RepealLockButtonSetting = 0x1002D,
     DocPropSpoolSetting = 0x1002E,

@@ -20,7 +20,15 @@ enum class CoreFlag : uint32_t {
 };
 
 /// Allowances for particular applications.
-enum class AppCompatFlag : uint32_t { PdfViewer = 0x20 };
+enum class AppCompatFlag : uint32_t {
+    Emf = 0x1,
+    DevMode = 0x2,
+    Job = 0x4,
+    ForceColor = 0x8,
+    PrintQuality = 0x10,
+    PdfViewer = 0x20,  ///< The rules call it "ForceRaster".
+    NumColors = 0x40,
+};
 
 struct AppCompatRow {
     const wchar_t* stem;  ///< The program's file name without its extension; null ends a table.

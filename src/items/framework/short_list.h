@@ -12,8 +12,10 @@ class ShortList {
 public:
     constexpr ShortList() = default;
     constexpr ShortList(std::initializer_list<Value> values) {
-        for (const Value& value : values) values_.at(size_++) = value;
+        for (const Value& value : values) push_back(value);
     }
+
+    constexpr void push_back(const Value& value) { values_.at(size_++) = value; }
 
     constexpr const Value* begin() const { return values_.data(); }
     constexpr const Value* end() const { return values_.data() + size_; }

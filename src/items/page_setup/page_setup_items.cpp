@@ -52,6 +52,17 @@ constexpr CheckItem CmSvCK_Scaling{
     .sdk = {.ids = {SdkId::Scaling}, .reset = ResetTo(false)},
 };
 
+constexpr DigitItem CmSvDGT_ScalingRatio{
+    .key = "Layout$ScalingRatio",
+    .id = ItemId::ScalingRatio,
+    .control = IDC_SCALING_RATIO,
+    .related = {IDC_SCALING_RATIO_RANGE, IDC_SCALING_RATIO_LABEL},
+    .look = {.spin = IDC_SCALING_RATIO_SPIN},
+    .storage = IN_DEVMODE(layout.scalePercent),
+    .range = {0, 100},
+    .sdk = {.ids = {SdkId::ScalingRatio}, .reset = ResetTo(100)},
+};
+
 constexpr DigitItem CmSvDGT_Copy{
     .key = "Devmode$Copy",
     .id = ItemId::Copies,

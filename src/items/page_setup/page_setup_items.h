@@ -5,6 +5,7 @@
 namespace vms {
 
 extern const CheckItem CmSvCK_Scaling;
+extern const DigitItem CmSvDGT_ScalingRatio;
 extern const DigitItem CmSvDGT_Copy;
 extern const RadioItem CmSvRB_Orientation;
 extern const ButtonItem CmSvPB_EditStamp;
