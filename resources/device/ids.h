@@ -69,3 +69,8 @@
 // What the device reports.
 #define IDS_FORMAT_DEVICE_VERSION 13963
 #define IDS_NO_FONT_SUBSTITUTE 4508
+
+// Where jobs are spooled.
+#define IDS_SPOOLING_AUTO 4509
+#define IDS_SPOOLING_HOST 4510
+#define IDS_SPOOLING_DISABLED 4511

@@ -17,13 +17,13 @@ constexpr Choice kPrintingMethods[] = {
 };
 
 constexpr Choice kPortraitBindings[] = {
-    {"LT", BookletBinding::LeftTop, IDS_BOOKLET_OPENS_LEFT, 0, 0, {IDI_BOOKLET_LEFT, IDI_BOOKLET_LEFT_GREYED}},
-    {"RB", BookletBinding::RightBottom, IDS_BOOKLET_OPENS_RIGHT, 1, 0, {IDI_BOOKLET_RIGHT, IDI_BOOKLET_RIGHT_GREYED}},
+    {"LT", BookletBinding::LeftTop, IDS_BOOKLET_BOUND_LEFT, 0, 0, {IDI_BOOKLET_LEFT, IDI_BOOKLET_LEFT_GREYED}},
+    {"RB", BookletBinding::RightBottom, IDS_BOOKLET_BOUND_RIGHT, 1, 0, {IDI_BOOKLET_RIGHT, IDI_BOOKLET_RIGHT_GREYED}},
 };
 
 constexpr Choice kLandscapeBindings[] = {
-    {"LT", BookletBinding::LeftTop, IDS_BOOKLET_OPENS_TOP, 0, 0, {IDI_BOOKLET_TOP, IDI_BOOKLET_TOP_GREYED}},
-    {"RB", BookletBinding::RightBottom, IDS_BOOKLET_OPENS_BOTTOM, 1, 0, {IDI_BOOKLET_BOTTOM, IDI_BOOKLET_BOTTOM_GREYED}},
+    {"LT", BookletBinding::LeftTop, IDS_BOOKLET_BOUND_TOP, 0, 0, {IDI_BOOKLET_TOP, IDI_BOOKLET_TOP_GREYED}},
+    {"RB", BookletBinding::RightBottom, IDS_BOOKLET_BOUND_BOTTOM, 1, 0, {IDI_BOOKLET_BOTTOM, IDI_BOOKLET_BOTTOM_GREYED}},
 };
 
 void InitBookletBindings(CmSvMulti& item, const FullDevmode& devmode) {

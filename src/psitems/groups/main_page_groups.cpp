@@ -1,5 +1,17 @@
+#include "items/background/caller_items.h"
+#include "items/background/document_items.h"
+#include "items/background/rendering_items.h"
+#include "items/band/band_items.h"
+#include "items/device/device_items.h"
+#include "items/finishing/finishing_items.h"
+#include "items/page_setup/page_layout_items.h"
 #include "items/page_setup/page_setup_items.h"
+#include "items/page_setup/stamp_items.h"
+#include "items/paper_source/source_items.h"
+#include "items/quality/quality_items.h"
 #include "pcitems/finishing/stacking_items.h"
+#include "pcitems/page_setup/paper_size_lists.h"
+#include "pcitems/page_setup/stamp_list.h"
 #include "psitems/groups/group_items.h"
 
 namespace vms {
@@ -8,30 +20,111 @@ namespace vms {
 // clang-format off
 constinit const GroupItems kCapabilitiesItems = {};
 
-constinit const GroupItems kCommonItems = {};
+constinit const GroupItems kCommonItems = {
+    {CmSvPB_AddProfile2},
+    {CmSvPB_EditProfile2},
+    {CmSvPB_ViewSettings2},
+    {CmSvCK_FoliamixerLock2},
+};
 
-constinit const GroupItems kNonGuiItems = {};
+constinit const GroupItems kNonGuiItems = {
+    {CmSvOnOff_DocPropFoliamixerSW},
+    {CmSvOnOff_AutoColor},
+    {CmSvMulti_GrphBitsPixel},
+    {CmSvMulti_GrphSurfaceBitsPixel},
+    {CmSvMulti_GrphPixelDepth},
+    {CmSvOnOff_JobDivide},
+    {CmSvMulti_DevCategory},
+    {CmSvOnOff_PcAutoColor},
+    {CmSvOnOff_PcPoster},
+    {CmSvOnOff_PcCatalog},
+    {CmSvOnOff_DeviceBind},
+    {CmSvOnOff_PcPaperSelection},
+    {CmSvOnOff_PosterReverse},
+    {CmSvOnOff_PcNup},
+    {CmSvOnOff_NupPattern1},
+    {CmSvOnOff_PcCollate},
+    {CmSvOnOff_PcReverse},
+    {CmSvOnOff_PcBooklet},
+    {CmSvOnOff_PcStretch},
+    {CmSvOnOff_PcBind},
+    {CmSvOnOff_PcStamp},
+    {CmSvOnOff_MechanicalBin},
+    {CmSvOnOff_Mechanical},
+    {CmSvOnOff_AppBooklet},
+    {CmSvNumeric_SDKVersion},
+    {CmSvOnOff_AppInfoEMF},
+    {CmSvOnOff_AppInfoDevMode},
+    {CmSvOnOff_AppInfoJob},
+    {CmSvOnOff_AppInfoForceColor},
+    {CmSvOnOff_AppInfoPrintQuality},
+    {CmSvOnOff_AppInfoForceRaster},
+    {CmSvOnOff_AppInfoNumColors},
+    {CmSvOnOff_DocPropFoliamixer},
+    {CmSvOnOff_DocPropPresetPP},
+    {CmSvOnOff_DocPropPresetOnEdit},
+    {CmSvOnOff_DocPropPresetAdd},
+    {CmSvOnOff_DocPropFmixUIDisUnion},
+    {CmSvOnOff_DocPropFmixUIUnion},
+    {CmSvOnOff_DocPropFmixJobStore},
+    {CmSvOnOff_DocPropDontDisplayUI},
+    {CmSvOnOff_DocPropRepealLockButtonSetting},
+    {CmSvOnOff_DocPropJobCopies},
+    {CmSvOnOff_DocPropDespoolPrint},
+    {CmSvOnOff_OnEdit},
+    {CmSvOnOff_kWIPPrint},
+    {CmSvMulti_DocPropSpoolSetting},
+    {CmSvMulti_DispMode2},
+    {CmSvMulti_Permission2},
+    {CmSvOnOff_PermitSelect2},
+    {CmSvOnOff_PermitEdit2},
+    {CmSvNumeric_SecurityLevel2},
+    {CmSvString_loginname2},
+    {CmSvMulti_SheetType2},
+};
 
 constinit const GroupItems kPageSetupItems = {
+    {CmSvCB_Layout},
     {CmSvCK_Scaling},
+    {PCSvCB_PageSize},
+    {PCSvCB_OutPutSize},
+    {PCSvCB_StampSelect, {&PrinterFacts::international}},
+    {CmSvCB_StampSelect, {Not(&PrinterFacts::international)}},
     {CmSvPB_PageOptions},
     {CmSvPB_EditStamp},
     {CmSvPB_CustomPaper},
+    {CmSvCK_Stamp},
     {CmSvRB_Orientation},
+    {CmSvCB_PageOrder},
     {CmSvDGT_Copy},
     {CmSvPB_PageDefault},
 };
 
 constinit const GroupItems kFinishingItems = {
+    {CmSvCK_JobSpooling},
+    {CmSvPB_Staple},
+    {CmSvPB_DeviceSetting},
+    {CmSvPB_Margin},
+    {CmSvPB_BookletOptions},
+    {CmSvPB_FinishDefault},
     {PCSvCK_UseCopyForStack, {Feature::CopiesPerStack}},
     {PCSvDGT_StackUnit, {Feature::CopiesPerStack}},
 };
 
-constinit const GroupItems kPaperSourceItems = {};
+constinit const GroupItems kPaperSourceItems = {
+    {CmSvPB_PaperDefault, {Feature::PaperTypePerPage}},
+    {CmSvCK_InterLeafPrint},
+};
 
-constinit const GroupItems kQualityItems = {};
+constinit const GroupItems kQualityItems = {
+    {CmSvPB_DetailSetting},
+    {CmSvPB_Version},
+};
 
-constinit const GroupItems kDeviceSettingsItems = {};
+constinit const GroupItems kDeviceSettingsItems = {
+    {CmSvPB_PaperSourceSettings},
+    {CmSvPB_About},
+};
 // clang-format on
 
 }  // namespace vms

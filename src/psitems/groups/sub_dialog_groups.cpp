@@ -1,3 +1,7 @@
+#include "items/finishing/booklet_items.h"
+#include "items/finishing/gutter_items.h"
+#include "items/finishing/staple_position_items.h"
+#include "items/page_setup/layout_option_items.h"
 #include "psitems/color/black_items.h"
 #include "psitems/groups/group_items.h"
 
@@ -22,15 +26,35 @@ constinit const GroupItems kColorDetailsItems = {
 
 constinit const GroupItems kColorDetailsAdjustmentItems = {};
 
-constinit const GroupItems kLayoutOptionsItems = {};
+constinit const GroupItems kLayoutOptionsItems = {
+    {CmSvCB_Edging},
+    {CmSvCB_PrintDatePosition},
+    {CmSvCB_PrintUserPosition},
+    {CmSvCB_PrintPagePosition},
+    {CmSvPB_LayoutDefault},
+    {CmSvPB_FormatSettings},
+};
 
-constinit const GroupItems kGutterItems = {};
+constinit const GroupItems kGutterItems = {
+    {CmSvPB_MarginOK},
+    {CmSvPB_MarginCancel},
+};
 
-constinit const GroupItems kStapleItems = {};
+constinit const GroupItems kStapleItems = {
+    {CmSvPB_StapleOK, {Not(Feature::SubsetStaple)}},
+    {CmSvPB_StapleCancel, {Not(Feature::SubsetStaple)}},
+};
 
-constinit const GroupItems kSubsetStapleItems = {};
+constinit const GroupItems kSubsetStapleItems = {
+    {CmSvPB_StapleOK, {Feature::SubsetStaple}},
+    {CmSvPB_StapleCancel, {Feature::SubsetStaple}},
+};
 
-constinit const GroupItems kBookletOptionsItems = {};
+constinit const GroupItems kBookletOptionsItems = {
+    {CmSvCK_UseMargin},
+    {CmSvPB_BookletOK},
+    {CmSvPB_BookletCancel},
+};
 
 constinit const GroupItems kFoldDetailsItems = {};
 
