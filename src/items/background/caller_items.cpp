@@ -77,12 +77,17 @@ public:
 }  // namespace
 
 constexpr OnOffItem CmSvOnOff_AppInfoEMF = Fact<HostNeeds<AppCompatFlag::Emf>>("AppInfo$EMF", ItemId::AppInfoEmf);
-constexpr OnOffItem CmSvOnOff_AppInfoDevMode = Fact<HostNeeds<AppCompatFlag::DevMode>>("AppInfo$DevMode", ItemId::AppInfoDevMode);
+constexpr OnOffItem CmSvOnOff_AppInfoDevMode =
+    Fact<HostNeeds<AppCompatFlag::DevMode>>("AppInfo$DevMode", ItemId::AppInfoDevMode);
 constexpr OnOffItem CmSvOnOff_AppInfoJob = Fact<HostNeeds<AppCompatFlag::Job>>("AppInfo$Job", ItemId::AppInfoJob);
-constexpr OnOffItem CmSvOnOff_AppInfoForceColor = Fact<HostNeeds<AppCompatFlag::ForceColor>>("AppInfo$ForceColor", ItemId::AppInfoForceColor);
-constexpr OnOffItem CmSvOnOff_AppInfoPrintQuality = Fact<HostNeeds<AppCompatFlag::PrintQuality>>("AppInfo$PrintQuality", ItemId::AppInfoPrintQuality);
-constexpr OnOffItem CmSvOnOff_AppInfoForceRaster = Fact<HostNeeds<AppCompatFlag::PdfViewer>>("AppInfo$ForceRaster", ItemId::AppInfoForceRaster);
-constexpr OnOffItem CmSvOnOff_AppInfoNumColors = Fact<HostNeeds<AppCompatFlag::NumColors>>("AppInfo$NumColors", ItemId::AppInfoNumColors);
+constexpr OnOffItem CmSvOnOff_AppInfoForceColor =
+    Fact<HostNeeds<AppCompatFlag::ForceColor>>("AppInfo$ForceColor", ItemId::AppInfoForceColor);
+constexpr OnOffItem CmSvOnOff_AppInfoPrintQuality =
+    Fact<HostNeeds<AppCompatFlag::PrintQuality>>("AppInfo$PrintQuality", ItemId::AppInfoPrintQuality);
+constexpr OnOffItem CmSvOnOff_AppInfoForceRaster =
+    Fact<HostNeeds<AppCompatFlag::PdfViewer>>("AppInfo$ForceRaster", ItemId::AppInfoForceRaster);
+constexpr OnOffItem CmSvOnOff_AppInfoNumColors =
+    Fact<HostNeeds<AppCompatFlag::NumColors>>("AppInfo$NumColors", ItemId::AppInfoNumColors);
 
 constexpr OnOffItem CmSvOnOff_PermitSelect2 = Fact<MaySelectProfiles>("User$PermitSelect", ItemId::PermitSelect);
 constexpr OnOffItem CmSvOnOff_PermitEdit2 = Fact<MayEditProfiles>("User$PermitEdit", ItemId::PermitEdit);

@@ -111,13 +111,20 @@ constexpr Choice kApplications[] = {
 
 }  // namespace
 
-constexpr OnOffItem CmSvOnOff_DocPropFoliamixer = GeneralBit("DocProp$Foliamixer", ItemId::DocPropFoliamixer, GeneralFlag::Foliamixer);
-constexpr OnOffItem CmSvOnOff_DocPropPresetPP = GeneralBit("DocProp$PresetPP", ItemId::DocPropPresetPrinter, GeneralFlag::PrinterProfile);
-constexpr OnOffItem CmSvOnOff_DocPropPresetOnEdit = GeneralBit("DocProp$PresetOnEdit", ItemId::DocPropPresetOnEdit, GeneralFlag::ProfileModified);
-constexpr OnOffItem CmSvOnOff_DocPropPresetAdd = GeneralBit("DocProp$PresetAdd", ItemId::DocPropPresetAdd, GeneralFlag::BuiltInProfile);
-constexpr OnOffItem CmSvOnOff_DocPropFmixUIDisUnion = GeneralBit("DocProp$FmixUIDisUnion", ItemId::DocPropFmixUiDisUnion, GeneralFlag::LayoutNotUnited);
-constexpr OnOffItem CmSvOnOff_DocPropFmixUIUnion = GeneralBit("DocProp$FmixUIUnion", ItemId::DocPropFmixUiUnion, GeneralFlag::LayoutUnited);
-constexpr OnOffItem CmSvOnOff_DocPropFmixJobStore = GeneralBit("DocProp$FmixJobStore", ItemId::DocPropFmixJobStore, GeneralFlag::FoliamixerJobStore);
+constexpr OnOffItem CmSvOnOff_DocPropFoliamixer =
+    GeneralBit("DocProp$Foliamixer", ItemId::DocPropFoliamixer, GeneralFlag::Foliamixer);
+constexpr OnOffItem CmSvOnOff_DocPropPresetPP =
+    GeneralBit("DocProp$PresetPP", ItemId::DocPropPresetPrinter, GeneralFlag::PrinterProfile);
+constexpr OnOffItem CmSvOnOff_DocPropPresetOnEdit =
+    GeneralBit("DocProp$PresetOnEdit", ItemId::DocPropPresetOnEdit, GeneralFlag::ProfileModified);
+constexpr OnOffItem CmSvOnOff_DocPropPresetAdd =
+    GeneralBit("DocProp$PresetAdd", ItemId::DocPropPresetAdd, GeneralFlag::BuiltInProfile);
+constexpr OnOffItem CmSvOnOff_DocPropFmixUIDisUnion =
+    GeneralBit("DocProp$FmixUIDisUnion", ItemId::DocPropFmixUiDisUnion, GeneralFlag::LayoutNotUnited);
+constexpr OnOffItem CmSvOnOff_DocPropFmixUIUnion =
+    GeneralBit("DocProp$FmixUIUnion", ItemId::DocPropFmixUiUnion, GeneralFlag::LayoutUnited);
+constexpr OnOffItem CmSvOnOff_DocPropFmixJobStore =
+    GeneralBit("DocProp$FmixJobStore", ItemId::DocPropFmixJobStore, GeneralFlag::FoliamixerJobStore);
 constexpr OnOffItem CmSvOnOff_kWIPPrint = GeneralBit("kWIPPrint", ItemId::KwipPrint, GeneralFlag::KwipPrint);
 
 constexpr OnOffItem CmSvOnOff_DocPropFoliamixerSW{

@@ -23,10 +23,12 @@ bool LoadPixelDepth(CmSvMulti& item, const FullDevmode& devmode) {
 }
 
 constexpr Choice kBitsPerPixel[] = {
-    NumberedChoice("BIT1", 1), NumberedChoice("BIT3", 3), NumberedChoice("BIT4", 4), NumberedChoice("BIT8", 8), NumberedChoice("BIT24", 24),
+    NumberedChoice("BIT1", 1), NumberedChoice("BIT3", 3),   NumberedChoice("BIT4", 4),
+    NumberedChoice("BIT8", 8), NumberedChoice("BIT24", 24),
 };
 
-constexpr Choice kSurfaceBitsPerPixel[] = {NumberedChoice("BIT1", 1), NumberedChoice("BIT8", 8), NumberedChoice("BIT24", 24)};
+constexpr Choice kSurfaceBitsPerPixel[] = {NumberedChoice("BIT1", 1), NumberedChoice("BIT8", 8),
+                                           NumberedChoice("BIT24", 24)};
 
 constexpr Choice kPixelDepths[] = {
     NumberedChoice("PANEL", PixelDepth::PrinterDefault),
@@ -36,23 +38,20 @@ constexpr Choice kPixelDepths[] = {
 };
 
 constexpr Choice kDeviceLayouts[] = {
-    NumberedChoice("LAYOUT_NONE", DeviceLayout::None),
-    NumberedChoice("LAYOUT_STRETCH", DeviceLayout::Stretch),
-    NumberedChoice("LAYOUT_ZOOM", DeviceLayout::Zoom),
-    NumberedChoice("LAYOUT_FIT", DeviceLayout::Fit),
-    NumberedChoice("LAYOUT_2UP", DeviceLayout::TwoUp),
-    NumberedChoice("LAYOUT_4UP", DeviceLayout::FourUp),
-    NumberedChoice("LAYOUT_6UP", DeviceLayout::SixUp),
-    NumberedChoice("LAYOUT_8UP", DeviceLayout::EightUp),
-    NumberedChoice("LAYOUT_9UP", DeviceLayout::NineUp),
-    NumberedChoice("LAYOUT_16UP", DeviceLayout::SixteenUp),
+    NumberedChoice("LAYOUT_NONE", DeviceLayout::None),   NumberedChoice("LAYOUT_STRETCH", DeviceLayout::Stretch),
+    NumberedChoice("LAYOUT_ZOOM", DeviceLayout::Zoom),   NumberedChoice("LAYOUT_FIT", DeviceLayout::Fit),
+    NumberedChoice("LAYOUT_2UP", DeviceLayout::TwoUp),   NumberedChoice("LAYOUT_4UP", DeviceLayout::FourUp),
+    NumberedChoice("LAYOUT_6UP", DeviceLayout::SixUp),   NumberedChoice("LAYOUT_8UP", DeviceLayout::EightUp),
+    NumberedChoice("LAYOUT_9UP", DeviceLayout::NineUp),  NumberedChoice("LAYOUT_16UP", DeviceLayout::SixteenUp),
     NumberedChoice("LAYOUT_TWICE", DeviceLayout::Twice),
 };
 
 }  // namespace
 
-constexpr OnOffItem CmSvOnOff_AutoColor = BitItem("Quality$AutoColor", ItemId::AutoColor, IN_DEVMODE(job.renderFlags), RenderFlag::AutoColour);
-constexpr OnOffItem CmSvOnOff_OnEdit = BitItem("Quality$OnEdit", ItemId::OnEdit, IN_DEVMODE(quality.purpose), kPurposeEdited, 2);
+constexpr OnOffItem CmSvOnOff_AutoColor =
+    BitItem("Quality$AutoColor", ItemId::AutoColor, IN_DEVMODE(job.renderFlags), RenderFlag::AutoColour);
+constexpr OnOffItem CmSvOnOff_OnEdit =
+    BitItem("Quality$OnEdit", ItemId::OnEdit, IN_DEVMODE(quality.purpose), kPurposeEdited, 2);
 
 constexpr OnOffItem CmSvOnOff_EMFSpool{
     .key = "Quality$EMFSpool",
@@ -93,11 +92,14 @@ constexpr OnOffItem CmSvOnOff_PcNup = PrintBit("Layout$PcNup", ItemId::PcNup, Pr
 constexpr OnOffItem CmSvOnOff_PcCollate = PrintBit("Layout$PcCollate", ItemId::PcCollate, PrintFlag::PcCollate);
 constexpr OnOffItem CmSvOnOff_PcBind = PrintBit("Layout$PcBind", ItemId::PcBind, PrintFlag::PcBind);
 constexpr OnOffItem CmSvOnOff_PcReverse = PrintBit("Layout$PcReverse", ItemId::PcReverse, PrintFlag::PcReverse);
-constexpr OnOffItem CmSvOnOff_PosterReverse = PrintBit("Layout$PosterReverse", ItemId::PosterReverse, PrintFlag::PosterReverse);
+constexpr OnOffItem CmSvOnOff_PosterReverse =
+    PrintBit("Layout$PosterReverse", ItemId::PosterReverse, PrintFlag::PosterReverse);
 constexpr OnOffItem CmSvOnOff_DeviceBind = PrintBit("Layout$DeviceBind", ItemId::DeviceBind, PrintFlag::DeviceBind);
 constexpr OnOffItem CmSvOnOff_JobDivide = PrintBit("Layout$JobDivide", ItemId::JobDivide, PrintFlag::JobDivide);
-constexpr OnOffItem CmSvOnOff_PcPaperSelection = PrintBit("Layout$PcPaperSelection", ItemId::PcPaperSelection, PrintFlag::PcPaperSelection);
-constexpr OnOffItem CmSvOnOff_PcAutoColor = PrintBit("Layout$PcAutoColor", ItemId::PcAutoColor, PrintFlag::PcAutoColour);
+constexpr OnOffItem CmSvOnOff_PcPaperSelection =
+    PrintBit("Layout$PcPaperSelection", ItemId::PcPaperSelection, PrintFlag::PcPaperSelection);
+constexpr OnOffItem CmSvOnOff_PcAutoColor =
+    PrintBit("Layout$PcAutoColor", ItemId::PcAutoColor, PrintFlag::PcAutoColour);
 constexpr OnOffItem CmSvOnOff_PcStamp = PrintBit("Layout$PcStamp", ItemId::PcStamp, PrintFlag::PcStamp);
 constexpr OnOffItem CmSvOnOff_PcPoster = PrintBit("Layout$PcPoster", ItemId::PcPoster, PrintFlag::PcPoster);
 constexpr OnOffItem CmSvOnOff_PcCatalog = PrintBit("Layout$PcCatalog", ItemId::PcCatalog, PrintFlag::PcCatalog);
@@ -118,7 +120,9 @@ constexpr ChoiceItem CmSvMulti_DevCategory{
     .sdk = {.ids = {SdkIdOf(ItemId::DevCategory)}, .size = 2},
 };
 
-constexpr OnOffItem CmSvOnOff_Mechanical = BitItem("Finishing$Mechanical", ItemId::Mechanical, IN_DEVMODE(finisher.flags), FinisherFlag::Mechanical);
-constexpr OnOffItem CmSvOnOff_MechanicalBin = BitItem("Finishing$MechanicalBin", ItemId::MechanicalBin, IN_DEVMODE(finisher.flags), FinisherFlag::MechanicalBin);
+constexpr OnOffItem CmSvOnOff_Mechanical =
+    BitItem("Finishing$Mechanical", ItemId::Mechanical, IN_DEVMODE(finisher.flags), FinisherFlag::Mechanical);
+constexpr OnOffItem CmSvOnOff_MechanicalBin =
+    BitItem("Finishing$MechanicalBin", ItemId::MechanicalBin, IN_DEVMODE(finisher.flags), FinisherFlag::MechanicalBin);
 
 }  // namespace vms

@@ -12,19 +12,17 @@ namespace {
 template <PaperRowFlag Flag>
 constexpr CmSvSecondKey PaperKey(std::string_view name) {
     return {name, CmSvValueType::OnOff, [](const CmSv& item, const CmSvChoice& choice) {
-                const PaperListRow* paper = FindPaper(item.Context().Core().GetPaperList(), static_cast<PaperId>(choice.value));
+                const PaperListRow* paper =
+                    FindPaper(item.Context().Core().GetPaperList(), static_cast<PaperId>(choice.value));
                 return paper ? std::optional(CmSvTypedValue::OnOff(paper->flags.Has(Flag))) : std::nullopt;
             }};
 }
 
 // The rules name the two fold flags the other way round. A description sets both or neither.
 constexpr CmSvSecondKey kPaperKeys[] = {
-    PaperKey<PaperRowFlag::PageSizeOnly>("Assumed"),
-    PaperKey<PaperRowFlag::Pairable>("NoPairingOutputPage"),
-    PaperKey<PaperRowFlag::Duplex>("Duplex"),
-    PaperKey<PaperRowFlag::Staple>("Staple"),
-    PaperKey<PaperRowFlag::SaddleFold>("ZFold"),
-    PaperKey<PaperRowFlag::ZFold>("Saddle"),
+    PaperKey<PaperRowFlag::PageSizeOnly>("Assumed"), PaperKey<PaperRowFlag::Pairable>("NoPairingOutputPage"),
+    PaperKey<PaperRowFlag::Duplex>("Duplex"),        PaperKey<PaperRowFlag::Staple>("Staple"),
+    PaperKey<PaperRowFlag::SaddleFold>("ZFold"),     PaperKey<PaperRowFlag::ZFold>("Saddle"),
     PaperKey<PaperRowFlag::Punch>("HolePunch"),
 };
 
@@ -66,8 +64,9 @@ std::optional<CmSvTypedValue> KeywordValue(KeywordTable<Code> table, Code code) 
 }
 
 constexpr CmSvSecondKey kBinKeys[] = {
-    CmSv2ndKey_PaperSourceTable_PaperOrient, CmSv2ndKey_PaperSourceTable_MediaType, CmSv2ndKey_PaperSourceTable_TrayName,
-    CmSv2ndKey_PaperSourceTable_PaperRemain, CmSv2ndKey_PaperSourceTable_Ftadel,
+    CmSv2ndKey_PaperSourceTable_PaperOrient, CmSv2ndKey_PaperSourceTable_MediaType,
+    CmSv2ndKey_PaperSourceTable_TrayName,    CmSv2ndKey_PaperSourceTable_PaperRemain,
+    CmSv2ndKey_PaperSourceTable_Ftadel,
 };
 
 void ListBins(CmSvMulti& item, const FullDevmode&) {

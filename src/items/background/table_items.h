@@ -19,10 +19,12 @@ std::optional<CmSvTypedValue> GetBinPaperName(const CmSv& item, const CmSvChoice
 std::optional<CmSvTypedValue> GetBinPaperLevel(const CmSv& item, const CmSvChoice& choice);
 std::optional<CmSvTypedValue> GetBinIsAutomatic(const CmSv& item, const CmSvChoice& choice);
 
-inline constexpr CmSvSecondKey CmSv2ndKey_PaperSourceTable_PaperOrient{"PaperOrient", CmSvValueType::Text, GetBinOrientation};
+inline constexpr CmSvSecondKey CmSv2ndKey_PaperSourceTable_PaperOrient{"PaperOrient", CmSvValueType::Text,
+                                                                       GetBinOrientation};
 inline constexpr CmSvSecondKey CmSv2ndKey_PaperSourceTable_MediaType{"MediaType", CmSvValueType::Text, GetBinMediaType};
 inline constexpr CmSvSecondKey CmSv2ndKey_PaperSourceTable_TrayName{"TrayName", CmSvValueType::Text, GetBinPaperName};
-inline constexpr CmSvSecondKey CmSv2ndKey_PaperSourceTable_PaperRemain{"PaperRemain", CmSvValueType::Number, GetBinPaperLevel};
+inline constexpr CmSvSecondKey CmSv2ndKey_PaperSourceTable_PaperRemain{"PaperRemain", CmSvValueType::Number,
+                                                                       GetBinPaperLevel};
 inline constexpr CmSvSecondKey CmSv2ndKey_PaperSourceTable_Ftadel{"Ftadel", CmSvValueType::OnOff, GetBinIsAutomatic};
 
 /// Comes without choices: a variant lists the papers, each with its id as value.

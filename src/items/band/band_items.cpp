@@ -29,11 +29,8 @@ struct SdkOperation {
 };
 
 constexpr SdkOperation kSdkOperations[] = {
-    {JobOperation::Print, 0, true},
-    {JobOperation::Foliamixer, 1, true},
-    {JobOperation::Interrupt, 2, true},
-    {JobOperation::Store, 3, false},
-    {JobOperation::Secured, 5, false},
+    {JobOperation::Print, 0, true},  {JobOperation::Foliamixer, 1, true}, {JobOperation::Interrupt, 2, true},
+    {JobOperation::Store, 3, false}, {JobOperation::Secured, 5, false},
 };
 
 }  // namespace
@@ -82,7 +79,8 @@ constexpr ButtonItem CmSvPB_EditProfile2{
 
 constexpr ButtonItem CmSvPB_ViewSettings2{"Bs$ViewSetting", ItemId::ViewSettingsButton, IDC_VIEW_SETTINGS};
 constexpr ButtonItem CmSvPB_StatusMonitor2{"Bs$StatusMonitor", ItemId::StatusMonitorButton, IDC_STATUS_MONITOR};
-constexpr ButtonItem CmSvPB_JobOperationsDetailSetting2{"Bs$JobOperationsDetailSetting", ItemId::JobOperationDetailsButton, IDC_JOB_OPERATION_DETAILS};
+constexpr ButtonItem CmSvPB_JobOperationsDetailSetting2{"Bs$JobOperationsDetailSetting",
+                                                        ItemId::JobOperationDetailsButton, IDC_JOB_OPERATION_DETAILS};
 
 constexpr CheckItem CmSvCK_FoliamixerLock2{
     .key = "Bs$FoliamixerLock",

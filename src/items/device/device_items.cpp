@@ -52,7 +52,8 @@ constexpr ComboItem CmSvCB_SpoolSetting{
     .make = Make<SpoolSettingItem>,
 };
 
-constexpr ButtonItem CmSvPB_PaperSourceSettings{"Dev$PaperSourceSettings", ItemId::PaperSourceSettingsButton, IDC_PAPER_SOURCE_SETTINGS};
+constexpr ButtonItem CmSvPB_PaperSourceSettings{"Dev$PaperSourceSettings", ItemId::PaperSourceSettingsButton,
+                                                IDC_PAPER_SOURCE_SETTINGS};
 constexpr ButtonItem CmSvPB_About{"Dev$About", ItemId::AboutButton, IDC_ABOUT};
 
 }  // namespace vms

@@ -12,8 +12,14 @@ constexpr int kMaxMarginMm = 30;
 constexpr int kMaxSheetsPerSet = 15;
 
 constexpr Choice kPrintingMethods[] = {
-    {.keyword = "ALLPAGESATONCE", .value = 0, .sdkValue = SdkBookletMethod::AllPagesAtOnce, .control = IDC_BOOKLET_ALL_PAGES},
-    {.keyword = "DEVIDEINTOSETS", .value = BookletFlag::DivideIntoSets, .sdkValue = SdkBookletMethod::DivideIntoSets, .control = IDC_BOOKLET_DIVIDE_INTO_SETS},
+    {.keyword = "ALLPAGESATONCE",
+     .value = 0,
+     .sdkValue = SdkBookletMethod::AllPagesAtOnce,
+     .control = IDC_BOOKLET_ALL_PAGES},
+    {.keyword = "DEVIDEINTOSETS",
+     .value = BookletFlag::DivideIntoSets,
+     .sdkValue = SdkBookletMethod::DivideIntoSets,
+     .control = IDC_BOOKLET_DIVIDE_INTO_SETS},
 };
 
 constexpr Choice kPortraitBindings[] = {
@@ -23,12 +29,18 @@ constexpr Choice kPortraitBindings[] = {
 
 constexpr Choice kLandscapeBindings[] = {
     {"LT", BookletBinding::LeftTop, IDS_BOOKLET_BOUND_TOP, 0, 0, {IDI_BOOKLET_TOP, IDI_BOOKLET_TOP_GREYED}},
-    {"RB", BookletBinding::RightBottom, IDS_BOOKLET_BOUND_BOTTOM, 1, 0, {IDI_BOOKLET_BOTTOM, IDI_BOOKLET_BOTTOM_GREYED}},
+    {"RB",
+     BookletBinding::RightBottom,
+     IDS_BOOKLET_BOUND_BOTTOM,
+     1,
+     0,
+     {IDI_BOOKLET_BOTTOM, IDI_BOOKLET_BOTTOM_GREYED}},
 };
 
 void InitBookletBindings(CmSvMulti& item, const FullDevmode& devmode) {
     const LayoutBlock& layout = devmode.layout;
-    SetChoicesFor(item, kBookletBindings, ToggleOrientationByFlag(layout.nupPages, layout.bookletFlags, devmode.pub.dmOrientation));
+    SetChoicesFor(item, kBookletBindings,
+                  ToggleOrientationByFlag(layout.nupPages, layout.bookletFlags, devmode.pub.dmOrientation));
 }
 
 void SwitchAlong(CmSvOnOff& item, bool on) {
@@ -55,7 +67,8 @@ SdkResult PrintingMethodItem::GetValue(SdkId id, SdkBuffer buffer) {
 
 SdkResult PrintingMethodItem::SetValue(SdkId id, SdkBuffer buffer) {
     if (const auto refusal = RefuseSet(buffer)) return *refusal;
-    if (buffer.Read<SdkBookletMethod>() != SdkBookletMethod::DivideIntoSets) return CmSvRadioButton::SetValue(id, buffer);
+    if (buffer.Read<SdkBookletMethod>() != SdkBookletMethod::DivideIntoSets)
+        return CmSvRadioButton::SetValue(id, buffer);
 
     auto* sheets = Manager().Find<CmSvNumeric>(ItemId::BookletSheetPerSets);
     if (!sheets) return SdkResult::Failed;
@@ -72,7 +85,8 @@ bool SheetsPerSetItem::ReadControl(HWND dialog, int sender) {
     return CmSvDigit::ReadControl(dialog, sender);
 }
 
-BookletMarginItem::BookletMarginItem(CmSvConflict& manager, const DigitItem& row) : MarginItem(manager, row, kTenthsPerMm) {}
+BookletMarginItem::BookletMarginItem(CmSvConflict& manager, const DigitItem& row)
+    : MarginItem(manager, row, kTenthsPerMm) {}
 
 Range BookletMarginItem::EntryRange(HWND dialog) const {
     return ReadSpinRange(dialog, spinId).value_or(ShownRange());
@@ -152,7 +166,9 @@ constexpr ComboItem CmSvCB_BookletBindingLocation{
     .choices = kPortraitBindings,
     .init = InitBookletBindings,
     .action = [](CmSvMulti& item, ActionCall& call) { return TurnChoices(item, kBookletBindings, call); },
-    .sdk = {.ids = {SdkId::BookletBindingLocation}, .reset = ResetTo(BookletBinding::LeftTop), .enabledWith = ItemId::BookletOptionsButton},
+    .sdk = {.ids = {SdkId::BookletBindingLocation},
+            .reset = ResetTo(BookletBinding::LeftTop),
+            .enabledWith = ItemId::BookletOptionsButton},
 };
 
 constexpr CheckItem CmSvCK_UseMargin{
@@ -170,7 +186,7 @@ constexpr DigitItem CmSvDGT_BookletMargin{
     .related = {IDC_BOOKLET_MARGIN_LABEL, IDC_BOOKLET_MARGIN_RANGE, IDC_BOOKLET_MARGIN_ICON},
     .look = {.spin = IDC_BOOKLET_MARGIN_SPIN},
     .storage = IN_DEVMODE(layout.bookletMargin),
-    .range = {0, kMaxMarginMm * kTenthsPerMm},
+    .range = {0, kMaxMarginMm* kTenthsPerMm},
     .sdk = {.ids = {SdkId::BookletMargin}, .enabledWith = ItemId::BookletOptionsButton},
     .make = Make<BookletMarginItem>,
 };

@@ -33,7 +33,8 @@ std::optional<Range> ReadSpinRange(HWND dialog, int spin) {
     const HWND control = GetDlgItem(dialog, spin);
     if (!control) return std::nullopt;
     Range range;
-    SendMessageW(control, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&range.minimum), reinterpret_cast<LPARAM>(&range.maximum));
+    SendMessageW(control, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&range.minimum),
+                 reinterpret_cast<LPARAM>(&range.maximum));
     return range;
 }
 
@@ -60,7 +61,8 @@ std::wstring MarginItem::FormatRange() const {
     if (!User().ShowsInches()) {
         return FormatText(Context().LoadResourceString(IDS_FORMAT_RANGE_MILLIMETERS).c_str(), minimum, maximum);
     }
-    return FormatText(Context().LoadResourceString(IDS_FORMAT_RANGE_INCHES).c_str(), FormatShown(minimum).c_str(), FormatShown(maximum).c_str());
+    return FormatText(Context().LoadResourceString(IDS_FORMAT_RANGE_INCHES).c_str(), FormatShown(minimum).c_str(),
+                      FormatShown(maximum).c_str());
 }
 
 bool MarginItem::TakeShown(int number) {

@@ -29,13 +29,13 @@ constexpr Button kBottom{"BOTTOM_W", IDC_STAPLE_BOTTOM, 7};
 constexpr Button kLowerRight{"LOWER_RIGHT_S", IDC_STAPLE_LOWER_RIGHT, 8};
 
 constexpr Choice kPortraitPositions[] = {
-    kUpperLeft.At(TopLeft), kTop.At(TopCenter), kUpperRight.At(TopRight), kLeft.At(MiddleLeft),
+    kUpperLeft.At(TopLeft), kTop.At(TopCenter),        kUpperRight.At(TopRight),    kLeft.At(MiddleLeft),
     kRight.At(MiddleRight), kLowerLeft.At(BottomLeft), kLowerRight.At(BottomRight), kBottom.At(BottomCenter),
 };
 
 constexpr Choice kLandscapePositions[] = {
-    kUpperLeft.At(BottomLeft), kUpperRight.At(TopLeft), kRight.At(TopCenter), kLowerRight.At(TopRight),
-    kTop.At(MiddleLeft), kLeft.At(BottomCenter), kLowerLeft.At(BottomRight), kBottom.At(MiddleRight),
+    kUpperLeft.At(BottomLeft), kUpperRight.At(TopLeft), kRight.At(TopCenter),       kLowerRight.At(TopRight),
+    kTop.At(MiddleLeft),       kLeft.At(BottomCenter),  kLowerLeft.At(BottomRight), kBottom.At(MiddleRight),
 };
 
 struct BindingEdge {
@@ -51,7 +51,8 @@ constexpr BindingEdge kBindingEdges[] = {
 };
 
 const BindingEdge* FindBindingEdge(const CmSvMulti& binding) {
-    const auto found = std::ranges::find_if(kBindingEdges, [&](const BindingEdge& edge) { return binding.Is(edge.binding); });
+    const auto found =
+        std::ranges::find_if(kBindingEdges, [&](const BindingEdge& edge) { return binding.Is(edge.binding); });
     return found == std::end(kBindingEdges) ? nullptr : found;
 }
 
@@ -112,7 +113,8 @@ bool StaplePositionItem::UseTable(std::int16_t orientation) {
 }
 
 bool StaplePositionItem::Init(const FullDevmode& devmode) {
-    const std::int16_t orientation = ToggleOrientationByMode(devmode.job.pageLayout, devmode.layout.nupPages, devmode.pub.dmOrientation);
+    const std::int16_t orientation =
+        ToggleOrientationByMode(devmode.job.pageLayout, devmode.layout.nupPages, devmode.pub.dmOrientation);
     if (!tables_.For(orientation).empty()) tableInUse_ = orientation;
     TurnButtons(orientation);
     return true;

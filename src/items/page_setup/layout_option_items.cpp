@@ -71,9 +71,15 @@ constexpr ComboItem CmSvCB_Edging{
     .sdk = {.ids = {SdkId::Edging}, .reset = ResetTo(Edging::None)},
 };
 
-constexpr ComboItem CmSvCB_PrintDatePosition = PrintPosition<&LayoutBlock::datePosition>("Layout$PrintDatePosition", ItemId::PrintDatePosition, IDC_PRINT_DATE_POSITION, IDC_PRINT_DATE_POSITION_LABEL, SdkId::PrintDatePosition);
-constexpr ComboItem CmSvCB_PrintUserPosition = PrintPosition<&LayoutBlock::userNamePosition>("Layout$PrintUserPosition", ItemId::PrintUserPosition, IDC_PRINT_USER_POSITION, IDC_PRINT_USER_POSITION_LABEL, SdkId::PrintUserPosition);
-constexpr ComboItem CmSvCB_PrintPagePosition = PrintPosition<&LayoutBlock::pageNumberPosition>("Layout$PrintPagePosition", ItemId::PrintPagePosition, IDC_PRINT_PAGE_POSITION, IDC_PRINT_PAGE_POSITION_LABEL, SdkId::PrintPagePosition);
+constexpr ComboItem CmSvCB_PrintDatePosition = PrintPosition<&LayoutBlock::datePosition>(
+    "Layout$PrintDatePosition", ItemId::PrintDatePosition, IDC_PRINT_DATE_POSITION, IDC_PRINT_DATE_POSITION_LABEL,
+    SdkId::PrintDatePosition);
+constexpr ComboItem CmSvCB_PrintUserPosition = PrintPosition<&LayoutBlock::userNamePosition>(
+    "Layout$PrintUserPosition", ItemId::PrintUserPosition, IDC_PRINT_USER_POSITION, IDC_PRINT_USER_POSITION_LABEL,
+    SdkId::PrintUserPosition);
+constexpr ComboItem CmSvCB_PrintPagePosition = PrintPosition<&LayoutBlock::pageNumberPosition>(
+    "Layout$PrintPagePosition", ItemId::PrintPagePosition, IDC_PRINT_PAGE_POSITION, IDC_PRINT_PAGE_POSITION_LABEL,
+    SdkId::PrintPagePosition);
 
 constexpr ButtonItem CmSvPB_LayoutDefault{"Lyop$Default", ItemId::LayoutOptionsDefault, IDC_DEFAULTS};
 constexpr ButtonItem CmSvPB_FormatSettings{"Lyop$FormatSettings", ItemId::FormatSettingsButton, IDC_FORMAT_SETTINGS};

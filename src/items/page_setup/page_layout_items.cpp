@@ -11,16 +11,11 @@ namespace {
 using enum PageLayoutChoice;
 
 constexpr Choice kLayouts[] = {
-    {"NUP_1PAGES", OnePage, IDS_LAYOUT_1_UP, 0},
-    {"NUP_2PAGES", TwoPages, IDS_LAYOUT_2_UP, 1},
-    {"NUP_4PAGES", FourPages, IDS_LAYOUT_4_UP, 2},
-    {"NUP_6PAGES", SixPages, IDS_LAYOUT_6_UP, 10},
-    {"NUP_8PAGES", EightPages, IDS_LAYOUT_8_UP, 3},
-    {"NUP_9PAGES", NinePages, IDS_LAYOUT_9_UP, 4},
-    {"NUP_16PAGES", SixteenPages, IDS_LAYOUT_16_UP, 5},
-    {"POSTER_2X2", Poster2x2, IDS_LAYOUT_POSTER_2X2, 20},
-    {"POSTER_3X3", Poster3x3, IDS_LAYOUT_POSTER_3X3, 21},
-    {"POSTER_4X4", Poster4x4, IDS_LAYOUT_POSTER_4X4, 22},
+    {"NUP_1PAGES", OnePage, IDS_LAYOUT_1_UP, 0},          {"NUP_2PAGES", TwoPages, IDS_LAYOUT_2_UP, 1},
+    {"NUP_4PAGES", FourPages, IDS_LAYOUT_4_UP, 2},        {"NUP_6PAGES", SixPages, IDS_LAYOUT_6_UP, 10},
+    {"NUP_8PAGES", EightPages, IDS_LAYOUT_8_UP, 3},       {"NUP_9PAGES", NinePages, IDS_LAYOUT_9_UP, 4},
+    {"NUP_16PAGES", SixteenPages, IDS_LAYOUT_16_UP, 5},   {"POSTER_2X2", Poster2x2, IDS_LAYOUT_POSTER_2X2, 20},
+    {"POSTER_3X3", Poster3x3, IDS_LAYOUT_POSTER_3X3, 21}, {"POSTER_4X4", Poster4x4, IDS_LAYOUT_POSTER_4X4, 22},
 };
 
 struct LayoutIcons {
@@ -49,7 +44,8 @@ void SetLayoutIcons(CmSvMulti& item, bool color, std::int16_t orientation) {
     if (orientation != DMORIENT_PORTRAIT && orientation != DMORIENT_LANDSCAPE) return;
     for (CmSvChoice& choice : item.Choices()) {
         const LayoutIcons& icons = kLayoutIcons[choice.value];
-        const int icon = (orientation == DMORIENT_PORTRAIT ? icons.portrait : icons.landscape) + (color ? kToColorIcon : 0);
+        const int icon =
+            (orientation == DMORIENT_PORTRAIT ? icons.portrait : icons.landscape) + (color ? kToColorIcon : 0);
         choice.images = {static_cast<std::uint16_t>(icon), static_cast<std::uint16_t>(icon + kToGreyedIcon)};
     }
 }
@@ -105,14 +101,22 @@ constexpr Choice WithSdkValue(Choice choice, PageOrder sdkValue) {
     return choice;
 }
 
-constexpr Choice kLeftToRight = Order("DIRECTION_LR", PageOrder::LeftToRight, IDS_ORDER_LEFT_TO_RIGHT, IDI_ORDER_LEFT_TO_RIGHT);
-constexpr Choice kRightToLeft = Order("DIRECTION_RL", PageOrder::RightToLeft, IDS_ORDER_RIGHT_TO_LEFT, IDI_ORDER_RIGHT_TO_LEFT);
-constexpr Choice kTopToBottom = Order("DIRECTION_UD", PageOrder::TopToBottom, IDS_ORDER_TOP_TO_BOTTOM, IDI_ORDER_TOP_TO_BOTTOM);
-constexpr Choice kBottomToTop = Order("DIRECTION_DU", PageOrder::BottomToTop, IDS_ORDER_BOTTOM_TO_TOP, IDI_ORDER_BOTTOM_TO_TOP);
-constexpr Choice kAcrossFromLeft = Order("DIRECTION_LUR", PageOrder::AcrossFromLeft, IDS_ORDER_ACROSS_FROM_LEFT, IDI_ORDER_ACROSS_FROM_LEFT);
-constexpr Choice kDownFromLeft = Order("DIRECTION_LUD", PageOrder::DownFromLeft, IDS_ORDER_DOWN_FROM_LEFT, IDI_ORDER_DOWN_FROM_LEFT);
-constexpr Choice kAcrossFromRight = Order("DIRECTION_RUL", PageOrder::AcrossFromRight, IDS_ORDER_ACROSS_FROM_RIGHT, IDI_ORDER_ACROSS_FROM_RIGHT);
-constexpr Choice kDownFromRight = Order("DIRECTION_RUD", PageOrder::DownFromRight, IDS_ORDER_DOWN_FROM_RIGHT, IDI_ORDER_DOWN_FROM_RIGHT);
+constexpr Choice kLeftToRight =
+    Order("DIRECTION_LR", PageOrder::LeftToRight, IDS_ORDER_LEFT_TO_RIGHT, IDI_ORDER_LEFT_TO_RIGHT);
+constexpr Choice kRightToLeft =
+    Order("DIRECTION_RL", PageOrder::RightToLeft, IDS_ORDER_RIGHT_TO_LEFT, IDI_ORDER_RIGHT_TO_LEFT);
+constexpr Choice kTopToBottom =
+    Order("DIRECTION_UD", PageOrder::TopToBottom, IDS_ORDER_TOP_TO_BOTTOM, IDI_ORDER_TOP_TO_BOTTOM);
+constexpr Choice kBottomToTop =
+    Order("DIRECTION_DU", PageOrder::BottomToTop, IDS_ORDER_BOTTOM_TO_TOP, IDI_ORDER_BOTTOM_TO_TOP);
+constexpr Choice kAcrossFromLeft =
+    Order("DIRECTION_LUR", PageOrder::AcrossFromLeft, IDS_ORDER_ACROSS_FROM_LEFT, IDI_ORDER_ACROSS_FROM_LEFT);
+constexpr Choice kDownFromLeft =
+    Order("DIRECTION_LUD", PageOrder::DownFromLeft, IDS_ORDER_DOWN_FROM_LEFT, IDI_ORDER_DOWN_FROM_LEFT);
+constexpr Choice kAcrossFromRight =
+    Order("DIRECTION_RUL", PageOrder::AcrossFromRight, IDS_ORDER_ACROSS_FROM_RIGHT, IDI_ORDER_ACROSS_FROM_RIGHT);
+constexpr Choice kDownFromRight =
+    Order("DIRECTION_RUD", PageOrder::DownFromRight, IDS_ORDER_DOWN_FROM_RIGHT, IDI_ORDER_DOWN_FROM_RIGHT);
 
 constexpr Choice kSideBySideOrders[] = {kLeftToRight, kRightToLeft};
 constexpr Choice kStackedOrders[] = {kTopToBottom, kBottomToTop};

@@ -55,7 +55,9 @@ std::wstring FormatPaperSize(UserData& user, PaperExtent size) {
         return user.GetUtility().localeText.LocalizeNumbers(
             FormatText(pattern.c_str(), number / fractions, number % fractions));
     };
-    const auto hundredthsOfAnInch = [](std::int64_t tenthsMm) { return static_cast<int>((tenthsMm * 100 + 127) / 254); };
+    const auto hundredthsOfAnInch = [](std::int64_t tenthsMm) {
+        return static_cast<int>((tenthsMm * 100 + 127) / 254);
+    };
     return format(IDS_PAPER_TIP_WIDTH_MM, size.width, 10) + format(IDS_PAPER_LENGTH_MM, size.length, 10) + L'\n' +
            format(IDS_PAPER_TIP_WIDTH_INCHES, hundredthsOfAnInch(size.width), 100) +
            format(IDS_PAPER_LENGTH_INCHES, hundredthsOfAnInch(size.length), 100);

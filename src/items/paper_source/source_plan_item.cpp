@@ -19,11 +19,20 @@ struct Plan {
 
 constexpr Plan kPlans[] = {
     {PaperSelection::AllPages, SdkPlan::AllPages, {{ItemId::PaperSource, &SdkSourcePlan::other}}},
-    {PaperSelection::FirstLast, SdkPlan::FirstLast,
-     {{ItemId::FirstPage, &SdkSourcePlan::first}, {ItemId::OtherPage, &SdkSourcePlan::other}, {ItemId::LastPage, &SdkSourcePlan::last}}},
-    {PaperSelection::FirstSecondLast, SdkPlan::FirstSecondLast,
-     {{ItemId::FirstPage2nd, &SdkSourcePlan::first}, {ItemId::OtherPage2nd, &SdkSourcePlan::other}, {ItemId::LastPage2nd, &SdkSourcePlan::last}, {ItemId::SecondPage2nd, &SdkSourcePlan::second}}},
-    {PaperSelection::AddCover, SdkPlan::AddCover, {{ItemId::CoverPage, &SdkSourcePlan::first}, {ItemId::OtherPageCover, &SdkSourcePlan::other}}},
+    {PaperSelection::FirstLast,
+     SdkPlan::FirstLast,
+     {{ItemId::FirstPage, &SdkSourcePlan::first},
+      {ItemId::OtherPage, &SdkSourcePlan::other},
+      {ItemId::LastPage, &SdkSourcePlan::last}}},
+    {PaperSelection::FirstSecondLast,
+     SdkPlan::FirstSecondLast,
+     {{ItemId::FirstPage2nd, &SdkSourcePlan::first},
+      {ItemId::OtherPage2nd, &SdkSourcePlan::other},
+      {ItemId::LastPage2nd, &SdkSourcePlan::last},
+      {ItemId::SecondPage2nd, &SdkSourcePlan::second}}},
+    {PaperSelection::AddCover,
+     SdkPlan::AddCover,
+     {{ItemId::CoverPage, &SdkSourcePlan::first}, {ItemId::OtherPageCover, &SdkSourcePlan::other}}},
     {PaperSelection::Transparency, SdkPlan::Transparency, {{ItemId::Interleaf, &SdkSourcePlan::interleaf}}},
 };
 

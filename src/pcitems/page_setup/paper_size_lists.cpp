@@ -54,7 +54,8 @@ bool AnswerPaperVerb(CmSvMulti& item, ActionCall& call) {
     if (call.Is("POSTER_CHECK")) return IsTooLongForPoster(width) || IsTooLongForPoster(length);
     if (call.Is("OFICIO_CHECK")) return IsListedPaperSize(item.Model(), width, length);
     if (call.Is("DONTSETSIZE_1200dpi")) {
-        return !IsCustomSizeInWideRange(item.Model(), {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(length)});
+        return !IsCustomSizeInWideRange(item.Model(),
+                                        {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(length)});
     }
     return CheckUserPaper(item, call);
 }
@@ -95,14 +96,14 @@ std::vector<CmSvChoice> BuildPaperSizeChoices(const CmSv& item, PaperSizeList li
 }
 
 constexpr VariantOf<ComboItem> PCSvCB_PageSize{CmSvCB_PageSize, [](ComboItem& row) {
-    row.afterStore = RepairOutputSize;
-    row.init = ListPapers<PaperSizeList::PageSizes>;
-    row.action = AnswerPaperVerb;
-}};
+                                                   row.afterStore = RepairOutputSize;
+                                                   row.init = ListPapers<PaperSizeList::PageSizes>;
+                                                   row.action = AnswerPaperVerb;
+                                               }};
 
 constexpr VariantOf<ComboItem> PCSvCB_OutPutSize{CmSvCB_OutPutSize, [](ComboItem& row) {
-    row.afterStore = RepairOutputSize;
-    row.init = ListPapers<PaperSizeList::OutputSizes>;
-}};
+                                                     row.afterStore = RepairOutputSize;
+                                                     row.init = ListPapers<PaperSizeList::OutputSizes>;
+                                                 }};
 
 }  // namespace vms

@@ -87,7 +87,8 @@ public:
         const std::optional<FitRatio> fit =
             onlyAsks && PosterMultiplier(Settings()) == 1
                 ? FitRatio{kFull, true}
-                : ComputeFitRatio(Settings(), *Description(), coreData ? coreData->header.spoolMode : SpoolMode::Auto, limits_);
+                : ComputeFitRatio(Settings(), *Description(), coreData ? coreData->header.spoolMode : SpoolMode::Auto,
+                                  limits_);
         if (!fit) return false;
         call.result = CmSvTypedValue::Number(fit->percent);
         return onlyAsks || fit->possible;
@@ -103,20 +104,24 @@ std::optional<FitRatio> ComputeFitRatio(const FullDevmode& settings, const Devic
                                         SpoolMode spoolMode, Range limits) {
     // The layout matters only as far as the device makes it, and only two languages put several pages on a sheet.
     const PageLayout layout = spoolMode == SpoolMode::Host ? PageLayout::Normal : settings.job.pageLayout;
-    const bool nup = layout == PageLayout::Nup && IsOneOf(description.identity.pageLanguage.family, {PdlFamily::Torv4, PdlFamily::TorvLx});
+    const bool nup = layout == PageLayout::Nup &&
+                     IsOneOf(description.identity.pageLanguage.family, {PdlFamily::Torv4, PdlFamily::TorvLx});
 
     if (settings.job.outputSize.id == settings.job.pageSize.id) {
         if (!nup) return FitRatio{kFull, true};
-        if (settings.layout.nupPages == NupPages::Four && !settings.job.printFlags.Has(PrintFlag::NupPattern1)) return FitRatio{kHalf, true};
+        if (settings.layout.nupPages == NupPages::Four && !settings.job.printFlags.Has(PrintFlag::NupPattern1))
+            return FitRatio{kHalf, true};
     }
 
     const Extent page = UsableExtent(settings.job.pageSize, UsesWholeSheet(settings));
     const Extent sheet = UsableExtent(settings.job.outputSize, UsesWholeSheet(settings));
     if (page.across == 0 || page.down == 0) return std::nullopt;
 
-    const std::int64_t percent = PercentThatFits(page, nup ? RoomForOnePage(settings, description) : sheet.Scaled(kFull, kFull));
+    const std::int64_t percent =
+        PercentThatFits(page, nup ? RoomForOnePage(settings, description) : sheet.Scaled(kFull, kFull));
     const int poster = PosterMultiplier(settings) * kFull;
-    const bool fitsAsPoster = layout == PageLayout::Poster && limits.Contains(PercentThatFits(page, sheet.Scaled(poster, poster)));
+    const bool fitsAsPoster =
+        layout == PageLayout::Poster && limits.Contains(PercentThatFits(page, sheet.Scaled(poster, poster)));
     return FitRatio{Range{INT_MIN, INT_MAX}.Clamp(percent), limits.Contains(percent) || fitsAsPoster};
 }
 
@@ -125,6 +130,7 @@ void LimitScalingRatio(DigitItem& row, Range limits) {
     row.make = Make<ScalingRatioItem>;
 }
 
-constexpr VariantOf<DigitItem> PCSvDGT_ScalingRatio{CmSvDGT_ScalingRatio, [](DigitItem& row) { LimitScalingRatio(row, {25, 200}); }};
+constexpr VariantOf<DigitItem> PCSvDGT_ScalingRatio{CmSvDGT_ScalingRatio,
+                                                    [](DigitItem& row) { LimitScalingRatio(row, {25, 200}); }};
 
 }  // namespace vms

@@ -7,7 +7,8 @@ namespace vms {
 namespace {
 
 constexpr KeywordRow<std::uint16_t> kInternationalStampKeywords[] = {
-    {"CONFIDENTIAL", 1}, {"COPY", 2}, {"DRAFT", 3}, {"FILECOPY", 4}, {"FINAL", 5}, {"PRELIMINARY", 6}, {"PROOF", 7}, {"TOPSECRET", 8},
+    {"CONFIDENTIAL", 1}, {"COPY", 2},        {"DRAFT", 3}, {"FILECOPY", 4},
+    {"FINAL", 5},        {"PRELIMINARY", 6}, {"PROOF", 7}, {"TOPSECRET", 8},
 };
 
 void ListStampsOfLanguage(CmSvMulti& item, const FullDevmode&) {
@@ -17,6 +18,7 @@ void ListStampsOfLanguage(CmSvMulti& item, const FullDevmode&) {
 
 }  // namespace
 
-constexpr VariantOf<ComboItem> PCSvCB_StampSelect{CmSvCB_StampSelect, [](ComboItem& row) { row.init = ListStampsOfLanguage; }};
+constexpr VariantOf<ComboItem> PCSvCB_StampSelect{CmSvCB_StampSelect,
+                                                  [](ComboItem& row) { row.init = ListStampsOfLanguage; }};
 
 }  // namespace vms

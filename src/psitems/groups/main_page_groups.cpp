@@ -2,6 +2,7 @@
 #include "items/background/document_items.h"
 #include "items/background/rendering_items.h"
 #include "items/band/band_items.h"
+#include "items/capabilities/capability_items.h"
 #include "items/device/device_items.h"
 #include "items/finishing/finishing_items.h"
 #include "items/page_setup/page_layout_items.h"
@@ -18,7 +19,44 @@ namespace vms {
 
 // One entry a line.
 // clang-format off
-constinit const GroupItems kCapabilitiesItems = {};
+constinit const GroupItems kCapabilitiesItems = {
+    {CmSvCap_Header},
+    {CmSvCap_Engine},
+    {CmSvCap_RAM},
+    {CmSvCap_ROM},
+    {CmSvCap_Inserter},
+    {CmSvCap_Storage},
+    {CmSvCap_Fax},
+    {CmSvCap_PageProtect},
+    {CmSvCap_Font},
+    {CmSvCap_ColorSpace},
+    {CmSvCap_PixelDepth},
+    {CmSvCap_Layout},
+    {CmSvCap_MailBox},
+    {CmSvCap_Staple},
+    {CmSvCap_Fold},
+    {CmSvCap_Form},
+    {CmSvCap_Paper},
+    {CmSvCap_UDP},
+    {CmSvCap_Paperource},
+    {CmSvCap_PaperDestination},
+    {CmSvCap_Media},
+    {CmSvCap_TonerSave},
+    {CmSvCap_SmoothingMode},
+    {CmSvCap_DitherSmoothing},
+    {CmSvCap_Halftone},
+    {CmSvCap_HalftoneObj},
+    {CmSvCap_Grayout},
+    {CmSvCap_VarFuncFlg},
+    {CmSvCap_ExpRAM},
+    {CmSvCap_ExpFontCard},
+    {CmSvCap_ExpDuplex},
+    {CmSvCap_ExpPaperSource},
+    {CmSvCap_ExpPaperDestination},
+    {CmSvCap_ExpInserter},
+    {CmSvCap_ExpStorage},
+    {CmSvCap_ExpFax},
+};
 
 constinit const GroupItems kCommonItems = {
     {CmSvPB_AddProfile2},
