@@ -21,6 +21,8 @@ using ControlSet = std::set<int>;
 constexpr std::initializer_list<ItemId> kItemsNeverShown = {
     ItemId::QualityOk,                   // a page has no OK button of its own
     ItemId::ColorProfileSettingsButton,  // its dialog has no template
+    ItemId::JobSpooling,                 // the list of collating methods sets the same bit
+    ItemId::Trimmer,                     // and so does the list of centre folds
 };
 
 /// The controls that any template of a kind has.
