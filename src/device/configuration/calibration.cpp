@@ -1,6 +1,5 @@
 #include "device/configuration/calibration.h"
 
-#include "base/byte_reader.h"
 #include "base/flags.h"
 #include "device/query/usb_session.h"
 #include "device/record/retrieval.h"
@@ -55,15 +54,6 @@ bool IsStored(const CalibrationStore& store, const DeviceTimeStamp& stamp) {
 }
 
 }  // namespace
-
-std::optional<Bytes> ParseCalibrationData(ByteView buffer) {
-    ByteReader reader(buffer);
-    const auto header = reader.Read<wire::CalibrationHeader>();
-    reader.Seek(header.offset);
-    const ByteView data = reader.ReadBytes(header.size);
-    if (!reader.Ok()) return std::nullopt;
-    return header.present ? Bytes(data.begin(), data.end()) : Bytes();
-}
 
 bool IsRenderedCalibration(const CalibrationRow& row) {
     using Screen = std::pair<std::uint32_t, std::uint32_t>;  // density characteristic, halftone type

@@ -21,9 +21,6 @@ StepResult RefreshDeviceIdentityCache(const QueryTarget& target, bool overUsb);
 /// Stores the device's calibration tables for the user when they have changed.
 StepResult UpdateCalibrationTables(const QueryTarget& target, bool color);
 
-/// The data that follow a wire::CalibrationHeader, which may be none. Nothing when they lie outside the buffer.
-std::optional<Bytes> ParseCalibrationData(ByteView buffer);
-
 /// The calibrations of the screens that the rendering half makes itself.
 bool IsRenderedCalibration(const CalibrationRow& row);
 

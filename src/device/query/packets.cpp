@@ -40,10 +40,6 @@ ByteReader OpenReply(const wire::Packet& reply, Operation operation) {
     return reader;
 }
 
-std::string TextOf(ByteView bytes) {
-    return {bytes.begin(), std::ranges::find(bytes, 0)};
-}
-
 ByteView ReadCounted(ByteReader& reader) {
     return reader.ReadBytes(reader.Read<std::uint8_t>());
 }
@@ -61,6 +57,10 @@ void StoreProperty(ItemProperties& item, ItemProperty property, bool isText, Byt
 }
 
 }  // namespace
+
+std::string TextOf(ByteView bytes) {
+    return {bytes.begin(), std::ranges::find(bytes, 0)};
+}
 
 std::string PadDepartmentName(std::string name) {
     if (name.size() < kDepartmentNameLength) name.insert(0, kDepartmentNameLength - name.size(), '0');
@@ -139,6 +139,15 @@ bool DecodeNamePairs(const wire::Packet& reply, std::vector<NamePair>& pairs) {
         pairs.push_back(std::move(pair));
     }
     return reader.Ok();
+}
+
+std::optional<Bytes> ParseCalibrationData(ByteView buffer) {
+    ByteReader reader(buffer);
+    const auto header = reader.Read<wire::CalibrationHeader>();
+    reader.Seek(header.offset);
+    const ByteView data = reader.ReadBytes(header.size);
+    if (!reader.Ok()) return std::nullopt;
+    return header.present ? Bytes(data.begin(), data.end()) : Bytes();
 }
 
 std::optional<DepartmentReply> DecodeDepartment(const wire::Packet& reply) {

@@ -71,4 +71,10 @@ bool DecodeSourceName(const wire::Packet& reply, SourceNames& names);
 bool DecodeNamePairs(const wire::Packet& reply, std::vector<NamePair>& pairs);
 std::optional<DepartmentReply> DecodeDepartment(const wire::Packet& reply);
 
+/// The data that follow a wire::CalibrationHeader, which may be none. Nothing when they lie outside the buffer.
+std::optional<Bytes> ParseCalibrationData(ByteView buffer);
+
+/// Up to the first NUL.
+std::string TextOf(ByteView bytes);
+
 }  // namespace vms

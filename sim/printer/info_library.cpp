@@ -1,0 +1,146 @@
+// Stands in for the device-information library. Every answer comes from a thread of its own.
+
+#include <memory>
+
+#include "base/text.h"
+#include "device/query/query_status.h"
+#include "platform/handles.h"
+#include "sim/printer/simulated_device.h"
+
+namespace vms::sim {
+namespace {
+
+constexpr auto kNoConnection = static_cast<std::int32_t>(DeviceCode::NoConnection);
+
+class Connection : Immovable {
+public:
+    explicit Connection(Equipment equipment) : device(std::move(equipment)) {}
+    ~Connection() {
+        SetEvent(closing_.Get());
+        Join();
+    }
+
+    template <typename Record>
+    std::int32_t Start(wire::Callback* callback, const Record& record, void* context) {
+        ++requests_;
+        EquipmentLine fault = device.Setting("fault");
+        if (fault.Number("request", requests_) != requests_) fault = {};
+        if (const std::uint32_t code = fault.Number("refuse")) return static_cast<std::int32_t>(code);
+        if (fault.Number("silent")) return 0;
+
+        Join();
+        const std::uint32_t status = fault.Number("status");
+        reply_ = status ? Reply{static_cast<std::int32_t>(status)} : device.Answer(record);
+        callback_ = callback;
+        context_ = context;
+        delayMs_ = fault.Number("late");
+        thread_.Reset(CreateThread(nullptr, 0, Deliver, this, 0, nullptr));
+        return thread_ ? 0 : kNoConnection;
+    }
+
+    SimulatedDevice device;
+
+private:
+    // An answer that is still due when the connection closes comes then.
+    static DWORD WINAPI Deliver(void* parameter) {
+        Connection& self = *static_cast<Connection*>(parameter);
+        if (self.delayMs_ != 0) WaitForSingleObject(self.closing_.Get(), self.delayMs_);
+        const Reply reply = std::move(self.reply_);
+        self.callback_(self.context_, 0, 0, reply.status, reply.answer);
+        return 0;
+    }
+
+    void Join() {
+        if (thread_) WaitForSingleObject(thread_.Get(), INFINITE);
+    }
+
+    UniqueKernelHandle closing_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    UniqueKernelHandle thread_;
+    std::uint32_t requests_ = 0;
+    Reply reply_;
+    wire::Callback* callback_ = nullptr;
+    void* context_ = nullptr;
+    DWORD delayMs_ = 0;
+};
+
+/// Sets the connection only when it answers 0.
+std::int32_t Connect(std::string_view address, bool withIpAddress, std::unique_ptr<Connection>& connection) {
+    const std::size_t split = withIpAddress ? address.rfind("!!!") : address.size();
+    auto equipment = split == address.npos ? std::nullopt : LoadEquipment(AnsiToWideACP(address.substr(0, split)));
+    if (!equipment) return kNoConnection;
+
+    auto opened = std::make_unique<Connection>(std::move(*equipment));
+    if (withIpAddress && opened->device.Setting("address").name != address.substr(split + 3)) return kNoConnection;
+    const auto code = static_cast<std::int32_t>(opened->device.Setting("fault").Number("open"));
+    if (code == 0) connection = std::move(opened);
+    return code;
+}
+
+std::int32_t Succeed() {
+    return 0;
+}
+
+std::int32_t ProbeDevice(const char* address, std::uint32_t) {
+    std::unique_ptr<Connection> connection;
+    return Connect(address, false, connection);
+}
+
+std::int32_t OpenDevice(const char* address, std::uint32_t withIpAddress, wire::Session* session) {
+    std::unique_ptr<Connection> connection;
+    const std::int32_t code = Connect(address, withIpAddress, connection);
+    *session = connection.release();
+    return code;
+}
+
+std::int32_t CloseDevice(wire::Session session) {
+    const std::unique_ptr<Connection> closed(static_cast<Connection*>(session));
+    return 0;
+}
+
+std::int32_t GetDeviceIdentity(const char* address, std::uint32_t, std::uint32_t withIpAddress, wire::IdentityAnswer* answer) {
+    std::unique_ptr<Connection> connection;
+    if (const std::int32_t code = Connect(address, withIpAddress, connection)) return code;
+    const EquipmentLine version = connection->device.Setting("version");
+    answer->majorVersion = static_cast<std::uint16_t>(version.Number("major"));
+    answer->minorVersion = static_cast<std::uint16_t>(version.Number("minor"));
+    return 0;
+}
+
+std::int32_t GetCalibrationData(wire::Session session, std::uint32_t, std::uint32_t id, std::uint32_t, void* buffer,
+                                std::uint32_t size, std::uint32_t* filled) {
+    *filled = size;
+    return static_cast<Connection*>(session)->device.ReadCalibration(id, WritableBytesAt(buffer, size)) ? 0 : -1;
+}
+
+template <typename Record>
+std::int32_t Request(wire::Session session, wire::Callback* callback, std::uint64_t*, const Record* record, void* context) {
+    return static_cast<Connection*>(session)->Start(callback, *record, context);
+}
+
+constexpr wire::DeviceInfoInterface kInterface{
+    .initialize = Succeed,
+    .terminate = Succeed,
+    .probeDevice = ProbeDevice,
+    .openInfo = [](const char*, void**) { return static_cast<std::int32_t>(DeviceCode::NotSupported); },
+    .closeDevice = CloseDevice,
+    .getCalibrationData = GetCalibrationData,
+    .getAttributes = Request,
+    .exchangePacket = Request,
+    .getAttributeTable = Request,
+    .getIdList = Request,
+    .getValue = Request,
+    .getCounts = Request,
+    .getObjectAttributes = Request,
+    .getObjectIds = Request,
+    .getTypedLists = Request,
+    .openDevice = OpenDevice,
+    .getDeviceIdentity = GetDeviceIdentity,
+};
+
+}  // namespace
+
+extern "C" const wire::DeviceInfoInterface* HEXO_GetInterface(std::uint32_t version) {
+    return version == wire::kInterfaceVersion ? &kInterface : nullptr;
+}
+
+}  // namespace vms::sim
