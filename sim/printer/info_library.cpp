@@ -1,5 +1,6 @@
-// Stands in for the device-information library. Every answer comes from a thread of its own.
+// Stands in for the device-information library. Each session answers from a thread of its own.
 
+#include <atomic>
 #include <memory>
 
 #include "base/text.h"
@@ -17,7 +18,7 @@ public:
     explicit Connection(Equipment equipment) : device(std::move(equipment)) {}
     ~Connection() {
         SetEvent(closing_.Get());
-        Join();
+        if (thread_) WaitForSingleObject(thread_.Get(), INFINITE);
     }
 
     template <typename Record>
@@ -28,39 +29,45 @@ public:
         if (const std::uint32_t code = fault.Number("refuse")) return static_cast<std::int32_t>(code);
         if (fault.Number("silent")) return 0;
 
-        Join();
+        if (!thread_) thread_.Reset(CreateThread(nullptr, 0, Deliver, this, 0, nullptr));
+        if (!thread_ || busy_) return static_cast<std::int32_t>(DeviceCode::DeviceBusy);
         const std::uint32_t status = fault.Number("status");
-        reply_ = status ? Reply{static_cast<std::int32_t>(status)} : device.Answer(record);
-        callback_ = callback;
-        context_ = context;
-        delayMs_ = fault.Number("late");
-        thread_.Reset(CreateThread(nullptr, 0, Deliver, this, 0, nullptr));
-        return thread_ ? 0 : kNoConnection;
+        Reply reply = status ? Reply{static_cast<std::int32_t>(status)} : device.Answer(record);
+        due_ = {std::move(reply), callback, context, fault.Number("late")};
+        busy_ = true;
+        SetEvent(asked_.Get());
+        return 0;
     }
 
     SimulatedDevice device;
 
 private:
+    struct Delivery {
+        Reply reply;
+        wire::Callback* callback = nullptr;
+        void* context = nullptr;
+        DWORD delayMs = 0;
+    };
+
     // An answer that is still due when the connection closes comes then.
     static DWORD WINAPI Deliver(void* parameter) {
         Connection& self = *static_cast<Connection*>(parameter);
-        if (self.delayMs_ != 0) WaitForSingleObject(self.closing_.Get(), self.delayMs_);
-        const Reply reply = std::move(self.reply_);
-        self.callback_(self.context_, 0, 0, reply.status, reply.answer);
+        const HANDLE events[] = {self.asked_.Get(), self.closing_.Get()};
+        while (WaitForMultipleObjects(2, events, FALSE, INFINITE) == WAIT_OBJECT_0) {
+            const Delivery due = std::move(self.due_);
+            if (due.delayMs != 0) WaitForSingleObject(self.closing_.Get(), due.delayMs);
+            self.busy_ = false;
+            due.callback(due.context, 0, 0, due.reply.status, due.reply.answer);
+        }
         return 0;
     }
 
-    void Join() {
-        if (thread_) WaitForSingleObject(thread_.Get(), INFINITE);
-    }
-
+    UniqueKernelHandle asked_{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
     UniqueKernelHandle closing_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
     UniqueKernelHandle thread_;
     std::uint32_t requests_ = 0;
-    Reply reply_;
-    wire::Callback* callback_ = nullptr;
-    void* context_ = nullptr;
-    DWORD delayMs_ = 0;
+    std::atomic<bool> busy_ = false;
+    Delivery due_;
 };
 
 /// Sets the connection only when it answers 0.

@@ -65,25 +65,27 @@ SimulatedDevice::SimulatedDevice(Equipment equipment) : equipment_(std::move(equ
     if (const std::uint32_t seed = Setting("fault").Number("garble")) garbler_.emplace(seed);
 }
 
-EquipmentLine SimulatedDevice::Setting(std::string_view keyword) const {
+const EquipmentLine& SimulatedDevice::Setting(std::string_view keyword) const {
     const auto line = std::ranges::find(equipment_, keyword, &EquipmentLine::keyword);
-    return line == equipment_.end() ? EquipmentLine() : *line;
+    return line == equipment_.end() ? missing_ : *line;
 }
 
 bool SimulatedDevice::Garbles(unsigned oneIn) {
     return garbler_ && (*garbler_)() % oneIn == 0;
 }
 
+EquipmentLine SimulatedDevice::Garbled(EquipmentLine line) {
+    if (Garbles(6)) line.name.resize((*garbler_)() % 256, static_cast<char>((*garbler_)()));
+    for (auto& [key, values] : line.values) {
+        if (Garbles(4)) values.assign((*garbler_)() % 8, (*garbler_)() >> (*garbler_)() % 32);
+    }
+    return line;
+}
+
 Equipment SimulatedDevice::Lines(std::string_view keyword) {
     Equipment lines;
-    for (const EquipmentLine& original : equipment_) {
-        if (original.keyword != keyword || Garbles(10)) continue;
-        EquipmentLine line = original;
-        if (Garbles(6)) line.name.resize((*garbler_)() % 256, static_cast<char>((*garbler_)()));
-        for (auto& [key, values] : line.values) {
-            if (Garbles(4)) values.assign((*garbler_)() % 8, (*garbler_)() >> (*garbler_)() % 32);
-        }
-        lines.insert(lines.end(), Garbles(20) ? 20 : 1, line);
+    for (const EquipmentLine& line : equipment_) {
+        if (line.keyword == keyword && !Garbles(10)) lines.insert(lines.end(), Garbles(40) ? 20 : 1, Garbled(line));
     }
     return lines;
 }
@@ -137,7 +139,7 @@ Unit SimulatedDevice::UnitOf(const EquipmentLine& line) {
 }
 
 const void* SimulatedDevice::DeviceValue(Attribute attribute) {
-    const EquipmentLine has = Setting("has");
+    const EquipmentLine& has = Setting("has");
     const auto present = [&](std::string_view what) { return has.Number(what) ? kPresent : std::uint8_t{0}; };
     const auto byte = [&](std::string_view what, std::uint8_t value) { return Keep<std::uint8_t>(present(what) * value); };
     switch (attribute) {
@@ -223,8 +225,8 @@ std::vector<ObjectId> SimulatedDevice::ObjectsOf(std::uint16_t objectClass) {
 std::optional<EquipmentLine> SimulatedDevice::FindObject(ObjectId id) {
     for (const auto& [objectClass, keyword] : kClasses) {
         ObjectId next = objectClass.id << 16;
-        for (const EquipmentLine& line : Lines(keyword)) {
-            if (line.Number("id", next++) == id) return line;
+        for (const EquipmentLine& line : equipment_) {
+            if (line.keyword == keyword && line.Number("id", next++) == id) return Garbled(line);
         }
     }
     return std::nullopt;

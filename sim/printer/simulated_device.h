@@ -21,7 +21,7 @@ public:
     explicit SimulatedDevice(Equipment equipment);
 
     /// The first line with that keyword, or an empty one.
-    EquipmentLine Setting(std::string_view keyword) const;
+    const EquipmentLine& Setting(std::string_view keyword) const;
 
     Reply Answer(const wire::ObjectAttributesRequest& request);
     Reply Answer(const wire::AttributesRequest& request);
@@ -35,8 +35,9 @@ public:
     bool ReadCalibration(wire::ObjectId id, ByteSpan buffer);
 
 private:
-    // Under "fault garble=SEED" these three damage what they hand out.
+    // Under "fault garble=SEED" these damage what they hand out.
     bool Garbles(unsigned oneIn);
+    EquipmentLine Garbled(EquipmentLine line);
     Equipment Lines(std::string_view keyword);
     template <typename Count = std::uint8_t, typename T>
     wire::List<T, Count> List(const std::vector<T>& items);
@@ -63,6 +64,7 @@ private:
     wire::List<wire::AttributeEntry, std::uint16_t> Entries(wire::ObjectId id, std::span<const wire::Attribute> wanted);
 
     Equipment equipment_;
+    EquipmentLine missing_;
     std::optional<std::mt19937> garbler_;
     wire::Memory memory_;
 };
