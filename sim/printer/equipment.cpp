@@ -127,7 +127,8 @@ std::optional<Equipment> LoadEquipment(const std::wstring& printerName) {
     std::erase_if(*equipment, [&](const EquipmentLine& line) {
         return std::ranges::count(*changes, line.keyword, &EquipmentLine::keyword) != 0;
     });
-    std::ranges::copy_if(*changes, std::back_inserter(*equipment), [](const auto& line) { return !line.Number("none"); });
+    std::ranges::copy_if(*changes, std::back_inserter(*equipment),
+                         [](const auto& line) { return !line.Number("none"); });
     return equipment;
 }
 

@@ -104,7 +104,8 @@ std::int32_t CloseDevice(wire::Session session) {
     return 0;
 }
 
-std::int32_t GetDeviceIdentity(const char* address, std::uint32_t, std::uint32_t withIpAddress, wire::IdentityAnswer* answer) {
+std::int32_t GetDeviceIdentity(const char* address, std::uint32_t, std::uint32_t withIpAddress,
+                               wire::IdentityAnswer* answer) {
     std::unique_ptr<Connection> connection;
     if (const std::int32_t code = Connect(address, withIpAddress, connection)) return code;
     const EquipmentLine version = connection->device.Setting("version");
@@ -120,7 +121,8 @@ std::int32_t GetCalibrationData(wire::Session session, std::uint32_t, std::uint3
 }
 
 template <typename Record>
-std::int32_t Request(wire::Session session, wire::Callback* callback, std::uint64_t*, const Record* record, void* context) {
+std::int32_t Request(wire::Session session, wire::Callback* callback, std::uint64_t*, const Record* record,
+                     void* context) {
     return static_cast<Connection*>(session)->Start(callback, *record, context);
 }
 

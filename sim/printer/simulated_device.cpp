@@ -141,7 +141,9 @@ Unit SimulatedDevice::UnitOf(const EquipmentLine& line) {
 const void* SimulatedDevice::DeviceValue(Attribute attribute) {
     const EquipmentLine& has = Setting("has");
     const auto present = [&](std::string_view what) { return has.Number(what) ? kPresent : std::uint8_t{0}; };
-    const auto byte = [&](std::string_view what, std::uint8_t value) { return Keep<std::uint8_t>(present(what) * value); };
+    const auto byte = [&](std::string_view what, std::uint8_t value) {
+        return Keep<std::uint8_t>(present(what) * value);
+    };
     switch (attribute) {
         case Attribute::ProductName: return Keep(Text(Setting("product").name));
         case Attribute::Version: return Keep(VersionValue{.functionVersion = Word(Setting("version"), "function")});
@@ -149,11 +151,14 @@ const void* SimulatedDevice::DeviceValue(Attribute attribute) {
         case Attribute::DuplexModes: return Keep(List<std::uint8_t, BytePair>({{kDuplexLongEdge, present("duplex")}}));
         case Attribute::StorageStates: return Keep(List<std::uint8_t, BytePair>({{kMailboxStorage, present("disk")}}));
         case Attribute::Resolutions:
-            return Keep(List<std::uint8_t, ResolutionValue>({{0, 600, 600, kPresent}, {0, 1200, 1200, present("1200dpi")}}));
-        case Attribute::Authentication: return Keep(Lines("department").empty() ? std::uint8_t{0} : kDepartmentAuthentication);
+            return Keep(
+                List<std::uint8_t, ResolutionValue>({{0, 600, 600, kPresent}, {0, 1200, 1200, present("1200dpi")}}));
+        case Attribute::Authentication:
+            return Keep(Lines("department").empty() ? std::uint8_t{0} : kDepartmentAuthentication);
         case Attribute::ColorPriority: return byte("black_and_white_priority", kBlackAndWhitePriority);
         case Attribute::SecurityFunctions: return Keep(List(Bytes(present("secured_print"), kSecuredPrintFunction)));
-        case Attribute::SecureWatermark: return Keep(present("secure_watermark") ? WatermarkState::On : WatermarkState::Off);
+        case Attribute::SecureWatermark:
+            return Keep(present("secure_watermark") ? WatermarkState::On : WatermarkState::Off);
         case Attribute::PunchDie: return Keep(TextRecord{.name = Text(Setting("die").name)});
         case Attribute::JobCapabilities:
             return Keep(ThreeLists{{Values<std::uint8_t>(Setting("capabilities"), "first"),
@@ -165,7 +170,8 @@ const void* SimulatedDevice::DeviceValue(Attribute attribute) {
             return Keep(List<std::uint16_t>(entries));
         }
         case Attribute::SourceUnits:
-            return Keep(ListOf("source", [&](const auto& line) { return SourceUnit{UnitOf(line), 0, line.Number("holds")}; }));
+            return Keep(
+                ListOf("source", [&](const auto& line) { return SourceUnit{UnitOf(line), 0, line.Number("holds")}; }));
         case Attribute::SourceStatus:
             return Keep(ListOf("source", [](const EquipmentLine& line) {
                 return SourceStatus{.media = Byte(line, "media"),
@@ -175,11 +181,13 @@ const void* SimulatedDevice::DeviceValue(Attribute attribute) {
             }));
         case Attribute::InstalledOptions:
             return Keep(ListOf("option", [&](const auto& line) { return OptionUnit{UnitOf(line)}; }));
-        case Attribute::OutputUnits: return Keep(ListOf("output", [&](const auto& line) { return OutputUnit{UnitOf(line)}; }));
+        case Attribute::OutputUnits:
+            return Keep(ListOf("output", [&](const auto& line) { return OutputUnit{UnitOf(line)}; }));
         case Attribute::UnitGroups: {
             const auto units = ListOf("unit", [&](const EquipmentLine& line) {
                 std::vector<UnitAbility> abilities;
-                for (const std::uint32_t function : line.List("can")) abilities.push_back({static_cast<UnitFunction>(function)});
+                for (const std::uint32_t function : line.List("can"))
+                    abilities.push_back({static_cast<UnitFunction>(function)});
                 return GroupUnit{UnitKind{Byte(line, "kind")}, Text(line.name), List(abilities)};
             });
             return Keep(List<std::uint8_t, UnitGroup>({{0, units}}));
@@ -204,7 +212,8 @@ const void* SimulatedDevice::ObjectValue(const EquipmentLine& line, Attribute at
         case Attribute::ProfileColorSpace: return Keep(Byte(line, "space"));
         case Attribute::HalftoneType: return Keep(Byte(line, "halftone"));
         case Attribute::DensityCharacteristic: return Keep(Byte(line, "density"));
-        case Attribute::CalibrationResolution: return Keep(CalibrationResolution{8, Word(line, "dpi"), Word(line, "dpi")});
+        case Attribute::CalibrationResolution:
+            return Keep(CalibrationResolution{8, Word(line, "dpi"), Word(line, "dpi")});
         case Attribute::InputDepth:
         case Attribute::OutputDepth: return Keep(Byte(line, "depth", 8));
         default: return nullptr;
@@ -257,7 +266,8 @@ Reply SimulatedDevice::Answer(const AttributesRequest& request) {
 
 Reply SimulatedDevice::Answer(const AttributeTableRequest& request) {
     std::vector<TableRow> rows;
-    for (const ObjectId id : request.objects.Items()) rows.push_back({id, Entries(id, request.attributes.Items()).items});
+    for (const ObjectId id : request.objects.Items())
+        rows.push_back({id, Entries(id, request.attributes.Items()).items});
     return Finish(AttributeTable{request.objects.count, request.attributes.count, List(rows).items});
 }
 
@@ -279,17 +289,19 @@ std::vector<const void*> SimulatedDevice::MediaElements(bool ofSources) {
     std::vector<const void*> elements;
     for (const EquipmentLine& line : Lines(ofSources ? "source" : "medium")) {
         std::vector<Value> values;
-        for (const std::uint16_t word : {Word(line, "weight"), Word(line, "surface", 1), Word(line, "form", 1), Word(line, "colour", 1)}) {
+        for (const std::uint16_t word :
+             {Word(line, "weight"), Word(line, "surface", 1), Word(line, "form", 1), Word(line, "colour", 1)}) {
             if (sizeof(Value) == 1) values.push_back(word >> 8);
             values.push_back(static_cast<Value>(word));
         }
         const auto brand = line.List("brand");
         const CountedText name = Text(line.name);
-        const MediaElement<Value> element{.brandId = Word(line, "brand"),
-                                          .media = brand.empty() ? Word(line, "media") : static_cast<std::uint16_t>(brand.back()),
-                                          .length = name.length,
-                                          .text = name.text,
-                                          .values = List(values)};
+        const MediaElement<Value> element{
+            .brandId = Word(line, "brand"),
+            .media = brand.empty() ? Word(line, "media") : static_cast<std::uint16_t>(brand.back()),
+            .length = name.length,
+            .text = name.text,
+            .values = List(values)};
         elements.push_back(ofSources ? Keep(SourceMediaElement<Value>{Byte(line, "number"), element}) : Keep(element));
     }
     return elements;
@@ -319,7 +331,8 @@ Reply SimulatedDevice::Answer(const Packet& request) {
     if (request.operation == Operation::SourceName) {
         reader.Skip(2);
         const std::string key = ReadName(reader);
-        const auto index = static_cast<std::uint32_t>(std::ranges::find(kSourceNameKeys, key, &SourceNameKey::key) - kSourceNameKeys);
+        const auto index =
+            static_cast<std::uint32_t>(std::ranges::find(kSourceNameKeys, key, &SourceNameKey::key) - kSourceNameKeys);
         for (const EquipmentLine& line : Lines("paper_name")) {
             if (line.Number("source") != index) continue;
             WriteName(writer, key);

@@ -21,10 +21,12 @@ using wire::UnitFunction;
 using wire::UnitKind;
 
 ModelFacts Facts(ModelNumber model, Feature extra = Feature::None) {
-    return {model, SampleDescription(), [=](Feature feature) { return feature == extra || HasFamilyFeature(model, feature); }, true};
+    return {model, SampleDescription(),
+            [=](Feature feature) { return feature == extra || HasFamilyFeature(model, feature); }, true};
 }
 
-UnitEntry Source(std::string name, Position position = {}, SourceType type = SourceType::Cassette, uint32_t sheets = 0) {
+UnitEntry Source(std::string name, Position position = {}, SourceType type = SourceType::Cassette,
+                 uint32_t sheets = 0) {
     return {0, std::move(name), type, {position}, sheets};
 }
 
@@ -53,11 +55,14 @@ std::vector<int> AskedAttributes(const ConfigurationRequest& request) {
 
 TEST(ConfigurationRequest, DependsOnTheController) {
     const auto office = BuildConfigurationRequest(Facts(1017));
-    EXPECT_THAT(AskedAttributes(office), ElementsAre(1056, 2297, 115, 2152, 2150, 2321, 2153, 1082, 2058, 1016, 2296, 2372, 109, 2408));
-    EXPECT_TRUE(office.checkProductName && office.listProfiles && !office.readCalibration && office.sourceNameKeys.empty());
+    EXPECT_THAT(AskedAttributes(office),
+                ElementsAre(1056, 2297, 115, 2152, 2150, 2321, 2153, 1082, 2058, 1016, 2296, 2372, 109, 2408));
+    EXPECT_TRUE(office.checkProductName && office.listProfiles && !office.readCalibration &&
+                office.sourceNameKeys.empty());
 
     const auto universal = BuildConfigurationRequest(Facts(5001));
-    EXPECT_THAT(AskedAttributes(universal), ElementsAre(1056, 2152, 2150, 1016, 2058, 2296, 2297, 115, 2321, 2159, 2315));
+    EXPECT_THAT(AskedAttributes(universal),
+                ElementsAre(1056, 2152, 2150, 1016, 2058, 2296, 2297, 115, 2321, 2159, 2315));
     EXPECT_TRUE(!universal.checkProductName && !universal.listProfiles && universal.sourceNameKeys.size() == 7);
 
     EXPECT_THAT(AskedAttributes(BuildConfigurationRequest(Facts(1011))), testing::IsSupersetOf({2163, 89}));
@@ -86,7 +91,11 @@ TEST(InstalledOptions, FollowNamesOutputsAndUnits) {
         {1001, {}, {}, {{UnitKind::Inserter, "Three-Tray Inserter 700"}}, MultiInsertionUnit, true},
         {1017, {}, {Position::InnerTray, Position::Third, Position::FinisherTray}, {}, InnerTray},
         {1017, {"Saddle Finisher 100"}, {Position::InnerTray, Position::FinisherSecondTray}, {}, {Saddle, OptionTray}},
-        {1017, {}, {}, {{UnitKind::Trimmer, "An Inner Trimmer 5"}, {UnitKind::Folder, "Two-Knife Trimmer"}}, {InnerBookletTrimmer, FoldingUnit}},
+        {1017,
+         {},
+         {},
+         {{UnitKind::Trimmer, "An Inner Trimmer 5"}, {UnitKind::Folder, "Two-Knife Trimmer"}},
+         {InnerBookletTrimmer, FoldingUnit}},
         {1008, {}, {}, {inserter, folder}, InsertionFoldingUnit, true},
         {1011, {}, {}, {feeder}, {}},
         {1036, {}, {}, {inserter, feeder}, InsertionUnit, true},
@@ -98,7 +107,9 @@ TEST(InstalledOptions, FollowNamesOutputsAndUnits) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(&test - cases);
-        DeviceInfoRecord record{.outputUnits = {{.positions = test.outputs}}, .unitGroups = {{0, test.units}}, .finishingFunctions = {wire::kStaples}};
+        DeviceInfoRecord record{.outputUnits = {{.positions = test.outputs}},
+                                .unitGroups = {{0, test.units}},
+                                .finishingFunctions = {wire::kStaples}};
         for (const std::string& name : test.options) record.installedOptions.push_back({.name = name});
         PsOptionBlock options{.finishers = ShiftTray};
         ApplyInstalledEquipment(Facts(test.model), record, options);
@@ -109,15 +120,20 @@ TEST(InstalledOptions, FollowNamesOutputsAndUnits) {
 
 TEST(InstalledOptions, TakeSwitchesVersionAndMemory) {
     const auto memory = [](uint32_t kilobytes) {
-        return DataEntry{.kind = wire::DataKind::Memory, .state = wire::kDataEntryReady, .type = wire::DataType::Numbers, .data = {kilobytes}};
+        return DataEntry{.kind = wire::DataKind::Memory,
+                         .state = wire::kDataEntryReady,
+                         .type = wire::DataType::Numbers,
+                         .data = {kilobytes}};
     };
     const ModelFacts facts = Facts(1001, Feature::MemoryOption);
-    DeviceInfoRecord record{.version = {.functionVersion = 0x900},
-                            .jobCapabilities = {{{3, 4, 0}, {1, 6, 7}, {}}},
-                            .dataEntries = {memory(facts.description.features.memory.size), memory(2048)},
-                            .unitGroups = {{0, {{UnitKind::Puncher, "", {{UnitFunction::TwoHoles}, {UnitFunction::FourHolesFrance}}}}}}};
-    PsOptionBlock options{.options = {DeviceOption::SecureWatermark, DeviceOption::DuplexUnit, DeviceOption::DepartmentManagement},
-                          .departmentPinEnabled = 1};
+    DeviceInfoRecord record{
+        .version = {.functionVersion = 0x900},
+        .jobCapabilities = {{{3, 4, 0}, {1, 6, 7}, {}}},
+        .dataEntries = {memory(facts.description.features.memory.size), memory(2048)},
+        .unitGroups = {{0, {{UnitKind::Puncher, "", {{UnitFunction::TwoHoles}, {UnitFunction::FourHolesFrance}}}}}}};
+    PsOptionBlock options{
+        .options = {DeviceOption::SecureWatermark, DeviceOption::DuplexUnit, DeviceOption::DepartmentManagement},
+        .departmentPinEnabled = 1};
     ApplyInstalledEquipment(facts, record, options);
 
     EXPECT_EQ(options.version, FunctionVersion::V4);
@@ -136,7 +152,8 @@ TEST(InstalledOptions, TakeSwitchesVersionAndMemory) {
 TEST(PaperSources, EachDeckRuleGivesItsFeeders) {
     using enum Feeder;
     using enum Position;
-    const auto at = [](std::initializer_list<Position> positions, SourceType type = SourceType::Cassette, uint32_t sheets = 0) {
+    const auto at = [](std::initializer_list<Position> positions, SourceType type = SourceType::Cassette,
+                       uint32_t sheets = 0) {
         std::vector<UnitEntry> units;
         for (const Position position : positions) units.push_back(Source("", position, type, sheets));
         return units;
@@ -158,7 +175,8 @@ TEST(PaperSources, EachDeckRuleGivesItsFeeders) {
         {1018, at({}), OneCassette},
         {1033, at({Third, Fourth}), {}},
     };
-    for (const auto& [model, units, feeders] : cases) EXPECT_EQ(ApplySources(Facts(model), units).feeders.Raw(), feeders.Raw()) << model;
+    for (const auto& [model, units, feeders] : cases)
+        EXPECT_EQ(ApplySources(Facts(model), units).feeders.Raw(), feeders.Raw()) << model;
 
     ModelFacts singleCassette = Facts(1018);
     singleCassette.singleCassette = true;
@@ -167,20 +185,24 @@ TEST(PaperSources, EachDeckRuleGivesItsFeeders) {
     EXPECT_FALSE(ApplySources(Facts(1017), {Source("Drawer 3")}, 24).feeders.Has(EnvelopeFeeder));
 
     PsOptionBlock options;
-    DeviceInfoRecord record{.sourceUnits = at({First, Second, DeckUpper}), .sourceGroups = {{.type = wire::kDeckGroup, .sources = {9}}}};
+    DeviceInfoRecord record{.sourceUnits = at({First, Second, DeckUpper}),
+                            .sourceGroups = {{.type = wire::kDeckGroup, .sources = {9}}}};
     record.sourceUnits[2].kind = 9;
     ApplyPaperSourceUnits(record, options);
     EXPECT_EQ(options.feeders, Flags<Feeder>({TwoCassettes, UniversalSideDeck}));
 }
 
 TEST(PaperSources, FindTheirRowsByNameOrType) {
-    EXPECT_THAT(Levels(ApplySources(Facts(1003), {Source("Drawer1"), Source("Bypass Tray"), Source("drawer2"), Source("Deck")})),
+    EXPECT_THAT(Levels(ApplySources(Facts(1003),
+                                    {Source("Drawer1"), Source("Bypass Tray"), Source("drawer2"), Source("Deck")})),
                 ElementsAre(2, 1, 0, 4, 0, 0));
     EXPECT_THAT(Levels(ApplySources(Facts(1003), {Source("Drawer3"), Source("Deck1")})), ElementsAre(0, 0, 0, 1, 0, 2));
-    EXPECT_THAT(Levels(ApplySources(Facts(1036), {Source("Bypass Tray"), Source("Drawer1"), Source("Deck2", Position::DeckLower, SourceType::Deck, 4000)})),
+    EXPECT_THAT(Levels(ApplySources(Facts(1036), {Source("Bypass Tray"), Source("Drawer1"),
+                                                  Source("Deck2", Position::DeckLower, SourceType::Deck, 4000)})),
                 ElementsAre(2, 0, 0, 3, 0, 0));
     EXPECT_THAT(Levels(ApplySources(Facts(1057, Feature::SourcesByUnitType),
-                                    {Source("?"), Source("?", Position::Second), Source("Drawer1"), Source("?", Position::DeckUpper, SourceType::Deck)})),
+                                    {Source("?"), Source("?", Position::Second), Source("Drawer1"),
+                                     Source("?", Position::DeckUpper, SourceType::Deck)})),
                 ElementsAre(1, 0, 2, 4, 0, 0));
 
     const PsOptionBlock none = ApplySources(Facts(1003), {Source("Shelf")});
@@ -218,7 +240,8 @@ TEST(PaperSources, CodesDependOnRegionAndModel) {
 
 TEST(SourceMedia, ReachTheBinThatTheModelMeans) {
     using enum BinId;
-    const BinId bins[] = {Manual, Cassette1, Cassette2, Cassette3, Cassette4, Cassette5, Cassette6, Cassette7, Cassette8, Cassette9};
+    const BinId bins[] = {Manual,    Cassette1, Cassette2, Cassette3, Cassette4,
+                          Cassette5, Cassette6, Cassette7, Cassette8, Cassette9};
     // The source whose medium each of those bins ends up with.
     const std::tuple<ModelNumber, Flags<Feeder>, uint8_t, std::vector<int>> cases[] = {
         {1001, Feeder::BulkDeck, 9, {0, 1, 2, 3, 4, 0, 0, 0, 0, 0}},

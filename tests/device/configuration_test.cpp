@@ -31,7 +31,8 @@ std::vector<std::wstring> BrandMediaNames(const TestPrinter& printer) {
 }
 
 TEST(GetConfiguration, FindsWhatEachSampleIsDeliveredWith) {
-    for (const SamplePrinter sample : {SamplePrinter::Colour, SamplePrinter::Production, SamplePrinter::ColourProduction}) {
+    for (const SamplePrinter sample :
+         {SamplePrinter::Colour, SamplePrinter::Production, SamplePrinter::ColourProduction}) {
         SCOPED_TRACE(ToRaw(sample));
         const TestPrinter printer(sample);
         OpenSheet sheet(printer);
@@ -42,12 +43,14 @@ TEST(GetConfiguration, FindsWhatEachSampleIsDeliveredWith) {
         const PsOptionBlock& found = sheet.Options();
         EXPECT_EQ(found.finishers.Raw(), delivered.finishers.Raw());
         EXPECT_EQ(found.punchers.Raw(), delivered.punchers.Raw());
-        EXPECT_EQ(found.feeders.Without(Feeder::OneCassette).Raw(), delivered.feeders.Without(Feeder::OneCassette).Raw());
+        EXPECT_EQ(found.feeders.Without(Feeder::OneCassette).Raw(),
+                  delivered.feeders.Without(Feeder::OneCassette).Raw());
         EXPECT_TRUE(found.options.Has({DeviceOption::DuplexUnit, DeviceOption::HardDisk}));
         EXPECT_GT(sheet.context->Core().GetBinList().size(), 4U);
         for (const BinListRow& bin : sheet.context->Core().GetBinList()) {
             const bool inserter = bin.binId >= BinId::Inserter && bin.binId <= BinId::InserterThird;
-            if (!bin.automatic && !inserter) EXPECT_NE(static_cast<int16_t>(bin.paperLevel), kLevelNotReported) << ToRaw(bin.binId);
+            if (!bin.automatic && !inserter)
+                EXPECT_NE(static_cast<int16_t>(bin.paperLevel), kLevelNotReported) << ToRaw(bin.binId);
         }
     }
 }
@@ -59,7 +62,8 @@ TEST(GetConfiguration, ANewContextSeesSourcesMailboxesProfilesAndMedia) {
         const MessageLog log;
         EXPECT_FALSE(sheet.Configuration().HasStoredBoxNames());
         ASSERT_TRUE(sheet.Configuration().GetConfigurationFromDevice(log.window.Get()));
-        EXPECT_THAT(log.texts, ElementsAre(sheet.Text(MessageId::ConfirmGetDeviceStatus), sheet.Text(MessageId::DeviceQuerySucceeded)));
+        EXPECT_THAT(log.texts, ElementsAre(sheet.Text(MessageId::ConfirmGetDeviceStatus),
+                                           sheet.Text(MessageId::DeviceQuerySucceeded)));
         EXPECT_TRUE(sheet.Configuration().WereBoxNamesFetched());
         EXPECT_TRUE(sheet.Configuration().TestFetchedConfiguration());
         sheet.user.GetCoreData()->header.flags.Set(CoreDataFlag::FetchedFromDevice);
@@ -201,8 +205,9 @@ TEST(GetConfiguration, StoresCalibrationTablesWhenTheirStampChanges) {
     OpenSheet sheet(printer);
     const CalibrationStore store(printer.Handle(), printer.Name());
     const auto fetch = [&](const std::string& common) {
-        Equip(printer, "calibration halftone=4 density=1 dpi=600 " + common + "\ncalibration halftone=4 density=2 dpi=600 " +
-                           common + "\ncalibration halftone=2 density=3 dpi=1200 " + common);
+        Equip(printer, "calibration halftone=4 density=1 dpi=600 " + common +
+                           "\ncalibration halftone=4 density=2 dpi=600 " + common +
+                           "\ncalibration halftone=2 density=3 dpi=1200 " + common);
         EXPECT_TRUE(sheet.Configuration().GetConfigurationFromDevice(nullptr));
         return store.LoadCalibrationPattern(1).value_or(CalibrationPattern());
     };
@@ -227,7 +232,8 @@ TEST(MediaLists, AUsersListCountsUntilThePrintersChanges) {
         OpenSheet sheet(printer);
         const bool fetched = sheet.Configuration().GetMediaListFromDevice(nullptr, mode);
         if (fetched) {
-            EXPECT_EQ(sheet.user.GetDevmode()->model.source.flags.Has(SourceFlag::UseStoredMediaSet), mode == MediaFetch::Interactive);
+            EXPECT_EQ(sheet.user.GetDevmode()->model.source.flags.Has(SourceFlag::UseStoredMediaSet),
+                      mode == MediaFetch::Interactive);
         }
         return fetched;
     };
@@ -261,8 +267,9 @@ TEST(MediaLists, BothAnswerFormsGiveTheMediasClassesAndTheirSources) {
         MediaSurface surface;
         BinId bin;
     };
-    for (const Case& test : {Case{SamplePrinter::ColourProduction, MediaType{301}, 170, MediaSurface::CoatedTwoSides, BinId::Cassette9},
-                             Case{SamplePrinter::Production, MediaType{202}, 250, MediaSurface::CoatedOneSide, BinId::Cassette5}}) {
+    for (const Case& test :
+         {Case{SamplePrinter::ColourProduction, MediaType{301}, 170, MediaSurface::CoatedTwoSides, BinId::Cassette9},
+          Case{SamplePrinter::Production, MediaType{202}, 250, MediaSurface::CoatedOneSide, BinId::Cassette5}}) {
         const TestPrinter printer(test.sample);
         OpenSheet sheet(printer);
         ASSERT_TRUE(sheet.Configuration().GetConfigurationFromDevice(nullptr));
@@ -282,20 +289,22 @@ TEST(MediaLists, TellNamesAndWhichPapersAMediumComesIn) {
     EXPECT_FALSE(configuration.IsMediaUsableInSource(1, MediaType{103}, PaperId::A4)) << "there is no list yet";
     EXPECT_FALSE(configuration.GetMediaListFromDevice(nullptr, MediaFetch::Silent, L"COM1:"));
     ASSERT_TRUE(configuration.GetMediaListFromDevice(nullptr, MediaFetch::Silent));
-    EXPECT_EQ(configuration.GetMediaName(0, MediaType::Plain), FindById(SampleDescription().features.mediaTypes, MediaType::Plain)->name);
+    EXPECT_EQ(configuration.GetMediaName(0, MediaType::Plain),
+              FindById(SampleDescription().features.mediaTypes, MediaType::Plain)->name);
     EXPECT_EQ(configuration.GetMediaName(1, MediaType{999}), L"Unknown");
 
     using enum PaperId;
     const std::tuple<uint16_t, MediaType, PaperId, bool> cases[] = {
-        {1, MediaType{103}, Letter, true},       {1, MediaType{103}, A3, false},
-        {1, MediaType{999}, EnvelopeDl, true},   {0, MediaType::Plain, A3, true},
-        {0, MediaType::Plain, EnvelopeDl, false}, {0, MediaType::Plain, JapanesePostcard, false},
+        {1, MediaType{103}, Letter, true},          {1, MediaType{103}, A3, false},
+        {1, MediaType{999}, EnvelopeDl, true},      {0, MediaType::Plain, A3, true},
+        {0, MediaType::Plain, EnvelopeDl, false},   {0, MediaType::Plain, JapanesePostcard, false},
         {0, MediaType::Envelope, EnvelopeDl, true}, {0, MediaType::Envelope, A4, false},
-        {0, MediaType::Postcard, A4, false},     {0, MediaType::Postcard, JapanesePostcard, true},
-        {0, MediaType::Transparency, A5, false}, {0, MediaType::JapanesePaper, Letter, false},
+        {0, MediaType::Postcard, A4, false},        {0, MediaType::Postcard, JapanesePostcard, true},
+        {0, MediaType::Transparency, A5, false},    {0, MediaType::JapanesePaper, Letter, false},
     };
     for (const auto& [brand, media, paper, usable] : cases) {
-        EXPECT_EQ(configuration.IsMediaUsableInSource(brand, media, paper), usable) << ToRaw(media) << " " << ToRaw(paper);
+        EXPECT_EQ(configuration.IsMediaUsableInSource(brand, media, paper), usable)
+            << ToRaw(media) << " " << ToRaw(paper);
     }
 }
 
@@ -336,7 +345,8 @@ TEST(DeviceQueries, LookDepartmentsUpWhereTheDeviceCan) {
     EXPECT_NE(configuration.QueryDeviceStatusValue(1, 1235).value, kDepartmentAccepted);
 
     const TestPrinter byNumber;
-    EXPECT_EQ(OpenSheet(byNumber).Configuration().QueryDeviceValueByNameSession(L"1000").status.detail, DeviceCode::NoNameLookup);
+    EXPECT_EQ(OpenSheet(byNumber).Configuration().QueryDeviceValueByNameSession(L"1000").status.detail,
+              DeviceCode::NoNameLookup);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ int WINAPI EnumerateFamilies(HDC, LPCWSTR family, FONTENUMPROCW callback, LPARAM
         ENUMLOGFONTW font{};
         CopyText(font.elfLogFont.lfFaceName, name);
         CopyText(font.elfFullName, name);
-        return callback(&font.elfLogFont, nullptr, DEVICE_FONTTYPE | (name.starts_with(L"Screen") ? TRUETYPE_FONTTYPE : 0), list);
+        return callback(&font.elfLogFont, nullptr,
+                        DEVICE_FONTTYPE | (name.starts_with(L"Screen") ? TRUETYPE_FONTTYPE : 0), list);
     };
     if (!family) return report(L"Resident") && report(L"Screen");
     return report(family) && report(family + std::wstring(L" Bold")) && report(family + std::wstring(L" Italic"));
@@ -30,7 +31,8 @@ TEST(PrinterFont, ASavedSubstitutionIsThereNextTime) {
         EXPECT_EQ(font.FindSubstById(2)->trueTypeName, L"Screen Italic");
         EXPECT_EQ(font.FindSubstById(0)->substituteName, L"(Download Font)");
         EXPECT_FALSE(font.FindSubstById(3));
-        const std::tuple<const wchar_t*, bool> edits[] = {{L"times roman", true}, {L"Times Roman", false}, {L"Gone", true}};
+        const std::tuple<const wchar_t*, bool> edits[] = {
+            {L"times roman", true}, {L"Times Roman", false}, {L"Gone", true}};
         for (uint32_t id = 0; const auto& [name, marked] : edits) {
             FontSubstRow& row = *font.FindSubstById(id++);
             std::tie(row.substituteName, row.substituteIndex, row.changed) = std::tuple(name, 3, marked);
@@ -57,10 +59,11 @@ TEST(PrinterFont, AreListedForTheSelectedOptionsWhichStayUnsaved) {
     static bool diskWhileListing = false;
     const TestPrinter printer;
     current = &printer;
-    const ImportHook context(nullptr, "CreateICW", +[](LPCWSTR, LPCWSTR, LPCWSTR, const DEVMODEW*) {
-        diskWhileListing = OpenSheet(*current).Options().options.Has(DeviceOption::HardDisk);
-        return CreateCompatibleDC(nullptr);
-    });
+    const ImportHook context(
+        nullptr, "CreateICW", +[](LPCWSTR, LPCWSTR, LPCWSTR, const DEVMODEW*) {
+            diskWhileListing = OpenSheet(*current).Options().options.Has(DeviceOption::HardDisk);
+            return CreateCompatibleDC(nullptr);
+        });
     const ImportHook fonts(nullptr, "EnumFontFamiliesW", EnumerateFamilies);
 
     for (const bool hasOwnRecord : {false, true}) {
@@ -71,7 +74,8 @@ TEST(PrinterFont, AreListedForTheSelectedOptionsWhichStayUnsaved) {
         sheet.user.GetFont()->EnumDeviceFonts();
 
         EXPECT_FALSE(diskWhileListing);
-        EXPECT_THAT(sheet.user.GetFont()->GetDeviceFonts(), testing::ElementsAre(L"Resident", L"Resident Bold", L"Resident Italic"));
+        EXPECT_THAT(sheet.user.GetFont()->GetDeviceFonts(),
+                    testing::ElementsAre(L"Resident", L"Resident Bold", L"Resident Italic"));
         EXPECT_TRUE(OpenSheet(printer).Options().options.Has(DeviceOption::HardDisk));
         EXPECT_EQ(GetPrinterDataChunksSize(printer.Handle(), L"DeviceOption") != 0, hasOwnRecord);
     }

@@ -52,7 +52,8 @@ struct MessageLog {
 };
 
 inline ImportHook RefusePrinterData() {
-    return {nullptr, "SetPrinterDataW", +[](HANDLE, LPWSTR, DWORD, LPBYTE, DWORD) -> DWORD { return ERROR_ACCESS_DENIED; }};
+    return {nullptr, "SetPrinterDataW",
+            +[](HANDLE, LPWSTR, DWORD, LPBYTE, DWORD) -> DWORD { return ERROR_ACCESS_DENIED; }};
 }
 
 }  // namespace vms::test

@@ -39,7 +39,8 @@ TEST(QueryLibrary, TakesTheFirstFileThereIsAndPutsTheDirectoryBack) {
     const auto before = std::filesystem::current_path();
     QueryLibrary library;
     EXPECT_EQ(library.Load({L"none.dll"}, printer.Name()), QueryError::LibraryMissing);
-    EXPECT_EQ(library.Load({L"none.dll"}, printer.Name(), LibraryPlace::SystemDirectory), QueryError::SystemLibraryMissing);
+    EXPECT_EQ(library.Load({L"none.dll"}, printer.Name(), LibraryPlace::SystemDirectory),
+              QueryError::SystemLibraryMissing);
     EXPECT_EQ(library.Load({L"VmxHEXO2.dll"}, L"No such printer"), QueryError::NoDriverDirectory);
     EXPECT_EQ(std::filesystem::current_path(), before);
 
@@ -54,13 +55,16 @@ TEST(QueryLibrary, TakesTheFirstFileThereIsAndPutsTheDirectoryBack) {
 TEST(QueryLibrary, ReadsAnInformationTextInTwoCalls) {
     static int open = 0;
     wire::SecondInfoInterface library{
-        .openInfo = [](const char* name, void** handle) { return *handle = name[0] == 'V' ? &open : nullptr, ++open, 0; },
+        .openInfo = [](const char* name,
+                       void** handle) { return *handle = name[0] == 'V' ? &open : nullptr, ++open, 0; },
         .closeInfo = [](void*) { return --open; },
-        .getInfo = [](void* handle, uint32_t, void* buffer, uint32_t size, uint32_t* length) {
-            *length = 4;
-            if (!handle || size < 8) return static_cast<int32_t>(handle ? DeviceCode::BufferTooSmall : DeviceCode::NotSupported);
-            return std::memcpy(buffer, L"1.2", 8), 0;
-        }};
+        .getInfo =
+            [](void* handle, uint32_t, void* buffer, uint32_t size, uint32_t* length) {
+                *length = 4;
+                if (!handle || size < 8)
+                    return static_cast<int32_t>(handle ? DeviceCode::BufferTooSmall : DeviceCode::NotSupported);
+                return std::memcpy(buffer, L"1.2", 8), 0;
+            }};
     EXPECT_EQ(QueryInfoString(library, L"Version").value, L"1.2");
     EXPECT_EQ(QueryInfoString(library, L"Other").status.status, QueryError::NotSupported);
     EXPECT_EQ(open, 0);
@@ -111,7 +115,8 @@ TEST(DeviceQueryClient, SmallQueriesAndTheirStatus) {
     EXPECT_THAT(client.QueryByteLists().value[1], ElementsAre(1, 2, 3));
     EXPECT_TRUE(client.ListObjects(wire::kJobClass).status.Ok());
     EXPECT_EQ(client.QueryDeviceValueByName("sixteen letters.").status.status, QueryError::NotRun);
-    EXPECT_EQ(client.RequestValue(1, 2).status, DeviceQueryStatus{.value = static_cast<int32_t>(DeviceCode::ServiceFailed)});
+    EXPECT_EQ(client.RequestValue(1, 2).status,
+              DeviceQueryStatus{.value = static_cast<int32_t>(DeviceCode::ServiceFailed)});
 }
 
 TEST(DeviceQueryClient, SurvivesTenThousandGarbledAnswers) {
@@ -124,19 +129,25 @@ TEST(DeviceQueryClient, SurvivesTenThousandGarbledAnswers) {
     size_t answered = 0;
     for (size_t round = 0; answered < 10'000; ++round) {
         const ModelNumber model = models[round % std::size(models)];
-        const ModelFacts facts{model, SampleDescription(), [=](Feature feature) { return HasFamilyFeature(model, feature); }};
+        const ModelFacts facts{model, SampleDescription(),
+                               [=](Feature feature) { return HasFamilyFeature(model, feature); }};
         // Every attribute is damaged on its own, and so counts as an answer.
         DeviceInfoRecord record;
         std::vector<AttributeRequest> requests(1, {{wire::kEngineObject}});
-        for (const AttributePair& pair : BuildConfigurationRequest(facts).pairs) requests[0].attributes.push_back(pair.attribute);
+        for (const AttributePair& pair : BuildConfigurationRequest(facts).pairs)
+            requests[0].attributes.push_back(pair.attribute);
         StoreAttributeAnswers(record, client.RequestAttributes(requests).value);
-        ReadObjectList(client, record, record.mailboxes, wire::kMailboxClass, {Attribute::BoxName, Attribute::BoxNumber}, 30);
+        ReadObjectList(client, record, record.mailboxes, wire::kMailboxClass,
+                       {Attribute::BoxName, Attribute::BoxNumber}, 30);
         if (const auto reply = client.RequestDeviceData(BuildSourceNamePacket("CASSETTE1-NAME")).value) {
             DecodeSourceName(*reply, record.sourceNames);
         }
         client.QueryDeviceValueByName("00001000");
         TypedListRecord lists;
-        StoreTypedLists(lists, client.RequestTypedLists(0, round % 2 ? wire::ListType::SourceMediaFormA : wire::ListType::SourceMediaFormB).value);
+        StoreTypedLists(
+            lists,
+            client.RequestTypedLists(0, round % 2 ? wire::ListType::SourceMediaFormA : wire::ListType::SourceMediaFormB)
+                .value);
         answered += requests[0].attributes.size() + 4;
 
         PsOptionBlock options;
@@ -199,12 +210,17 @@ TEST(Packets, AreBuiltAsTheDeviceExpects) {
 
 TEST(Packets, RepliesAreReadWithinTheirLength) {
     const PacketRequest itemRequest = BuildItemPropertiesPacket(wire::ItemProperty::First);
-    const Bytes itemReply = Join({{0, 0, 0, 3}, ItemElement(1, 2, "abcd"), ItemElement(0, 2, std::string(32, 1)), ItemElement(0, 2, {0, 0, 1, 2})});
+    const Bytes itemReply = Join({{0, 0, 0, 3},
+                                  ItemElement(1, 2, "abcd"),
+                                  ItemElement(0, 2, std::string(32, 1)),
+                                  ItemElement(0, 2, {0, 0, 1, 2})});
     std::vector<ItemProperties> items;
     ASSERT_TRUE(DecodeItemProperties(ReplyTo(itemRequest, itemReply), wire::ItemProperty::First, items));
     EXPECT_EQ(std::tuple(items.at(0).first, items.at(1).first, items.at(2).first), std::tuple(0U, 0U, 0x102U));
 
-    const auto nameReply = [](size_t length) { return Join({"..", Counted("BIN3-NAME"), "..", Counted(std::string(length, 'v'))}); };
+    const auto nameReply = [](size_t length) {
+        return Join({"..", Counted("BIN3-NAME"), "..", Counted(std::string(length, 'v'))});
+    };
     SourceNames names;
     EXPECT_TRUE(DecodeSourceName(ReplyTo(BuildSourceNamePacket(""), nameReply(33)), names));
     EXPECT_EQ(names[11], "");

@@ -43,7 +43,8 @@ protected:
     AddressBlock address{};
     DeviceConnectionParams parameters{0, 1, &address};
     ConnectionInterface connection{
-        .open = [](const char*, AddressBlock*, uint32_t, uint32_t, uint32_t, Session*) { return openConnections += openResult == 0, openResult; },
+        .open = [](const char*, AddressBlock*, uint32_t, uint32_t, uint32_t,
+                   Session*) { return openConnections += openResult == 0, openResult; },
         .close = [](Session) { return --openConnections; },
         .setOption = [](Session, uint32_t, uint32_t, const void*, uint32_t) { return 0; },
         .getStatus = AnswerCodes,
@@ -102,18 +103,19 @@ TEST_F(QueryKinds, AnswersArePackedOrCopied) {
     EXPECT_EQ(units.units[3][3], 't');
 
     items[1] = {Data(ItemKind::Text, "known", 9)};
-    connection.requestNamed = [](Session, ObjectId, Operation, uint32_t count, const NamedRequest*, Callback* callback, void* ticket) {
-        return AnswerCodes(nullptr, 1, &count, callback, ticket);
-    };
+    connection.requestNamed = [](Session, ObjectId, Operation, uint32_t count, const NamedRequest*, Callback* callback,
+                                 void* ticket) { return AnswerCodes(nullptr, 1, &count, callback, ticket); };
     NameLookupQuery names{.entries = {{"other", 1}, {"known", 2}, {std::string(256, 'x'), 3}}};
     RunQueryKind(context, names);
     EXPECT_EQ(std::tuple(names.entries[0].second, names.entries[1].second, names.result), std::tuple(1U, 9U, -12));
 }
 
 TEST_F(QueryKinds, ListsComeInBatchesAndRefuseOtherAnswers) {
-    connection.list = [](Session, uint32_t, uint32_t, uint32_t objectClass, uint32_t, uint32_t first, uint32_t, Callback* callback, void* ticket) {
+    connection.list = [](Session, uint32_t, uint32_t, uint32_t objectClass, uint32_t, uint32_t first, uint32_t,
+                         Callback* callback, void* ticket) {
         const std::vector<BoxItem> boxes(120, {first, 0, {3, "box"}});
-        const ConnectionAnswer answer{objectClass == 1002 ? ConnectionAnswerKind::BoxItems : ConnectionAnswerKind::Status, 120, boxes.data()};
+        const ConnectionAnswer answer{
+            objectClass == 1002 ? ConnectionAnswerKind::BoxItems : ConnectionAnswerKind::Status, 120, boxes.data()};
         return callback(ticket, 0, 0, kComplete, &answer), 0;
     };
     ItemListQuery query{.items{150}};
@@ -124,7 +126,9 @@ TEST_F(QueryKinds, ListsComeInBatchesAndRefuseOtherAnswers) {
     RunQueryKind(context, query);
     EXPECT_TRUE(query.items.empty() && query.result == -1);
 
-    context.list = [](Session, uint32_t, ByteSpan buffer, uint32_t& size, uint32_t) { return size = 8, WriteAt(buffer, 4, 77U) + 1; };
+    context.list = [](Session, uint32_t, ByteSpan buffer, uint32_t& size, uint32_t) {
+        return size = 8, WriteAt(buffer, 4, 77U) + 1;
+    };
     StoredListQuery stored{.mode = 256, .listId = 6};
     EXPECT_EQ(RunQueryKind(context, stored), QueryError::Failed);
     stored.mode = 257;
@@ -134,7 +138,8 @@ TEST_F(QueryKinds, ListsComeInBatchesAndRefuseOtherAnswers) {
 }
 
 TEST_F(QueryKinds, BlocksAndItemsStayWithinTheirBuffers) {
-    connection.getDataBlock = [](Session, uint32_t, uint32_t id, uint32_t, void* buffer, uint32_t size, uint32_t* filled) {
+    connection.getDataBlock = [](Session, uint32_t, uint32_t id, uint32_t, void* buffer, uint32_t size,
+                                 uint32_t* filled) {
         *filled = id + 24;
         return WriteAt(WritableBytesAt(buffer, size), 0, CalibrationHeader{.present = 1, .size = id, .offset = 24}) - 1;
     };

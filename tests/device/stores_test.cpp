@@ -19,7 +19,8 @@ TEST(PrinterKey, FollowsTheDriversFamily) {
     EXPECT_EQ(GetPdlRegistrySubkey(L"A zo3"), L"");
 
     const TestPrinter printer;
-    EXPECT_EQ(BuildPrinterRegistryKey(printer.Handle(), L"\\\\server\\\\queue"), L"Software\\Vemra\\ZO3\\server\\queue");
+    EXPECT_EQ(BuildPrinterRegistryKey(printer.Handle(), L"\\\\server\\\\queue"),
+              L"Software\\Vemra\\ZO3\\server\\queue");
     const PrivatePrinter foreign;
     EXPECT_FALSE(SecuredPrintStore(foreign.Handle(), foreign.Name()).SaveSecuredPrintData({L"Ann", L"1"}));
 }
@@ -35,7 +36,10 @@ TEST(SecuredPrintStore, KeepsAPinUnreadableAndWhole) {
     const Bytes stored = RegReadValue(HKEY_CURRENT_USER, key, L"DATA").value();
     EXPECT_TRUE(std::ranges::search(stored, BytesOf(uint32_t{54321})).empty());
 
-    for (const SecuredUser& refused : {SecuredUser{std::wstring(33, L'n'), L"1"}, {L"Ann", L"12a"}, {L"Ann", L"4294967297"}, {L"Ann", std::wstring(17, L'0')}}) {
+    for (const SecuredUser& refused : {SecuredUser{std::wstring(33, L'n'), L"1"},
+                                       {L"Ann", L"12a"},
+                                       {L"Ann", L"4294967297"},
+                                       {L"Ann", std::wstring(17, L'0')}}) {
         EXPECT_FALSE(store.SaveSecuredPrintData(refused));
     }
     EXPECT_EQ(store.LoadSecuredPrintData(), user);
@@ -135,11 +139,13 @@ TEST(Account, IsCheckedForItsFormAndThenByTheDevice) {
 TEST(ProfileNames, KeepTheirIdsWhileTheDeviceHasThem) {
     const PrivatePrinter printer;
     const auto report = [&](std::initializer_list<const char*> names) {
-        std::vector<ProfileRow> rows = {{0, "Built in", 5, 3, 2, wire::kBuiltIn}, {0, "Other language", 5, 3, 2, 3, {{2}}}};
+        std::vector<ProfileRow> rows = {{0, "Built in", 5, 3, 2, wire::kBuiltIn},
+                                        {0, "Other language", 5, 3, 2, 3, {{2}}}};
         for (const char* name : names) rows.push_back({0, name, 5, 3, 2, 3});
         EXPECT_TRUE(ApplyDownloadedProfileNames(printer.Handle(), rows));
         std::wstring stored;
-        for (const auto& row : LoadDownloadedProfileNames(printer.Handle())) stored += std::to_wstring(row.id) + row.name;
+        for (const auto& row : LoadDownloadedProfileNames(printer.Handle()))
+            stored += std::to_wstring(row.id) + row.name;
         return stored;
     };
     EXPECT_EQ(report({"A", "P", "B"}), L"1A2P3B");

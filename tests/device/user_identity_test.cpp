@@ -38,12 +38,12 @@ TEST_F(UserIdentityTest, TheLoggedOnUserComesFromTheFirstPlaceThatHasOne) {
     Write(kWinlogon, L"DefaultUserName", L"old");
     Write(kWinlogon, L"DefaultDomainName", L"OFFICE");
 
-    const ImportHook computer(nullptr, "GetComputerNameW", +[](wchar_t* name, DWORD* size) -> BOOL { return CopyText({name, *size}, L"DESK"); });
+    const ImportHook computer(
+        nullptr, "GetComputerNameW",
+        +[](wchar_t* name, DWORD* size) -> BOOL { return CopyText({name, *size}, L"DESK"); });
     const std::pair<std::wstring, UserIdentity> cases[] = {
-        {L"A\\B\\ann", {L"ann", L"A\\B"}},
-        {L".\\ann", {L"ann"}},
-        {L"desk\\ann", {L"ann"}},
-        {std::wstring(70, L'a'), {std::wstring(63, L'a')}},
+        {L"A\\B\\ann", {L"ann", L"A\\B"}}, {L".\\ann", {L"ann"}},
+        {L"desk\\ann", {L"ann"}},          {std::wstring(70, L'a'), {std::wstring(63, L'a')}},
         {L"SALES\\", {L"old", L"OFFICE"}},
     };
     for (const auto& [stored, identity] : cases) {

@@ -164,6 +164,7 @@ bool CanBeEnvelopeCassette(const ModelFacts& facts, std::size_t row) {
            (row == 2 || (row == 1 && facts.has(Feature::EnvelopeFeederIsCassette1)));
 }
 
+/// The device numbers the envelopes that such a cassette takes one after the other.
 bool HoldsEnvelopes(const wire::SourceStatus& status) {
     return status.paper >= 21 && status.paper <= 26;
 }

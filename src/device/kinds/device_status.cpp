@@ -126,7 +126,8 @@ std::optional<StatusField> ReadField(Field field, std::span<const wire::StatusIt
     return result;
 }
 
-bool AskCodes(KindConnection& connection, DeviceStatusQuery& query, std::span<const StatusCodes> codes, bool attributes) {
+bool AskCodes(KindConnection& connection, DeviceStatusQuery& query, std::span<const StatusCodes> codes,
+              bool attributes) {
     if (codes.empty()) return true;
     std::vector<std::uint32_t> numbers;
     for (const StatusCodes& code : codes) {

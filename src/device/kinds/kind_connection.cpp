@@ -31,7 +31,8 @@ bool KindConnection::Check(std::int32_t code) {
 bool KindConnection::Await(const std::function<bool(const wire::ConnectionAnswer&)>& take,
                            const std::function<std::int32_t(wire::Callback*, void*)>& call) {
     bool usable = true;
-    PendingRequest pending([&](const void* answer) { usable = take(*static_cast<const wire::ConnectionAnswer*>(answer)); });
+    PendingRequest pending(
+        [&](const void* answer) { usable = take(*static_cast<const wire::ConnectionAnswer*>(answer)); });
     const DeviceQueryStatus status = pending.Wait(call(PendingRequest::Complete, pending.Ticket()));
     lastStatus_ = IsFailure(status.detail) ? static_cast<std::int32_t>(status.detail) : status.value;
     return Check(lastStatus_) && Fail(usable ? status.status : QueryError::Failed);

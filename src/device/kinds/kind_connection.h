@@ -27,7 +27,8 @@ public:
 
     /// Calls an asynchronous operation and waits. `take` runs inside the callback and refuses an answer with false.
     template <typename Operation, typename... Arguments>
-    bool Ask(const std::function<bool(const wire::ConnectionAnswer&)>& take, Operation operation, Arguments... arguments) {
+    bool Ask(const std::function<bool(const wire::ConnectionAnswer&)>& take, Operation operation,
+             Arguments... arguments) {
         return Await(take, [&](wire::Callback* callback, void* ticket) {
             return (interface_.*operation)(session_, arguments..., callback, ticket);
         });
@@ -39,7 +40,8 @@ public:
     bool AskStatus(std::span<const std::uint32_t> codes, const TakeEntry& take);
 
 private:
-    KindConnection(const wire::ConnectionInterface& connection, KindQuery& query) : interface_(connection), query_(query) {}
+    KindConnection(const wire::ConnectionInterface& connection, KindQuery& query)
+        : interface_(connection), query_(query) {}
 
     bool Await(const std::function<bool(const wire::ConnectionAnswer&)>& take,
                const std::function<std::int32_t(wire::Callback*, void*)>& call);

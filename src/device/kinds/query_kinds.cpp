@@ -106,7 +106,8 @@ QueryError RunQueryKind(const QueryKindContext& context, StoredListQuery& query)
         const std::int32_t count = context.list(connection.Session(), query.listId, buffer, size, query.flags);
         if (!connection.Check(count)) return;
 
-        for (std::size_t i = 0; idsOnly && i < kEntries; ++i) WriteAt(query.area, i * StoredListQuery::kEntrySize, ids[i]);
+        for (std::size_t i = 0; idsOnly && i < kEntries; ++i)
+            WriteAt(query.area, i * StoredListQuery::kEntrySize, ids[i]);
         query.count = static_cast<std::uint32_t>(count);
         query.size = std::min(size, static_cast<std::uint32_t>(buffer.size()));
     });
@@ -155,8 +156,8 @@ QueryError RunQueryKind(const QueryKindContext& context, CounterQuery& query) {
 
 QueryError RunQueryKind(const QueryKindContext& context, ValueQuery& query) {
     return KindConnection::Run(context, query, [&](KindConnection& connection) {
-        connection.Check(
-            connection.Interface().getValue(connection.Session(), query.first, query.second, &query.value, &query.area));
+        connection.Check(connection.Interface().getValue(connection.Session(), query.first, query.second, &query.value,
+                                                         &query.area));
     });
 }
 
@@ -195,7 +196,8 @@ QueryError RunQueryKind(const QueryKindContext& context, NameLookupQuery& query)
                 connection.Fail(QueryError::NameTooLong);
                 return;
             }
-            const auto* request = connection.Memory().KeepOne(wire::NamedRequest{0, 2, {keep(query.group), keep(name)}});
+            const auto* request =
+                connection.Memory().KeepOne(wire::NamedRequest{0, 2, {keep(query.group), keep(name)}});
             if (!connection.Ask(take, &Interface::requestNamed, 0, wire::Operation::NamePairs, 1, request)) return;
         }
     });
@@ -220,7 +222,8 @@ QueryError RunQueryKind(const QueryKindContext& context, DataBlockQuery& query) 
     return KindConnection::Run(context, query, [&](KindConnection& connection) {
         constexpr std::uint32_t kBlockTransfer = 1;
         const std::uint32_t on = 1;
-        if (!connection.Check(connection.Interface().setOption(connection.Session(), kBlockTransfer, 0, &on, sizeof on))) {
+        if (!connection.Check(
+                connection.Interface().setOption(connection.Session(), kBlockTransfer, 0, &on, sizeof on))) {
             return;
         }
         for (std::size_t i = 0; i < query.ids.size(); ++i) {

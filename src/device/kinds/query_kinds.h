@@ -21,7 +21,8 @@ struct QueryKindContext {
     bool extendedItems = false;  ///< stored items have the second name and two numbers
 
     // The caller's own questions over the open connection. They fail with a negative code.
-    std::function<std::int32_t(wire::Session, std::uint32_t listId, ByteSpan, std::uint32_t& size, std::uint32_t flags)> list;
+    std::function<std::int32_t(wire::Session, std::uint32_t listId, ByteSpan, std::uint32_t& size, std::uint32_t flags)>
+        list;
     std::function<std::int32_t(wire::Session, std::uint32_t itemId, std::uint32_t parameter, ByteSpan)> storedItem;
     std::function<std::int32_t(wire::Session, std::uint32_t& count)> count;
     std::function<std::int32_t(wire::Session, std::uint32_t& counter)> counter;

@@ -79,14 +79,15 @@ struct ConnectionInterface {
     void* reserved19[8];
     std::int32_t (*getStatus)(Session, std::uint32_t count, const std::uint32_t* codes, Callback*, void* context);
     void* reserved28;
-    std::int32_t (*getAttributes)(Session, ObjectId, std::uint32_t, std::uint32_t count, const std::uint32_t* attributes,
-                                  Callback*, void* context);
+    std::int32_t (*getAttributes)(Session, ObjectId, std::uint32_t, std::uint32_t count,
+                                  const std::uint32_t* attributes, Callback*, void* context);
     std::int32_t (*getValue)(Session, std::uint32_t first, std::uint32_t second, std::uint32_t* value, ValueArea*);
     void* reserved31[4];
     std::int32_t (*requestNamed)(Session, ObjectId, Operation, std::uint32_t count, const NamedRequest*, Callback*,
                                  void* context);
     std::int32_t (*list)(Session, std::uint32_t listParameter, std::uint32_t parameter, std::uint32_t objectClass,
-                         std::uint32_t startParameter, std::uint32_t first, std::uint32_t count, Callback*, void* context);
+                         std::uint32_t startParameter, std::uint32_t first, std::uint32_t count, Callback*,
+                         void* context);
     void* reserved37[2];
     std::int32_t (*getValuePair)(Session, std::uint32_t* first, std::uint32_t* second);
     void* reserved40;
