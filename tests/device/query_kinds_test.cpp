@@ -137,6 +137,29 @@ TEST_F(QueryKinds, ListsComeInBatchesAndRefuseOtherAnswers) {
     EXPECT_EQ(ReadAt<uint32_t>(stored.area, 132), 77U);
 }
 
+TEST_F(QueryKinds, ValuesAndLogEntriesReachTheirRecords) {
+    connection.getValue = [](Session, uint32_t first, uint32_t second, uint32_t* value, ValueArea*) {
+        return *value = first - second, 0;
+    };
+    connection.getValuePair = [](Session, uint32_t*, uint32_t* second) { return *second = 8, -3; };
+    connection.getLog = [](Session, uint32_t kind, uint32_t, uint32_t, Callback* callback, void* ticket) {
+        const LogEntry entries[2] = {{1}, {2}};
+        const ConnectionAnswer answer{ConnectionAnswerKind{kind}, 2, entries};
+        return callback(ticket, 0, 0, kComplete, &answer), 0;
+    };
+    ValueQuery value{.first = 5, .second = 3};
+    ValuePairQuery pair;
+    LogQuery log{.values = {2001}};
+    LogQuery other{.values = {2}};
+    RunQueryKind(context, value);
+    RunQueryKind(context, pair);
+    RunQueryKind(context, log);
+    RunQueryKind(context, other);
+    EXPECT_EQ(std::tuple(value.value, pair.second, pair.result), std::tuple(2U, 8U, -3));
+    EXPECT_EQ(log.entries.at(1)[0], 2);
+    EXPECT_TRUE(other.entries.empty() && other.result == -1);
+}
+
 TEST_F(QueryKinds, BlocksAndItemsStayWithinTheirBuffers) {
     connection.getDataBlock = [](Session, uint32_t, uint32_t id, uint32_t, void* buffer, uint32_t size,
                                  uint32_t* filled) {
