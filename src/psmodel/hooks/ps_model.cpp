@@ -4,13 +4,20 @@
 #include "core/core_data/core_data_store.h"
 #include "core/description/device_description.h"
 #include "core/instance/core_instance.h"
+#include "core/lists/default_paper_list.h"
 #include "psmodel/devmode/model_checks.h"
 #include "psmodel/devmode/model_defaults.h"
 #include "psmodel/devmode/model_section.h"
+#include "psmodel/features/model_features.h"
 #include "psmodel/features/model_traits.h"
 #include "psmodel/fonts/printer_fonts.h"
 #include "psmodel/hooks/ps_model_hooks.h"
+#include "psmodel/hooks/public_part.h"
+#include "psmodel/media/brand_media_store.h"
 #include "psmodel/options/option_block.h"
+#include "psmodel/sizes/paper_filter.h"
+#include "psmodel/sources/source_lists.h"
+#include "psmodel/validation/validation.h"
 #include "resources/defaults/ids.h"
 #include "vocabulary/full_devmode.h"
 
@@ -61,6 +68,33 @@ bool PsModel::GetDriverInfo(CoreInstance& core, DriverInfoBlock& info) {
     return true;
 }
 
+PaperList PsModel::BuildPaperList(CoreInstance& core) {
+    const CoreDataRecord* coreData = core.GetCoreData();
+    if (!coreData) return {};
+    PaperList papers = DefaultHookPaperList(core);
+    FilterPsPaperList(papers, core.GetModelNumber(), coreData->options);
+    return papers;
+}
+
+BinList PsModel::BuildBinList(CoreInstance& core) {
+    return BuildPsBinList(core);
+}
+
+bool PsModel::HasUserPaperBins(CoreInstance& core) {
+    return TestModelFeature(core.GetModelNumber(), Feature::BrandMediaAsSources);
+}
+
+BinList PsModel::BuildUserPaperBinList(CoreInstance& core) {
+    const CoreDataRecord* coreData = core.GetCoreData();
+    if (!coreData || !HasUserPaperBins(core) || !core.GetPrinterHandle()) return {};
+    return BuildBrandMediaBinList(coreData->options, BrandMediaStore(core).ReadBrandMediaRecords());
+}
+
+BinList PsModel::BuildAllBinsList(CoreInstance& core) {
+    const DeviceDescription* description = core.GetDeviceDescription();
+    return description ? BuildAllSourcesList(*description) : BinList();
+}
+
 std::optional<FontSubstTable> PsModel::BuildFontSubstTable(CoreInstance& core, bool) {
     return BuildDefaultFontSubstTable(core.GetModelNumber(), GetACP());
 }
@@ -69,8 +103,33 @@ int16_t PsModel::FontNameToNumber(CoreInstance& core, std::wstring_view name) {
     return PsFontNameToNumber(core.GetModelNumber(), name);
 }
 
+bool PsModel::SetPublicDefaults(CoreInstance& core, FullDevmode& devmode) {
+    return AdjustDefaultDevmode(core, devmode);
+}
+
 bool PsModel::InitPrivateDevmode(CoreInstance& core, FullDevmode& devmode) {
     return SetPsModelDefaults(core, devmode);
+}
+
+bool PsModel::MergePublicPart(CoreInstance& core, FullDevmode& source, FullDevmode& destination) {
+    return AdjustMergedDevmode(core, source, destination);
+}
+
+PaperMatching PsModel::ChoosePaperMatching(CoreInstance&, FullDevmode& source) {
+    return MarkCustomPaperDevmode(source);
+}
+
+bool PsModel::ValidatePrivateDevmode(CoreInstance& core, FullDevmode& source, FullDevmode& destination,
+                                     MergeMode mode) {
+    return vms::ValidatePrivateDevmode(core, source, destination, mode);
+}
+
+bool PsModel::ApplyConstraints(CoreInstance& core, FullDevmode& devmode) {
+    return ApplyPrinterClassFixups(core, devmode);
+}
+
+DWORD PsModel::QueryDeviceCapability(CoreInstance& core, WORD capability, void* output, const DEVMODEW* devmode) {
+    return PsDeviceCapabilities(core, capability, output, devmode);
 }
 
 void PsModel::ExportPrivateDevmode(CoreInstance&, const FullDevmode& devmode, StreamWriter& writer) {

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "context/checks/finishing_checks.h"
+#include "context/checks/media_checks.h"
+#include "context/display_names.h"
+#include "context/printer_traits.h"
+#include "psmodel/media/media_table.h"
+#include "psmodel/media/media_tests.h"
+#include "resources/sources/ids.h"
+#include "support/context/test_context.h"
+#include "support/psmodel/merge_bench.h"
+
+namespace vms::test {
+namespace {
+
+constexpr MediaSelection kBrandTabs = {7, MediaType{3}};
+constexpr MediaSelection kLostBrand = {9, MediaType{9}};
+
+class Checks : public testing::Test, public MediaQuestions {
+protected:
+    Checks() { sheet.User().Members().mediaQuestions = this; }
+    ~Checks() override = default;
+
+    bool IsMediaUsableInSource(std::uint16_t, MediaType media, PaperId paper) const override {
+        return media != MediaType::Transparency || paper == PaperId::A4;
+    }
+    const MediaRecord* FindMedia(std::uint16_t brandId, MediaType media) const override {
+        return FindMediaRecord({&brandTabs, 1}, media, brandId);
+    }
+    std::wstring GetMediaName(std::uint16_t, MediaType) const override { return L"Dividers"; }
+    MediaTarget GetMediaTarget() const override { return target; }
+
+    void Withdraw(MediaType media) { options.availableMedia.SetMediaBit(*FindMediaIndex(media), false); }
+
+    TestPrinter printer{SamplePrinter::Production};
+    TestContext sheet{printer};
+    DriverContext& context = sheet.Context();
+    FullDevmode& job = sheet.Settings();
+    CoreDataRecord& data = *context.GetCoreData();
+    PsOptionBlock& options = data.options;
+    MediaTarget target{};
+    const MediaRecord brandTabs = {kBrandTabs.libraryId, kBrandTabs.media, 160, MediaSurface::Uncoated, MediaForm::Tab};
+};
+
+TEST_F(Checks, AMediumMustSuitTheJobUnlessItIsForAnInsertedSheet) {
+    const MediaRecord& film = *FindStandardMedia(1001, MediaType::Transparency);
+    EXPECT_TRUE(CheckPaperSelection(context, *FindStandardMedia(1001, MediaType::Plain)));
+    EXPECT_FALSE(CheckPaperSelection(context, film));
+    EXPECT_FALSE(IsMediaAllowed(MediaAvailabilityFilter(context, job, true), MediaType::Transparency));
+    target = MediaTarget::InsertedSheet;
+    EXPECT_TRUE(CheckPaperSelection(context, film));
+}
+
+TEST_F(Checks, OnlyTheMediaInUseMustComeInThePaper) {
+    job.job.outputSize.code = PaperId::A3;
+    job.model.source.lastPage.media = MediaType::Transparency;
+    EXPECT_TRUE(CheckPaperSourcePageSettings(context, job));
+    job.paperSource.selection = PaperSelection::FirstLast;
+    EXPECT_FALSE(CheckPaperSourcePageSettings(context, job));
+    job.model.output.flags.Set(OutputFlag::PerfectBinding);
+    job.model.output.bodyPaper = PaperId::A4;
+    EXPECT_TRUE(CheckPaperSourcePageSettings(context, job));
+}
+
+TEST_F(Checks, TheRepairReplacesOnlyWhatIsGone) {
+    SourcePart& source = job.model.source;
+    source.otherPages.media = MediaType::Recycled;
+    source.firstPage.media = MediaType::Color;
+    source.lastPage = source.transparency = kLostBrand;
+    Withdraw(MediaType::Color);
+    options.sources[0].media = MediaType::Heavy1;
+    options.sources[1].media = MediaType::Color;
+
+    EXPECT_TRUE(CheckPaperSourceDevmode(context));
+    EXPECT_EQ(source.otherPages.media, MediaType::Recycled);
+    EXPECT_EQ(source.firstPage, (MediaSelection{0, MediaType::Heavy1}));
+    EXPECT_EQ(source.lastPage, source.firstPage);
+    EXPECT_EQ(source.transparency, (MediaSelection{0, MediaType::Transparency}));
+}
+
+TEST_F(Checks, ExceptionPagesLoseMediaThatAreGone) {
+    const MediaSelection before[] = {{0, MediaType::Plain}, {0, MediaType::Color}, kBrandTabs, kLostBrand};
+    for (int row = 0; row < 4; ++row) {
+        job.model.exceptions[row].mediaLibraryId = before[row].libraryId;
+        job.model.exceptions[row].paperType = before[row].media;
+    }
+    Withdraw(MediaType::Color);
+    options.options.Set(DeviceOption::SkipBrandMediaCheck);
+    ReconcileSheetSettings(context, job);
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(job.model.exceptions[row].paperType, row % 2 ? kMediaSameAsJob : before[row].media) << row;
+    }
+}
+
+TEST_F(Checks, ATraysMediumFallsBackToBrandMediaAndThenToACustomType) {
+    EXPECT_TRUE(IsMediaAllowed(options.availableMedia, LookupTrayMediaType(context).media));
+    options.availableMedia = {};
+    EXPECT_EQ(LookupTrayMediaType(context).media, MediaType::Custom1);
+    options.sources[14] = {.media = kBrandTabs.media, .brandId = kBrandTabs.libraryId};
+    EXPECT_EQ(LookupTrayMediaType(context), kBrandTabs);
+}
+
+TEST_F(Checks, ACoverSourceMustTakeThePaper) {
+    EXPECT_EQ(ChooseCoverSource(context, BinId::InserterUpper, job), BinId::InserterUpper);
+    context.Core().SetPaper(job.job.outputSize, PaperId::A5);
+    EXPECT_EQ(ChooseCoverSource(context, BinId::InserterUpper, job), BinId::Cassette1);
+    EXPECT_TRUE(CanFeedPaperFrom(context, PaperId::A4, BinId::Cassette7));
+    EXPECT_FALSE(CanFeedPaperFrom(context, PaperId::A4, BinId::Cassette10));
+    EXPECT_FALSE(CanFeedPaperFrom(context, PaperId::EnvelopeDl, BinId::Cassette2));
+}
+
+TEST_F(Checks, Finishing) {
+    using F = FinishingChecks;
+    const struct {
+        const char* name;
+        bool (F::*can)() const;
+        void (*spoil)(FullDevmode&, PsOptionBlock&);
+    } cases[] = {
+        {"staple a booklet", &F::CanStaple, [](auto& d, auto&) { d.job.pageLayout = PageLayout::Booklet; }},
+        {"staple without a finisher", &F::CanStaple, [](auto&, auto& o) { o.finishers = {}; }},
+        {"offset stapled sets", &F::CanOffset, [](auto& d, auto&) { d.finisher.flags.Set(FinisherFlag::Staple); }},
+        {"offset custom paper", &F::CanOffset, [](auto& d, auto&) { d.job.outputSize.code = PaperId::Custom; }},
+        {"group unlisted paper", &F::CanGroup, [](auto& d, auto&) { d.job.outputSize.code = PaperId::C0; }},
+        {"Z-fold without the unit", &F::CanZFold, [](auto&, auto& o) { o.foldUnit = {}; }},
+        {"C-fold punched sheets", &F::CanCFold, [](auto& d, auto&) { d.finisher.flags.Set(FinisherFlag::Punch); }},
+        {"a booklet from several sources", &F::CanMakeBooklet,
+         [](auto& d, auto&) { d.paperSource.selection = PaperSelection::FirstLast; }},
+        {"punch without a puncher", &F::CanPunch,
+         [](auto& d, auto& o) {
+             d.finisher.flags.Set(FinisherFlag::Punch);
+             o.punchers = {};
+         }},
+        {"punch A3 along its length", &F::CanPunch,
+         [](auto& d, auto&) {
+             d.finisher.flags.Set(FinisherFlag::Punch);
+             d.job.outputSize.code = PaperId::A3;
+         }},
+    };
+    for (const auto& [name, can, spoil] : cases) {
+        FullDevmode settings = job;
+        CoreDataRecord printerData = data;
+        const F checks(*context.GetDeviceDescription(), printerData, settings);
+        EXPECT_TRUE((checks.*can)()) << name;
+        spoil(settings, printerData.options);
+        EXPECT_FALSE((checks.*can)()) << name;
+    }
+
+    const F checks(*context.GetDeviceDescription(), data, job);
+    EXPECT_TRUE(checks.TwoSidedObstacles().None());
+    EXPECT_FALSE(checks.CanSaddleStitch());
+    job.job.outputSize.code = PaperId::A3;
+    job.job.pageLayout = PageLayout::Booklet;
+    job.paperSource.selection = PaperSelection::AddCover;
+    EXPECT_EQ(checks.TwoSidedObstacles().Raw(), 0x80100U);
+    EXPECT_EQ(checks.CollateObstacles(), Obstacle::Booklet);
+    EXPECT_TRUE(checks.CanSaddleStitch());
+}
+
+TEST_F(Checks, Names) {
+    EXPECT_EQ(GetInserterNameId(context, BinId::InserterThird), UINT{IDS_INSERTER_TRAY_3});
+    EXPECT_EQ(GetInserterNameId(context, BinId::Inserter), 0U);
+    EXPECT_TRUE(GetMediaTypeName(context, kBrandTabs).isTab);
+    EXPECT_EQ(GetMediaTypeName(context, kLostBrand).name, L"Unknown");
+    EXPECT_EQ(FindPaperByChoiceKeyword(context, "A3")->width, 2970);
+    EXPECT_FALSE(FindPaperByChoiceKeyword(context, "a3"));
+    EXPECT_FALSE(GetDriverProductVersion(context).value_or(L"").empty());
+}
+
+TEST(DisplayNames, NumberedMediaNamesAreLoadedIntoACopy) {
+    DeviceDescription description = DescriptionForModel(1017);
+    description.features.mediaTypes[0].name = std::to_wstring(IDS_INSERTER);
+    const TestPrinter printer(description);
+    TestContext sheet(printer);
+    EXPECT_EQ(GetMediaNameRecords(sheet.Context())[0].name, L"Inserter");
+    EXPECT_EQ(sheet.Context().GetDeviceDescription()->features.mediaTypes[0].name,
+              description.features.mediaTypes[0].name);
+}
+
+}  // namespace
+}  // namespace vms::test

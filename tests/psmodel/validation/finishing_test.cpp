@@ -1,0 +1,246 @@
+#include "psmodel/features/model_features.h"
+#include "psmodel/media/media_table.h"
+#include "psmodel/options/punch_rules.h"
+#include "psmodel/sizes/size_ranges.h"
+#include "support/psmodel/merge_bench.h"
+#include "vocabulary/output_tray.h"
+
+namespace vms::test {
+namespace {
+
+using B = MergeBench;
+using D = const FullDevmode;
+using enum FinisherFlag;
+
+void AskPunch(B& b, PunchKind kind) {
+    b.job.finisher.flags.Set(Punch);
+    b.job.model.output.punch = kind;
+}
+
+void AskStitchedBooklet(B& b) {
+    b.UsePaper(PaperId::A3);
+    b.job.job.pageLayout = PageLayout::Booklet;
+    b.job.layout.bookletFlags.Set(BookletFlag::CentreFoldStaple);
+}
+
+TEST(FinishingValidation, AFunctionSurvivesExactlyWhileItsUnitIsFitted) {
+    struct Case {
+        const char* name;
+        void (*ask)(B&);
+        void (*remove)(PsOptionBlock&);
+        bool (*survives)(D&);
+    };
+    const Case cases[] = {
+        {"staple", [](B& b) { b.job.finisher.flags.Set(Staple); }, [](PsOptionBlock& o) { o.finishers = {}; },
+         [](D& d) { return d.finisher.flags.Has(Staple); }},
+        {"punch", [](B& b) { AskPunch(b, PunchKind::On); }, [](PsOptionBlock& o) { o.punchers = {}; },
+         [](D& d) { return d.finisher.flags.Has(Punch) || d.model.output.punch != PunchKind::None; }},
+        {"professional punch", [](B& b) { AskPunch(b, PunchKind::MultiHole); },
+         [](PsOptionBlock& o) { o.punchers.Clear(Puncher::Professional); },
+         [](D& d) { return d.finisher.flags.Has(Punch); }},
+        {"Z-fold",
+         [](B& b) {
+             b.UsePaper(PaperId::A3);
+             b.job.finisher.flags.Set(ZFold);
+         },
+         [](PsOptionBlock& o) { o.foldUnit = {}; }, [](D& d) { return d.finisher.flags.Has(ZFold); }},
+        {"C-fold", [](B& b) { b.job.model.output.flags.Set(OutputFlag::CFold); },
+         [](PsOptionBlock& o) { o.foldUnit = {}; }, [](D& d) { return d.model.output.flags.Has(OutputFlag::CFold); }},
+        {"saddle stitch", AskStitchedBooklet, [](PsOptionBlock& o) { o.finishers = Finisher::StapleSecond; },
+         [](D& d) { return d.layout.bookletFlags.Has(BookletFlag::CentreFoldStaple); }},
+        {"trim",
+         [](B& b) {
+             AskStitchedBooklet(b);
+             b.job.model.output.flags.Set(OutputFlag::Trim);
+         },
+         [](PsOptionBlock& o) { o.finishers.Clear(Finisher::AnyTrimmer); },
+         [](D& d) { return d.model.output.flags.Has(OutputFlag::Trim); }},
+        {"perfect binding", [](B& b) { b.job.model.output.flags.Set(OutputFlag::PerfectBinding); },
+         [](PsOptionBlock& o) { o.finishers.Clear(Finisher::PerfectBinder); },
+         [](D& d) { return d.model.output.flags.Has(OutputFlag::PerfectBinding); }},
+        {"stacker", [](B& b) { b.job.model.output.outputTray = ToRaw(OutputTray::Stacker); },
+         [](PsOptionBlock& o) { o.finishers.Clear(Finisher::AnyStacker); },
+         [](D& d) { return d.model.output.outputTray != 0; }},
+        {"offset", [](B&) {}, [](PsOptionBlock& o) { o.finishers = {}; },
+         [](D& d) { return d.model.output.flags.Has(OutputFlag::ShiftInForce); }},
+        {"secure watermark", [](B& b) { b.job.model.output.flags.Set(OutputFlag::SecureWatermark); },
+         [](PsOptionBlock& o) { o.options.Clear(DeviceOption::SecureWatermark); },
+         [](D& d) { return d.model.output.flags.Has(OutputFlag::SecureWatermark); }},
+        {"deck", [](B& b) { b.job.pub.dmDefaultSource = ToRaw(BinId::Cassette7); },
+         [](PsOptionBlock& o) { o.feeders = {}; }, [](D& d) { return d.pub.dmDefaultSource != DMBIN_AUTO; }},
+        {"cover from the inserter", [](B& b) { b.job.model.source.frontCoverSource = BinId::InserterThird; },
+         [](PsOptionBlock& o) { o.finishers.Clear(Finisher::AnyInserter); },
+         [](D& d) { return d.model.source.frontCoverSource == BinId::InserterThird; }},
+    };
+    for (const Case& function : cases) {
+        B b(SamplePrinter::Production);
+        function.ask(b);
+        EXPECT_TRUE(function.survives(b.Merged())) << function.name;
+        function.remove(b.options);
+        EXPECT_FALSE(function.survives(b.Merged())) << function.name;
+    }
+}
+
+TEST(FinishingValidation, PublicFieldsStayInStep) {
+    DeviceDescription description = DescriptionForModel(1057, SamplePrinter::Mono);
+    description.features.finishing.duplex = FeatureSwitch::Off;
+    B b(description);
+    b.job.pub.dmDuplex = DMDUP_VERTICAL;
+    b.job.finisher.flags = Sort;
+
+    b.options.options = {DeviceOption::DuplexUnit, DeviceOption::HardDisk};
+    FullDevmode merged = b.Merged();
+    EXPECT_EQ(merged.pub.dmDuplex, DMDUP_VERTICAL);
+    EXPECT_EQ(merged.pub.dmCollate, DMCOLLATE_TRUE);
+    EXPECT_FALSE(merged.job.printFlags.Has(PrintFlag::PcCollate));
+
+    b.options.options = {};
+    merged = b.Merged();
+    EXPECT_EQ(merged.pub.dmDuplex, DMDUP_SIMPLEX);
+    EXPECT_FALSE(merged.job.printFlags.Has(PrintFlag::TwoSided));
+    EXPECT_TRUE(merged.job.printFlags.Has(PrintFlag::PcCollate));
+
+    b.data.header.spoolMode = SpoolMode::Disabled;
+    EXPECT_EQ(b.Merged().pub.dmCollate, DMCOLLATE_FALSE);
+}
+
+TEST(FinishingValidation, Conflicts) {
+    const MergeCase cases[] = {
+        {"a lost staple leaves the job collated", 1017,
+         [](B& b) {
+             b.job.finisher.flags = Staple;
+             b.options.finishers = {};
+         },
+         [](D& d) { return d.finisher.flags == Sort && d.pub.dmCollate == DMCOLLATE_TRUE; }},
+        {"a medium that cannot be stapled gives way", 1017,
+         [](B& b) {
+             b.UseMedia(MediaType::Transparency);
+             b.job.finisher.flags.Set(Staple);
+         },
+         [](D& d) { return d.finisher.flags.Has(Staple) && d.model.source.otherPages.media == MediaType::Plain; }},
+        {"unless there is no other", 1017,
+         [](B& b) {
+             b.UseMedia(MediaType::Transparency);
+             b.job.finisher.flags.Set(Staple);
+             b.options.availableMedia.SetSingleMediaBit(*FindMediaIndex(MediaType::Transparency));
+         },
+         [](D& d) { return !d.finisher.flags.Has(Staple) && d.pub.dmDuplex == DMDUP_SIMPLEX; }},
+        {"an envelope is one-sided and no booklet", 1017,
+         [](B& b) {
+             b.UsePaper(PaperId::EnvelopeDl);
+             b.job.job.pageLayout = PageLayout::Booklet;
+             b.job.paperSource.selection = PaperSelection::AddCover;
+         },
+         [](D& d) { return d.pub.dmDuplex == DMDUP_SIMPLEX && d.job.pageLayout == PageLayout::Normal; }},
+        {"stapled sets are not offset", 1001, [](B& b) { b.job.finisher.flags.Set(Staple); },
+         [](D& d) { return !d.model.output.flags.HasAny({OutputFlag::Shift, OutputFlag::ShiftInForce}); }},
+        {"the user turned the offset off", 1001, [](B& b) { b.job.model.output.flags.Set(OutputFlag::ResetShift); },
+         [](D& d) { return !d.model.output.flags.Has(OutputFlag::Shift); }},
+        {"stapled sets do not reach the stacker", 1001,
+         [](B& b) {
+             b.job.finisher.flags.Set(Staple);
+             b.job.model.output.outputTray = ToRaw(OutputTray::Stacker);
+         },
+         [](D& d) { return d.model.output.outputTray == 0 && d.finisher.flags.Has(Staple); }},
+        {"the copy tray takes no offset sets", 1017,
+         [](B& b) { b.job.model.output.outputTray = ToRaw(OutputTray::CRight); },
+         [](D& d) { return d.model.output.outputTray == 0; }},
+        {"but plain ones", 1017,
+         [](B& b) {
+             b.job.model.output.outputTray = ToRaw(OutputTray::CRight);
+             b.job.model.output.flags.Set(OutputFlag::ResetShift);
+         },
+         [](D& d) { return d.model.output.outputTray == ToRaw(OutputTray::CRight); }},
+        {"A3 is not punched on its long edge", 1001,
+         [](B& b) {
+             b.UsePaper(PaperId::A3);
+             AskPunch(b, PunchKind::On);
+         },
+         [](D& d) { return !d.finisher.flags.Has(Punch) && d.model.output.punch == PunchKind::None; }},
+        {"margins beyond the device's", 1017,
+         [](B& b) {
+             b.job.layout.bindingMarginMm = 200;
+             b.job.layout.bookletMargin = 2000;
+         },
+         [](D& d) { return d.layout.bindingMarginMm == 0 && d.layout.bookletMargin == 50; }},
+        {"a finisher that does not fold leaves the sheet count", 1001,
+         [](B& b) {
+             b.options.finishers = {Finisher::SaddleSecond, Finisher::Stacker};
+             b.job.layout.sheetsPerSet = 200;
+         },
+         [](D& d) { return d.layout.sheetsPerSet == 25; }},
+        {"the mixed pair follows the size", 1017,
+         [](B& b) {
+             b.UsePaper(PaperId::JisB5);
+             b.job.model.output.mixedPaper = MixedPaperFlag::On;
+             b.job.model.output.mixedPaperSize = MixedPaperSize::A3A4;
+         },
+         [](D& d) { return d.model.output.mixedPaperSize == MixedPaperSize::B4B5; }},
+        {"a trim width beyond the range", 1001,
+         [](B& b) {
+             AskStitchedBooklet(b);
+             b.job.model.output.flags.Set(OutputFlag::Trim);
+             b.job.model.output.foreEdgeTrim = 9000;
+         },
+         [](D& d) {
+             return d.model.output.foreEdgeTrim == GetTrimmerSizeRanges(TrimmerKind::Booklet, 1001).tenthsMm.max;
+         }},
+        {"unknown binding papers", 1001,
+         [](B& b) {
+             b.job.model.output.flags.Set(OutputFlag::PerfectBinding);
+             b.job.model.output.coverPaper = PaperId::A0Rotated;
+             b.job.model.output.bodyPaper = kLastFormPaper;
+             b.job.model.jobOptions.bindingMedia = MediaType::Transparency;
+         },
+         [](D& d) {
+             return d.model.output.coverPaper == PaperId::Size11x17 && d.model.output.bodyPaper == PaperId::Letter &&
+                    d.model.jobOptions.bindingMedia != MediaType::Transparency;
+         }},
+    };
+    ExpectMerges(cases);
+}
+
+TEST(FinishingValidation, AShiftInMillimetresBecomesAFineShiftAndStays) {
+    ModelNumber model = 1001;
+    while (model < 1063 &&
+           (!TestModelFeature(model, Feature::FineShiftOrigin) || TestModelFeature(model, Feature::NoShiftOrigin)))
+        ++model;
+    B b(DescriptionForModel(model));
+    b.job.model.output.coarseShiftX = 3;
+    b.job.model.output.fineShiftY = 55;
+    b.job = b.Merged();
+    const OutputPart output = b.Merged().model.output;
+    EXPECT_EQ(output.coarseShiftX, 0);
+    EXPECT_EQ(output.fineShiftX, 30);
+    EXPECT_EQ(output.fineShiftY, 55);
+}
+
+TEST(PunchRules, HolesFitOnlySomeEdges) {
+    using enum PaperId;
+    constexpr auto kLong = BindingLocation::LongLeftTop;
+    constexpr auto kShort = BindingLocation::ShortTopRight;
+    const HolePattern two = InstalledHoles(Puncher::TwoHoles);
+    const HolePattern three = ChosenHoles(PunchKind::On, {Puncher::TwoAndThreeHoles, Puncher::Professional});
+    const HolePattern four = ChosenHoles(PunchKind::FourHoles, Puncher::FourHolesFrance);
+    const HolePattern multi = ChosenHoles(PunchKind::MultiHole, Puncher::Professional);
+    const struct {
+        PaperId paper;
+        BindingLocation edge;
+        bool mixed;
+        const char* fits;  // two, three, four and many holes
+    } cases[] = {
+        {A4, kLong, false, "yyyy"},     {A4, kShort, false, "y---"},     {A4, kShort, true, "yyy-"},
+        {A3, kLong, false, "----"},     {A3, kLong, true, "yyy-"},       {A3, kShort, false, "yyy-"},
+        {Letter, kLong, false, "yy-y"}, {Letter, kShort, false, "yy--"}, {Legal, kShort, false, "yy--"},
+        {JisB4, kShort, false, "y---"}, {JisB5, kLong, false, "y---"},   {Executive, kLong, false, "yy--"},
+    };
+    for (const auto& [paper, edge, mixed, fits] : cases) {
+        std::string found;
+        for (const HolePattern holes : {two, three, four, multi})
+            found += HolesFitPaper(holes, paper, edge, mixed) ? 'y' : '-';
+        EXPECT_EQ(found, fits) << ToRaw(paper);
+    }
+}
+
+}  // namespace
+}  // namespace vms::test

@@ -1,0 +1,307 @@
+#include "psmodel/validation/validation.h"
+
+#include <random>
+
+#include "base/text.h"
+#include "core/account/account_record.h"
+#include "core/devmode/devmode_checks.h"
+#include "psmodel/quality/setting_record.h"
+#include "support/psmodel/merge_bench.h"
+
+namespace vms::test {
+namespace {
+
+using B = MergeBench;
+using D = const FullDevmode;
+
+// The offset of the first byte that differs, or -1.
+std::ptrdiff_t FirstDifference(D& a, D& b) {
+    const ByteView left = BytesOf(a);
+    const auto found = std::ranges::mismatch(left, BytesOf(b)).in1;
+    return found == left.end() ? -1 : found - left.begin();
+}
+
+void ForEachModel(const std::function<void(B&)>& check) {
+    for (ModelNumber model = 1001; model <= 5002; model = model == 1063 ? 5001 : model + 1) {
+        SCOPED_TRACE(model);
+        const bool mono =
+            GetModelSettingRecord(model, kGeneralPurpose, Language::EnglishUs).imageIntent.color == kNoIntent;
+        B bench(DescriptionForModel(model, mono ? SamplePrinter::Production : SamplePrinter::ColourProduction));
+        check(bench);
+    }
+}
+
+TEST(Validation, SettlesOnEveryModel) {
+    ForEachModel([](B& b) {
+        b.job = b.Merged();
+        EXPECT_TRUE(CheckPrivateDevmode(*b.core, b.job));
+        EXPECT_EQ(FirstDifference(b.job, b.Merged()), -1);
+    });
+}
+
+// Arithmetic overflow and indexes out of range trap in this build.
+TEST(Validation, SurvivesWildSettingsAndOptions) {
+    std::mt19937 random(8);
+    const auto scramble = [&](ByteSpan bytes, unsigned oneIn) {
+        for (auto& byte : bytes) {
+            if (random() % oneIn == 0) byte = static_cast<ByteSpan::value_type>(random() % 3 ? random() % 8 : random());
+        }
+    };
+    ForEachModel([&](B& b) {
+        for (unsigned round = 0; round < 12; ++round) {
+            FullDevmode source = b.job;
+            FullDevmode target = b.job;
+            scramble(WritableBytesOf(b.options), 6);
+            scramble(WritableBytesOf(source).subspan(offsetof(FullDevmode, job)), 1 + round);
+            source.model.colour = b.job.model.colour;
+            b.data.header.spoolMode = static_cast<SpoolMode>(round % 3);
+            ASSERT_TRUE(b.core->MergeDevmode(source, target));
+            EXPECT_TRUE(IsBetween<int>(target.model.source.insertionCount, 0, kMaxInsertions));
+            EXPECT_TRUE(IsTerminated(target.model.form.name));
+        }
+    });
+}
+
+TEST(Validation, KeepsWhatThePrinterSupports) {
+    for (const SamplePrinter sample : kSamplePrinters) {
+        SCOPED_TRACE(static_cast<int>(sample));
+        B b(sample);
+        b.job = b.Merged();
+        b.job.pub.dmCopies = 7;
+        b.job.pub.dmScale = 80;
+        b.job.job.operation = JobOperation::Print;
+        b.job.layout.bindingMarginMm = 12;
+        b.job.watermark.flags.Set(WatermarkFlag::On);
+        b.job.model.ps.flags.Set(PsFlag::Mirror);
+        b.job.model.account.mode = JobAccountMode::None;
+        CopyText(b.job.model.jobOptions.noteText, L"Rush");
+        CopyText(b.job.model.securedJob.userName, L"Ada");
+        CopyText(b.job.model.colour.outputProfile, L"Proof");
+        EXPECT_EQ(FirstDifference(b.job, b.Merged()), -1);
+    }
+}
+
+TEST(Validation, RefusesAnUnterminatedProfileNameAndChangesNothing) {
+    B b;
+    FullDevmode source = b.job;
+    FullDevmode target = b.job;
+    source.model.ps.flags.Set(PsFlag::Mirror);
+    std::ranges::fill(source.model.colour.cmykInputProfile, L'x');
+    EXPECT_FALSE(ValidatePrivateDevmode(*b.core, source, target, MergeMode::Caller));
+    EXPECT_EQ(FirstDifference(target, b.job), -1);
+}
+
+TEST(Validation, TheModeDecidesWhichJobDataIsTakenOver) {
+    B b(SamplePrinter::Mono);
+    CopyText(b.job.model.securedJob.userName, L"Ada");
+    CopyText(b.job.model.destination.holdName, L"Queue");
+    b.job.job.operation = JobOperation::Foliamixer;
+    b.job.paperSource.selection = PaperSelection::Transparency;
+
+    D profile = b.Merged(MergeMode::FixedProfile);
+    EXPECT_EQ(FieldText(profile.model.securedJob.userName), L"");
+    EXPECT_EQ(FieldText(profile.model.destination.holdName), L"");
+    EXPECT_EQ(profile.job.operation, JobOperation::Foliamixer);
+
+    D defaults = b.Merged(MergeMode::Defaults);
+    EXPECT_EQ(FieldText(defaults.model.securedJob.userName), L"Ada");
+    EXPECT_EQ(FieldText(defaults.model.destination.holdName), L"Queue");
+    EXPECT_EQ(defaults.job.operation, JobOperation::Print);
+    EXPECT_EQ(defaults.paperSource.selection, PaperSelection::AllPages);
+}
+
+TEST(Validation, JobOperationsFollowTheInstalledOptions) {
+    using enum JobOperation;
+    for (const JobOperation operation : {Store, Secured, Promote, Interrupt}) {
+        DeviceDescription description = DescriptionForModel(1003);
+        description.features.jobModes = {FeatureSwitch::Off, FeatureSwitch::Off, FeatureSwitch::Off,
+                                         FeatureSwitch::Off};
+        B b(description);
+        b.job.job.operation = operation;
+        b.options.options = {DeviceOption::HardDisk, DeviceOption::SecuredPrint};
+        EXPECT_EQ(b.Merged().job.operation, operation);
+        b.options.options = {};
+        EXPECT_EQ(b.Merged().job.operation, Print);
+    }
+
+    B press(SamplePrinter::Production);
+    press.job.job.operation = Hold;
+    press.options.functions.Set(DeviceFunction::HoldQueue);
+    EXPECT_EQ(press.Merged().job.operation, Hold);
+    press.options.functions.Clear(DeviceFunction::HoldQueue);
+    EXPECT_EQ(press.Merged().job.operation, Print);
+}
+
+TEST(Validation, LoadsTheUsersDepartmentAccount) {
+    B b;
+    const std::wstring key = BuildAccountKey(b.printer.Name());
+    const auto loaded = [&](std::uint8_t digits, std::uint32_t pin) {
+        WriteAccountRecord(key, {.departmentId = L"1234", .pin = {digits, pin}});
+        b.Merged();
+        return std::wstring(b.options.departmentId) + L"/" + b.options.departmentPin;
+    };
+    EXPECT_EQ(loaded(4, 42), L"1234/0042");
+    EXPECT_EQ(loaded(8, 12345678), L"1234/");
+    EXPECT_EQ(loaded(0, 42), L"1234/");
+
+    RegDeleteKeyW(HKEY_CURRENT_USER, key.c_str());
+    b.Merged();
+    EXPECT_STREQ(b.options.departmentId, L"");
+}
+
+void FitToPaper(B& b, PaperId page, PaperId output) {
+    b.UsePaper(page);
+    b.core->SetPaper(b.job.job.outputSize, output);
+    b.job.job.printFlags.Set(PrintFlag::OutputSizeDiffers);
+    b.job.job.deviceLayout = DeviceLayout::Fit;
+}
+
+TEST(Validation, PaperAndLayout) {
+    const MergeCase cases[] = {
+        {"fit A3 to A4", 1017, [](B& b) { FitToPaper(b, PaperId::A3, PaperId::A4); },
+         [](D& d) { return IsBetween<int>(d.layout.scalePercent, 68, 70) && d.model.paper.output.id == PaperId::A4; }},
+        {"fit beyond 200 percent", 1017, [](B& b) { FitToPaper(b, PaperId::A5, PaperId::Sra3); },
+         [](D& d) { return d.layout.scalePercent > 200; }},
+        {"fit an empty area", 1017,
+         [](B& b) {
+             FitToPaper(b, PaperId::A3, PaperId::A4);
+             b.job.job.pageSize.area = {};
+         },
+         [](D& d) { return d.layout.scalePercent == 100; }},
+        {"a drawing is reduced at 600 dpi", 1017,
+         [](B& b) {
+             b.UsePaper(PaperId::A1);
+             b.UseResolution(1200);
+         },
+         [](D& d) {
+             return d.job.outputSize.id == PaperId::A3 && d.job.resolutionX == 600 && d.pub.dmPrintQuality == 600;
+         }},
+        {"posters and watermarks need the computer", 1017,
+         [](B& b) {
+             b.data.header.spoolMode = SpoolMode::Disabled;
+             b.job.pub.dmDuplex = DMDUP_SIMPLEX;
+             b.job.job.pageLayout = PageLayout::Poster;
+             b.job.watermark.flags.Set(WatermarkFlag::On);
+         },
+         [](D& d) { return d.job.pageLayout == PageLayout::Normal && !d.watermark.flags.Has(WatermarkFlag::On); }},
+        {"the computer imposes pages when it spools", 1017,
+         [](B& b) {
+             b.data.header.spoolMode = SpoolMode::Host;
+             b.job.job.pageLayout = PageLayout::Nup;
+         },
+         [](D& d) { return d.job.printFlags.Has(PrintFlag::PcNup); }},
+        {"the driver's booklet needs the composer", 1001,
+         [](B& b) {
+             b.job.job.pageLayout = PageLayout::Booklet;
+             b.job.model.output.flags.Clear(OutputFlag::BookletInDevice);
+         },
+         [](D& d) { return d.job.printFlags.Has(PrintFlag::PcBooklet) && d.job.generalFlags.Has(kFoliamixerFlags); }},
+        {"a small universal device takes Legal at most", 5001,
+         [](B& b) {
+             b.UsePaper(PaperId::A3);
+             b.options.universalDevice = UniversalDevice::SmallColor;
+         },
+         [](D& d) {
+             return d.job.pageSize.code == PaperId::Legal && d.job.pageSize.extent == PaperExtent{2159, 3556};
+         }},
+        {"the page composer creates no form", 1017,
+         [](B& b) {
+             b.job.overlay.mode = OverlayMode::CreateForm;
+             b.job.job.operation = JobOperation::Foliamixer;
+         },
+         [](D& d) { return d.overlay.mode == OverlayMode::Off; }},
+        {"one mailbox on a printer that takes one", 1057,
+         [](B& b) {
+             b.job.model.destination.mailboxCount = 3;
+             b.job.model.destination.mailboxes.SetMediaBit(5);
+         },
+         [](D& d) { return d.model.destination.mailboxCount == 1 && !d.model.destination.mailboxes.TestMediaBit(5); }},
+    };
+    ExpectMerges(cases);
+}
+
+TEST(Validation, QualityAndColor) {
+    const MergeCase cases[] = {
+        {"a monochrome printer matches nothing", 1057,
+         [](B& b) {
+             b.job.model.quality.flags.Set(kDeviceMatchingFlags);
+             b.job.colour.slots[kImageSlot].icc = {.mode = MatchingMode::Driver, .profileFile = "\\OTHER.ICC"};
+             b.job.job.renderFlags.Set(kVeluToneFlags);
+         },
+         [](D& d) {
+             const IccRecord& images = d.colour.slots[kImageSlot].icc;
+             return !d.model.quality.flags.HasAny(kDeviceMatchingFlags) && !d.job.renderFlags.HasAny(kVeluToneFlags) &&
+                    images.mode == MatchingMode::Off && FieldText(images.profileFile) == "\\VMZ005.ICC";
+         }},
+        {"the purpose decides the adjustment", 1017, [](B& b) { b.job.colour.slots[kTextSlot].icc.balanceX = 4; },
+         [](D& d) { return d.colour.slots[kTextSlot].icc.balanceX == 0; }},
+        {"a manual adjustment stays", 1017,
+         [](B& b) {
+             b.job.job.renderFlags.Set(RenderFlag::ManualColour);
+             b.job.colour.slots[kTextSlot].icc.balanceX = 4;
+         },
+         [](D& d) { return d.colour.slots[kTextSlot].icc.balanceX == 4; }},
+        {"Windows has no photo intent", 1017,
+         [](B& b) {
+             b.job.pub.dmFields |= DM_ICMMETHOD;
+             b.job.pub.dmICMMethod = DMICMMETHOD_SYSTEM;
+             b.job.model.quality.matchingFlags = {};
+             for (ProfileSlot& slot : b.job.colour.slots) slot.icc.intent = MatchingIntent::Photo;
+         },
+         [](D& d) {
+             return d.colour.slots[kTextSlot].icc.intent == MatchingIntent::Saturation &&
+                    d.colour.slots[kImageSlot].icc.intent == MatchingIntent::Perceptual;
+         }},
+        {"a secured job is not spooled as a metafile", 1017,
+         [](B& b) {
+             b.job.job.operation = JobOperation::Secured;
+             b.job.job.renderFlags.Set(kMetafileFlags);
+             b.options.options.Set(DeviceOption::SecuredPrint);
+         },
+         [](D& d) { return !d.job.renderFlags.HasAny(kMetafileFlags); }},
+        {"heavy paper is not fixed at 1200 dpi", 1058,
+         [](B& b) {
+             b.options.options.Set(DeviceOption::Resolution1200);
+             b.UseResolution(1200);
+             b.job.paperSource.mediaType = MediaType::Heavy2;
+         },
+         [](D& d) { return d.job.resolutionX == 600 && d.pub.dmPrintQuality == 600; }},
+        {"plain paper is", 1058,
+         [](B& b) {
+             b.options.options.Set(DeviceOption::Resolution1200);
+             b.UseResolution(1200);
+         },
+         [](D& d) { return d.job.resolutionX == 1200; }},
+        {"a monochrome universal device", 5001,
+         [](B& b) { b.options.universalDevice = UniversalDevice::LargeMonochrome; },
+         [](D& d) {
+             return d.job.colourMode == ColourMode::Mono && d.pub.dmColor == DMCOLOR_MONOCHROME &&
+                    d.colour.monochrome == 1;
+         }},
+        {"a new colour device starts in colour", 5001,
+         [](B& b) {
+             b.options.universalDevice = UniversalDevice::LargeMonochrome;
+             b.job = b.Merged();
+             b.options.universalDevice = UniversalDevice::LargeColor;
+         },
+         [](D& d) { return d.job.colourMode == ColourMode::Auto && d.pub.dmColor == DMCOLOR_COLOR; }},
+        {"and then keeps the user's choice", 5001,
+         [](B& b) {
+             b.options.universalDevice = UniversalDevice::LargeColor;
+             b.job = b.Merged();
+             b.job.job.colourMode = ColourMode::Mono;
+             b.job.pub.dmColor = DMCOLOR_MONOCHROME;
+         },
+         [](D& d) { return d.job.colourMode == ColourMode::Mono; }},
+        {"device links need the function", 1036,
+         [](B& b) {
+             b.options.functions.Clear(DeviceFunction::IlluminantProfiles);
+             b.job.model.colour.rgbMatching = ProfileMatching::DeviceLink;
+         },
+         [](D& d) { return d.model.colour.rgbMatching == ProfileMatching::Icc; }},
+    };
+    ExpectMerges(cases);
+}
+
+}  // namespace
+}  // namespace vms::test
