@@ -163,12 +163,6 @@ TEST(FinishingValidation, Conflicts) {
              b.job.layout.bookletMargin = 2000;
          },
          [](D& d) { return d.layout.bindingMarginMm == 0 && d.layout.bookletMargin == 50; }},
-        {"a finisher that does not fold leaves the sheet count", 1001,
-         [](B& b) {
-             b.options.finishers = {Finisher::SaddleSecond, Finisher::Stacker};
-             b.job.layout.sheetsPerSet = 200;
-         },
-         [](D& d) { return d.layout.sheetsPerSet == 25; }},
         {"the mixed pair follows the size", 1017,
          [](B& b) {
              b.UsePaper(PaperId::JisB5);
@@ -198,6 +192,59 @@ TEST(FinishingValidation, Conflicts) {
          }},
     };
     ExpectMerges(cases);
+}
+
+TEST(FinishingValidation, OnlyAFinisherThatFoldsLimitsTheSheetsOfABooklet) {
+    DeviceDescription description = DescriptionForModel(1001, SamplePrinter::Production);
+    for (OutputUnitEntry& unit : description.features.options.outputUnits.units) {
+        if (unit.name == L"32") unit.finishing.folds.clear();
+    }
+    B b(description);
+    b.job.layout.sheetsPerSet = 200;
+    const auto sheetsWith = [&](Flags<Finisher> finishers) {
+        b.options.finishers = finishers;
+        return b.Merged().layout.sheetsPerSet;
+    };
+    EXPECT_EQ(sheetsWith({Finisher::SaddleSecond, Finisher::Stacker}), 25);
+    EXPECT_EQ(sheetsWith(Finisher::Stacker), 200);
+    EXPECT_EQ(sheetsWith({}), 15);
+}
+
+TEST(FinishingValidation, OutputTraysFollowTheModelAndItsFinisher) {
+    using F = Finisher;
+    const struct {
+        ModelNumber model;
+        Flags<F> finishers;
+        bool staple;
+        std::vector<int> trays;
+    } cases[] = {
+        {1001, {F::Saddle, F::Stacker}, false, {20, 21, 22, 23}},
+        {1001, {F::StapleSecond, F::TwoStackers}, false, {3, 11, 12, 24, 25, 26, 27, 28, 29}},
+        {1001, {F::StapleSecond, F::TwoStackers}, true, {3, 11, 12}},
+        {1006, F::Staple, false, {3, 11, 12}},
+        {1006, F::Staple, true, {3, 12}},
+        {1008, F::Saddle, true, {11, 12}},
+        {1021, F::SaddleSecond, false, {20, 21}},
+        {1011, {F::Staple, F::OptionTray}, false, {1, 2}},
+        {1003, F::Staple, false, {3, 4, 7}},
+        {1003, F::Staple, true, {3, 4}},
+        {1017, {F::InnerFinisher, F::CopyTray}, false, {5, 6, 8}},
+        {1017, {F::InnerFinisher, F::CopyTray, F::OptionTray}, false, {1, 2, 5, 6}},
+        {1017, F::InnerTray, false, {1, 2, 8}},
+        {1017, F::CopyTray, false, {5, 8}},
+    };
+    for (const auto& [model, finishers, staple, trays] : cases) {
+        B b(DescriptionForModel(model, SamplePrinter::Production));
+        b.options.finishers = finishers;
+        b.job.finisher.flags.Set(Staple, staple);
+        b.job.model.output.flags.Set(OutputFlag::ResetShift);
+        std::vector<int> kept;
+        for (std::uint8_t tray = 1; tray <= ToRaw(OutputTray::D); ++tray) {
+            b.job.model.output.outputTray = tray;
+            if (b.Merged().model.output.outputTray == tray) kept.push_back(tray);
+        }
+        EXPECT_EQ(kept, trays) << model << " with finishers " << finishers.Raw();
+    }
 }
 
 TEST(FinishingValidation, AShiftInMillimetresBecomesAFineShiftAndStays) {
