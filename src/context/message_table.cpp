@@ -280,6 +280,7 @@ constexpr MessageTableRow kMessages[] = {
     {HoldQueueNotice, IDS_MSG_JOB_KEPT_IN_PRINTER, IDS_TITLE_INFORMATION, kNotice},
     {PageRangeInvalid, IDS_MSG_PAGE_RANGE_INVALID, IDS_TITLE_WARNING, kWarning},
     {PageRangeEmpty, IDS_MSG_PAGE_RANGE_EMPTY, IDS_TITLE_WARNING, kWarning},
+    {TooManyExceptionRanges, IDS_MSG_TOO_MANY_EXCEPTION_RANGES, IDS_TITLE_WARNING, kWarning},
     {ConfirmDeleteException, IDS_MSG_CONFIRM_DELETE_EXCEPTION, IDS_TITLE_WARNING, kWarningYesNo},
     {HalftoneFrequencyOutOfRange, IDS_MSG_HALFTONE_FREQUENCY_OUT_OF_RANGE, IDS_TITLE_WARNING, kWarning},
     {HalftoneAngleOutOfRange, IDS_MSG_HALFTONE_ANGLE_OUT_OF_RANGE, IDS_TITLE_WARNING, kWarning},

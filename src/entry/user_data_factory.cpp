@@ -4,8 +4,10 @@
 #include "device/device_members.h"
 #include "dialogs/dialog_classes.h"
 #include "psitems/build_groups.h"
+#include "psmodel/exceptions/exception_editor.h"
 #include "psmodel/features/model_traits.h"
 #include "psmodel/parameters/pdl_parameters.h"
+#include "psmodel/profiles/pdl_data.h"
 
 namespace vms {
 namespace {
@@ -27,7 +29,11 @@ void CreateUserDataMembers(UserData& user, Flags<MemberKind> wanted) {
     members.findDialogClass = FindDialogClass;
 
     CreateDeviceMembers(user, wanted);
-    if (wanted.Has(MemberKind::PdlData)) members.pdlData = LoadPdlData(user.Context());
+    if (wanted.Has(MemberKind::PdlData)) {
+        members.pdlData = LoadPdlData(user.Context());
+        members.pdlDataList = std::make_unique<PdlData>(user.Context().GetModelNumber(), user.Context().GetPrinterHandle());
+    }
+    members.exception = std::make_unique<S3Exception>();
     if (wanted.Has(MemberKind::ItemManager)) CreateItemManager(user);
 }
 

@@ -120,6 +120,7 @@ enum class MessageId : std::uint32_t {
     // Exception pages.
     PageRangeInvalid = 1193,
     PageRangeEmpty = 1194,
+    TooManyExceptionRanges = 1300,
     ConfirmDeleteException = 1195,
 
     // Quality.

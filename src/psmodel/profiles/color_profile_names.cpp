@@ -52,13 +52,17 @@ std::vector<DownloadedProfileRecord> ParseDownloadedProfiles(ByteView value) {
     return records;
 }
 
-std::vector<DownloadedProfileRecord> ReadDownloadedProfiles(HANDLE printer) {
+Bytes ReadDownloadedProfileValue(HANDLE printer) {
     const DWORD size = GetPrinterDataDword(printer, kIccProfileSizeValue, 0);
     if (size == 0) return {};
     // A value beyond its announced size is being rewritten, or damaged.
-    const std::optional<Bytes> value = GetPrinterDataBinary(printer, kIccProfileValue);
+    std::optional<Bytes> value = GetPrinterDataBinary(printer, kIccProfileValue);
     if (!value || value->size() > size) return {};
-    return ParseDownloadedProfiles(*value);
+    return std::move(*value);
+}
+
+std::vector<DownloadedProfileRecord> ReadDownloadedProfiles(HANDLE printer) {
+    return ParseDownloadedProfiles(ReadDownloadedProfileValue(printer));
 }
 
 std::optional<std::wstring> GetColorProfileName(ModelNumber model, HANDLE printer, ProfileList list, int position) {

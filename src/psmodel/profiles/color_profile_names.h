@@ -36,6 +36,8 @@ static_assert(sizeof(DownloadedProfileRecord) == 132);
 
 /// The rows that the value really holds, up to its count. Names need not be terminated: read them with FieldText.
 std::vector<DownloadedProfileRecord> ParseDownloadedProfiles(ByteView value);
+/// Empty when the printer has none, or it is longer than announced.
+Bytes ReadDownloadedProfileValue(HANDLE printer);
 std::vector<DownloadedProfileRecord> ReadDownloadedProfiles(HANDLE printer);
 
 enum class ProfileList : std::int16_t { RgbSource = 0, Simulation = 1, RgbIlluminant = 2, CmykIlluminant = 3 };
