@@ -31,7 +31,8 @@ void CreateUserDataMembers(UserData& user, Flags<MemberKind> wanted) {
     CreateDeviceMembers(user, wanted);
     if (wanted.Has(MemberKind::PdlData)) {
         members.pdlData = LoadPdlData(user.Context());
-        members.pdlDataList = std::make_unique<PdlData>(user.Context().GetModelNumber(), user.Context().GetPrinterHandle());
+        members.pdlDataList =
+            std::make_unique<PdlData>(user.Context().GetModelNumber(), user.Context().GetPrinterHandle());
     }
     members.exception = std::make_unique<S3Exception>();
     if (wanted.Has(MemberKind::ItemManager)) CreateItemManager(user);

@@ -20,7 +20,7 @@ using test::TestPrinter;
 TEST(Messages, EveryTextTakesWhatItsRowInserts) {
     const TestPrinter printer;
     TestContext sheet(printer);
-    EXPECT_EQ(MessageTable(MessageWording::Standard).size(), 65u + 259u);
+    EXPECT_EQ(MessageTable(MessageWording::Standard).size(), 65u + 260u);
     for (const MessageWording wording : {MessageWording::Standard, MessageWording::Alternative}) {
         for (const MessageTableRow& row : MessageTable(wording)) {
             SCOPED_TRACE(ToRaw(row.id));

@@ -14,8 +14,8 @@ enum class ExceptionEditMode { Add, Edit };
 
 enum class RangeTextCheck { Accepted, Empty, Invalid, TooManyRows };
 
-/// The exception pages that are being edited: the settings that the exception sheet's items work on, and the ranges that
-/// receive them when the sheet ends with OK. Nothing reaches a DEVMODE before Commit or Merge.
+/// The exception pages that are being edited: the settings that the exception sheet's items work on, and the ranges
+/// that receive them when the sheet ends with OK. Nothing reaches a DEVMODE before Commit or Merge.
 class S3Exception : public PoolObject {
 public:
     static constexpr size_t kMaxRangeTextLength = 2048;
@@ -35,7 +35,8 @@ public:
     ExceptionEditMode EditMode() const { return mode_; }
     const std::wstring& RangeText() const { return rangeText_; }
 
-    /// Keeps the text and its ranges for Commit when the DEVMODE's table can take them. Any other text leaves no ranges.
+    /// Keeps the text and its ranges for Commit when the DEVMODE's table can take them. Any other text leaves no
+    /// ranges.
     RangeTextCheck ParseRangeText(std::wstring_view text, const FullDevmode& devmode);
 
     /// Gives the accepted ranges the current record, once a sheet. Answers IsCommitted.

@@ -31,7 +31,8 @@ public:
     bool openedFromExceptions = false;
     /// A medium from the media library has changed other settings; the paper source page says so and clears this.
     bool mediaChangedSettings = false;
-    /// A medium from the media library may be tab paper, which ends the page layout; the same page checks and clears it.
+    /// A medium from the media library may be tab paper, which ends the page layout; the same page checks and clears
+    /// it.
     bool customMediaChosen = false;
 
 private:
