@@ -18,11 +18,15 @@ def ramp(steps):
     return "".join(f'<g opacity="{1 - i / steps}">{rect(i * width, 0, width, SIZE, ACCENT)}</g>' for i in range(steps))
 
 
-def sample(name, drawing, greyed_too=True, greyed_mask=True):
+def mono_sample(name, drawing):
+    """The same screen in black toner."""
+    sample(f"MONO_{name}", drawing.replace(ACCENT, BLACK), greyed_too=False)
+
+
+def sample(name, drawing, greyed_too=True):
     bitmap(f"IDB_{name}", SIZE, SIZE, drawing + FRAME)
     if greyed_too:
         bitmap(f"IDB_{name}_GREYED", SIZE, SIZE, greyed(drawing + FRAME))
-    if greyed_too and greyed_mask:
         mask(f"IDB_{name}_GREYED_MASK", SIZE, SIZE, SQUARE)
 
 
@@ -36,12 +40,16 @@ sample("DEPTH_HIGH_2", ramp(16))
 
 grain = random.Random(1)
 sample("HALFTONE_SOLID", rect(0, 0, SIZE, SIZE, BLACK))
-sample("HALFTONE_RESOLUTION", screen(lambda x, y: (x // 2 + y // 2) % 2 == 0))
-sample("HALFTONE_HIGH_RESOLUTION", screen(lambda x, y: (x + y) % 2 == 0))
-sample("HALFTONE_GRADATION", "".join(circle(2 + 4 * x, 2 + 4 * y, 2.2 - 0.45 * x, ACCENT) for x in range(4) for y in range(4)))
+for name, drawing in {
+    "RESOLUTION": screen(lambda x, y: (x // 2 + y // 2) % 2 == 0),
+    "HIGH_RESOLUTION": screen(lambda x, y: (x + y) % 2 == 0),
+    "GRADATION": "".join(circle(2 + 4 * x, 2 + 4 * y, 2.2 - 0.45 * x, ACCENT) for x in range(4) for y in range(4)),
+}.items():
+    sample(f"HALFTONE_{name}", drawing)
+    mono_sample(name, drawing)
 sample("HALFTONE_TONE", "".join(circle(3 + 5 * x, 3 + 5 * y, 1.8, (CYAN, MAGENTA, YELLOW)[(x + y) % 3])
                                 for x in range(3) for y in range(3)))
-sample("HALFTONE_FINE_GRAIN", screen(lambda x, y: grain.random() < 0.45), greyed_mask=False)
+sample("HALFTONE_FINE_GRAIN", screen(lambda x, y: grain.random() < 0.45))
 
 PATTERNS = [
     lambda x, y: x % 2 == 0 and y % 2 == 0,
@@ -56,3 +64,8 @@ PATTERNS = [
 ]
 for number, pattern in enumerate(PATTERNS, 1):
     sample(f"PATTERN_{number}", screen(pattern))
+for number, pattern in enumerate(PATTERNS[:7], 1):
+    mono_sample(f"PATTERN_{number}", screen(pattern))
+
+# Dots along a screen angle of the user's choosing.
+mono_sample("CUSTOM", line([(3, 12.5), (13, 12.5)], OUTLINE) + "".join(circle(3.5 + 3 * i, 11.5 - 2.6 * i, 1.4, BLACK) for i in range(4)))

@@ -25,6 +25,14 @@ const MediaQuestions* GetMediaQuestions(const DriverContext& context) {
     return user ? user->Members().mediaQuestions : nullptr;
 }
 
+int CountMailboxes(const DriverContext& context) {
+    const DeviceDescription* description = context.GetDeviceDescription();
+    if (!description) return 0;
+    const auto& finishing = description->features.finishing;
+    const std::int64_t count = std::int64_t{finishing.lastMailbox} - finishing.firstMailbox + 1;
+    return static_cast<int>(std::clamp<std::int64_t>(count, 0, MediaSet::kCapacity));
+}
+
 bool MatchesVariantString(const DriverContext& context, Variant variant) {
     return MatchesVariantStringHook(context.Core(), variant);
 }

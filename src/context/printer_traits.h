@@ -18,6 +18,9 @@ CoreDataRecord* GetWorkingCoreData(const DriverContext& context);
 /// Null for a caller without a device configuration.
 const MediaQuestions* GetMediaQuestions(const DriverContext& context);
 
+/// As the description says, but no more than a DEVMODE can select from; 0 without a description.
+int CountMailboxes(const DriverContext& context);
+
 /// Whether the language DLL is of that regional variant.
 bool MatchesVariantString(const DriverContext& context, Variant variant);
 

@@ -183,6 +183,8 @@ enum class SdkId : std::uint32_t {
     // Quality and colour.
     ColorMode = 0x10074,
     BitsPerPixel = 0x10016,
+    Resolution = 0x10030,
+    ResolutionText = 0x100E4,
     Smoothing = 0x1001C,
     LineRefine = 0x1001E,
     GraphicsProcessing = 0x10019,  ///< bit 0x1000 of the quality flags
@@ -265,7 +267,6 @@ enum class SdkId : std::uint32_t {
     Reserved26 = 0x1001A,
     Reserved27 = 0x1001B,
     Reserved29 = 0x1001D,
-    Reserved48 = 0x10030,
     Reserved63 = 0x1003F,
     Reserved87 = 0x10057,
     Reserved88 = 0x10058,
@@ -285,7 +286,6 @@ enum class SdkId : std::uint32_t {
     Reserved218 = 0x100DA,
     Reserved221 = 0x100DD,
     Reserved222 = 0x100DE,
-    Reserved228 = 0x100E4,
     Reserved421 = 0x101A5,
     Reserved422 = 0x101A6,
 };

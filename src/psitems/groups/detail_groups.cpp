@@ -1,4 +1,9 @@
+#include "psitems/exceptions/exception_color_items.h"
+#include "psitems/exceptions/exception_halftone_items.h"
+#include "psitems/exceptions/exception_quality_items.h"
 #include "psitems/groups/group_items.h"
+#include "psitems/quality/quality_detail_items.h"
+#include "psitems/quality/truetype_items.h"
 
 namespace vms {
 
@@ -8,15 +13,49 @@ constinit const GroupItems kExceptionPageItems = {};
 
 constinit const GroupItems kExceptionFinishingAdvancedItems = {};
 
-constinit const GroupItems kExceptionQualityItems = {};
+constinit const GroupItems kExceptionQualityItems = {
+    {S3SvCB_ExResolution},
+    {S3SvCB_ExAdvancedSmoothing},
+    {S3SvCB_ExSharpness, {Feature::Sharpness}},
+    {S3SvTB_ExSharpnessSlider, {Feature::Sharpness}},
+    {S3SvCB_ExDensityFine, {Feature::DensityFineAdjustment}},
+    {S3SvTB_ExDensityFineSlider, {Feature::DensityFineAdjustment}},
+    {S3SvCB_ExBWHalfToning, {Not(Feature::ColorPage)}},
+    {S3SvPB_ExHalftoneSettings, {Not(Feature::ColorPage)}},
+    {S3SvPB_Ex_Qu_Default},
+};
 
-constinit const GroupItems kExceptionColorItems = {};
+constinit const GroupItems kExceptionColorItems = {
+    {S3SvCB_ExColorMode},
+    {S3SvCB_ExSourceProfile},
+    {S3SvCB_ExMatchingMethod},
+    {S3SvCB_ExRGBPureBlackProcess},
+    {S3SvCB_ExSimulationProfile},
+    {S3SvCB_ExCMYKPureBlackProcess},
+    {S3SvCB_ExOutProfileUseUCR},
+    {S3SvPB_Ex_CODefault},
+    {S3SvCB_ExRGBMatching},
+    {S3SvCB_ExRGBInput},
+    {S3SvCB_ExCMYKMatching},
+    {S3SvCB_ExCMYKInput},
+};
 
-constinit const GroupItems kExceptionColorDetailsItems = {};
+constinit const GroupItems kExceptionColorDetailsItems = {
+    {S3SvCB_ExUseGrayscaleProfile},
+    {S3SvPB_Ex_Cd_OK},
+    {S3SvPB_Ex_Cd_Cancel},
+};
 
 constinit const GroupItems kExceptionOnOffItems = {};
 
-constinit const GroupItems kExceptionHalftoneCustomItems = {};
+constinit const GroupItems kExceptionHalftoneCustomItems = {
+    {S3SvCB_ExHalfToneFreqSettings},
+    {S3SvCB_ExHalfToneAngleSettings},
+    {PDLSvDGT_Ex_HalfToneFreq},
+    {PDLSvDGT_Ex_HalfToneAngle},
+    {PDLSvPB_Ex_HTone_OK},
+    {PDLSvPB_Ex_HTone_Cancel},
+};
 
 constinit const GroupItems kFinishingDetailsSetItems = {};
 
@@ -28,11 +67,23 @@ constinit const GroupItems kFinishingDrawingShiftItems = {};
 
 constinit const GroupItems kFinishingBindingItems = {};
 
-constinit const GroupItems kQualityDetailsSetItems = {};
+constinit const GroupItems kQualityDetailsSetItems = {
+    {PDLSvCB_OutPutFormat},
+    {PDLSvCB_Threshold},
+    {PDLSvCB_Grayscale},
+    {PDLSvCB_Dotgain},
+    {PDLSvCB_TonerVolumeAdjustment},
+    {PDLSvPB_Qual_Default},
+};
 
 constinit const GroupItems kTrappingSetItems = {};
 
-constinit const GroupItems kTrueTypeSettingsItems = {};
+constinit const GroupItems kTrueTypeSettingsItems = {
+    {PDLSvDGT_Threshold},
+    {PDLSvRB_Substitution},
+    {PDLSvCB_SendTrueType},
+    {PCSvPB_Threshold_Default},
+};
 
 constinit const GroupItems kTonerDensityCmykItems = {};
 

@@ -13,7 +13,15 @@
 #include "pcitems/finishing/stacking_items.h"
 #include "pcitems/page_setup/paper_size_lists.h"
 #include "pcitems/page_setup/stamp_list.h"
+#include "psitems/background/document_state_items.h"
+#include "psitems/background/finishing_state_items.h"
+#include "psitems/background/overlay_items.h"
+#include "psitems/finishing/mixed_paper_dialog_items.h"
 #include "psitems/groups/group_items.h"
+#include "psitems/main_page_items.h"
+#include "psitems/quality/halftone_items.h"
+#include "psitems/quality/quality_page_items.h"
+#include "psitems/quality/resolution_item.h"
 
 namespace vms {
 
@@ -66,7 +74,21 @@ constinit const GroupItems kCommonItems = {
 };
 
 constinit const GroupItems kNonGuiItems = {
+    {PDLSvMulti_CustomStaplePos},
+    {PDLSvMulti_BitMapPattern},
+    {PDLSvbOnOff_BinStack},
+    {PDLSvbOnOff_BinUserSeparate},
+    {PDLSvMulti_FormTable},
+    {PDLSvOnOff_BindMarginInch},
+    {PDLSvOnOff_ResetShift},
+    {PDLSvOnOff_MultiBinder},
     {CmSvOnOff_DocPropFoliamixerSW},
+    {PDLSvMulti_OverlayChoice},
+    {PDLSvOnOff_StackerShift},
+    {PDLSv_NonGUICheckAvailablePaperType},
+    {PDLSvOnOff_Reverse},
+    {PDLSvCB_OverlayStyle},
+    {PDLSvOnOff_MultiStaple},
     {CmSvOnOff_AutoColor},
     {CmSvMulti_GrphBitsPixel},
     {CmSvMulti_GrphSurfaceBitsPixel},
@@ -109,6 +131,7 @@ constinit const GroupItems kNonGuiItems = {
     {CmSvOnOff_DocPropRepealLockButtonSetting},
     {CmSvOnOff_DocPropJobCopies},
     {CmSvOnOff_DocPropDespoolPrint},
+    {PDLSvOnOff_EMFSpool},
     {CmSvOnOff_OnEdit},
     {CmSvOnOff_kWIPPrint},
     {CmSvMulti_DocPropSpoolSetting},
@@ -122,6 +145,7 @@ constinit const GroupItems kNonGuiItems = {
 };
 
 constinit const GroupItems kPageSetupItems = {
+    {PDLSvDGT_ScalingRatio},
     {CmSvCB_Layout},
     {CmSvCK_Scaling},
     {PCSvCB_PageSize},
@@ -151,15 +175,27 @@ constinit const GroupItems kFinishingItems = {
 
 constinit const GroupItems kPaperSourceItems = {
     {CmSvPB_PaperDefault, {Feature::PaperTypePerPage}},
+    {PDLSvPB_PaperType},
     {CmSvCK_InterLeafPrint},
 };
 
 constinit const GroupItems kQualityItems = {
+    {PDLSvCK_PSGrayMode},
+    {PDLSvPB_PSSettings},
+    {PDLSvCB_Resolution},
+    {PDLSvCK_PrintNegative},
+    {PDLSvCK_PrintMirror},
+    {PDLSvPB_HalftoneSettings},
+    {PDLSvPB_QualityOK},
+    {PDLSvCB_BwHalfToningObj},
+    {PDLSvPB_ProfileSettings},
     {CmSvPB_DetailSetting},
+    {PDLSvPB_QualityDefault},
     {CmSvPB_Version},
 };
 
 constinit const GroupItems kDeviceSettingsItems = {
+    {PDLSvCB_SpoolSetting},
     {CmSvPB_PaperSourceSettings},
     {CmSvPB_About},
 };

@@ -3,28 +3,89 @@
 #include "items/finishing/staple_position_items.h"
 #include "items/page_setup/layout_option_items.h"
 #include "psitems/color/black_items.h"
+#include "psitems/color/brightness_items.h"
+#include "psitems/color/color_detail_items.h"
+#include "psitems/color/matching_items.h"
+#include "psitems/color/profile_items.h"
+#include "psitems/color/velutone_items.h"
+#include "psitems/finishing/mixed_paper_dialog_items.h"
 #include "psitems/groups/group_items.h"
+#include "psitems/job_output/mailbox_items.h"
+#include "psitems/main_page_items.h"
+#include "psitems/quality/halftone_items.h"
 
 namespace vms {
 
 // One entry a line.
 // clang-format off
-constinit const GroupItems kMailBoxSettingsItems = {};
+constinit const GroupItems kMailBoxSettingsItems = {
+    {PDLSvTXT_DocumentName},
+    {PDLSvPB_MailBoxOK},
+    {PDLSvPB_MailBoxCancel},
+    {PDLSvLV_SelectMailBox},
+    {PDLSvRB_DataName},
+};
 
-constinit const GroupItems kJobOwnerFixedNameItems = {};
+constinit const GroupItems kJobOwnerFixedNameItems = {
+    {PDLSvCK_FixedUsername},
+};
 
-constinit const GroupItems kMixPaperSettingItems = {};
+constinit const GroupItems kMixPaperSettingItems = {
+    {PDLSvPB_MixedPaperOK},
+    {PDLSvPB_MixedPaperCancel},
+};
 
-constinit const GroupItems kColorDetailsVelutoneItems = {};
+constinit const GroupItems kColorDetailsVelutoneItems = {
+    {PDLSvCK_VeluToneAll},
+    {PDLSvCK_VeluToneVivid},
+    {PDLSvPB_DetlVelutone_OK},
+    {PDLSvPB_DetlVelutone_Cancel},
+    {PDLSvPB_DetlVelutone_Default},
+};
 
-constinit const GroupItems kColorItems = {};
+constinit const GroupItems kColorItems = {
+    {PDLSvCB_SourceProfile},
+    {PDLSvCB_MatchingMethod},
+    {PDLSvCB_RGBPureBlackProcess},
+    {PDLSvCB_SimulationProfile},
+    {PDLSvCB_CMYKPureBlackProcess},
+    {PDLSvCK_100GCRProfile},
+    {PDLSvCB_OutputProfile},
+    {PDLSvPB_ColorDefault},
+    {S3SvPB_ColorSettings},
+    {PDLSvCB_RGBMatching},
+    {PDLSvCB_RGBInput},
+    {PDLSvCB_CMYKMatching},
+    {PDLSvCB_CMYKInput},
+};
 
 constinit const GroupItems kColorDetailsItems = {
     {PDLSvCB_PureBlack},
     {PDLSvCB_BlackOverprint},
+    {PDLSvCB_ColorCombine},
+    {PDLSvCB_SpotColorMatching},
+    {PDLSvCB_CompositeOverPrint},
+    {PDLSvCB_UseGrayscaleProfile},
+    {PDLSvCK_RGBColorAdjustment},
+    {PDLSvPB_RGBColorSetting},
+    {PDLSvCK_VeluTone},
+    {PDLSvCK_DetectColor},
+    {PDLSvPB_CDetl_Default},
+    {PDLSvPB_CDetl_OK},
+    {PDLSvPB_CDetl_Cancel},
+    {S3SvPB_VelutoneSettings},
+    {PDLSvCB_TonerDensityAdjustment, {Not(Feature::TonerDensityAdjust)}},
+    {S3SvPB_TonerAdjustment},
+    {PDLSvCK_Brightness},
+    {PDLSvTB_BrightnessSlider},
+    {PDLSvCK_PrintHighSpeed},
 };
 
-constinit const GroupItems kColorDetailsAdjustmentItems = {};
+constinit const GroupItems kColorDetailsAdjustmentItems = {
+    {PDLSvPB_DetlAdjustment_OK},
+    {PDLSvPB_DetlAdjustment_Cancel},
+    {PDLSvPB_DetlAdjustment_Default},
+};
 
 constinit const GroupItems kLayoutOptionsItems = {
     {CmSvCB_Edging},
@@ -64,17 +125,38 @@ constinit const GroupItems kFrontAndBackCoverItems = {};
 
 constinit const GroupItems kInsertingSheetItems = {};
 
-constinit const GroupItems kHalftoneCustomItems = {};
+constinit const GroupItems kHalftoneCustomItems = {
+    {PDLSvDGT_HalfToneFreq},
+    {PDLSvDGT_HalfToneAngle},
+    {PDLSvPB_HTone_Default},
+    {PDLSvPB_HTone_OK},
+    {PDLSvPB_HTone_Cancel},
+};
 
 constinit const GroupItems kFinishingAdjustItems = {};
 
 constinit const GroupItems kTabPositionItems = {};
 
-constinit const GroupItems kPaperTypeItems = {};
+constinit const GroupItems kPaperTypeItems = {
+    {PDLSvPB_PaperTypeDefault, {Feature::PaperTypePerPage}},
+};
 
 constinit const GroupItems kColorProfileSettingsItems = {
+    {PDLSvCB_SourceProfile, {Not(Feature::ColorPage)}},
+    {PDLSvCB_MatchingMethod, {Not(Feature::ColorPage)}},
+    {PDLSvCK_RGBPureBlackProcess, {Not(Feature::ColorPage)}},
+    {PDLSvCB_SimulationProfile, {Not(Feature::ColorPage)}},
+    {PDLSvCK_CMYKPureBlackProcess, {Not(Feature::ColorPage)}},
     {PDLSvCB_PureBlack, {Not(Feature::ColorPage)}},
     {PDLSvCB_BlackOverprint, {Not(Feature::ColorPage)}},
+    {PDLSvCK_GrayCompensation, {Not(Feature::ColorPage)}},
+    {PDLSvCB_OutputProfile, {Not(Feature::ColorPage)}},
+    {PDLSvCK_UseGrayscaleProfile, {Not(Feature::ColorPage)}},
+    {PDLSvCK_Brightness, {Not(Feature::BrightnessInColorDetails)}},
+    {PDLSvTB_BrightnessSlider, {Not(Feature::BrightnessInColorDetails)}},
+    {PDLSvPB_Pset_Default},
+    {PDLSvPB_Pset_OK},
+    {PDLSvPB_Pset_Cancel},
 };
 // clang-format on
 
