@@ -23,18 +23,40 @@ TEST(BackgroundSwitches, OwnExactlyTheirBit) {
         size_t word;
         int bit;
     } cases[] = {
-        {CmSvOnOff_AutoColor, offsetof(FullDevmode, job.renderFlags), 14}, {CmSvOnOff_OnEdit, offsetof(FullDevmode, quality.purpose), 7},
-        {CmSvOnOff_PcStretch, kPrint, 2}, {CmSvOnOff_PcBooklet, kPrint, 3}, {CmSvOnOff_PcNup, kPrint, 4},
-        {CmSvOnOff_PcCollate, kPrint, 5}, {CmSvOnOff_PcBind, kPrint, 6}, {CmSvOnOff_PcReverse, kPrint, 7},
-        {CmSvOnOff_PosterReverse, kPrint, 10}, {CmSvOnOff_DeviceBind, kPrint, 11}, {CmSvOnOff_JobDivide, kPrint, 12},
-        {CmSvOnOff_PcPaperSelection, kPrint, 13}, {CmSvOnOff_PcAutoColor, kPrint, 14}, {CmSvOnOff_PcStamp, kPrint, 15},
-        {CmSvOnOff_PcPoster, kPrint, 16}, {CmSvOnOff_PcCatalog, kPrint, 17}, {CmSvOnOff_NupPattern1, kPrint, 18},
-        {CmSvOnOff_AppBooklet, kPrint, 19}, {CmSvOnOff_Mechanical, kFinisher, 11}, {CmSvOnOff_MechanicalBin, kFinisher, 12},
-        {CmSvOnOff_DocPropFoliamixer, kGeneral, 0}, {CmSvOnOff_DocPropFoliamixerSW, kGeneral, 1}, {CmSvOnOff_DocPropPresetPP, kGeneral, 2},
-        {CmSvOnOff_DocPropPresetOnEdit, kGeneral, 3}, {CmSvOnOff_DocPropPresetAdd, kGeneral, 6}, {CmSvOnOff_DocPropFmixUIDisUnion, kGeneral, 8},
-        {CmSvOnOff_DocPropFmixUIUnion, kGeneral, 9}, {CmSvOnOff_DocPropFmixJobStore, kGeneral, 10}, {CmSvOnOff_DocPropDontDisplayUI, kGeneral, 14},
-        {CmSvOnOff_DocPropRepealLockButtonSetting, kGeneral, 16}, {CmSvOnOff_DocPropJobCopies, kGeneral, 17}, {CmSvOnOff_DocPropMultiBinder, kGeneral, 18},
-        {CmSvOnOff_DocPropDespoolPrint, kGeneral, 19}, {CmSvOnOff_kWIPPrint, kGeneral, 26},
+        {CmSvOnOff_AutoColor, offsetof(FullDevmode, job.renderFlags), 14},
+        {CmSvOnOff_OnEdit, offsetof(FullDevmode, quality.purpose), 7},
+        {CmSvOnOff_PcStretch, kPrint, 2},
+        {CmSvOnOff_PcBooklet, kPrint, 3},
+        {CmSvOnOff_PcNup, kPrint, 4},
+        {CmSvOnOff_PcCollate, kPrint, 5},
+        {CmSvOnOff_PcBind, kPrint, 6},
+        {CmSvOnOff_PcReverse, kPrint, 7},
+        {CmSvOnOff_PosterReverse, kPrint, 10},
+        {CmSvOnOff_DeviceBind, kPrint, 11},
+        {CmSvOnOff_JobDivide, kPrint, 12},
+        {CmSvOnOff_PcPaperSelection, kPrint, 13},
+        {CmSvOnOff_PcAutoColor, kPrint, 14},
+        {CmSvOnOff_PcStamp, kPrint, 15},
+        {CmSvOnOff_PcPoster, kPrint, 16},
+        {CmSvOnOff_PcCatalog, kPrint, 17},
+        {CmSvOnOff_NupPattern1, kPrint, 18},
+        {CmSvOnOff_AppBooklet, kPrint, 19},
+        {CmSvOnOff_Mechanical, kFinisher, 11},
+        {CmSvOnOff_MechanicalBin, kFinisher, 12},
+        {CmSvOnOff_DocPropFoliamixer, kGeneral, 0},
+        {CmSvOnOff_DocPropFoliamixerSW, kGeneral, 1},
+        {CmSvOnOff_DocPropPresetPP, kGeneral, 2},
+        {CmSvOnOff_DocPropPresetOnEdit, kGeneral, 3},
+        {CmSvOnOff_DocPropPresetAdd, kGeneral, 6},
+        {CmSvOnOff_DocPropFmixUIDisUnion, kGeneral, 8},
+        {CmSvOnOff_DocPropFmixUIUnion, kGeneral, 9},
+        {CmSvOnOff_DocPropFmixJobStore, kGeneral, 10},
+        {CmSvOnOff_DocPropDontDisplayUI, kGeneral, 14},
+        {CmSvOnOff_DocPropRepealLockButtonSetting, kGeneral, 16},
+        {CmSvOnOff_DocPropJobCopies, kGeneral, 17},
+        {CmSvOnOff_DocPropMultiBinder, kGeneral, 18},
+        {CmSvOnOff_DocPropDespoolPrint, kGeneral, 19},
+        {CmSvOnOff_kWIPPrint, kGeneral, 26},
     };
     ItemBench bench;
     for (const auto& [row, word, bit] : cases) {
@@ -131,9 +153,14 @@ TEST(ComposerLock, FollowsClicksAndIsClearedByARepeal) {
 }
 
 TEST(JobOperationRequests, ReadMoreThanTheySet) {
-    static constexpr Choice kOperations[] = {{"PRINT", JobOperation::Print}, {"PROOF", JobOperation::Proof}, {"STORE", JobOperation::Store}, {"SECURE", JobOperation::Secured}, {"EDIT", JobOperation::Foliamixer}};
+    static constexpr Choice kOperations[] = {{"PRINT", JobOperation::Print},
+                                             {"PROOF", JobOperation::Proof},
+                                             {"STORE", JobOperation::Store},
+                                             {"SECURE", JobOperation::Secured},
+                                             {"EDIT", JobOperation::Foliamixer}};
     ItemBench bench;
-    auto& item = bench.Add(VariantOf<ComboItem>{CmSvCB_JobOperation2, [](ComboItem& row) { row.choices = kOperations; }});
+    auto& item =
+        bench.Add(VariantOf<ComboItem>{CmSvCB_JobOperation2, [](ComboItem& row) { row.choices = kOperations; }});
 
     bench.Change(item, "SECURE");
     EXPECT_EQ(bench.Get(SdkId::JobOperation), 5u);
@@ -162,7 +189,8 @@ TEST(FormTable, AnswersForThePrintersPapers) {
     static constexpr Choice kPapers[] = {{"A4", PaperId::A4}, {"QUARTO", PaperId::Quarto}};
     ItemBench bench;
     for (PaperListRow& paper : bench.Context().Core().GetPaperList()) paper.flags = PaperRowFlag::Duplex;
-    auto& table = bench.Add(VariantOf<ChoiceItem>{CmSvMulti_FormTable2, [](ChoiceItem& row) { row.choices = kPapers; }});
+    auto& table =
+        bench.Add(VariantOf<ChoiceItem>{CmSvMulti_FormTable2, [](ChoiceItem& row) { row.choices = kPapers; }});
 
     EXPECT_EQ(SecondKey(table, "A4", "Duplex").value().number, 1);
     EXPECT_EQ(SecondKey(table, "A4", "Staple").value().number, 0);
@@ -178,7 +206,13 @@ TEST(PaperSourceTable, AnswersWhatABinHoldsAfterEveryRebuild) {
     ASSERT_GE(bins.size(), 2u);
     auto& table = bench.Add(CmSvMulti_PaperSourceTable2);
     bins[0].name[0] = L'\0';
-    bins[1] = {.name = L"Deck", .binId = BinId{999}, .feedDirection = 3, .mediaType = MediaType::GlossyPaper, .paperName = "Glossy", .paperLevel = 25, .automatic = 1};
+    bins[1] = {.name = L"Deck",
+               .binId = BinId{999},
+               .feedDirection = 3,
+               .mediaType = MediaType::GlossyPaper,
+               .paperName = "Glossy",
+               .paperLevel = 25,
+               .automatic = 1};
     bench.Manager().ReinitializeAll();
 
     EXPECT_EQ(Keywords(table).front(), "UNDEFINED999");

@@ -126,8 +126,13 @@ TEST_F(CapabilityQuestions, HoldOnlyWhenWellFormedAndTrue) {
         std::vector<std::string> hold;
         std::vector<std::string> fail;
     } cases[] = {
-        {CmSvCap_Header, {"LOCALE CATALAN", "LOCALE ANDORRA", "PDL MAJOR 8192", "PDL MINOR 3"}, {"LOCALE FRENCH", "PDL 3", "JCL MAJOR 8192"}},
-        {CmSvCap_Engine, {"TYPE TQX", "SPEED 030"}, {"", "TYPE WK", "type TQX", "TYPE", "TYPE TQX TQX", "SPEED 3O", "SPEED +30", "SPEED 65566", "SPEED 4294967326"}},
+        {CmSvCap_Header,
+         {"LOCALE CATALAN", "LOCALE ANDORRA", "PDL MAJOR 8192", "PDL MINOR 3"},
+         {"LOCALE FRENCH", "PDL 3", "JCL MAJOR 8192"}},
+        {CmSvCap_Engine,
+         {"TYPE TQX", "SPEED 030"},
+         {"", "TYPE WK", "type TQX", "TYPE", "TYPE TQX TQX", "SPEED 3O", "SPEED +30", "SPEED 65566",
+          "SPEED 4294967326"}},
         {CmSvCap_RAM, {"SUPPORT", "MEMSIZE 70000", "WORKSIZE 512", "SLOTNUM 2"}, {"SUPPORT ON", "MEMSIZE 512"}},
         {CmSvCap_ROM, {}, {"SUPPORT"}},
         {CmSvCap_Fax, {"NUM 0"}, {"NUM 65536"}},
@@ -137,19 +142,27 @@ TEST_F(CapabilityQuestions, HoldOnlyWhenWellFormedAndTrue) {
         {CmSvCap_Form, {"SUPPORT PDL", "STATE ON"}, {"SUPPORT COPY", "SUPPORT"}},
         {CmSvCap_DitherSmoothing, {"SUPPORT", "EXIST PRINTERDEFAULT", "NUM 1"}, {"EXIST DISABLE"}},
         {CmSvCap_Paper,
-         {"EXIST A4", "EXIST USER301", "CHK 2UP A4", "CHK_PAPERTYPE A4 PLANE", "STATE STAPLE A4 ON", "STATE PUNCH A4 OFF"},
-         {"EXIST QUARTO", "CHK 4UP A4", "CHK 2UP QUARTO", "CHK_PAPERTYPE A4 COATED", "CHK_PAPERTYPE QUARTO PLANE", "STATE PUNCH A4 ON", "STATE GLUE A4 ON"}},
+         {"EXIST A4", "EXIST USER301", "CHK 2UP A4", "CHK_PAPERTYPE A4 PLANE", "STATE STAPLE A4 ON",
+          "STATE PUNCH A4 OFF"},
+         {"EXIST QUARTO", "CHK 4UP A4", "CHK 2UP QUARTO", "CHK_PAPERTYPE A4 COATED", "CHK_PAPERTYPE QUARTO PLANE",
+          "STATE PUNCH A4 ON", "STATE GLUE A4 ON"}},
         {CmSvCap_Paperource,
-         {"EXIST CASSETTE1", "EXIST ONLYONE", "CHK_PAPERSIZE CASSETTE1 A4", "CHK_PAPERSIZE CASSETTE1 A3", "CHK_PAPERSIZE MANUAL USER5"},
+         {"EXIST CASSETTE1", "EXIST ONLYONE", "CHK_PAPERSIZE CASSETTE1 A4", "CHK_PAPERSIZE CASSETTE1 A3",
+          "CHK_PAPERSIZE MANUAL USER5"},
          {"EXIST CASSETTE2", "CHK_PAPERSIZE MANUAL A4", "CHK_PAPERSIZE NOWHERE A4"}},
-        {CmSvCap_PaperDestination, {"EXIST MANUAL", "CHK_PAPERSIZE MANUAL A4"}, {"GET_DEFAULT", "CHK_PAPERSIZE MANUAL A3"}},
+        {CmSvCap_PaperDestination,
+         {"EXIST MANUAL", "CHK_PAPERSIZE MANUAL A4"},
+         {"GET_DEFAULT", "CHK_PAPERSIZE MANUAL A3"}},
         {CmSvCap_VarFuncFlg,
-         {"SUPPORT FIX", "DEFAULT_FACE CMPID FACEDOWN", "STATE PROMOTE OFF", "STATE SECURE ON", "STATE FSH ON", "STATE FSH OFFSET OFF", "RESOL DPI 600", "MEMMAN_ID 0"},
+         {"SUPPORT FIX", "DEFAULT_FACE CMPID FACEDOWN", "STATE PROMOTE OFF", "STATE SECURE ON", "STATE FSH ON",
+          "STATE FSH OFFSET OFF", "RESOL DPI 600", "MEMMAN_ID 0"},
          {"SUPPORT NAME", "SUPPORT 0", "STATE STORE ON", "STATE FSH OFFSET ON", "STATE FSH OFFSET", "RESOL DPI 300"}},
     };
     for (const auto& [predicate, hold, fail] : cases) {
-        for (const std::string& question : hold) EXPECT_TRUE(Ask(predicate, question)) << predicate.key << " " << question;
-        for (const std::string& question : fail) EXPECT_FALSE(Ask(predicate, question)) << predicate.key << " " << question;
+        for (const std::string& question : hold)
+            EXPECT_TRUE(Ask(predicate, question)) << predicate.key << " " << question;
+        for (const std::string& question : fail)
+            EXPECT_FALSE(Ask(predicate, question)) << predicate.key << " " << question;
     }
 }
 

@@ -12,7 +12,8 @@ using enum SdkResult;
 
 TEST(ColorMode, SetsEverythingThatFollowsFromIt) {
     for (const ColorSwitching switching : {ColorSwitching::Auto, ColorSwitching::PerJob}) {
-        ItemBench bench({.describe = [=](DeviceDescription& description) { description.features.colorSwitching = switching; }});
+        ItemBench bench(
+            {.describe = [=](DeviceDescription& description) { description.features.colorSwitching = switching; }});
         const FullDevmode& settings = bench.Settings();
         auto& color = bench.Add(CmSvCB_Color);
 
@@ -33,10 +34,12 @@ TEST(SpoolSetting, IsSavedWithThePrinterOrNotChanged) {
     ItemBench bench;
     const auto& item = bench.Add(CmSvCB_SpoolSetting);
     EXPECT_EQ(bench.Set(SdkId::SpoolSetting, 2), Done);
-    const auto reopened = DriverContext::Create({.printer = bench.Printer().Handle(), .printerName = bench.Printer().Name()});
+    const auto reopened =
+        DriverContext::Create({.printer = bench.Printer().Handle(), .printerName = bench.Printer().Name()});
     EXPECT_EQ(reopened->GetCoreData()->header.spoolMode, SpoolMode::Disabled);
 
-    const ImportHook denied(nullptr, "SetPrinterDataW", +[](HANDLE, LPWSTR, DWORD, LPBYTE, DWORD) -> DWORD { return ERROR_ACCESS_DENIED; });
+    const ImportHook denied(
+        nullptr, "SetPrinterDataW", +[](HANDLE, LPWSTR, DWORD, LPBYTE, DWORD) -> DWORD { return ERROR_ACCESS_DENIED; });
     EXPECT_EQ(bench.Set(SdkId::SpoolSetting, 1), Refused);
     EXPECT_EQ(bench.Reset(SdkId::SpoolSetting), Refused);
     EXPECT_EQ(CurrentKeyword(item), "DISABLE");

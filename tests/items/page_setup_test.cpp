@@ -57,8 +57,10 @@ TEST(PageLayout, PicturesFollowColourAndOrientation) {
 }
 
 TEST(PageOrder, IsReshapedByTheRulesAndKeepsAValidChoice) {
-    ItemBench bench({.rules = "Layout$PageOrder(_X) :- Layout$PageLayout(NUP_2PAGES), Devmode$Orientation(LANDSCAPE), action(Layout$PageOrder, [LANDSCAPE], _X).\n"
-                              "Layout$PageOrder(_X) :- Layout$PageLayout(NUP_4PAGES), action(Layout$PageOrder, [NUP4], _X).\n"});
+    ItemBench bench(
+        {.rules = "Layout$PageOrder(_X) :- Layout$PageLayout(NUP_2PAGES), Devmode$Orientation(LANDSCAPE), "
+                  "action(Layout$PageOrder, [LANDSCAPE], _X).\n"
+                  "Layout$PageOrder(_X) :- Layout$PageLayout(NUP_4PAGES), action(Layout$PageOrder, [NUP4], _X).\n"});
     auto& layout = bench.Add(CmSvCB_Layout);
     auto& orientation = bench.Add(CmSvRB_Orientation);
     auto& order = bench.Add(CmSvCB_PageOrder);
@@ -101,7 +103,13 @@ TEST(PrintPosition, IsRememberedWhileSwitchedOff) {
 class Stamps : public testing::Test {
 protected:
     Stamps() {
-        Stamp own{.number = 12, .name = L"Mine", .text = L"Hands off", .colour = RGB(1, 2, 3), .offset = {-5, 7}, .angle = kFallingAngle, .flags = WatermarkFlag::FallingDiagonal};
+        Stamp own{.number = 12,
+                  .name = L"Mine",
+                  .text = L"Hands off",
+                  .colour = RGB(1, 2, 3),
+                  .offset = {-5, 7},
+                  .angle = kFallingAngle,
+                  .flags = WatermarkFlag::FallingDiagonal};
         own.font.lfHeight = 72;
         std::ranges::fill(own.font.lfFaceName, L'F');
         store_.stamps = {{.number = 0, .name = L"Current"}, {.number = 4, .name = L"Draft", .text = L"DRAFT"}, own};

@@ -24,7 +24,9 @@ protected:
     PaperSources() {
         bench_.Add(VariantOf<ComboItem>{CmSvCB_PaperSelection, [](ComboItem& row) { row.choices = kPlans; }});
         bench_.Add(CmSvLB_PaperSource);
-        for (const ComboItem* row : {&CmSvCB_FirstPage, &CmSvCB_OtherPage, &CmSvCB_LastPage, &CmSvCB_FirstPage2nd, &CmSvCB_2ndPage2nd, &CmSvCB_OtherPage2nd, &CmSvCB_LastPage2nd, &CmSvCB_CoverPage, &CmSvCB_OtherPageCover, &CmSvCB_Interleaf}) {
+        for (const ComboItem* row : {&CmSvCB_FirstPage, &CmSvCB_OtherPage, &CmSvCB_LastPage, &CmSvCB_FirstPage2nd,
+                                     &CmSvCB_2ndPage2nd, &CmSvCB_OtherPage2nd, &CmSvCB_LastPage2nd, &CmSvCB_CoverPage,
+                                     &CmSvCB_OtherPageCover, &CmSvCB_Interleaf}) {
             bench_.Add(*row);
         }
     }
@@ -60,7 +62,8 @@ TEST_F(PaperSources, KeepTheirTwinsInStep) {
 
 TEST_F(PaperSources, TravelAsOnePlan) {
     const PaperSourceBlock& stored = bench_.Settings().paperSource;
-    EXPECT_EQ(Set({SdkPlan::FirstSecondLast, BinId::Manual, BinId::Cassette2, BinId::Cassette1, BinId::Cassette2}), Done);
+    EXPECT_EQ(Set({SdkPlan::FirstSecondLast, BinId::Manual, BinId::Cassette2, BinId::Cassette1, BinId::Cassette2}),
+              Done);
     EXPECT_EQ(stored.selection, PaperSelection::FirstSecondLast);
     EXPECT_EQ(stored.firstPageBin, BinId::Manual);
     EXPECT_EQ(stored.secondPageBin, BinId::Cassette2);
@@ -83,13 +86,15 @@ TEST_F(PaperSources, TravelAsOnePlan) {
 TEST_F(PaperSources, StayAsTheyAreWhenAPlanIsRefused) {
     const FullDevmode before = bench_.Settings();
     Item(ItemId::PaperSelection).Choices()[2].selectable = false;
-    EXPECT_EQ(Set({.plan = SdkPlan::FirstLast, .first = BinId::Manual, .other = BinId::Manual, .last = BinId{77}}), NotSupported);
+    EXPECT_EQ(Set({.plan = SdkPlan::FirstLast, .first = BinId::Manual, .other = BinId::Manual, .last = BinId{77}}),
+              NotSupported);
     EXPECT_EQ(Set({.plan = SdkPlan::AddCover, .first = BinId::Manual, .other = BinId::Manual}), NotSupported);
     EXPECT_EQ(Set({.plan = SdkPlan::FirstSecondLast}), Refused);
 
     EXPECT_TRUE(SameBytes(bench_.Settings(), before));
     EXPECT_TRUE(Item(ItemId::PaperSelection).Is(PaperSelection::AllPages));
-    for (const ItemId id : {ItemId::FirstPage, ItemId::OtherPage, ItemId::CoverPage}) EXPECT_FALSE(Item(id).Is(BinId::Manual));
+    for (const ItemId id : {ItemId::FirstPage, ItemId::OtherPage, ItemId::CoverPage})
+        EXPECT_FALSE(Item(id).Is(BinId::Manual));
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ TEST(OutputSize, FallsBackToTheDefaultPaperOrChangesNothing) {
 }
 
 TEST(OutputSize, IsAPaperThatTheDeviceCanPrintOn) {
-    const std::pair<PaperId, PaperId> replacements[] = {{PaperId::A2, PaperId::A3}, {PaperId::JisB3, PaperId::JisB4}, {PaperId::Legal, PaperId::A4}};
+    const std::pair<PaperId, PaperId> replacements[] = {
+        {PaperId::A2, PaperId::A3}, {PaperId::JisB3, PaperId::JisB4}, {PaperId::Legal, PaperId::A4}};
     for (const auto& [page, output] : replacements) {
         ItemBench bench;
         if (!FindPaper(bench.Context().Core().GetPaperList(), page)) Relist(bench, PaperId::A5, page);
@@ -84,7 +85,8 @@ TEST(OutputSize, IsAPaperThatTheDeviceCanPrintOn) {
 
 TEST(PaperSizeLists, NameAndFilterThePapers) {
     ItemBench bench({.describe = [](DeviceDescription& description) {
-        for (PaperEntry& paper : description.features.papers) paper.layout.pageSizeOnly = DeviceFlag{paper.id == PaperId::Legal};
+        for (PaperEntry& paper : description.features.papers)
+            paper.layout.pageSizeOnly = DeviceFlag{paper.id == PaperId::Legal};
     }});
     Relist(bench, PaperId::A5, PaperId{301});
     Relist(bench, PaperId::Letter, PaperId::Quarto);
@@ -150,7 +152,8 @@ constexpr PaperRecord Paper(int id, int width, int length) {
 
 TEST(FitRatio, FollowsThePapersAndTheLayout) {
     using enum PageLayout;
-    constexpr PaperRecord kA4 = Paper(1, 2100, 2970), kA3 = Paper(2, 2970, 4200), kStrip = Paper(3, 900, 2800), kHuge = Paper(4, 15000, 15000);
+    constexpr PaperRecord kA4 = Paper(1, 2100, 2970), kA3 = Paper(2, 2970, 4200), kStrip = Paper(3, 900, 2800),
+                          kHuge = Paper(4, 15000, 15000);
     const struct {
         const char* name;
         PaperRecord page, output;
@@ -173,7 +176,8 @@ TEST(FitRatio, FollowsThePapersAndTheLayout) {
         {"two strips", kStrip, kA4, Nup, 106, true, NupPages::Two, true},
         {"four pages", kA4, kA4, Nup, 50, true, NupPages::Four},
         {"four pages in margins", kA4, kA4, Nup, 47, true, NupPages::Four, false, true},
-        {"pages that PostScript places", kA4, kA4, Nup, 100, true, NupPages::Two, false, false, SpoolMode::Auto, PdlFamily::PostScript3},
+        {"pages that PostScript places", kA4, kA4, Nup, 100, true, NupPages::Two, false, false, SpoolMode::Auto,
+         PdlFamily::PostScript3},
         {"beyond 16 bits", Paper(5, 101, 101), Paper(6, 756, 756), Normal, 65600, false},
     };
     for (const auto& row : cases) {
@@ -218,7 +222,8 @@ TEST(StampKeywords, FollowThePrintersLanguage) {
         const bool japanese = language == Language::Japanese;
         StampStore store;
         store.stamps = {{.number = 1, .name = L"One"}, {.number = 8, .name = L"Eight"}};
-        ItemBench bench({.describe = [=](DeviceDescription& description) { description.identity.language = language; }});
+        ItemBench bench(
+            {.describe = [=](DeviceDescription& description) { description.identity.language = language; }});
         bench.User().Members().stamps = &store;
         EXPECT_THAT(Keywords(bench.Add(PCSvCB_StampSelect)),
                     testing::ElementsAre(japanese ? "SECRET" : "CONFIDENTIAL", japanese ? "USERDEF8" : "TOPSECRET"));

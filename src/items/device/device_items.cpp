@@ -7,8 +7,10 @@
 namespace vms {
 namespace {
 
+constexpr int kSdkAuto = 0;
+
 constexpr Choice kSpoolModes[] = {
-    {"AUTO", SpoolMode::Auto, IDS_SPOOLING_AUTO, 0},
+    {"AUTO", SpoolMode::Auto, IDS_SPOOLING_AUTO, kSdkAuto},
     {"HOST", SpoolMode::Host, IDS_SPOOLING_HOST, 1},
     {"DISABLE", SpoolMode::Disabled, IDS_SPOOLING_DISABLED, 2},
 };
@@ -38,7 +40,7 @@ SdkResult SpoolSettingItem::SetValue(SdkId, SdkBuffer buffer) {
 
 SdkResult SpoolSettingItem::ResetValue(SdkId, SdkBuffer) {
     if (const auto refusal = RefuseReset()) return *refusal;
-    return SelectAndSave(FindValue(SpoolMode::Auto));
+    return SelectAndSave(FindSdkValue(kSdkAuto));
 }
 
 constexpr ComboItem CmSvCB_SpoolSetting{
