@@ -34,3 +34,32 @@ BOOKLET = (sheet(6, 6, 21, 24, PAPER_BACK) + polygon([(6.5, 6.5), (22.5, 1.5), (
 for edge, transform, (x, y) in (("LEFT", "scale(1)", (15, 16)), ("RIGHT", "matrix(-1 0 0 1 32 0)", (17, 16)),
                                 ("TOP", "matrix(0 1 1 0 0 0)", (16, 15)), ("BOTTOM", "matrix(0 -1 1 0 0 32)", (16, 17))):
     with_greyed("IDI_BOOKLET_" + edge, transformed(transform, BOOKLET) + label(x, y, "1", 12))
+
+
+# The print styles in their list.
+def folded_corner_page(back_printed):
+    """A page whose lower corner is turned up to show its back."""
+    page = polygon([(7.5, 1.5), (28.5, 1.5), (28.5, 16.5), (16.5, 28.5), (7.5, 28.5)], PAPER, OUTLINE)
+    front = text_lines(11, 6, 14, 3, fill=ACCENT) + rect(11, 18, 3, 1, ACCENT) + rect(11, 21, 3, 1, ACCENT)
+    corner = polygon([(28.5, 16.5), (16.5, 16.5), (16.5, 28.5)], ACCENT_LIGHT if back_printed else PAPER_BACK, OUTLINE)
+    back = rect(18, 19, 6, 1, ACCENT) + rect(18, 22, 3, 1, ACCENT) if back_printed else ""
+    return page + front + corner + back
+
+
+def open_booklet():
+    half = polygon([(2.5, 3.5), (17.5, 6.5), (17.5, 27.5), (2.5, 24.5)], PAPER, OUTLINE)
+    half += "".join(line([(6, 9 + 4 * i), (14, 10.6 + 4 * i)], ACCENT) for i in range(4))
+    return half + transformed("translate(35 0) scale(-1 1)", half) + rect(17, 10, 1, 4, INK) + rect(17, 20, 1, 4, INK)
+
+
+def bound_book():
+    pages = polygon([(6.5, 6.5), (11.5, 1.5), (29.5, 1.5), (29.5, 23.5), (24.5, 28.5), (6.5, 28.5)], PAPER, OUTLINE)
+    edges = line([(9.5, 4), (27, 4), (27, 25.5)], FAINT)
+    cover = rect(6, 6, 19, 23, ACCENT_LIGHT, OUTLINE) + rect(6, 6, 4, 23, ACCENT) + text_lines(13, 12, 9, 2, fill=ACCENT)
+    return pages + edges + cover
+
+
+masked_choice("IDB_SIDES_ONE_SIDED", 36, 30, folded_corner_page(False))
+masked_choice("IDB_SIDES_TWO_SIDED", 36, 30, folded_corner_page(True))
+masked_choice("IDB_SIDES_BOOKLET", 36, 30, open_booklet())
+masked_choice("IDB_SIDES_PERFECT_BINDING", 36, 30, bound_book())

@@ -11,17 +11,6 @@ namespace {
 constexpr std::uint32_t kFirstPosterLayout = 20;
 constexpr std::uint32_t kLastPosterLayout = 22;
 
-struct Companion {
-    FinishingCompanion bit;
-    SdkId id;
-};
-
-constexpr Companion kCompanions[] = {
-    {FinishingCompanion::Rotate, SdkId::Rotate},
-    {FinishingCompanion::Punch, SdkId::Punch},
-    {FinishingCompanion::Fold, SdkId::ZFold},
-};
-
 /// Failed outweighs NotSupported, and that Refused.
 SdkResult Worse(SdkResult a, SdkResult b) {
     if (a == SdkResult::Done) return b;
@@ -67,7 +56,7 @@ SdkResult CmSvSDK::RequestChecked(SdkOpCode operation, SdkId id, SdkBuffer buffe
 SdkResult CmSvSDK::ChangeWithCompanions(SdkOpCode operation, SdkId id, SdkBuffer buffer) {
     // The companions go off first, since the rules may forbid the new method while they are on.
     Flags<FinishingCompanion> supported;
-    for (const Companion& companion : kCompanions) {
+    for (const CompanionRequest& companion : kFinishingCompanions) {
         std::uint32_t value = 0;
         supported.Set(companion.bit, manager_.GetSdkValue(companion.id, &value) != SdkResult::NotSupported);
         if (value == 1) manager_.SetSdkNumber(companion.id, 0);
@@ -78,7 +67,7 @@ SdkResult CmSvSDK::ChangeWithCompanions(SdkOpCode operation, SdkId id, SdkBuffer
     if (result != SdkResult::Done) return result;
 
     const auto wanted = isReset || !buffer ? Flags<FinishingCompanion>() : buffer.Read<Flags<FinishingCompanion>>();
-    for (const Companion& companion : kCompanions) {
+    for (const CompanionRequest& companion : kFinishingCompanions) {
         if (isReset && supported.Has(companion.bit))
             result = Worse(result, manager_.ResetSdkValue(companion.id, buffer));
         if (wanted.Has(companion.bit)) result = Worse(result, manager_.SetSdkNumber(companion.id, 1));

@@ -11,6 +11,18 @@ class CmSvConflict;
 /// Bits of a finishing-method request that switch further finishing on with it.
 enum class FinishingCompanion : std::uint32_t { Rotate = 0x10000, Punch = 0x20000, Fold = 0x40000 };
 
+struct CompanionRequest {
+    FinishingCompanion bit;
+    SdkId id;
+};
+
+/// The request that switches each companion by itself.
+inline constexpr CompanionRequest kFinishingCompanions[] = {
+    {FinishingCompanion::Rotate, SdkId::Rotate},
+    {FinishingCompanion::Punch, SdkId::Punch},
+    {FinishingCompanion::Fold, SdkId::ZFold},
+};
+
 /// Where the requests of other programs enter the setting items.
 class CmSvSDK {
 public:

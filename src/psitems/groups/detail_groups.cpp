@@ -1,3 +1,10 @@
+#include "pcitems/finishing/banner_items.h"
+#include "pcitems/finishing/cover_feed_item.h"
+#include "pcitems/finishing/details_items.h"
+#include "pcitems/finishing/drawing_shift_items.h"
+#include "pcitems/finishing/numbering_items.h"
+#include "pcitems/finishing/perfect_binding_items.h"
+#include "pcitems/finishing/trim_width_items.h"
 #include "psitems/exceptions/exception_color_items.h"
 #include "psitems/exceptions/exception_halftone_items.h"
 #include "psitems/exceptions/exception_quality_items.h"
@@ -57,17 +64,70 @@ constinit const GroupItems kExceptionHalftoneCustomItems = {
     {PDLSvPB_Ex_HTone_Cancel},
 };
 
-constinit const GroupItems kFinishingDetailsSetItems = {};
+constinit const GroupItems kFinishingDetailsSetItems = {
+    {PCSvCB_RotatePrint180},
+    {PCSvCB_MetafileCB},
+    {PCSvCB_StartingPoint, {Not(Feature::NoStartingPoint)}},
+    {PCSvCB_Banner, {Feature::Banner}},
+    {PCSvCB_SecureWatermarkCB, {Feature::SecureWatermark}},
+    {PCSvCB_EmbedDocumentCB, {Feature::EmbedDocument}},
+    {PCSvCB_ShiftOriginCB, {Not(Feature::NoShiftOrigin)}},
+    {PCSvCB_PlainPaperMode, {Feature::PlainPaperMode}},
+    {PCSvCB_TransparencyPrinting, {Feature::TransparencyPrinting}},
+    {PCSvCB_FaceOfOutputCopies, {Feature::OutputFace}},
+    {PCSvCB_SpecialService, {Feature::SpecialService}},
+    {PCSvCB_SpecialServiceB, {Feature::SpecialServiceB}},
+    {PCSvCB_SpImage, {Feature::SpecialImage}},
+    {PCSvCB_WrinkleEscape, {Feature::WrinkleEscape}},
+    {PCSvCB_CurlPaperAdjust, {Feature::CurlPaperAdjust}},
+    {PCSvCB_SpecialServiceC, {Feature::SpecialServiceC}},
+    {PCSvCB_SkipWhitePage, {Feature::SkipBlankPages}},
+    {PCSvCB_TypeSizeCheck, {Feature::TraySizeCheck}},
+    {PCSvCB_DuplexCheck, {Feature::DuplexCheck}},
+    {PCSvOnOff_UserSetDuplexCheck, {Feature::DuplexCheck}},
+    {PCSvCB_SpImgProcessing, {Feature::SpecialImageProcessing}},
+    {PCSvCB_FullcolorFix, {Feature::FullColorFix}},
+    {PCSvPB_Detl_OK},
+    {PCSvPB_Detl_Cancel},
+    {PCSvPB_Detl_Default},
+};
 
-constinit const GroupItems kFinishingBannerItems = {};
+constinit const GroupItems kFinishingBannerItems = {
+    {PCSvRB_BannerSelectBy},
+    {PCSvCB_BannerSelectPaper},
+    {PCSvCB_BannerSelectPaperType},
+    {PCSvPB_BannerSelectDetl_Default},
+};
 
-constinit const GroupItems kFinishingNumberingItems = {};
+constinit const GroupItems kFinishingNumberingItems = {
+    {PCSvDGT_EmbedDocumentNumberSettings},
+    {PCSvPB_EmbedDocumentDetl_Default},
+};
 
-constinit const GroupItems kFinishingDrawingShiftItems = {};
+constinit const GroupItems kFinishingDrawingShiftItems = {
+    {PCSvDGT_FrontSide_Top},
+    {PCSvDGT_FrontSide_Right},
+    {PCSvDGT_BackSide_Top},
+    {PCSvDGT_BackSide_Right},
+    {PCSvPB_ShiftOriginDetl_Default},
+};
 
-constinit const GroupItems kFinishingBindingItems = {};
+constinit const GroupItems kFinishingBindingItems = {
+    {PCSvCB_BookletBindingLocation},
+    {PCSvCB_FeedBindingPaper},
+    {PCSvCB_BindPrintingMethod},
+    {PCSvCB_BindFrontCover},
+    {PCSvCB_BindBackCover},
+    {PCSvPB_FinishingAdjustment},
+    {PCSvTXT_SelectType},
+    {PCSvPB_SelectType},
+    {PCSvDGT_BindTrimmerSize},
+    {PCSvDGT_BindTopbtmSize},
+};
 
 constinit const GroupItems kQualityDetailsSetItems = {
+    {PCSvCB_Smooth},
+    {PCSvCB_LineRefine},
     {PDLSvCB_OutPutFormat},
     {PDLSvCB_Threshold},
     {PDLSvCB_Grayscale},

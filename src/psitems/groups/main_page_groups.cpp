@@ -4,13 +4,25 @@
 #include "items/band/band_items.h"
 #include "items/capabilities/capability_items.h"
 #include "items/device/device_items.h"
+#include "items/finishing/booklet_items.h"
 #include "items/finishing/finishing_items.h"
 #include "items/page_setup/page_layout_items.h"
 #include "items/page_setup/page_setup_items.h"
 #include "items/page_setup/stamp_items.h"
 #include "items/paper_source/source_items.h"
 #include "items/quality/quality_items.h"
+#include "pcitems/finishing/center_fold_items.h"
+#include "pcitems/finishing/finish_method_item.h"
+#include "pcitems/finishing/finishing_page_items.h"
+#include "pcitems/finishing/fold_items.h"
+#include "pcitems/finishing/mixed_paper_items.h"
+#include "pcitems/finishing/output_tray_item.h"
+#include "pcitems/finishing/print_side_item.h"
+#include "pcitems/finishing/punch_items.h"
+#include "pcitems/finishing/shift_items.h"
 #include "pcitems/finishing/stacking_items.h"
+#include "pcitems/finishing/trim_width_items.h"
+#include "pcitems/finishing/trimmer_items.h"
 #include "pcitems/page_setup/paper_size_lists.h"
 #include "pcitems/page_setup/stamp_list.h"
 #include "psitems/background/document_state_items.h"
@@ -163,12 +175,34 @@ constinit const GroupItems kPageSetupItems = {
 };
 
 constinit const GroupItems kFinishingItems = {
+    {PCSvCK_Offset, {Not(Feature::FinishingDialog), &PrinterFacts::jobOffset}},
+    {PCSvDGT_ShiftUnit, {Not(Feature::FinishingDialog), Feature::CopiesPerOffset}},
+    {PCSvCK_Rotate, {Not(Feature::FinishingDialog)}},
+    {PCSvCB_Fold, {Not(Feature::FinishingDialog)}},
+    {PCSvPB_Misc_FoldDetails, {Not(Feature::FinishingDialog)}},
+    {PCSvCB_Punch, {Not(Feature::FinishingDialog), Feature::PunchChoice}},
+    {PCSvCK_Punch, {Not(Feature::FinishingDialog), Not(Feature::PunchChoice)}},
+    {PCSvPB_MixedPaperDetails},
+    {PCSvCK_MixedPaperPrint},
+    {PCSvCB_PaperOutput},
+    {PCSvCB_FinishMethod},
+    {PCSvCB_Printing},
+    {PCSvCK_FinishingTrimmer, {Feature::Trimmer}},
+    {PCSvRB_TrimmerSelect, {Feature::Trimmer}},
+    {PCSvRB_TrimmerUnit, {Feature::Trimmer}},
+    {PCSvDGT_TrimmerSize, {Feature::Trimmer}},
+    {PCSvPB_PopupPreview2},
     {CmSvCK_JobSpooling},
     {CmSvPB_Staple},
     {CmSvPB_DeviceSetting},
     {CmSvPB_Margin},
     {CmSvPB_BookletOptions},
     {CmSvPB_FinishDefault},
+    {PCSvDGT_TrimmerSizeTopBtm},
+    {PCSvPB_FinishingBinding},
+    {PCSvLV_FinishingSetting},
+    {PCSvCB_CenterFold, {Feature::CenterFoldChoice}},
+    {CmSvCK_CenterFoldStaple, {Not(Feature::CenterFoldChoice)}},
     {PCSvCK_UseCopyForStack, {Feature::CopiesPerStack}},
     {PCSvDGT_StackUnit, {Feature::CopiesPerStack}},
 };

@@ -2,6 +2,13 @@
 #include "items/finishing/gutter_items.h"
 #include "items/finishing/staple_position_items.h"
 #include "items/page_setup/layout_option_items.h"
+#include "pcitems/finishing/adjustment_items.h"
+#include "pcitems/finishing/binding_margin_items.h"
+#include "pcitems/finishing/booklet_option_items.h"
+#include "pcitems/finishing/fold_items.h"
+#include "pcitems/finishing/mixed_paper_items.h"
+#include "pcitems/finishing/staple_position_item.h"
+#include "pcitems/quality/color_mode_item.h"
 #include "psitems/color/black_items.h"
 #include "psitems/color/brightness_items.h"
 #include "psitems/color/color_detail_items.h"
@@ -31,6 +38,9 @@ constinit const GroupItems kJobOwnerFixedNameItems = {
 };
 
 constinit const GroupItems kMixPaperSettingItems = {
+    {PCSvCB_MixedPaperSize},
+    {PCSvRB_MixedPaperPattern},
+    {PCSvDGT_MixedPaperMarginSettings},
     {PDLSvPB_MixedPaperOK},
     {PDLSvPB_MixedPaperCancel},
 };
@@ -44,6 +54,7 @@ constinit const GroupItems kColorDetailsVelutoneItems = {
 };
 
 constinit const GroupItems kColorItems = {
+    {PCSvCB_Color},
     {PDLSvCB_SourceProfile},
     {PDLSvCB_MatchingMethod},
     {PDLSvCB_RGBPureBlackProcess},
@@ -97,11 +108,13 @@ constinit const GroupItems kLayoutOptionsItems = {
 };
 
 constinit const GroupItems kGutterItems = {
+    {PCSvDGT_MarginSet},
     {CmSvPB_MarginOK},
     {CmSvPB_MarginCancel},
 };
 
 constinit const GroupItems kStapleItems = {
+    {PCSvRB_Position, {Not(Feature::SubsetStaple)}},
     {CmSvPB_StapleOK, {Not(Feature::SubsetStaple)}},
     {CmSvPB_StapleCancel, {Not(Feature::SubsetStaple)}},
 };
@@ -112,12 +125,28 @@ constinit const GroupItems kSubsetStapleItems = {
 };
 
 constinit const GroupItems kBookletOptionsItems = {
+    {PCSvDGT_SheetPerSets},
+    {PCSvRB_PrintingMethod},
+    {PCSvDGT_SheetPerSetsVFLD},
+    {PCSvDGT_BookletMargin},
     {CmSvCK_UseMargin},
+    {PCSvCK_UseFlatten, {Feature::SaddlePress}},
+    {PCSvDGT_SaddlePress, {Feature::SaddlePress}},
     {CmSvPB_BookletOK},
     {CmSvPB_BookletCancel},
+    {PCSvCB_BookletBindingLocationDT},
+    {PCSvRB_BookletPrintingProcess, {Feature::BookletProcess}},
+    {PCSvCK_UseDisplacementCorrection, {Feature::BookletProcess, Not(Feature::NoCreepCorrection)}},
+    {PCSvRB_DisplacementWidthAdjustment, {Feature::BookletProcess, Not(Feature::NoCreepCorrection)}},
+    {PCSvDGT_DeviceBookletCorrectionWidth, {Feature::BookletProcess, Not(Feature::NoCreepCorrection)}},
 };
 
-constinit const GroupItems kFoldDetailsItems = {};
+constinit const GroupItems kFoldDetailsItems = {
+    {PCSvRB_FoldDetailsPattern},
+    {PCSvPB_FoldDetails_Cancel},
+    {PCSvPB_FoldDetails_OK},
+    {PCSvPB_FoldDetails_Default},
+};
 
 constinit const GroupItems kTabPaperDetailsItems = {};
 
@@ -133,7 +162,18 @@ constinit const GroupItems kHalftoneCustomItems = {
     {PDLSvPB_HTone_Cancel},
 };
 
-constinit const GroupItems kFinishingAdjustItems = {};
+constinit const GroupItems kFinishingAdjustItems = {
+    {PCSvDGT_ContentPageVertical},
+    {PCSvDGT_CoverPageVertical},
+    {PCSvDGT_CoverPageHorizontal},
+    {PCSvDGT_TrimLocationVertical},
+    {PCSvDGT_TrimAngleFore},
+    {PCSvDGT_TrimAngleTop},
+    {PCSvDGT_TrimAngleBottom},
+    {PCSvPB_Ajst_Cancel},
+    {PCSvPB_Ajst_OK},
+    {PCSvPB_Ajst_Default},
+};
 
 constinit const GroupItems kTabPositionItems = {};
 

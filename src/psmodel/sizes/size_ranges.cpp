@@ -222,6 +222,24 @@ bool IsSizeInPaperKindRange(ModelNumber model, DeviceSize size, PaperKind kind) 
     });
 }
 
+std::optional<BindingSizeLimits> GetBindingSizeLimits(ModelNumber model, FunctionVersion version) {
+    if (!IsModel(model, "30-31, 50, 77, 1001-1002, 1036-1038")) return std::nullopt;
+    const auto rangeOf = [&](PaperKind kind) {
+        const auto matches = [&](const PaperKindRange& row) { return row.kind == kind && row.models.Has(model); };
+        return std::ranges::find_if(kPaperKindRanges, matches)->range;
+    };
+    const bool trimsNarrower = IsModel(model, "30-31") && version >= FunctionVersion::V5;
+    const SizeRange cover = rangeOf(PaperKind::BindingCover);
+    const SizeRange body = rangeOf(PaperKind::BindingBody);
+    const SizeRange finished = rangeOf(trimsNarrower ? PaperKind::BindingFinishedCustom : PaperKind::BindingFinished);
+    const auto sizesAt = [&](std::uint32_t LengthRange::* end) {
+        return BindingSizes{{cover.width.*end, cover.length.*end},
+                            {body.width.*end, body.length.*end},
+                            {finished.width.*end, finished.length.*end}};
+    };
+    return BindingSizeLimits{sizesAt(&LengthRange::max), sizesAt(&LengthRange::min)};
+}
+
 bool IsSizeInInserterRange(ModelNumber model, DeviceSize size, BinId tray) {
     return std::ranges::any_of(kInserterRanges, [&](const InserterRange& row) {
         return row.models.Has(model) && std::ranges::count(row.trays, tray) != 0 && row.range.Holds(size);

@@ -61,6 +61,22 @@ enum class PaperKind : std::uint32_t {
 /// False for a model that has no such use for paper.
 bool IsSizeInPaperKindRange(ModelNumber model, DeviceSize size, PaperKind kind);
 
+/// The largest or the smallest sizes of a perfect binding, as other programs get them.
+struct BindingSizes {
+    DeviceSize cover;
+    DeviceSize body;
+    DeviceSize finished;
+};
+static_assert(sizeof(BindingSizes) == 24);
+
+struct BindingSizeLimits {
+    BindingSizes largest;
+    BindingSizes smallest;
+};
+
+/// Nothing for a model that does not tell them.
+std::optional<BindingSizeLimits> GetBindingSizeLimits(ModelNumber model, FunctionVersion version);
+
 /// False for a tray that the model's inserter does not have. The trays may also be given as 101 to 103, their numbers
 /// in the requests of other programs.
 bool IsSizeInInserterRange(ModelNumber model, DeviceSize size, BinId tray);
