@@ -17,10 +17,6 @@
 namespace vms {
 namespace {
 
-// SourcePart::tabPaper keeps a standard tab paper as its position among the two, counted from 1.
-constexpr MediaType kFirstTabPaper{1};
-constexpr MediaType kSecondTabPaper{2};
-
 /// Whether an application has imposed a booklet that the printer is to fold.
 bool FoldsApplicationBooklet(const DriverContext& context) {
     CmSvConflict* manager = context.GetUserData()->GetItemManager();

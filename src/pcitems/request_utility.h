@@ -15,6 +15,10 @@ namespace vms {
 class DriverContext;
 struct FullDevmode;
 
+// SourcePart::tabPaper keeps a standard tab paper as its position among the two, counted from 1.
+inline constexpr MediaType kFirstTabPaper{1};
+inline constexpr MediaType kSecondTabPaper{2};
+
 /// The bytes of each entry of SdkId::IndexPaperTypeNames.
 inline constexpr std::uint32_t kTabPaperNameSize = 128;
 

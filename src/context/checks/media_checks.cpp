@@ -49,14 +49,18 @@ bool CheckPaperSelection(const DriverContext& context, const MediaRecord& media,
     return IsMediaUsableForSettings(*devmode, coreData->options, media, *devmode, false);
 }
 
-MediaSet MediaAvailabilityFilter(const DriverContext& context, const FullDevmode& devmode, bool bodyPages) {
+MediaSet GetAvailableMedia(const DriverContext& context, const FullDevmode& devmode) {
     const CoreDataRecord* coreData = GetWorkingCoreData(context);
     if (!coreData) return {};
     const PsOptionBlock& options = coreData->options;
-    const MediaSet available = HasFeature(context, Feature::MediaInOptionBlock)
-                                   ? options.availableMedia
-                                   : StoredAvailability(context, options, devmode);
-    return KeepMediaForPages(available, devmode, options, bodyPages);
+    return HasFeature(context, Feature::MediaInOptionBlock) ? options.availableMedia
+                                                            : StoredAvailability(context, options, devmode);
+}
+
+MediaSet MediaAvailabilityFilter(const DriverContext& context, const FullDevmode& devmode, bool bodyPages) {
+    const CoreDataRecord* coreData = GetWorkingCoreData(context);
+    if (!coreData) return {};
+    return KeepMediaForPages(GetAvailableMedia(context, devmode), devmode, coreData->options, bodyPages);
 }
 
 bool CheckPaperSourcePageSettings(const DriverContext& context, const FullDevmode& devmode) {

@@ -15,6 +15,9 @@ struct FullDevmode;
 /// sheet or a binding cover; none does for a caller without a device configuration.
 bool CheckPaperSelection(const DriverContext& context, const MediaRecord& media, bool skipSaddleCheck = false);
 
+/// The standard media that the printer has. Empty without core data.
+MediaSet GetAvailableMedia(const DriverContext& context, const FullDevmode& devmode);
+
 /// The available standard media that suit the settings. With `bodyPages` a saddle-stitched booklet's body is meant, not
 /// its cover.
 MediaSet MediaAvailabilityFilter(const DriverContext& context, const FullDevmode& devmode, bool bodyPages);

@@ -4,16 +4,12 @@
 #include "context/ui/dialog_controls.h"
 
 namespace vms {
-namespace {
 
-/// How far the picture of a button's state lies behind its first.
-int PictureOffset(UINT state) {
+int ButtonPictureOffset(UINT state) {
     if (state & ODS_SELECTED) return 1;
     if (state & ODS_FOCUS) return 2;
     return state & ODS_DISABLED ? 3 : 0;
 }
-
-}  // namespace
 
 bool CmSvPushButton::UpdateControl(HWND dialog, RefreshMode mode) {
     ShowControls(dialog, mode);
@@ -28,7 +24,7 @@ bool CmSvPushButton::ReadControl(HWND, int) {
 
 bool CmSvPushButton::DrawItem(const DRAWITEMSTRUCT& draw) {
     if (look.bitmap == 0) return false;
-    const int offset = PictureOffset(draw.itemState);
+    const int offset = ButtonPictureOffset(draw.itemState);
     DrawMaskedBitmap(Context(), draw.hDC, draw.rcItem.left, draw.rcItem.top, look.bitmap + offset, look.mask + offset,
                      COLOR_BTNFACE);
     return true;

@@ -12,6 +12,9 @@ struct ButtonLook {
     std::uint16_t mask = 0;
 };
 
+/// How far the picture for an owner-drawn button's state lies behind its first.
+int ButtonPictureOffset(UINT state);
+
 /// On while its press is being applied, so that rules can react to it.
 class CmSvPushButton : public WithControl<CmSvOnOff> {
 public:

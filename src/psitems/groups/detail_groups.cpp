@@ -1,3 +1,4 @@
+#include "pcitems/device/function_items.h"
 #include "pcitems/finishing/banner_items.h"
 #include "pcitems/finishing/cover_feed_item.h"
 #include "pcitems/finishing/details_items.h"
@@ -5,6 +6,8 @@
 #include "pcitems/finishing/numbering_items.h"
 #include "pcitems/finishing/perfect_binding_items.h"
 #include "pcitems/finishing/trim_width_items.h"
+#include "pcitems/quality/density_items.h"
+#include "pcitems/quality/quality_items.h"
 #include "psitems/exceptions/exception_color_items.h"
 #include "psitems/exceptions/exception_halftone_items.h"
 #include "psitems/exceptions/exception_quality_items.h"
@@ -132,11 +135,25 @@ constinit const GroupItems kQualityDetailsSetItems = {
     {PDLSvCB_Threshold},
     {PDLSvCB_Grayscale},
     {PDLSvCB_Dotgain},
+    {PCSvCB_GradationSmoothing},
     {PDLSvCB_TonerVolumeAdjustment},
+    {PCSvCB_ImageCompression},
+    {PCSvCB_JpegThrough, {Feature::JpegThrough}},
+    {PCSvCB_LineControl, {Feature::LineControl}},
+    {PCSvCB_ImageCollectively, {Feature::ImageCollectively}},
+    {PCSvCB_Trapping, {Feature::Trapping}},
+    {PCSvCB_DensityAdjustment},
+    {PCSvCB_Sharpness, {Feature::Sharpness}},
+    {PCSvCB_ColorDepth, {&PrinterFacts::color}},
+    {PCSvCB_TonerDensityAdjust, {Feature::TonerDensityAdjust, Not(&PrinterFacts::color)}},
     {PDLSvPB_Qual_Default},
 };
 
-constinit const GroupItems kTrappingSetItems = {};
+constinit const GroupItems kTrappingSetItems = {
+    {PCSvCB_TrappingWidth},
+    {PCSvCB_TrappingDensity},
+    {PCSvPB_TrappingDetl_Default},
+};
 
 constinit const GroupItems kTrueTypeSettingsItems = {
     {PDLSvDGT_Threshold},
@@ -145,17 +162,66 @@ constinit const GroupItems kTrueTypeSettingsItems = {
     {PCSvPB_Threshold_Default},
 };
 
-constinit const GroupItems kTonerDensityCmykItems = {};
+constinit const GroupItems kTonerDensityCmykItems = {
+    {PCSvDGT_DensityCyan},
+    {PCSvTB_DensityCyan},
+    {PCSvDGT_DensityMagenta},
+    {PCSvTB_DensityMagenta},
+    {PCSvDGT_DensityYellow},
+    {PCSvTB_DensityYellow},
+    {PCSvDGT_DensityBlack},
+    {PCSvTB_DensityBlack},
+    {PCSvPB_DensityCMYKDetl_Default},
+};
 
-constinit const GroupItems kFineAdjustCyanItems = {};
+constinit const GroupItems kFineAdjustCyanItems = {
+    {PCSvDGT_HighDensityCyan},
+    {PCSvTB_HighDensityCyan},
+    {PCSvDGT_MediumDensityCyan},
+    {PCSvTB_MediumDensityCyan},
+    {PCSvDGT_LowDensityCyan},
+    {PCSvTB_LowDensityCyan},
+    {PCSvPB_DensityAdjustDetlCyan_Default},
+};
 
-constinit const GroupItems kFineAdjustMagentaItems = {};
+constinit const GroupItems kFineAdjustMagentaItems = {
+    {PCSvDGT_HighDensityMagenta},
+    {PCSvTB_HighDensityMagenta},
+    {PCSvDGT_MediumDensityMagenta},
+    {PCSvTB_MediumDensityMagenta},
+    {PCSvDGT_LowDensityMagenta},
+    {PCSvTB_LowDensityMagenta},
+    {PCSvPB_DensityAdjustDetlMagenta_Default},
+};
 
-constinit const GroupItems kFineAdjustYellowItems = {};
+constinit const GroupItems kFineAdjustYellowItems = {
+    {PCSvDGT_HighDensityYellow},
+    {PCSvTB_HighDensityYellow},
+    {PCSvDGT_MediumDensityYellow},
+    {PCSvTB_MediumDensityYellow},
+    {PCSvDGT_LowDensityYellow},
+    {PCSvTB_LowDensityYellow},
+    {PCSvPB_DensityAdjustDetlYellow_Default},
+};
 
-constinit const GroupItems kFineAdjustBlackItems = {};
+constinit const GroupItems kFineAdjustBlackItems = {
+    {PCSvDGT_HighDensity},
+    {PCSvTB_HighDensity},
+    {PCSvDGT_MediumDensity},
+    {PCSvTB_MediumDensity},
+    {PCSvDGT_LowDensity},
+    {PCSvTB_LowDensity},
+    {PCSvPB_DensityAdjustDetl_Default},
+};
 
-constinit const GroupItems kDeviceFunctionItems = {};
+constinit const GroupItems kDeviceFunctionItems = {
+    {PCSvCK_InsertionUnit},
+    {PCSvCB_SpecVersion},
+    {PCSvPB_DeviceFuncDefault},
+    {PCSvPB_DeviceFuncOK},
+    {PCSvPB_DeviceFuncCancel},
+    {PCSvCK_BWProcessingPriority, {&PrinterFacts::color}},
+};
 // clang-format on
 
 }  // namespace vms

@@ -11,6 +11,12 @@
 #include "items/page_setup/stamp_items.h"
 #include "items/paper_source/source_items.h"
 #include "items/quality/quality_items.h"
+#include "pcitems/background/media_check_items.h"
+#include "pcitems/background/source_table_item.h"
+#include "pcitems/band/job_operation_items.h"
+#include "pcitems/device/option_switches.h"
+#include "pcitems/device/unit_items.h"
+#include "pcitems/device/user_name_items.h"
 #include "pcitems/finishing/center_fold_items.h"
 #include "pcitems/finishing/finish_method_item.h"
 #include "pcitems/finishing/finishing_page_items.h"
@@ -25,6 +31,11 @@
 #include "pcitems/finishing/trimmer_items.h"
 #include "pcitems/page_setup/paper_size_lists.h"
 #include "pcitems/page_setup/stamp_list.h"
+#include "pcitems/paper_source/page_source_items.h"
+#include "pcitems/paper_source/paper_type_items.h"
+#include "pcitems/paper_source/plan_item.h"
+#include "pcitems/quality/halftone_item.h"
+#include "pcitems/quality/quality_items.h"
 #include "psitems/background/document_state_items.h"
 #include "psitems/background/finishing_state_items.h"
 #include "psitems/background/overlay_items.h"
@@ -79,6 +90,10 @@ constinit const GroupItems kCapabilitiesItems = {
 };
 
 constinit const GroupItems kCommonItems = {
+    {PCSvCB_JobOperation},
+    {PCSvPB_StatusMonitor},
+    {PCSvOnOff_CheckStatusMonitor},
+    {PCSvPB_JobOperationsDetailSetting},
     {CmSvPB_AddProfile2},
     {CmSvPB_EditProfile2},
     {CmSvPB_ViewSettings2},
@@ -90,13 +105,16 @@ constinit const GroupItems kNonGuiItems = {
     {PDLSvMulti_BitMapPattern},
     {PDLSvbOnOff_BinStack},
     {PDLSvbOnOff_BinUserSeparate},
+    {PCSvMulti_PaperSourceTable},
     {PDLSvMulti_FormTable},
+    {PCSvOnOff_IndexTab},
     {PDLSvOnOff_BindMarginInch},
     {PDLSvOnOff_ResetShift},
     {PDLSvOnOff_MultiBinder},
     {CmSvOnOff_DocPropFoliamixerSW},
     {PDLSvMulti_OverlayChoice},
     {PDLSvOnOff_StackerShift},
+    {PCSv_NonGUICheckMediaLibrary},
     {PDLSv_NonGUICheckAvailablePaperType},
     {PDLSvOnOff_Reverse},
     {PDLSvCB_OverlayStyle},
@@ -208,28 +226,100 @@ constinit const GroupItems kFinishingItems = {
 };
 
 constinit const GroupItems kPaperSourceItems = {
+    {PCSvCB_Transparency},
+    {PCSvCB_PaperSelection},
+    {PCSvRB_PaperMethod, {Feature::SelectByPaperType}},
+    {PCSvCK_PaperInserter, {Feature::InserterCover}},
     {CmSvPB_PaperDefault, {Feature::PaperTypePerPage}},
+    {PCSvPB_PaperDefault, {Not(Feature::PaperTypePerPage)}},
+    {PCSvPB_FrontAndBackCover},
+    {PCSvPB_ChapterAndInsertionPaper},
+    {PCSvPB_IndexPosition},
+    {PCSvCB_TextPaperSource},
+    {PCSvLB_PaperSource},
+    {CmSvCB_FirstPage},
+    {PCSvCB_OtherPage},
+    {CmSvCB_LastPage},
+    {CmSvCB_FirstPage2nd},
+    {CmSvCB_2ndPage2nd},
+    {PCSvCB_OtherPage2nd},
+    {CmSvCB_LastPage2nd},
+    {CmSvCB_CoverPage},
+    {PCSvCB_OtherPageCover},
+    {PCSvCB_Interleaf},
     {PDLSvPB_PaperType},
     {CmSvCK_InterLeafPrint},
+    {PCSvCB_TextPaperType, {Not(Feature::PaperTypePerPage), Not(Feature::MediaLibrary)}},
+    {PCSvLB_PaperSourceType, {Not(Feature::PaperTypePerPage), Not(Feature::MediaLibrary)}},
+    {PCSvCB_FirstPageType, {Not(Feature::PaperTypePerPage), Not(Feature::MediaLibrary)}},
+    {PCSvCB_OtherPageType, {Not(Feature::PaperTypePerPage), Not(Feature::MediaLibrary)}},
+    {PCSvCB_LastPageType, {Not(Feature::PaperTypePerPage), Not(Feature::MediaLibrary)}},
+    {PCSvCB_FirstPage2ndType, {Not(Feature::PaperTypePerPage), Not(Feature::MediaLibrary)}},
+    {PCSvCB_2ndPage2ndType, {Not(Feature::PaperTypePerPage), Not(Feature::MediaLibrary)}},
+    {PCSvCB_OtherPage2ndType, {Not(Feature::PaperTypePerPage), Not(Feature::MediaLibrary)}},
+    {PCSvCB_LastPage2ndType, {Not(Feature::PaperTypePerPage), Not(Feature::MediaLibrary)}},
+    {PCSvCB_CoverPageType, {Not(Feature::PaperTypePerPage), Not(Feature::MediaLibrary)}},
+    {PCSvCB_OtherPageCoverType, {Not(Feature::PaperTypePerPage), Not(Feature::MediaLibrary)}},
+    {PCSvCB_InterleafType, {Not(Feature::PaperTypePerPage), Not(Feature::MediaLibrary)}},
+    {PCSvCB_PaperType, {Feature::PaperTypePerPage}},
+    {PCSvPB_PopupPreview},
+    {PCSvCK_Manual2Sided, {Not(Feature::SelectByPaperType)}},
 };
 
 constinit const GroupItems kQualityItems = {
     {PDLSvCK_PSGrayMode},
     {PDLSvPB_PSSettings},
+    {PCSvCB_TonerSave},
+    {PCSvCB_AdvancedSmooth},
     {PDLSvCB_Resolution},
     {PDLSvCK_PrintNegative},
     {PDLSvCK_PrintMirror},
     {PDLSvPB_HalftoneSettings},
     {PDLSvPB_QualityOK},
+    {PCSvCB_ColorHalfToningObj},
     {PDLSvCB_BwHalfToningObj},
     {PDLSvPB_ProfileSettings},
     {CmSvPB_DetailSetting},
     {PDLSvPB_QualityDefault},
     {CmSvPB_Version},
+    {PCSvCK_Sharpness},
+    {PCSvTB_Sharpness},
+    {PCSvCB_ModeDetail},
 };
 
 constinit const GroupItems kDeviceSettingsItems = {
+    {PCSvCK_OptOneCassette},
+    {PCSvCB_FinisherName, {Feature::FinisherChoice}},
+    {PCSvCB_TrimmerName, {Feature::TrimmerChoice}},
+    {PCSvCK_DeviceTrimmer, {Feature::TrimmerOption}},
+    {PCSvCK_DeviceTBTrimmer, {Feature::TopBottomTrimmer}},
+    {PCSvCK_DeviceIBTrimmer, {Feature::InnerBookletTrimmer}},
+    {PCSvCB_PuncherType, {Feature::PuncherChoice}},
+    {PCSvCB_StackerName, {Feature::StackerChoice}},
+    {PCSvCK_Binder, {Feature::PerfectBinder}},
+    {PCSvCB_InsertionName, {Feature::InserterChoice}},
+    {PCSvCB_Pedistalunit, {Feature::PaperDeckChoice}},
+    {PCSvCK_SecureWatermark_QTD, {Feature::SecureWatermarkOption}},
+    {PCSvCK_BoxNumber},
+    {PCSvCK_OptCass, {Feature::OptionalCassette}},
+    {PCSvCK_PedistalSideDeck, {Feature::SideDeck}},
+    {PCSvCK_EnvelopeUnit, {Feature::EnvelopeCassette}},
+    {PCSvCK_OptionTray, {Feature::OptionTray}},
+    {PCSvCK_CopyTray, {Feature::CopyTray}},
+    {PCSvCK_PaperFoldUnit, {Feature::FoldingUnit}},
+    {PCSvCK_DocInsertFoldUnit, {Feature::InsertionFoldingUnit}},
+    {PCSvCK_ProPuncher, {Feature::ProPuncher}},
+    {PCSvTXT_DieName, {Feature::ProPuncher}},
+    {PCSvCK_Insertion, {Feature::InsertionUnit}},
     {PDLSvCB_SpoolSetting},
+    {PCSvPB_AccountManagementSettings, {Feature::DepartmentManagement}},
+    {PCSvCK_Department, {Feature::DepartmentManagement}},
+    {PCSvPB_GetDeviceStatus},
+    {PCSvPB_FunctionSetting, {Feature::FunctionSettings}},
+    {PCSvCK_HardDisk, {Feature::HardDisk}},
+    {PCSvCK_ZVUSecurePrint, {Feature::SecuredPrintOption}},
+    {PCSvCK_SetUsername},
+    {PCSvPB_UserNameSettings},
     {CmSvPB_PaperSourceSettings},
     {CmSvPB_About},
 };

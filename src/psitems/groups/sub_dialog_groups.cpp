@@ -8,7 +8,13 @@
 #include "pcitems/finishing/fold_items.h"
 #include "pcitems/finishing/mixed_paper_items.h"
 #include "pcitems/finishing/staple_position_item.h"
+#include "pcitems/inserts/cover_items.h"
+#include "pcitems/inserts/insert_position_items.h"
+#include "pcitems/inserts/inserted_sheet_items.h"
+#include "pcitems/inserts/tab_items.h"
+#include "pcitems/paper_source/paper_type_items.h"
 #include "pcitems/quality/color_mode_item.h"
+#include "pcitems/quality/density_items.h"
 #include "psitems/color/black_items.h"
 #include "psitems/color/brightness_items.h"
 #include "psitems/color/color_detail_items.h"
@@ -85,6 +91,7 @@ constinit const GroupItems kColorDetailsItems = {
     {PDLSvPB_CDetl_OK},
     {PDLSvPB_CDetl_Cancel},
     {S3SvPB_VelutoneSettings},
+    {PCSvCB_TonerDensityAdjust, {Feature::TonerDensityAdjust}},
     {PDLSvCB_TonerDensityAdjustment, {Not(Feature::TonerDensityAdjust)}},
     {S3SvPB_TonerAdjustment},
     {PDLSvCK_Brightness},
@@ -95,6 +102,10 @@ constinit const GroupItems kColorDetailsItems = {
 constinit const GroupItems kColorDetailsAdjustmentItems = {
     {PDLSvPB_DetlAdjustment_OK},
     {PDLSvPB_DetlAdjustment_Cancel},
+    {PCSvTB_TonerDensityCyan},
+    {PCSvTB_TonerDensityMagenta},
+    {PCSvTB_TonerDensityYellow},
+    {PCSvTB_TonerDensityBlack},
     {PDLSvPB_DetlAdjustment_Default},
 };
 
@@ -148,11 +159,37 @@ constinit const GroupItems kFoldDetailsItems = {
     {PCSvPB_FoldDetails_Default},
 };
 
-constinit const GroupItems kTabPaperDetailsItems = {};
+constinit const GroupItems kTabPaperDetailsItems = {
+    {PCSvDGT_ShiftWidth, {Feature::ChapterPages}},
+    {PCSvRB_TabInsertShift, {Feature::ChapterPages, Feature::TabShift}},
+    {PCSvCB_TabInsertPaper, {Feature::ChapterPages, Feature::TabShift}},
+};
 
-constinit const GroupItems kFrontAndBackCoverItems = {};
+constinit const GroupItems kFrontAndBackCoverItems = {
+    {PCSvCB_CoverSettings, {Feature::CoverChoice}},
+    {PCSvCK_FrontCover, {Not(Feature::CoverChoice)}},
+    {PCSvCK_BackCover, {Not(Feature::CoverChoice)}},
+    {PCSvCB_FrontPrintSide},
+    {PCSvCB_BackPrintSide},
+    {PCSvCB_FrontCoverSource},
+    {PCSvCB_BackCoverSource},
+    {PCSvPB_FrontAndBackCoverOK},
+    {PCSvPB_FrontAndBackCoverCancel},
+};
 
-constinit const GroupItems kInsertingSheetItems = {};
+constinit const GroupItems kInsertingSheetItems = {
+    {PCSvCB_InsertingSheet, {Feature::ChapterPages}},
+    {PCSvPB_TabPaperDetails, {Feature::ChapterPages}},
+    {PCSvLB_InsertPosition, {Not(Feature::ChapterPages)}},
+    {PCSvDGT_InsertPageLocation, {Not(Feature::ChapterPages)}},
+    {PCSvPB_Done, {Not(Feature::ChapterPages)}},
+    {PCSvDGT_ShiftWidth, {Not(Feature::ChapterPages)}},
+    {PCSvRB_ShiftUnit, {Not(Feature::ChapterPages)}},
+    {.row = PCSvCB_IndexPaperType, .when = {Not(Feature::ChapterPages)}, .declaredUnsupported = true},
+    {PCSvCB_PaperSource},
+    {PCSvCB_PrintSide},
+    {PCSvPB_ChapterOK},
+};
 
 constinit const GroupItems kHalftoneCustomItems = {
     {PDLSvDGT_HalfToneFreq},
@@ -175,9 +212,26 @@ constinit const GroupItems kFinishingAdjustItems = {
     {PCSvPB_Ajst_Default},
 };
 
-constinit const GroupItems kTabPositionItems = {};
+constinit const GroupItems kTabPositionItems = {
+    {PCSvDGT_IndexPaperShiftWidth, {&PrinterFacts::tabMedia}},
+    {PCSvPB_IndexPaperCreationOK, {&PrinterFacts::tabMedia}},
+    {PCSvPB_IndexPaperCreationCancel, {&PrinterFacts::tabMedia}},
+    {PCSvRB_TabCreateShift, {&PrinterFacts::tabMedia, Feature::TabShift}},
+    {PCSvCB_TabCreatePaper, {&PrinterFacts::tabMedia, Feature::TabShift}},
+    {PCSvRB_IndexPaperShiftUnit, {&PrinterFacts::tabMedia, Not(Feature::TabShift)}},
+};
 
 constinit const GroupItems kPaperTypeItems = {
+    {PCSvCB_FirstPageType, {Feature::PaperTypePerPage}},
+    {PCSvCB_OtherPageType, {Feature::PaperTypePerPage}},
+    {PCSvCB_LastPageType, {Feature::PaperTypePerPage}},
+    {PCSvCB_FirstPage2ndType, {Feature::PaperTypePerPage}},
+    {PCSvCB_2ndPage2ndType, {Feature::PaperTypePerPage}},
+    {PCSvCB_OtherPage2ndType, {Feature::PaperTypePerPage}},
+    {PCSvCB_LastPage2ndType, {Feature::PaperTypePerPage}},
+    {PCSvCB_CoverPageType, {Feature::PaperTypePerPage}},
+    {PCSvCB_OtherPageCoverType, {Feature::PaperTypePerPage}},
+    {PCSvCB_InterleafType, {Feature::PaperTypePerPage}},
     {PDLSvPB_PaperTypeDefault, {Feature::PaperTypePerPage}},
 };
 
