@@ -23,10 +23,11 @@ def mono_sample(name, drawing):
     sample(f"MONO_{name}", drawing.replace(ACCENT, BLACK), greyed_too=False)
 
 
-def sample(name, drawing, greyed_too=True):
+def sample(name, drawing, greyed_too=True, greyed_mask=True):
     bitmap(f"IDB_{name}", SIZE, SIZE, drawing + FRAME)
     if greyed_too:
         bitmap(f"IDB_{name}_GREYED", SIZE, SIZE, greyed(drawing + FRAME))
+    if greyed_too and greyed_mask:
         mask(f"IDB_{name}_GREYED_MASK", SIZE, SIZE, SQUARE)
 
 
@@ -49,7 +50,7 @@ for name, drawing in {
     mono_sample(name, drawing)
 sample("HALFTONE_TONE", "".join(circle(3 + 5 * x, 3 + 5 * y, 1.8, (CYAN, MAGENTA, YELLOW)[(x + y) % 3])
                                 for x in range(3) for y in range(3)))
-sample("HALFTONE_FINE_GRAIN", screen(lambda x, y: grain.random() < 0.45))
+sample("HALFTONE_FINE_GRAIN", screen(lambda x, y: grain.random() < 0.45), greyed_mask=False)
 
 PATTERNS = [
     lambda x, y: x % 2 == 0 and y % 2 == 0,

@@ -1,6 +1,7 @@
 #include "context/printer_traits.h"
 
 #include "context/driver_context.h"
+#include "context/orientation.h"
 #include "context/user_data.h"
 #include "core/description/device_description.h"
 #include "psmodel/features/model_features.h"
@@ -57,8 +58,7 @@ bool StaplesLandscapeAtFixedPosition(const DriverContext& context) {
         !devmode->finisher.flags.Has(FinisherFlag::Staple)) {
         return false;
     }
-    const bool turned = devmode->job.pageLayout == PageLayout::Nup && TurnsSheet(devmode->layout.nupPages);
-    return devmode->pub.dmOrientation == (turned ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE);
+    return OrientationOfNupSheet(*devmode) == DMORIENT_LANDSCAPE;
 }
 
 }  // namespace vms

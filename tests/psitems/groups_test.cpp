@@ -3,6 +3,7 @@
 
 #include "psitems/build_groups.h"
 #include "psitems/groups/printer_facts.h"
+#include "psmodel/exceptions/exception_editor.h"
 #include "psmodel/features/model_features.h"
 #include "support/items/item_bench.h"
 
@@ -11,30 +12,105 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(Groups, FollowTheModelsFeatures) {
-    const std::pair<GroupId, Feature> conditional[] = {
-        {GroupId::ClearToner, Feature::ClearToner},
-        {GroupId::ColorDetails, Feature::ColorPage},
-        {GroupId::FrontAndBackCover, Feature::Covers},
-        {GroupId::FineAdjustBlack, Feature::TonerDensityAdjust},
-    };
-    for (const ModelNumber model : {1001, 1017, 1036, 1041, 1045, 1057}) {
-        SCOPED_TRACE(model);
-        ItemBench bench({.model = model});
-        CreateItemManager(bench.User());
-        const CmSvConflict& manager = bench.Manager();
-
-        for (const auto& [group, feature] : conditional) {
-            EXPECT_EQ(manager.FindGroup(group) != nullptr, TestModelFeature(model, feature)) << ToRaw(group);
-        }
-        EXPECT_EQ(manager.FindItemById(ItemId::CopyForStack) != nullptr,
-                  TestModelFeature(model, Feature::CopiesPerStack));
-        EXPECT_EQ(manager.FindGroup(GroupId::ExceptionPage) == nullptr, model == 1045 || model == 1057);
-        const GroupId staple = TestModelFeature(model, Feature::SubsetStaple) ? GroupId::SubsetStaple : GroupId::Staple;
-        EXPECT_THAT(manager.FindGroup(GroupId::Finishing)->children,
-                    ElementsAre(GroupId::BookletOptions, GroupId::Gutter, staple, GroupId::MixPaperSetting));
-    }
+std::vector<ModelNumber> AllModels() {
+    std::vector<ModelNumber> models{5001, 5002};
+    for (ModelNumber model = 1001; model <= 1063; ++model) models.push_back(model);
+    return models;
 }
+
+/// All that a model builds, over the description of a sample printer of its kind.
+class ModelGroups : public testing::TestWithParam<ModelNumber> {
+protected:
+    ModelGroups() {
+        bench_.User().Members().exception = std::make_unique<S3Exception>();
+        CreateItemManager(bench_.User());
+    }
+
+    static bool Has(Feature feature) { return TestModelFeature(GetParam(), feature); }
+    bool HasGroup(GroupId id) { return bench_.Manager().FindGroup(id) != nullptr; }
+    size_t SizeOf(GroupId id) { return HasGroup(id) ? bench_.Manager().FindGroup(id)->Items().size() : 0; }
+
+    /// Nothing when no group has it. Fails when several do.
+    std::optional<GroupId> GroupOfItem(ItemId item) {
+        std::optional<GroupId> owner;
+        for (const CmSvGroup* group : Groups()) {
+            if (!group->FindItemById(item)) continue;
+            EXPECT_FALSE(owner) << ToRaw(item);
+            owner = group->Id();
+        }
+        return owner;
+    }
+
+    std::vector<const CmSvGroup*> Groups() {
+        std::vector<const CmSvGroup*> groups;
+        for (int id = 0; id < 256; ++id) {
+            if (const CmSvGroup* group = bench_.Manager().FindGroup(static_cast<GroupId>(id))) groups.push_back(group);
+        }
+        return groups;
+    }
+
+    void ExpectGroupsOfItsFeatures() {
+        const std::pair<GroupId, Feature> conditional[] = {
+            {GroupId::ClearToner, Feature::ClearToner},
+            {GroupId::ColorDetails, Feature::ColorPage},
+            {GroupId::ColorDetailsVelutone, Feature::ImageEnhancement},
+            {GroupId::FrontAndBackCover, Feature::Covers},
+            {GroupId::InsertingSheet, Feature::InsertSheets},
+            {GroupId::FineAdjustBlack, Feature::TonerDensityAdjust},
+        };
+        for (const auto& [group, feature] : conditional) EXPECT_EQ(HasGroup(group), Has(feature)) << ToRaw(group);
+        EXPECT_EQ(HasGroup(GroupId::ExceptionSettings), !IsModel(GetParam(), "1011-1013, 1016, 1032, 1039-1040, 1045-1050, 1056-1057"));
+
+        EXPECT_EQ(SizeOf(GroupId::Capabilities), 36u);
+        EXPECT_EQ(SizeOf(GroupId::Common), 8u);
+        EXPECT_EQ(SizeOf(GroupId::NonGui), 73u);
+        EXPECT_EQ(SizeOf(GroupId::PageSetup), 14u);
+        EXPECT_EQ(SizeOf(GroupId::Quality), 18u);
+        EXPECT_EQ(SizeOf(GroupId::FinishingBinding), 18u);
+        EXPECT_EQ(SizeOf(GroupId::ColorDetails), Has(Feature::ColorPage) ? 19u : 0u);
+        EXPECT_EQ(SizeOf(GroupId::PaperType), Has(Feature::PaperTypePerPage) ? 11u : 0u);
+    }
+
+    void ExpectOneOfEachAlternative() {
+        const GroupId staple = Has(Feature::SubsetStaple) ? GroupId::SubsetStaple : GroupId::Staple;
+        EXPECT_EQ(GroupOfItem(ItemId::StaplePosition), staple);
+        EXPECT_THAT(bench_.Manager().FindGroup(GroupId::Finishing)->children,
+                    ElementsAre(GroupId::BookletOptions, GroupId::Gutter, staple, GroupId::MixPaperSetting));
+        EXPECT_EQ(GroupOfItem(ItemId::SourceProfile), Has(Feature::ColorPage) ? GroupId::Color : GroupId::ColorProfileSettings);
+        const std::pair<ItemId, ItemId> alternatives[] = {
+            {ItemId::CenterFold, ItemId::CenterFoldStaple},
+            {ItemId::PaperMethod, ItemId::Manual2Sided},
+            {ItemId::FullGcrProfile, ItemId::GrayCompensation},
+        };
+        for (const auto& [a, b] : alternatives) EXPECT_NE(GroupOfItem(a).has_value(), GroupOfItem(b).has_value()) << ToRaw(a);
+    }
+
+    /// A second item of one key or id would be out of the rules' reach, a choice without a text out of the user's.
+    void ExpectEveryItemReachable() {
+        for (const CmSvGroup* group : Groups()) {
+            for (const auto& [id, item] : group->Items()) {
+                EXPECT_EQ(bench_.Manager().FindItemById(id), item) << item->Key();
+                EXPECT_EQ(bench_.Manager().FindItemByKey(item->Key()), item) << item->Key();
+                auto* list = dynamic_cast<CmSvChoiceList*>(item);
+                if (!list) continue;
+                for (const CmSvChoice& choice : list->Choices()) {
+                    if (choice.textId != 0) EXPECT_NE(list->TextOf(choice), L"") << item->Key() << choice.keyword;
+                }
+            }
+        }
+    }
+
+    ItemBench bench_{{.sample = Has(Feature::ColorPage) ? SamplePrinter::Colour : SamplePrinter::Mono, .model = GetParam()}};
+};
+
+// One test, since making the printer takes longer than all the checks.
+TEST_P(ModelGroups, HoldWhatItsFeaturesCallFor) {
+    ExpectGroupsOfItsFeatures();
+    ExpectOneOfEachAlternative();
+    ExpectEveryItemReachable();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, ModelGroups, testing::ValuesIn(AllModels()), testing::PrintToStringParamName());
 
 TEST(Groups, FollowTheInstalledOptionsAndTheDescription) {
     for (const bool present : {false, true}) {

@@ -1,32 +1,9 @@
 #include "pcitems/finishing/drawing_shift_items.h"
 
-#include "pcitems/finishing/number_controls.h"
 #include "resources/common/ids.h"
 #include "resources/finishing/ids.h"
 
 namespace vms {
-namespace {
-
-constexpr PubDigitItem DrawingShift(std::string_view key, ItemId id, const NumberControls& controls, int frame,
-                                    Storage storage) {
-    return {
-        .key = key,
-        .id = id,
-        .control = controls.edit,
-        .related = {controls.label, controls.range, frame},
-        .look = {.spin = controls.spin,
-                 .rangeLabel = controls.range,
-                 .isSigned = true,
-                 .unit = {.maxDigits = 3, .rangeFormat = IDS_RANGE_MM},
-                 .showsInches = ResourcesUseInches,
-                 .inches = {.decimals = 1, .maxDigits = 4, .rangeFormat = IDS_RANGE_SIGNED_TENTHS_INCH},
-                 .inchRange = {-20, 20}},
-        .storage = storage,
-        .range = {-50, 50},
-    };
-}
-
-}  // namespace
 
 constexpr PubDigitItem PCSvDGT_FrontSide_Top =
     DrawingShift("Adva$FrontSideTop", ItemId::FrontSideTop, NUMBER_CONTROLS(IDC_FRONT_SIDE_TOP), IDC_FRONT_SIDE_GROUP,

@@ -54,7 +54,7 @@ StapleLocation OppositePoint(StapleLocation point) {
 bool PCStaplePositionItem::DoAction(ActionCall& call) {
     if (call.Is("SET_TABLE")) return SetTable(call);
     if (call.Is("MIX_POINT")) {
-        AllowMixedPaperPoints(NamedPoints(call));
+        if (const auto points = PointsOfMixedPaper()) AllowPoints(*points & ~NamedPoints(call));
         changedByRules = true;
         return true;
     }
@@ -66,29 +66,30 @@ bool PCStaplePositionItem::DoAction(ActionCall& call) {
 bool PCStaplePositionItem::SetTable(ActionCall& call) {
     auto point = CurrentValue<StapleLocation>();
     if (const auto orientation = OrientationOfWord(call.Word(1))) {
+        point = PointInOtherTable();
         if (!UseTable(*orientation)) return false;
-        if (MatchesVariantString(Context(), Variant::International) && IsShortEdge(Settings().layout.bindingLocation)) {
-            point = OppositePoint(point);
-        }
     }
     Select(Has(Feature::FixedStaplePosition) ? FindKeyword("UPPER_LEFT_S") : FindValue(point));
     return AnswerWithCurrent(call);
 }
 
-void PCStaplePositionItem::AllowMixedPaperPoints(StaplePointSet excluded) {
+StapleLocation PCStaplePositionItem::PointInOtherTable() const {
+    const bool opposite = MatchesVariantString(Context(), Variant::International) && IsShortEdge(Settings().layout.bindingLocation);
+    return opposite ? OppositePoint(CurrentValue<StapleLocation>()) : CurrentValue<StapleLocation>();
+}
+
+std::optional<StaplePointSet> PCStaplePositionItem::PointsOfMixedPaper() const {
     const auto find = [&](ItemId id) { return Manager().Find<CmSvMulti>(id); };
     const CmSvMulti* pattern = find(ItemId::MixedPaperPattern);
     const CmSvMulti* pair = find(ItemId::MixedPaperSize);
     const CmSvMulti* output = find(ItemId::OutputSize);
     if (output && output->CurrentValue<PaperId>() == PaperId::None) output = find(ItemId::PageSize);
-    if (!pattern || !pair || !output || !find(ItemId::BindingLocation)) return;
+    if (!pattern || !pair || !output || !find(ItemId::BindingLocation)) return std::nullopt;
 
-    StaplePointSet allowed = ~excluded;
     const PointsByPattern* points =
         FindMixedPoints(output->CurrentValue<PaperId>(), pair->CurrentValue<MixedPaperSize>());
     const size_t index = pattern->CurrentValue<size_t>() - 1;
-    if (points && index < points->size()) allowed &= (*points)[index];
-    AllowPoints(allowed);
+    return points && index < points->size() ? (*points)[index] : ~StaplePointSet();
 }
 
 bool PCStaplePositionItem::UpdatePreview(const PreviewClick& click) {

@@ -18,10 +18,15 @@ public:
     SdkResult SetValue(SdkId id, SdkBuffer buffer) override;
     SdkResult ResetValue(SdkId id, SdkBuffer buffer) override;
 
+protected:
+    /// The points at which a staple goes through both mixed sizes; nothing without the items that tell.
+    std::optional<StaplePointSet> PointsOfMixedPaper() const;
+    /// What the value becomes when the sheet turns.
+    StapleLocation PointInOtherTable() const;
+    bool IsStapling() const;
+
 private:
     bool SetTable(ActionCall& call);
-    void AllowMixedPaperPoints(StaplePointSet excluded);
-    bool IsStapling() const;
 };
 
 extern const VariantOf<RadioItem> PCSvRB_Position;

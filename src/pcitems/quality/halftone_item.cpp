@@ -196,6 +196,10 @@ public:
 
 }  // namespace
 
+const Choice& HalftoneChoice(DeviceHalftone halftone) {
+    return *FindHalftone([&](const Choice& row) { return row.value == ItemValue(halftone); });
+}
+
 constexpr ComboItem PCSvCB_ColorHalfToningObj{
     .key = "Devmode$ColorHalfToningObj",
     .id = ItemId::ColorHalftoningObj,

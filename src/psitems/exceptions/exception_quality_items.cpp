@@ -1,5 +1,7 @@
 #include "psitems/exceptions/exception_quality_items.h"
 
+#include "core/keywords/keyword_table.h"
+#include "pcitems/quality/halftone_item.h"
 #include "psitems/controls/direct_slider.h"
 #include "psitems/exceptions/exception_item.h"
 #include "psitems/quality/halftone_items.h"
@@ -34,6 +36,26 @@ constexpr Choice kOwnLevel[] = {SameAsJob(ExceptionSwitch::SameAsJob), {"ON", Ex
 
 constexpr SliderScale LevelsAround(int neutral, int label) {
     return {.label = label, .neutral = neutral, .enabled = false};
+}
+
+constexpr KeywordRow<DeviceHalftone> kColorHalftones[] = {
+    {"RESOLUTION", DeviceHalftone::Resolution}, {"GRADATION", DeviceHalftone::Gradation}, {"HIGHRESO", DeviceHalftone::FineGrain},
+    {"PATTERN1", DeviceHalftone::Pattern1},
+    {"PATTERN2", DeviceHalftone::Pattern2},
+    {"PATTERN3", DeviceHalftone::Pattern3},
+    {"PATTERN4", DeviceHalftone::Pattern4},
+    {"PATTERN5", DeviceHalftone::Pattern5},
+    {"PATTERN6", DeviceHalftone::Pattern6},
+    {"PATTERN7", DeviceHalftone::Pattern7},
+};
+
+void ListColorHalftones(CmSvMulti& item, const FullDevmode&) {
+    std::vector<Choice> choices{SameAsJob(kHalftoningSameAsJob, HalftoneChoice(DeviceHalftone::PrinterDefault).images)};
+    for (const auto& [keyword, halftone] : kColorHalftones) {
+        const Choice& job = HalftoneChoice(halftone);
+        choices.push_back({.keyword = keyword, .value = halftone, .text = job.text, .images = job.images});
+    }
+    item.SetChoices(choices);
 }
 
 void ResetQuality(ExceptionRecord& record, const ExceptionRecord&) {
@@ -108,6 +130,17 @@ constexpr SliderItem S3SvTB_ExDensityFineSlider{
     .storage = IN_EXCEPTION(densityFineLevel),
     .range = {0, 4},
     .make = Make<DirectSlider, LevelsAround(2, IDC_EX_DENSITY_FINE_VALUE)>,
+};
+
+constexpr ComboItem S3SvCB_ExColorHalfToning{
+    .key = "Exception$ColorHalfToning",
+    .id = ItemId::ExceptionColorHalftoning,
+    .control = IDC_EX_COLOR_HALFTONING,
+    .related = {IDC_EX_HALFTONING_LABEL},
+    .look = kHalftoneSampleLook,
+    .storage = IN_EXCEPTION(halftoning),
+    .init = ListColorHalftones,
+    .action = [](CmSvMulti& item, ActionCall& call) { return PCSvCB_ColorHalfToningObj.action(item, call); },
 };
 
 constexpr ComboItem S3SvCB_ExBWHalfToning{

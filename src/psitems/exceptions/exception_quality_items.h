@@ -11,6 +11,7 @@ extern const ComboItem S3SvCB_ExSharpness;
 extern const SliderItem S3SvTB_ExSharpnessSlider;
 extern const ComboItem S3SvCB_ExDensityFine;
 extern const SliderItem S3SvTB_ExDensityFineSlider;
+extern const ComboItem S3SvCB_ExColorHalfToning;
 extern const ComboItem S3SvCB_ExBWHalfToning;
 extern const ButtonItem S3SvPB_ExHalftoneSettings;
 extern const ButtonItem S3SvPB_Ex_Qu_Default;

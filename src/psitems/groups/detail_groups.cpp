@@ -10,7 +10,11 @@
 #include "pcitems/quality/quality_items.h"
 #include "psitems/exceptions/exception_color_items.h"
 #include "psitems/exceptions/exception_halftone_items.h"
+#include "psitems/exceptions/exception_page_items.h"
 #include "psitems/exceptions/exception_quality_items.h"
+#include "psitems/exceptions/exception_shift_items.h"
+#include "psitems/finishing/binding_dialog_items.h"
+#include "psitems/finishing/job_note_item.h"
 #include "psitems/groups/group_items.h"
 #include "psitems/quality/quality_detail_items.h"
 #include "psitems/quality/truetype_items.h"
@@ -19,9 +23,27 @@ namespace vms {
 
 // One entry a line.
 // clang-format off
-constinit const GroupItems kExceptionPageItems = {};
+constinit const GroupItems kExceptionPageItems = {
+    {S3SvCB_ExOutPutSize},
+    {S3SvCB_ExSelectBy},
+    {S3SvCB_ExPaperSource},
+    {S3SvCB_ExPaperType},
+    {S3SvCB_ExPrinting},
+    {S3SvPB_Ex_Pg_Default},
+    {S3SvPB_Ex_Pg_Media},
+    {S3SvTXT_Ex_MediaName},
+};
 
-constinit const GroupItems kExceptionFinishingAdvancedItems = {};
+constinit const GroupItems kExceptionFinishingAdvancedItems = {
+    {S3SvCB_ExDrawingShift},
+    {S3SvDGT_ExDrawShift_FrontTop},
+    {S3SvDGT_ExDrawShift_FrontRight},
+    {S3SvDGT_ExDrawShift_BackTop},
+    {S3SvDGT_ExDrawShift_BackRight},
+    {S3SvPB_Ex_Ad_Default},
+    {S3SvPB_Ex_Ad_OK},
+    {S3SvPB_Ex_Ad_Cancel},
+};
 
 constinit const GroupItems kExceptionQualityItems = {
     {S3SvCB_ExResolution},
@@ -30,6 +52,7 @@ constinit const GroupItems kExceptionQualityItems = {
     {S3SvTB_ExSharpnessSlider, {Feature::Sharpness}},
     {S3SvCB_ExDensityFine, {Feature::DensityFineAdjustment}},
     {S3SvTB_ExDensityFineSlider, {Feature::DensityFineAdjustment}},
+    {S3SvCB_ExColorHalfToning, {Feature::ColorPage}},
     {S3SvCB_ExBWHalfToning, {Not(Feature::ColorPage)}},
     {S3SvPB_ExHalftoneSettings, {Not(Feature::ColorPage)}},
     {S3SvPB_Ex_Qu_Default},
@@ -56,7 +79,9 @@ constinit const GroupItems kExceptionColorDetailsItems = {
     {S3SvPB_Ex_Cd_Cancel},
 };
 
-constinit const GroupItems kExceptionOnOffItems = {};
+constinit const GroupItems kExceptionOnOffItems = {
+    {S3SvOnOff_ExceptionSetting},
+};
 
 constinit const GroupItems kExceptionHalftoneCustomItems = {
     {S3SvCB_ExHalfToneFreqSettings},
@@ -76,6 +101,7 @@ constinit const GroupItems kFinishingDetailsSetItems = {
     {PCSvCB_EmbedDocumentCB, {Feature::EmbedDocument}},
     {PCSvCB_ShiftOriginCB, {Not(Feature::NoShiftOrigin)}},
     {PCSvCB_PlainPaperMode, {Feature::PlainPaperMode}},
+    {PDLSvCB_JobNote},
     {PCSvCB_TransparencyPrinting, {Feature::TransparencyPrinting}},
     {PCSvCB_FaceOfOutputCopies, {Feature::OutputFace}},
     {PCSvCB_SpecialService, {Feature::SpecialService}},
@@ -117,15 +143,23 @@ constinit const GroupItems kFinishingDrawingShiftItems = {
 
 constinit const GroupItems kFinishingBindingItems = {
     {PCSvCB_BookletBindingLocation},
+    {PDLSvCB_BindingPaper},
     {PCSvCB_FeedBindingPaper},
     {PCSvCB_BindPrintingMethod},
     {PCSvCB_BindFrontCover},
     {PCSvCB_BindBackCover},
+    {PDLSvCB_BodyPageSize},
+    {PDLSvCB_FinishingPaperSize},
     {PCSvPB_FinishingAdjustment},
+    {PDLSvCB_SelectPaper},
     {PCSvTXT_SelectType},
     {PCSvPB_SelectType},
+    {PDLSvCB_SelectFinishing},
     {PCSvDGT_BindTrimmerSize},
     {PCSvDGT_BindTopbtmSize},
+    {PDLSvPB_FiniSet_Default},
+    {PDLSvPB_FiniSet_OK},
+    {PDLSvPB_FiniSet_Cancel},
 };
 
 constinit const GroupItems kQualityDetailsSetItems = {

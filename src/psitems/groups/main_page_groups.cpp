@@ -36,9 +36,12 @@
 #include "pcitems/paper_source/plan_item.h"
 #include "pcitems/quality/halftone_item.h"
 #include "pcitems/quality/quality_items.h"
+#include "psitems/background/application_setting_item.h"
+#include "psitems/background/available_media_item.h"
 #include "psitems/background/document_state_items.h"
 #include "psitems/background/finishing_state_items.h"
 #include "psitems/background/overlay_items.h"
+#include "psitems/finishing/binding_location_items.h"
 #include "psitems/finishing/mixed_paper_dialog_items.h"
 #include "psitems/groups/group_items.h"
 #include "psitems/main_page_items.h"
@@ -114,6 +117,7 @@ constinit const GroupItems kNonGuiItems = {
     {CmSvOnOff_DocPropFoliamixerSW},
     {PDLSvMulti_OverlayChoice},
     {PDLSvOnOff_StackerShift},
+    {PDLSvOnOff_AvailableMedia},
     {PCSv_NonGUICheckMediaLibrary},
     {PDLSv_NonGUICheckAvailablePaperType},
     {PDLSvOnOff_Reverse},
@@ -161,6 +165,7 @@ constinit const GroupItems kNonGuiItems = {
     {CmSvOnOff_DocPropRepealLockButtonSetting},
     {CmSvOnOff_DocPropJobCopies},
     {CmSvOnOff_DocPropDespoolPrint},
+    {PDLSvMulti_SettingForApps},
     {PDLSvOnOff_EMFSpool},
     {CmSvOnOff_OnEdit},
     {CmSvOnOff_kWIPPrint},
@@ -193,6 +198,7 @@ constinit const GroupItems kPageSetupItems = {
 };
 
 constinit const GroupItems kFinishingItems = {
+    {PDLSvCB_BindDirectUS, {&PrinterFacts::international}},
     {PCSvCK_Offset, {Not(Feature::FinishingDialog), &PrinterFacts::jobOffset}},
     {PCSvDGT_ShiftUnit, {Not(Feature::FinishingDialog), Feature::CopiesPerOffset}},
     {PCSvCK_Rotate, {Not(Feature::FinishingDialog)}},
@@ -216,6 +222,7 @@ constinit const GroupItems kFinishingItems = {
     {CmSvPB_Margin},
     {CmSvPB_BookletOptions},
     {CmSvPB_FinishDefault},
+    {PDLSvCB_BindDirectJP, {Not(&PrinterFacts::international)}},
     {PCSvDGT_TrimmerSizeTopBtm},
     {PCSvPB_FinishingBinding},
     {PCSvLV_FinishingSetting},

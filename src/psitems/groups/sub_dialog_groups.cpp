@@ -22,6 +22,7 @@
 #include "psitems/color/profile_items.h"
 #include "psitems/color/velutone_items.h"
 #include "psitems/finishing/mixed_paper_dialog_items.h"
+#include "psitems/finishing/subset_position_item.h"
 #include "psitems/groups/group_items.h"
 #include "psitems/job_output/mailbox_items.h"
 #include "psitems/main_page_items.h"
@@ -131,6 +132,7 @@ constinit const GroupItems kStapleItems = {
 };
 
 constinit const GroupItems kSubsetStapleItems = {
+    {PDLSvRB_Position, {Feature::SubsetStaple}},
     {CmSvPB_StapleOK, {Feature::SubsetStaple}},
     {CmSvPB_StapleCancel, {Feature::SubsetStaple}},
 };

@@ -1,0 +1,10 @@
+// The row of the finishing details that leads to the job note.
+#pragma once
+
+#include "items/rows.h"
+
+namespace vms {
+
+extern const ComboItem PDLSvCB_JobNote;
+
+}  // namespace vms
