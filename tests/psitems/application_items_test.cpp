@@ -5,6 +5,7 @@
 #include "pcitems/finishing/shift_items.h"
 #include "psitems/background/application_setting_item.h"
 #include "psitems/background/available_media_item.h"
+#include "psitems/background/finishing_state_items.h"
 #include "support/items/item_bench.h"
 
 namespace vms::test {
@@ -27,6 +28,8 @@ protected:
 
 TEST_F(SettingForApps, PreparesTheJobForDirectPrinting) {
     bench_.Add(PCSvCK_Offset);
+    bench_.Add(PDLSvOnOff_ResetShift);
+    bench_.Add(PDLSvOnOff_StackerShift);
     ASSERT_EQ(bench_.Set(SdkId::SettingForApps, 5), SdkResult::Done);
     EXPECT_EQ(job_.exceptions[0].firstPage, 0);
     EXPECT_FALSE(job_.output.flags.Has(OutputFlag::PerfectBinding));
@@ -47,7 +50,10 @@ TEST_F(SettingForApps, PreparesTheJobForDirectPrinting) {
 TEST_F(SettingForApps, ChangesNothingWhenItFails) {
     const FullDevmode before = bench_.Settings();
     EXPECT_EQ(bench_.Set(SdkId::SettingForApps, 5), SdkResult::Failed);
+    // Without its two markers the shift fails, when the job has been changed already.
     bench_.Add(PCSvCK_Offset);
+    EXPECT_EQ(bench_.Set(SdkId::SettingForApps, 5), SdkResult::Failed);
+    EXPECT_EQ(CurrentKeyword(item_), "NONE");
     item_.available = false;
     EXPECT_EQ(bench_.Set(SdkId::SettingForApps, 4), SdkResult::NotSupported);
     EXPECT_TRUE(SameBytes(bench_.Settings(), before));

@@ -68,7 +68,8 @@ TEST(MixedPaperPicture, LiesWhenTheSheetFeedsAcross) {
         for (const PageLayout layout : {PageLayout::Booklet, PageLayout::Nup}) {
             settings.job.pageLayout = layout;
             item.LoadValue(settings);
-            EXPECT_EQ(CurrentKeyword(item), layout == PageLayout::Nup ? row.landscape : row.portrait) << ToRaw(row.paper);
+            EXPECT_EQ(CurrentKeyword(item), layout == PageLayout::Nup ? row.landscape : row.portrait)
+                << ToRaw(row.paper);
         }
     }
 }
@@ -88,7 +89,8 @@ TEST(SubsetList, IsReportedToTheRulesAndClearedByThem) {
 
 TEST(MarginUnit, IsResetByTheDescriptionsLanguage) {
     for (const Language language : {Language::EnglishUs, Language::Japanese}) {
-        ItemBench bench({.describe = [&](DeviceDescription& description) { description.identity.language = language; }});
+        ItemBench bench(
+            {.describe = [&](DeviceDescription& description) { description.identity.language = language; }});
         bench.Add(PDLSvOnOff_BindMarginInch);
         bench.Set(SdkId::BindMarginInch, language != Language::EnglishUs);
         EXPECT_EQ(bench.Reset(SdkId::BindMarginInch), SdkResult::Done);

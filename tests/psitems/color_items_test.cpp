@@ -27,8 +27,8 @@ std::vector<std::wstring> Downloads(const CmSvMulti& item) {
 
 TEST(Profiles, ThatWereDownloadedAppearInTheListsOfTheirKind) {
     const DownloadedProfileRecord rows[] = {
-        {"Camera", Source, Rgb},       {"Press", Source, Cmyk},       {"Glossy", Output, Cmyk}, {"Matte", Output, Rgb},
-        {"Daylight", Illuminant, Rgb}, {"Booth", Illuminant, Cmyk},   {"None", Source, Rgb},
+        {"Camera", Source, Rgb},       {"Press", Source, Cmyk},     {"Glossy", Output, Cmyk}, {"Matte", Output, Rgb},
+        {"Daylight", Illuminant, Rgb}, {"Booth", Illuminant, Cmyk}, {"None", Source, Rgb},
     };
     ItemBench bench;
     DownloadProfiles(bench.User(), ProfileValue(rows));
@@ -77,7 +77,9 @@ TEST(Profiles, AreReadOnlyFromASoundValueOfAColourModel) {
     const DownloadedProfileRecord rows[] = {{"First", Source, Rgb}, {"Second", Source, Rgb}};
     const Bytes sound = ProfileValue(rows);
     const std::pair<Bytes, size_t> cases[] = {
-        {ProfileValue(rows, 8), 2}, {ProfileValue(rows, 20), 2}, {Bytes(sound.begin(), sound.begin() + 200), 0},
+        {ProfileValue(rows, 8), 2},
+        {ProfileValue(rows, 20), 2},
+        {Bytes(sound.begin(), sound.begin() + 200), 0},
         {Bytes(sound.begin(), sound.begin() + 3), 0},
     };
     ItemBench bench;

@@ -17,7 +17,8 @@ namespace {
 using testing::ElementsAre;
 
 constexpr GroupId kPages[] = {GroupId::ExceptionPage, GroupId::ExceptionQuality, GroupId::ExceptionColor};
-constexpr GroupId kDetails[] = {GroupId::ExceptionFinishingAdvanced, GroupId::ExceptionColorDetails, GroupId::ExceptionHalftoneCustom};
+constexpr GroupId kDetails[] = {GroupId::ExceptionFinishingAdvanced, GroupId::ExceptionColorDetails,
+                                GroupId::ExceptionHalftoneCustom};
 
 /// The offsets of the bytes that differ.
 std::set<size_t> Differences(const ExceptionRecord& a, const ExceptionRecord& b) {
@@ -99,7 +100,8 @@ TEST_F(ExceptionItems, DefaultsLeaveSomeFields) {
         ItemDialog(bench_, page).Control(IDC_DEFAULTS).Click();
     }
     // Selection and source, the level of fine density, the kinds of matching and their profiles.
-    EXPECT_THAT(Differences(Editor().current, kDefaultExceptionRecord), testing::IsSubsetOf({10, 12, 13, 48, 58, 59, 60, 62}));
+    EXPECT_THAT(Differences(Editor().current, kDefaultExceptionRecord),
+                testing::IsSubsetOf({10, 12, 13, 48, 58, 59, 60, 62}));
     EXPECT_EQ(Editor().current.selectBy, ExceptionSelectBy::PaperType);
     EXPECT_EQ(CurrentKeyword(List(ItemId::ExceptionUseGrayscaleProfile)), "SAMEJOB");
 }

@@ -115,6 +115,7 @@ TEST_F(SubsetStaple, ListIsEmptiedOnlyByAnotherBindingEdge) {
 
 TEST_F(SubsetStaple, AnswersOtherProgramsOnlyForAJobThatIsStapled) {
     EXPECT_FALSE(bench_.Get(SdkId::StaplePosition));
+    bench_.Options().finishers = Finisher::Saddle;
     bench_.Add(PCSvCB_FinishMethod);
     EXPECT_THAT(bench_.List(SdkId::StaplePosition).value(), ElementsAre(1, 2, 3, 4, 5, 6, 8, 7, 0));
     EXPECT_EQ(bench_.Set(SdkId::StaplePosition, 4), SdkResult::Refused);

@@ -46,12 +46,15 @@ TEST(Mailboxes, AreListedOnceAndNeverMoreThanAHundred) {
 }
 
 TEST(Mailboxes, ShowTheirNamesAndStoreTheChosenNumber) {
-    const ModelNumber single = FirstModel([](ModelNumber m) { return !TestModelFeature(m, Feature::MultipleMailboxes); });
-    const ModelNumber proofing = FirstModel([](ModelNumber m) { return TestModelFeature(m, Feature::ProofPrintColumn); });
+    const ModelNumber single =
+        FirstModel([](ModelNumber m) { return !TestModelFeature(m, Feature::MultipleMailboxes); });
+    const ModelNumber proofing =
+        FirstModel([](ModelNumber m) { return TestModelFeature(m, Feature::ProofPrintColumn); });
     for (const ModelNumber model : {1017, single, proofing}) {
         SCOPED_TRACE(model);
         ItemBench bench(WithBoxes(0, 9, model));
-        const MailboxRow rows[] = {{.number = 0}, {.number = 1, .name = "Sales", .nameState = 3, .purpose = wire::kProofPrintBox}};
+        const MailboxRow rows[] = {{.number = 0},
+                                   {.number = 1, .name = "Sales", .nameState = 3, .purpose = wire::kProofPrintBox}};
         ASSERT_TRUE(Mailboxes(bench.Printer().Handle()).ApplyBoxNames(rows));
         bench.User().Members().configuration = std::make_unique<PCConfiguration>(bench.Context());
         bench.Settings().mailbox.number = 3;

@@ -34,7 +34,8 @@ constexpr Choice kCoverSides[] = {
 };
 constexpr ListLook kCoverSidesLook = {.height = 20, .images = ListImages::Bitmaps};
 
-constexpr Choice kPaperSelectors[] = {{"SOURCE", 0, IDS_SELECT_BY_SOURCE}, {"TYPE", JobOptionFlag::BindingPaperByType, IDS_SELECT_BY_TYPE}};
+constexpr Choice kPaperSelectors[] = {{"SOURCE", 0, IDS_SELECT_BY_SOURCE},
+                                      {"TYPE", JobOptionFlag::BindingPaperByType, IDS_SELECT_BY_TYPE}};
 constexpr Choice kSizeSelectors[] = {{"SIZE", 0, IDS_FINISH_BY_SIZE},
                                      {"TRM", FinishingFlag::FinishByTrimming, IDS_FINISH_BY_TRIM_WIDTH}};
 

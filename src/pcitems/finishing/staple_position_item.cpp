@@ -74,7 +74,8 @@ bool PCStaplePositionItem::SetTable(ActionCall& call) {
 }
 
 StapleLocation PCStaplePositionItem::PointInOtherTable() const {
-    const bool opposite = MatchesVariantString(Context(), Variant::International) && IsShortEdge(Settings().layout.bindingLocation);
+    const bool opposite =
+        MatchesVariantString(Context(), Variant::International) && IsShortEdge(Settings().layout.bindingLocation);
     return opposite ? OppositePoint(CurrentValue<StapleLocation>()) : CurrentValue<StapleLocation>();
 }
 

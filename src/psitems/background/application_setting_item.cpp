@@ -24,7 +24,8 @@ public:
     bool DoAction(ActionCall& call) override {
         const PsModelPart& job = Settings().model;
         const auto sends = [&](DirectPrintMode language) {
-            return job.application.flags.Has({ApplicationFlag::OpenedByApplication, ApplicationFlag::DirectPrint}) && job.directPrint.mode == language;
+            return job.application.flags.Has({ApplicationFlag::OpenedByApplication, ApplicationFlag::DirectPrint}) &&
+                   job.directPrint.mode == language;
         };
         if (call.Is("DIRECT_PRINT_MODE_PDF_DUNO")) return sends(DirectPrintMode::Pdf);
         if (call.Is("DIRECT_PRINT_MODE_PPML_DUNO")) return sends(DirectPrintMode::Ppml);
@@ -35,7 +36,8 @@ public:
     SdkResult SetValue(SdkId id, SdkBuffer buffer) override {
         if (const auto refusal = RefuseSet(buffer)) return *refusal;
         const int program = ReadSdkNumber(buffer);
-        if (program != kHeldJobProgram && program != kDirectPrintProgram) return SettingForAppsItem::SetValue(id, buffer);
+        if (program != kHeldJobProgram && program != kDirectPrintProgram)
+            return SettingForAppsItem::SetValue(id, buffer);
         if (!Manager().FindItemById(ItemId::Shift)) return SdkResult::Failed;
 
         CmSvConflict::Checkpoint before(Manager());
@@ -77,6 +79,7 @@ private:
 
 }  // namespace
 
-constexpr VariantOf<ChoiceItem> PDLSvMulti_SettingForApps{CmSvMulti_SettingForApps, [](ChoiceItem& row) { row.make = Make<ApplicationSettingItem>; }};
+constexpr VariantOf<ChoiceItem> PDLSvMulti_SettingForApps{
+    CmSvMulti_SettingForApps, [](ChoiceItem& row) { row.make = Make<ApplicationSettingItem>; }};
 
 }  // namespace vms

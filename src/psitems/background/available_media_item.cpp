@@ -19,7 +19,8 @@ bool HasCoverMedium(const CmSv& item) {
                QueryOptionCapability(item.Model(), MediaQuery::PerfectBindingCover, *item.Options(), medium);
     };
     const MediaLibrary& library = configuration->GetMediaLibrary();
-    return std::ranges::any_of(library.GetStandardMedia(), suits) || std::ranges::any_of(library.GetBrandMedia(), suits);
+    return std::ranges::any_of(library.GetStandardMedia(), suits) ||
+           std::ranges::any_of(library.GetBrandMedia(), suits);
 }
 
 bool AnswerMediaVerb(CmSvOnOff& item, ActionCall& call) {
@@ -28,6 +29,7 @@ bool AnswerMediaVerb(CmSvOnOff& item, ActionCall& call) {
 
 }  // namespace
 
-constexpr VariantOf<OnOffItem> PDLSvOnOff_AvailableMedia{PCSvOnOff_AvailableMedia, [](OnOffItem& row) { row.action = AnswerMediaVerb; }};
+constexpr VariantOf<OnOffItem> PDLSvOnOff_AvailableMedia{PCSvOnOff_AvailableMedia,
+                                                         [](OnOffItem& row) { row.action = AnswerMediaVerb; }};
 
 }  // namespace vms

@@ -32,7 +32,8 @@ void BuildExceptionPaperSizeList(CmSvMulti& item, const FullDevmode&) {
 }
 
 void BuildExceptionBinList(CmSvMulti& item, const FullDevmode&) {
-    constexpr std::pair<BinId, unsigned> kDecks[] = {{BinId::Cassette5, IDS_DRAWER_5_DECK}, {BinId::Cassette6, IDS_DRAWER_6_DECK}};
+    constexpr std::pair<BinId, unsigned> kDecks[] = {{BinId::Cassette5, IDS_DRAWER_5_DECK},
+                                                     {BinId::Cassette6, IDS_DRAWER_6_DECK}};
     std::vector<CmSvChoice> bins = BuildBinChoices(item);
     std::erase_if(bins, [](const CmSvChoice& bin) { return bin.value == ToRaw(BinId::ByMediaType); });
     for (CmSvChoice& bin : bins) {
@@ -48,7 +49,9 @@ void BuildExceptionMediaList(CmSvMulti& item, const FullDevmode&) {
     std::vector<CmSvChoice> media;
     for (const MediaEntry& medium : GetMediaNameRecords(item.Context())) {
         if (medium.name.empty()) continue;
-        media.push_back({.keyword = KeywordOrUndefined(MediaKeywordTable(), medium.id), .value = ToRaw(medium.id), .text = medium.name});
+        media.push_back({.keyword = KeywordOrUndefined(MediaKeywordTable(), medium.id),
+                         .value = ToRaw(medium.id),
+                         .text = medium.name});
     }
     item.SetChoices(AfterSameAsJob(kMediaSameAsJob, std::move(media)));
 }
@@ -59,13 +62,16 @@ constexpr Choice kSelections[] = {
     {"PAPERTYPE", ExceptionSelectBy::PaperType, IDS_SELECT_BY_TYPE},
 };
 
-constexpr ChoiceImages kOneSided{IDB_SIDES_ONE_SIDED, IDB_SIDES_ONE_SIDED_MASK, IDB_SIDES_ONE_SIDED_GREYED, IDB_SIDES_ONE_SIDED_GREYED_MASK};
-constexpr ChoiceImages kTwoSided{IDB_SIDES_TWO_SIDED, IDB_SIDES_TWO_SIDED_MASK, IDB_SIDES_TWO_SIDED_GREYED, IDB_SIDES_TWO_SIDED_GREYED_MASK};
+constexpr ChoiceImages kOneSided{IDB_SIDES_ONE_SIDED, IDB_SIDES_ONE_SIDED_MASK, IDB_SIDES_ONE_SIDED_GREYED,
+                                 IDB_SIDES_ONE_SIDED_GREYED_MASK};
+constexpr ChoiceImages kTwoSided{IDB_SIDES_TWO_SIDED, IDB_SIDES_TWO_SIDED_MASK, IDB_SIDES_TWO_SIDED_GREYED,
+                                 IDB_SIDES_TWO_SIDED_GREYED_MASK};
 
 /// "SAMEJOB" shows the picture of what the job does.
 void ListSides(CmSvMulti& item, const FullDevmode& devmode) {
     const bool twoSided = devmode.pub.dmDuplex != DMDUP_SIMPLEX && devmode.job.printFlags.Has(PrintFlag::TwoSided) &&
-                          devmode.job.pageLayout != PageLayout::Booklet && !devmode.model.output.flags.Has(OutputFlag::PerfectBinding);
+                          devmode.job.pageLayout != PageLayout::Booklet &&
+                          !devmode.model.output.flags.Has(OutputFlag::PerfectBinding);
     const Choice sides[] = {
         SameAsJob(ExceptionPrinting::SameAsJob, twoSided ? kTwoSided : kOneSided),
         {.keyword = "ONESIDED", .value = ExceptionPrinting::OneSided, .text = IDS_ONE_SIDED, .images = kOneSided},
@@ -150,8 +156,10 @@ constexpr ComboItem S3SvCB_ExPrinting{
     .init = ListSides,
 };
 
-constexpr ButtonItem S3SvPB_Ex_Pg_Default = ExceptionButton<ResetPage, ExceptionTarget::Current>("Exception$PGDefault", ItemId::ExceptionPageDefault, IDC_DEFAULTS);
-constexpr ButtonItem S3SvPB_Ex_Pg_Media{"Exception$MediaLibrary", ItemId::ExceptionMediaLibraryButton, IDC_EX_MEDIA_LIBRARY};
+constexpr ButtonItem S3SvPB_Ex_Pg_Default = ExceptionButton<ResetPage, ExceptionTarget::Current>(
+    "Exception$PGDefault", ItemId::ExceptionPageDefault, IDC_DEFAULTS);
+constexpr ButtonItem S3SvPB_Ex_Pg_Media{"Exception$MediaLibrary", ItemId::ExceptionMediaLibraryButton,
+                                        IDC_EX_MEDIA_LIBRARY};
 
 constexpr TextItem S3SvTXT_Ex_MediaName{
     .key = "Exception$MediaName",

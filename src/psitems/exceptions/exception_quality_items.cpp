@@ -39,14 +39,11 @@ constexpr SliderScale LevelsAround(int neutral, int label) {
 }
 
 constexpr KeywordRow<DeviceHalftone> kColorHalftones[] = {
-    {"RESOLUTION", DeviceHalftone::Resolution}, {"GRADATION", DeviceHalftone::Gradation}, {"HIGHRESO", DeviceHalftone::FineGrain},
-    {"PATTERN1", DeviceHalftone::Pattern1},
-    {"PATTERN2", DeviceHalftone::Pattern2},
-    {"PATTERN3", DeviceHalftone::Pattern3},
-    {"PATTERN4", DeviceHalftone::Pattern4},
-    {"PATTERN5", DeviceHalftone::Pattern5},
-    {"PATTERN6", DeviceHalftone::Pattern6},
-    {"PATTERN7", DeviceHalftone::Pattern7},
+    {"RESOLUTION", DeviceHalftone::Resolution}, {"GRADATION", DeviceHalftone::Gradation},
+    {"HIGHRESO", DeviceHalftone::FineGrain},    {"PATTERN1", DeviceHalftone::Pattern1},
+    {"PATTERN2", DeviceHalftone::Pattern2},     {"PATTERN3", DeviceHalftone::Pattern3},
+    {"PATTERN4", DeviceHalftone::Pattern4},     {"PATTERN5", DeviceHalftone::Pattern5},
+    {"PATTERN6", DeviceHalftone::Pattern6},     {"PATTERN7", DeviceHalftone::Pattern7},
 };
 
 void ListColorHalftones(CmSvMulti& item, const FullDevmode&) {

@@ -1,11 +1,10 @@
-// How far the image of an exception range is moved. Its record negates the shifts to the right, the job those to the top.
+// How far the image of an exception range is moved. Its record negates the shifts to the right, the job those to the
+// top.
 #pragma once
 
 #include "pcitems/pub_digit.h"
 
 namespace vms {
-
-
 
 extern const ComboItem S3SvCB_ExDrawingShift;
 extern const PubDigitItem S3SvDGT_ExDrawShift_FrontTop;

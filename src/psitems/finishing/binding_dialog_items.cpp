@@ -26,7 +26,8 @@ std::vector<CmSvChoice> BuildFinishingPaperChoices(const CmSv& item, PaperKind u
     std::vector<CmSvChoice> choices = BuildBindingPaperChoices(item, use);
     std::erase_if(choices, [&](const CmSvChoice& choice) {
         const auto paper = static_cast<PaperId>(choice.value);
-        return !IsFormPaper(paper) && (!ModelLists(item, use, paper) || (paper == PaperId::Custom && !offersCustomSize));
+        return !IsFormPaper(paper) &&
+               (!ModelLists(item, use, paper) || (paper == PaperId::Custom && !offersCustomSize));
     });
     return choices;
 }
@@ -45,7 +46,8 @@ protected:
     /// The caller may have asked for custom sizes since the list was made. The body takes one in any case.
     const CmSvChoice* FindRequestedPaper(PaperId paper) override {
         if (paper != PaperId::Custom) return BindingSizeItem::FindRequestedPaper(paper);
-        std::vector<CmSvChoice> choices = Use() == PaperKind::BindingBody ? BuildBindingPaperChoices(*this, Use()) : BuildFinishingPaperChoices(*this, Use());
+        std::vector<CmSvChoice> choices = Use() == PaperKind::BindingBody ? BuildBindingPaperChoices(*this, Use())
+                                                                          : BuildFinishingPaperChoices(*this, Use());
         if (std::ranges::find(choices, int{ToRaw(paper)}, &CmSvChoice::value) == choices.end()) return nullptr;
         SetChoices(std::move(choices));
         return FindValue(paper);
@@ -69,14 +71,14 @@ constexpr VariantOf<ComboItem> PDLSvCB_BindingPaper{PCSvCB_BindingPaper, ListBin
 constexpr VariantOf<ComboItem> PDLSvCB_BodyPageSize{PCSvCB_BodyPageSize, ListBinderPapers};
 constexpr VariantOf<ComboItem> PDLSvCB_FinishingPaperSize{PCSvCB_FinishingPaperSize, ListBinderPapers};
 
-constexpr VariantOf<ComboItem> PDLSvCB_SelectPaper{PCSvCB_SelectPaper, [](ComboItem& row) {
-    row.storage = kJobOptions.Bits(JobOptionFlag::BindingPaperByType);
-}};
+constexpr VariantOf<ComboItem> PDLSvCB_SelectPaper{
+    PCSvCB_SelectPaper, [](ComboItem& row) { row.storage = kJobOptions.Bits(JobOptionFlag::BindingPaperByType); }};
 
 constexpr VariantOf<ComboItem> PDLSvCB_SelectFinishing{PCSvCB_SelectFinishing, [](ComboItem& row) {
-    row.storage = kJobOptions.Bits(JobOptionFlag::FinishByTrimming);
-    row.choices = kFinishings;
-}};
+                                                           row.storage =
+                                                               kJobOptions.Bits(JobOptionFlag::FinishByTrimming);
+                                                           row.choices = kFinishings;
+                                                       }};
 
 constexpr ButtonItem PDLSvPB_FiniSet_Default{"Finiset$Default", ItemId::FinishingBindingDefault, IDC_DEFAULTS};
 constexpr ButtonItem PDLSvPB_FiniSet_OK{"Finiset$OK", ItemId::FinishingBindingOk, IDOK};

@@ -15,10 +15,11 @@ bool StoreBindingLocation(CmSvMulti& item, FullDevmode& devmode) {
 }  // namespace
 
 constexpr VariantOf<ComboItem> PDLSvCB_BindDirectUS{CmSvCB_BindDirect, [](ComboItem& row) {
-    UseRegionalBindingEdges(row);
-    row.store = StoreBindingLocation;
-}};
+                                                        UseRegionalBindingEdges(row);
+                                                        row.store = StoreBindingLocation;
+                                                    }};
 
-constexpr VariantOf<ComboItem> PDLSvCB_BindDirectJP{CmSvCB_BindDirect, [](ComboItem& row) { row.store = StoreBindingLocation; }};
+constexpr VariantOf<ComboItem> PDLSvCB_BindDirectJP{CmSvCB_BindDirect,
+                                                    [](ComboItem& row) { row.store = StoreBindingLocation; }};
 
 }  // namespace vms

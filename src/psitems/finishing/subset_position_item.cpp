@@ -33,7 +33,8 @@ bool IsStapled(StapleLocation subset) {
 
 class SubsetPositionItem : public PCStaplePositionItem {
 public:
-    SubsetPositionItem(CmSvConflict& manager, const RadioItem& row) : PCStaplePositionItem(manager, row, &SubsetPositions()) {}
+    SubsetPositionItem(CmSvConflict& manager, const RadioItem& row)
+        : PCStaplePositionItem(manager, row, &SubsetPositions()) {}
 
     bool Init(const FullDevmode& devmode) override {
         const std::int16_t orientation = OrientationOfNupSheet(devmode);
@@ -47,7 +48,8 @@ public:
         if (call.Is("DISABLE_POINT")) {
             if (const auto points = PointsAtBinding()) RestrictStaplePositions(*points & ~NamedPoints(call));
         } else if (call.Is("MIX_POINT")) {
-            if (const auto points = PointsOfMixedPaper()) RestrictMixedPaperStaplePositions(*points & ~NamedPoints(call));
+            if (const auto points = PointsOfMixedPaper())
+                RestrictMixedPaperStaplePositions(*points & ~NamedPoints(call));
         } else {
             return PCStaplePositionItem::DoAction(call);
         }
@@ -75,10 +77,12 @@ public:
 
         // To other programs a booklet's sheet is turned, although its buttons are not.
         const FullDevmode& job = Settings();
-        const bool portrait = ToggleOrientationByMode(job.job.pageLayout, job.layout.nupPages, job.pub.dmOrientation) == DMORIENT_PORTRAIT;
+        const bool portrait = ToggleOrientationByMode(job.job.pageLayout, job.layout.nupPages, job.pub.dmOrientation) ==
+                              DMORIENT_PORTRAIT;
         const std::span<const Choice> table = portrait ? tables_.portrait : tables_.landscape;
         const int wanted = ReadSdkNumber(buffer);
-        const auto row = std::ranges::find_if(table, [&](const Choice& place) { return place.sdkValue && *place.sdkValue == wanted; });
+        const auto row = std::ranges::find_if(
+            table, [&](const Choice& place) { return place.sdkValue && *place.sdkValue == wanted; });
         return SelectUsable(*this, row == table.end() ? nullptr : FindValue(row->value));
     }
 
@@ -116,7 +120,8 @@ private:
     }
 
     bool HasStapler() const {
-        const auto abilities = Description() && Options() ? GetOutputAbilities(*Description(), *Options()) : std::nullopt;
+        const auto abilities =
+            Description() && Options() ? GetOutputAbilities(*Description(), *Options()) : std::nullopt;
         return abilities && abilities->Has(OutputAbility::Staple);
     }
 
@@ -128,8 +133,8 @@ private:
 }  // namespace
 
 constexpr VariantOf<RadioItem> PDLSvRB_Position{CmSvRB_Position, [](RadioItem& row) {
-    row.choices = SubsetPositions().portrait;
-    row.make = Make<SubsetPositionItem>;
-}};
+                                                    row.choices = SubsetPositions().portrait;
+                                                    row.make = Make<SubsetPositionItem>;
+                                                }};
 
 }  // namespace vms

@@ -10,7 +10,8 @@
 namespace vms::test {
 
 /// The value "ICCProfile" with those rows behind a header of that length.
-inline Bytes ProfileValue(std::span<const DownloadedProfileRecord> rows, size_t headerSize = sizeof(DownloadedProfileHeader)) {
+inline Bytes ProfileValue(std::span<const DownloadedProfileRecord> rows,
+                          size_t headerSize = sizeof(DownloadedProfileHeader)) {
     const DownloadedProfileHeader header{.count = static_cast<std::uint16_t>(rows.size())};
     Bytes value(BytesOf(header).begin(), BytesOf(header).end());
     value.resize(headerSize);
