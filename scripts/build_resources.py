@@ -105,17 +105,31 @@ def draw(picture, folder):
     return path
 
 
+def load(source):
+    return importlib.import_module(".".join(source.relative_to(TOP).with_suffix("").parts))
+
+
+def compile_data(folder, name, kind, content):
+    """Answers the resource's line of the script."""
+    path = folder / f"{name}.bin"
+    path.write_bytes(content)
+    return f'{name} {kind} "{path}"'
+
+
 def main(output):
     headers = sorted(RESOURCES.rglob("*.h"))
     if faults := list(id_faults(headers)):
         sys.exit("\n".join(faults))
 
     for source in sorted(RESOURCES.rglob("*pictures.py")):
-        importlib.import_module(".".join(source.relative_to(TOP).with_suffix("").parts))
+        load(source)
     folder = output.parent / "pictures"
     (folder / "cache").mkdir(parents=True, exist_ok=True)
     with concurrent.futures.ThreadPoolExecutor() as pool:
         files = list(pool.map(lambda picture: draw(picture, folder), drawing.PICTURES))
+
+    data = [compile_data(folder.parent, *resource) for source in sorted(RESOURCES.rglob("data.py"))
+            for resource in load(source).RESOURCES]
 
     # One script, because strings are stored in blocks of 16 that several areas may share.
     script = output.with_suffix(".rc")
@@ -126,6 +140,7 @@ def main(output):
         "LANGUAGE LANG_ENGLISH, SUBLANG_ENGLISH_US",
         *(f'#include "{path}"' for path in sorted(RESOURCES.rglob("*.rc"))),
         *(f'{picture.name} {picture.kind} "{path}"' for picture, path in zip(drawing.PICTURES, files)),
+        *data,
         ""]))
     result = subprocess.run(["x86_64-w64-mingw32-windres", "--codepage=65001", "-I", TOP, "-O", "res", script, output],
                             stderr=subprocess.PIPE, text=True)

@@ -22,7 +22,7 @@ namespace vms {
 struct CoreDataRecord;
 struct DialogClass;
 struct FullDevmode;
-struct PrinterProfileItem;
+struct ProfileEditTarget;
 class Account;
 class AccountManagementData;
 class CmCustomPaper;
@@ -185,7 +185,7 @@ public:
 
     /// What dialogs leave for each other, or for the next time that they open.
     struct DialogState {
-        PrinterProfileItem* editedProfile = nullptr;  ///< The attached object, while a profile's sheet is open.
+        ProfileEditTarget* editedProfile = nullptr;  ///< The attached object, while a profile's sheet is open.
         HWND watermarkDialog = nullptr;
         std::uint32_t colorSample = 0;  ///< 0 until the user chooses one.
     };

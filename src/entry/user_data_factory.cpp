@@ -3,6 +3,8 @@
 #include "context/driver_context.h"
 #include "device/device_members.h"
 #include "dialogs/dialog_classes.h"
+#include "presets/custom_paper/custom_paper_store.h"
+#include "presets/profile_members.h"
 #include "psitems/build_groups.h"
 #include "psmodel/exceptions/exception_editor.h"
 #include "psmodel/features/model_traits.h"
@@ -29,11 +31,13 @@ void CreateUserDataMembers(UserData& user, Flags<MemberKind> wanted) {
     members.findDialogClass = FindDialogClass;
 
     CreateDeviceMembers(user, wanted);
+    CreateProfileMembers(user, wanted);
     if (wanted.Has(MemberKind::PdlData)) {
         members.pdlData = LoadPdlData(user.Context());
         members.pdlDataList =
             std::make_unique<PdlData>(user.Context().GetModelNumber(), user.Context().GetPrinterHandle());
     }
+    if (wanted.Has(MemberKind::CustomPaper)) members.customPaper = std::make_unique<CmCustomPaper>(user.Context());
     members.exception = std::make_unique<S3Exception>();
     if (wanted.Has(MemberKind::ItemManager)) CreateItemManager(user);
 }

@@ -15,6 +15,7 @@ namespace vms {
 /// What the program that built a pseudo printer uses it for.
 enum class PseudoPrinterMode : uint32_t {
     None = 0,            ///< Also the answer for a real printer.
+    EditSettings = 1,    ///< The settings of a configuration are edited.
     EditProfiles = 2,    ///< The profiles live in the block.
     EditWatermarks = 3,  ///< The preset watermarks themselves are edited.
     ServerForms = 4,     ///< The forms of the local print server stand for the printer's.

@@ -86,6 +86,8 @@ public:
 
 private:
     ProfileKind OwnPlace() const;
+    bool IsSupplied(ProfileKind kind) const;
+    ProfileKind KindUnlessConfigured(const ProfileEntry& entry, ProfileKind otherwise) const;
     bool EditsBlob() const;
     void LoadProviderRecords();
     ProfileTable BuildSuppliedTable() const;

@@ -19,10 +19,6 @@
 namespace vms {
 namespace {
 
-constexpr uint8_t kTrueColourBits = 24;
-constexpr uint8_t kUsualSaddleSheets = 15;
-constexpr int32_t kHalfInch = 127;
-
 // What the defaults depend on.
 struct Printer {
     const DeviceDescription& description;
@@ -50,9 +46,7 @@ void SetQualityBlockDefaults(const Printer& printer, const ModelSettingRecord& g
     const bool monochromeUniversal =
         printer.Has(Feature::UniversalDriver) && printer.options.universalDevice.HasAny(UniversalDevice::AnyMonochrome);
     const RenderDepth depth = monochromeUniversal ? general.renderDepth.draft : general.renderDepth.standard;
-    job.bitsPerPixel = IsOneOf(depth, {RenderDepth::OneBit, RenderDepth::HighSpeed}) ? 1 : kTrueColourBits;
-    job.surfaceBitsPerPixel = kTrueColourBits;
-    devmode.model.quality.flags.Set(QualityFlag::OneBit, depth == RenderDepth::OneBit);
+    SetRenderDepth(depth, devmode);
 
     QualityBlock& quality = devmode.quality;
     quality.purpose = kGeneralPurpose;
@@ -61,8 +55,7 @@ void SetQualityBlockDefaults(const Printer& printer, const ModelSettingRecord& g
     quality.greyCompensation = GrayCompensation::TextAndGraphics;
     if (printer.features.color == FeatureSwitch::On) quality.greyCompensation = general.grayCompensation;
     quality.screenMode = general.screenMode.standard;
-    const bool jpegAuto = printer.Has(Feature::JpegThrough) && !printer.Has(Feature::JpegThroughOffByDefault);
-    quality.jpegThrough = jpegAuto ? JpegThrough::Auto : JpegThrough::Off;
+    quality.jpegThrough = GetDefaultJpegThrough(printer.model);
     quality.imageDetail = general.imageDetail;
 }
 
@@ -74,19 +67,8 @@ void SetQualityPartDefaults(const Printer& printer, const ModelSettingRecord& ge
     std::ranges::fill(quality.profileIds, printer.Has(Feature::EarlySrgbProfile) ? -1 : -5);
     quality.matchingFlags.Set(MatchingFlag::PurposeIntents,
                               printer.Has(Feature::PurposeMatchingMethod) && printer.international);
-    quality.gradationSmoothing = general.gradationSmoothing;
-    quality.advancedSmoothing = general.advancedSmoothing;
-    quality.densityAdjustment = general.densityAdjustment;
-    quality.imageCompression = general.imageCompression;
-    quality.sharpness = general.sharpness;
-    quality.lineControl = general.lineControl;
+    TakeDeviceQuality(general, quality);
     std::ranges::fill(quality.tonerDensity, kNeutralTonerDensity);
-    quality.trapping = general.trapping;
-    quality.trappingWidth = general.trappingWidth;
-    quality.trappingDensity = general.trappingDensity;
-    quality.fineCyan = general.fineCyan;
-    quality.fineMagenta = general.fineMagenta;
-    quality.fineYellow = general.fineYellow;
 }
 
 void RememberAsCustomQuality(const Printer& printer, FullDevmode& devmode) {
@@ -146,16 +128,6 @@ uint8_t DefaultFoldSheets(const Printer& printer) {
     return printer.Has(Feature::ThreeSheetFold) ? 3 : 5;
 }
 
-SpecialService DefaultSpecialService(const Printer& printer) {
-    if (!printer.Has(Feature::SpecialService) || !printer.Has(Feature::HostRendering)) {
-        return SpecialService::PrinterDefault;
-    }
-    if (printer.Has(Feature::SpecialServiceOnOff)) return SpecialService::On;
-    const bool mode2 =
-        printer.Has(Feature::SpecialServiceFourModes) && !printer.Has(Feature::SpecialServiceMode1Default);
-    return mode2 ? SpecialService::Mode2 : SpecialService::Mode1;
-}
-
 void SetOutputDefaults(const Printer& printer, OutputPart& output) {
     const bool colourByDefault =
         IsOneOf(printer.features.defaultColorMode, {DeviceColorMode::Color, DeviceColorMode::Auto});
@@ -172,7 +144,7 @@ void SetOutputDefaults(const Printer& printer, OutputPart& output) {
     if (printer.Has(Feature::ImageProcessingWithoutDefault))
         output.specialImageProcessing = SpecialImageProcessing::None;
     if (printer.Has(Feature::SpecialImage) && printer.Has(Feature::SpecialImageWithoutDefault)) output.specialImage = 1;
-    output.specialService = DefaultSpecialService(printer);
+    output.specialService = GetDefaultSpecialService(printer.model);
 
     output.bannerSource = BinId::Auto;
     output.bannerMedia = printer.MediaOr(MediaType::Plain);
@@ -198,9 +170,7 @@ void SetFinishingBlockDefaults(const Printer& printer, FullDevmode& devmode) {
     devmode.pub.dmCollate = collates ? DMCOLLATE_TRUE : DMCOLLATE_FALSE;
 
     LayoutBlock& layout = devmode.layout;
-    const bool margin = printer.Has(Feature::BookletMarginByDefault);
-    layout.bookletFlags.Set(BookletFlag::UseMargin, margin);
-    layout.bookletMargin = margin ? 100 : 50;
+    SetBookletMarginDefault(printer.model, layout);
     const FoldEntry* saddle = FindById(finishing.folds, FoldKind::Saddle);
     layout.sheetsPerSet = saddle ? static_cast<uint8_t>(saddle->maxSheets) : kUsualSaddleSheets;
 
@@ -210,7 +180,6 @@ void SetFinishingBlockDefaults(const Printer& printer, FullDevmode& devmode) {
 }
 
 MediaType DefaultTabPaper(const Printer& printer) {
-    constexpr MediaType kFirstIndexPaperType{1};
     const size_t tabMedia = CountTabMedia(printer.description);
     if (printer.Has(Feature::ChapterPages)) return tabMedia != 0 ? MediaType::Tab1 : MediaType::PrinterDefault;
     return tabMedia >= 2 ? kFirstIndexPaperType : MediaType::PrinterDefault;
@@ -231,7 +200,7 @@ void SetPaperSourceDefaults(const Printer& printer, FullDevmode& devmode) {
     source.insertions[0].sourceIndex = static_cast<uint8_t>(PaperSourceIndex(BinId::Cassette1));
     source.createdTabShiftUnit = source.insertedTabShiftUnit =
         printer.american ? ShiftUnit::Inches : ShiftUnit::Millimetres;
-    source.createdTabShift = source.insertedTabShift = kHalfInch;
+    source.createdTabShift = source.insertedTabShift = kDefaultTabShift;
     source.createdTabPaper = source.insertedTabPaper = printer.features.defaultPaper;
     source.tabCount = 5;
 }
@@ -268,16 +237,12 @@ void SetJobDefaults(const Printer& printer, PsModelPart& model) {
 }
 
 void SetPostScriptDefaults(const Printer& printer, PostScriptPart& ps) {
-    const bool superFine = IsModel(printer.model, "95, 1001-1002");
     ps.flags = {PsFlag::Standard, PsFlag::Threshold};
-    ps.resolution = superFine ? 1200 : 600;
-    ps.outlineThreshold = superFine ? 0 : 100;
     ps.fontDownload = FontDownloadType::Type42;
     ps.halftoneFrequency = kDefaultExceptionRecord.halftoneFrequency;
     ps.halftoneAngle = kDefaultExceptionRecord.halftoneAngle;
-    ps.greyConversion = GreyConversion::Ntsc;
     ps.dotGain = DotGain::Standard;
-    if (printer.Has(Feature::TonerVolumeOnByDefault)) ps.tonerVolume = TonerVolume::Normal;
+    SetPostScriptImagingDefaults(printer.model, ps);
 }
 
 void SetPsColourDefaults(const Printer& printer, PsColourPart& colour) {
@@ -297,6 +262,57 @@ void SetPsColourDefaults(const Printer& printer, PsColourPart& colour) {
 std::string_view GetMatchingProfileFile(ModelNumber model, bool colourDevice) {
     if (!colourDevice) return "\\VMZ005.ICC";
     return TestModelFeature(model, Feature::EarlySrgbProfile) ? "\\VMZSRGBA.ICC" : "\\VMZSRGBC.ICC";
+}
+
+JpegThrough GetDefaultJpegThrough(ModelNumber model) {
+    const bool automatic =
+        TestModelFeature(model, Feature::JpegThrough) && !TestModelFeature(model, Feature::JpegThroughOffByDefault);
+    return automatic ? JpegThrough::Auto : JpegThrough::Off;
+}
+
+SpecialService GetDefaultSpecialService(ModelNumber model) {
+    if (!TestModelFeature(model, Feature::SpecialService) || !TestModelFeature(model, Feature::HostRendering)) {
+        return SpecialService::PrinterDefault;
+    }
+    if (TestModelFeature(model, Feature::SpecialServiceOnOff)) return SpecialService::On;
+    const bool mode2 = TestModelFeature(model, Feature::SpecialServiceFourModes) &&
+                       !TestModelFeature(model, Feature::SpecialServiceMode1Default);
+    return mode2 ? SpecialService::Mode2 : SpecialService::Mode1;
+}
+
+void SetBookletMarginDefault(ModelNumber model, LayoutBlock& layout) {
+    const bool margin = TestModelFeature(model, Feature::BookletMarginByDefault);
+    layout.bookletFlags.Set(BookletFlag::UseMargin, margin);
+    layout.bookletMargin = margin ? 100 : 50;
+}
+
+void SetPostScriptImagingDefaults(ModelNumber model, PostScriptPart& ps) {
+    const bool superFine = IsModel(model, "95, 1001-1002");
+    ps.resolution = superFine ? 1200 : 600;
+    ps.outlineThreshold = superFine ? 0 : 100;
+    ps.greyConversion = GreyConversion::Ntsc;
+    if (TestModelFeature(model, Feature::TonerVolumeOnByDefault)) ps.tonerVolume = TonerVolume::Normal;
+}
+
+void SetRenderDepth(RenderDepth depth, FullDevmode& devmode) {
+    devmode.job.bitsPerPixel = IsOneOf(depth, {RenderDepth::OneBit, RenderDepth::HighSpeed}) ? 1 : kTrueColourBits;
+    devmode.job.surfaceBitsPerPixel = kTrueColourBits;
+    devmode.model.quality.flags.Set(QualityFlag::OneBit, depth == RenderDepth::OneBit);
+}
+
+void TakeDeviceQuality(const ModelSettingRecord& record, QualityPart& quality) {
+    quality.gradationSmoothing = record.gradationSmoothing;
+    quality.advancedSmoothing = record.advancedSmoothing;
+    quality.densityAdjustment = record.densityAdjustment;
+    quality.imageCompression = record.imageCompression;
+    quality.sharpness = record.sharpness;
+    quality.lineControl = record.lineControl;
+    quality.trapping = record.trapping;
+    quality.trappingWidth = record.trappingWidth;
+    quality.trappingDensity = record.trappingDensity;
+    quality.fineCyan = record.fineCyan;
+    quality.fineMagenta = record.fineMagenta;
+    quality.fineYellow = record.fineYellow;
 }
 
 bool SetPsModelDefaults(CoreInstance& core, FullDevmode& devmode) {

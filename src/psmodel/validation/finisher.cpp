@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "psmodel/devmode/model_defaults.h"
 #include "psmodel/options/punch_rules.h"
 #include "psmodel/validation/output_context.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 using enum FinisherFlag;
 
-constexpr std::uint8_t kUsualSaddleSheets = 15;
 constexpr Flags<OutputFlag> kShiftFlags = {OutputFlag::Shift, OutputFlag::ShiftInForce};
 
 bool DeviceCollates(const OutputContext& c) {

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "core/lists/listed_paper_sizes.h"
+#include "psmodel/devmode/model_defaults.h"
 #include "psmodel/media/media_tests.h"
 #include "psmodel/options/output_abilities.h"
 #include "psmodel/sources/inserter_sources.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr std::uint8_t kTabsInASet = 5;
 constexpr MediaType kNoTabPaper{0};
-constexpr MediaType kFirstIndexPaperType{1};
 
 bool PrintsBothSides(const ValidationContext& v) {
     if (!v.job.printFlags.Has(PrintFlag::TwoSided) || v.pub.dmDuplex == DMDUP_SIMPLEX) return false;

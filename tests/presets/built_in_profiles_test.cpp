@@ -1,0 +1,179 @@
+#include "presets/profiles/built_in_profiles.h"
+
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "core/devmode/devmode_checks.h"
+#include "core/resources/string_cache.h"
+#include "presets/profiles/preset_settings.h"
+#include "presets/purposes/objective.h"
+#include "psmodel/quality/setting_record.h"
+#include "resources/common/ids.h"
+#include "support/presets/profile_bench.h"
+
+namespace vms::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::wstring> Offered(const DeviceDescription& description) {
+    const TestPrinter printer(description);
+    std::vector<std::wstring> names;
+    ProfileBench sheet(printer);
+    for (const ProfileRecord& node : sheet.Profiles().GetNodeList()) names.push_back(node.name);
+    return names;
+}
+
+/// The settings as a sheet has them after applying the profile.
+std::unique_ptr<FullDevmode> Applied(ProfileBench& sheet, const std::wstring& name) {
+    auto merged = std::make_unique<FullDevmode>(sheet.Settings());
+    const auto profile = sheet.SettingsOf(name);
+    EXPECT_TRUE(profile && sheet.Context().Core().MergeDevmode(*profile, *merged));
+    return merged;
+}
+
+TEST(BuiltInProfiles, FollowTheLanguageAndTheDuplexUnit) {
+    DeviceDescription description = DescriptionForModel(1017);
+    EXPECT_THAT(Offered(description), ElementsAre(L"Default Settings", L"2 on 1 (1-sided)", L"2 on 1 (2-sided)",
+                                                  L"1-sided", L"Fit to Letter", L"Confidential"));
+
+    description.features.finishing.duplex = FeatureSwitch::Disabled;
+    EXPECT_THAT(Offered(description), testing::Not(testing::Contains(L"2 on 1 (2-sided)")));
+}
+
+TEST(BuiltInProfiles, OfTheJapaneseVariantAreTheStandardFive) {
+    ReleaseStringCache();
+    const ImportHook variant(
+        nullptr, "LoadStringW", +[](HINSTANCE module, UINT id, LPWSTR text, int size) {
+            const auto real = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "LoadStringW"));
+            return reinterpret_cast<decltype(&LoadStringW)>(real)(
+                module, id == IDS_VARIANT_IN_FORCE ? IDS_VARIANT_JAPAN : id, text, size);
+        });
+    const TestPrinter printer;
+    ProfileBench sheet(printer);
+    EXPECT_EQ(sheet.Profiles().GetNodeList().size(), 5U);
+    EXPECT_EQ(Applied(sheet, L"Fit to A4")->job.outputSize.id, PaperId::A4);
+    EXPECT_FALSE(Applied(sheet, L"Default Settings")->job.printFlags.Has(PrintFlag::TwoSided));
+}
+
+TEST(BuiltInProfiles, DoWhatTheirNamesSay) {
+    for (const SamplePrinter sample : {SamplePrinter::Colour, SamplePrinter::Production}) {
+        const TestPrinter printer(sample);
+        ProfileBench sheet(printer);
+        const auto twoSided = [&](const wchar_t* name) {
+            return Applied(sheet, name)->job.printFlags.Has(PrintFlag::TwoSided);
+        };
+        EXPECT_EQ(twoSided(L"Default Settings"), sheet.Settings().job.printFlags.Has(PrintFlag::TwoSided));
+        EXPECT_FALSE(twoSided(L"1-sided"));
+        EXPECT_FALSE(twoSided(L"2 on 1 (1-sided)"));
+        EXPECT_TRUE(twoSided(L"2 on 1 (2-sided)"));
+        EXPECT_EQ(Applied(sheet, L"2 on 1 (1-sided)")->job.pageLayout, PageLayout::Nup);
+        EXPECT_EQ(Applied(sheet, L"2 on 1 (2-sided)")->layout.nupPages, NupPages::Two);
+        EXPECT_EQ(Applied(sheet, L"Fit to Letter")->job.outputSize.id, PaperId::Letter);
+        EXPECT_TRUE(Applied(sheet, L"Confidential")->watermark.flags.Has(WatermarkFlag::On));
+        EXPECT_FALSE(Applied(sheet, L"1-sided")->watermark.flags.Has(WatermarkFlag::On));
+    }
+}
+
+TEST(BuiltInProfiles, AndPurposesGiveValidSettingsOnEveryModel) {
+    for (ModelNumber model = 1001; model <= 1063; ++model) {
+        SCOPED_TRACE(model);
+        const bool mono =
+            GetModelSettingRecord(model, kGeneralPurpose, Language::EnglishUs).textIntent.color == kNoIntent;
+        const TestPrinter printer(DescriptionForModel(model, mono ? SamplePrinter::Mono : SamplePrinter::Colour));
+        ProfileBench sheet(printer);
+        CoreInstance& core = sheet.Context().Core();
+        EXPECT_GE(sheet.Profiles().GetNodeList().size(), 5U);
+        for (const ProfileRecord& node : sheet.Profiles().GetNodeList()) {
+            const auto settings = sheet.Profiles().ExpandSettings(node);
+            EXPECT_TRUE(CheckPublicPart(settings->pub) && CheckPrivateDevmode(core, *settings));
+        }
+        for (const ObjectiveRow& row : Objective::GetRows()) {
+            auto settings = std::make_unique<FullDevmode>(sheet.Settings());
+            EXPECT_TRUE(sheet.User().GetObjective()->ApplyPurpose(*settings, row.value));
+            EXPECT_TRUE(core.MergeDevmode(*settings, sheet.Settings()));
+            EXPECT_TRUE(CheckPrivateDevmode(core, sheet.Settings())) << row.value;
+        }
+    }
+}
+
+TEST(PresetSettings, TakeBackWhatAJobHadAndFollowThePreset) {
+    const TestPrinter printer;
+    ProfileBench sheet(printer);
+    const auto reset = [&](PresetId preset) {
+        auto devmode = std::make_unique<FullDevmode>(sheet.Settings());
+        devmode->model.form.id = 9;
+        devmode->model.output.flags.Set(OutputFlag::Rotate180);
+        devmode->model.source.sheets = SheetFlag::FrontCover;
+        CopyText(devmode->model.securedJob.password, L"1234");
+        devmode->layout.bindingLocation = BindingLocation::ShortBottomLeft;
+        devmode->colour.slots[kImageSlot].icc.brightness = 4;
+        ResetPresetDevmode(sheet.Context(), *devmode, preset);
+        return devmode;
+    };
+
+    const auto standard = reset(PresetId::Default);
+    EXPECT_EQ(standard->model.form.id, 0U);
+    EXPECT_FALSE(standard->model.output.flags.Has(OutputFlag::Rotate180));
+    EXPECT_EQ(standard->model.source.sheets, SheetFlag::InsertionPaper);
+    EXPECT_EQ(FieldText(standard->model.securedJob.password), L"");
+    EXPECT_EQ(standard->colour.slots[kImageSlot].icc.brightness, 0);
+    EXPECT_EQ(standard->pub.dmDuplex, DMDUP_HORIZONTAL);
+    EXPECT_EQ(standard->pub.dmColor, DMCOLOR_COLOR);
+    EXPECT_EQ(standard->colour.monochrome, 0);
+
+    const auto monochrome = reset(PresetId::Monochrome);
+    EXPECT_EQ(monochrome->job.colourMode, ColourMode::Mono);
+    EXPECT_EQ(monochrome->pub.dmColor, DMCOLOR_MONOCHROME);
+    EXPECT_EQ(monochrome->colour.monochrome, 1);
+
+    const auto photo = reset(PresetId::Photo);
+    EXPECT_EQ(photo->quality.purpose, kCustomPurpose);
+    EXPECT_EQ(photo->model.quality.colourHalftone, DeviceHalftone::Pattern3);
+    EXPECT_EQ(reset(PresetId::HighQuality)->model.quality.customImageDetail, 200);
+}
+
+TEST(Purposes, OnlyTheOfferedOnesAreSelected) {
+    const TestPrinter printer;
+    ProfileBench sheet(printer);
+    Objective& purposes = *sheet.User().GetObjective();
+    EXPECT_FALSE(purposes.SelectObjective(5));
+    EXPECT_FALSE(purposes.SelectObjective(kPhotoPurpose | kPurposeEdited));
+    EXPECT_TRUE(purposes.SelectObjective(kPhotoPurpose));
+    EXPECT_FALSE(purposes.ApplyPurpose(sheet.Settings(), kCustomPurpose));
+    EXPECT_TRUE(purposes.ApplyPurpose(sheet.Settings(), kCustomPurpose, PurposeScope::ColourOnly));
+}
+
+TEST(Purposes, LeaveAloneWhatTheUserSetByHand) {
+    struct Case {
+        PurposeScope scope;
+        bool editedQuality, manualColour, writesQuality;
+    };
+    const TestPrinter printer;
+    ProfileBench sheet(printer);
+    const ModelSettingRecord record = GetModelSettingRecord(1017, kPhotoPurpose, Language::EnglishUs);
+    for (const Case test :
+         {Case{PurposeScope::Everything, false, false, true}, Case{PurposeScope::Everything, true, false, false},
+          Case{PurposeScope::Everything, false, true, true}, Case{PurposeScope::ColourOnly, false, false, false}}) {
+        const auto devmode = std::make_unique<FullDevmode>(sheet.Settings());
+        if (test.editedQuality) devmode->quality.purpose |= kPurposeEdited;
+        devmode->job.renderFlags.Set(RenderFlag::ManualColour, test.manualColour);
+        devmode->job.colourMode = ColourMode::Mono;
+        devmode->job.resolutionX = 150;
+        devmode->model.quality.flags = {QualityFlag::TonerDensity, QualityFlag::DeviceLinkMatching};
+        IccRecord& images = devmode->colour.slots[kImageSlot].icc;
+        images.balanceX = 6;
+        images.mode = MatchingMode::Driver;
+
+        ASSERT_TRUE(sheet.User().GetObjective()->ApplyPurpose(*devmode, kPhotoPurpose | kPurposeEdited, test.scope));
+        EXPECT_EQ(devmode->job.resolutionX, test.writesQuality ? record.resolution.standard : 150);
+        EXPECT_NE(devmode->model.quality.flags.Has(QualityFlag::TonerDensity), test.writesQuality);
+        EXPECT_EQ(devmode->model.quality.flags.Has(QualityFlag::DeviceLinkMatching), test.manualColour);
+        EXPECT_EQ(images.balanceX, test.manualColour ? 6 : 0);
+        EXPECT_EQ(images.mode, test.manualColour ? MatchingMode::Driver : MatchingMode::Off);
+        EXPECT_EQ(devmode->colour.monochrome, 1);
+    }
+}
+
+}  // namespace
+}  // namespace vms::test
