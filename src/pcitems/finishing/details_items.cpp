@@ -1,8 +1,5 @@
 #include "pcitems/finishing/details_items.h"
 
-#include <array>
-#include <vector>
-
 #include "context/ui/dialog_controls.h"
 #include "pcitems/request_answers.h"
 #include "resources/common/ids.h"
@@ -101,39 +98,11 @@ void ListOutputFaces(CmSvMulti& item, const FullDevmode&) {
 }
 
 void ListPlainPaperModes(CmSvMulti& item, const FullDevmode&) {
-    std::vector<Choice> modes = {
-        {"PRNDEF", PlainPaperMode::PrinterDefault, IDS_PRINTER_DEFAULT},
-        {"OFF", PlainPaperMode::Off, IDS_OFF},
-    };
-    if (item.Has(Feature::PlainPaperModeOnOff)) {
-        modes.push_back({"ON", PlainPaperMode::On, IDS_ON});
-    } else {
-        modes.push_back({"MODE1", PlainPaperMode::Mode1, IDS_MODE_1});
-        modes.push_back({"MODE2", PlainPaperMode::Mode2, IDS_MODE_2});
-        if (!IsModel(item.Model(), "1058-1059")) modes.push_back({"MODE3", PlainPaperMode::Mode3, IDS_MODE_3});
-    }
-    item.SetChoices(modes);
+    item.SetChoices(PlainPaperModesOf(item.Model(), std::bind_front(&CmSv::Has, &item)));
 }
 
 void ListSpecialServices(CmSvMulti& item, const FullDevmode&) {
-    constexpr Choice kOff = {"OFF", SpecialService::Off, IDS_OFF_2};
-    const bool hasDefault = item.Has(Feature::PrinterController);
-    if (!hasDefault && item.Has(Feature::SpecialServiceOnOff)) {
-        item.SetChoices(std::array{Choice{"ON", SpecialService::On, IDS_ON_2}, kOff});
-        return;
-    }
-
-    const bool fourModes = item.Has(Feature::SpecialServiceFourModes);
-    std::vector<Choice> services;
-    if (hasDefault) services.push_back({"PRNDEF", SpecialService::PrinterDefault, IDS_PRINTER_DEFAULT});
-    if (!hasDefault || (fourModes && item.Has(Feature::SpecialServiceOff))) services.push_back(kOff);
-    services.push_back({"MODE1", SpecialService::Mode1, IDS_MODE_1});
-    services.push_back({"MODE2", SpecialService::Mode2, IDS_MODE_2});
-    if (fourModes || item.Has(Feature::SpecialServiceThreeModes)) {
-        services.push_back({"MODE3", SpecialService::Mode3, IDS_MODE_3});
-    }
-    if (fourModes) services.push_back({"MODE4", SpecialService::Mode4, IDS_MODE_4});
-    item.SetChoices(services);
+    item.SetChoices(SpecialServicesOf(std::bind_front(&CmSv::Has, &item)));
 }
 
 // ---- The duplex checks began as one bit each, and got a bit in another word for their third choice.
@@ -274,6 +243,39 @@ public:
 };
 
 }  // namespace
+
+std::vector<Choice> PlainPaperModesOf(ModelNumber model, const FeatureTest& has) {
+    std::vector<Choice> modes = {
+        {"PRNDEF", PlainPaperMode::PrinterDefault, IDS_PRINTER_DEFAULT},
+        {"OFF", PlainPaperMode::Off, IDS_OFF},
+    };
+    if (has(Feature::PlainPaperModeOnOff)) {
+        modes.push_back({"ON", PlainPaperMode::On, IDS_ON});
+    } else {
+        modes.push_back({"MODE1", PlainPaperMode::Mode1, IDS_MODE_1});
+        modes.push_back({"MODE2", PlainPaperMode::Mode2, IDS_MODE_2});
+        if (!IsModel(model, "1058-1059")) modes.push_back({"MODE3", PlainPaperMode::Mode3, IDS_MODE_3});
+    }
+    return modes;
+}
+
+std::vector<Choice> SpecialServicesOf(const FeatureTest& has) {
+    constexpr Choice kOff = {"OFF", SpecialService::Off, IDS_OFF_2};
+    const bool hasDefault = has(Feature::PrinterController);
+    if (!hasDefault && has(Feature::SpecialServiceOnOff)) return {{"ON", SpecialService::On, IDS_ON_2}, kOff};
+
+    const bool fourModes = has(Feature::SpecialServiceFourModes);
+    std::vector<Choice> services;
+    if (hasDefault) services.push_back({"PRNDEF", SpecialService::PrinterDefault, IDS_PRINTER_DEFAULT});
+    if (!hasDefault || (fourModes && has(Feature::SpecialServiceOff))) services.push_back(kOff);
+    services.push_back({"MODE1", SpecialService::Mode1, IDS_MODE_1});
+    services.push_back({"MODE2", SpecialService::Mode2, IDS_MODE_2});
+    if (fourModes || has(Feature::SpecialServiceThreeModes)) {
+        services.push_back({"MODE3", SpecialService::Mode3, IDS_MODE_3});
+    }
+    if (fourModes) services.push_back({"MODE4", SpecialService::Mode4, IDS_MODE_4});
+    return services;
+}
 
 constexpr ComboItem PCSvCB_RotatePrint180{
     .key = "Detl$RotatePrint180CB",

@@ -1,9 +1,18 @@
 // The finishing details: the device's special output functions, each a short list.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "items/rows.h"
 
 namespace vms {
+
+using FeatureTest = std::function<bool(Feature)>;
+
+/// The choices of a model that has those features.
+std::vector<Choice> PlainPaperModesOf(ModelNumber model, const FeatureTest& has);
+std::vector<Choice> SpecialServicesOf(const FeatureTest& has);
 
 extern const ComboItem PCSvCB_RotatePrint180;
 extern const ComboItem PCSvCB_MetafileCB;

@@ -1,0 +1,131 @@
+#include "finishing_bench.h"
+#include "pcitems/finishing/adjustment_items.h"
+#include "pcitems/finishing/binding_size_items.h"
+#include "pcitems/finishing/booklet_option_items.h"
+#include "pcitems/finishing/cover_feed_item.h"
+#include "pcitems/finishing/perfect_binding_items.h"
+#include "pcitems/finishing/print_side_item.h"
+
+namespace vms::test {
+namespace {
+
+struct PerfectBinding : testing::Test {
+    ItemBench bench{{.sample = SamplePrinter::Production}};
+    FullDevmode& settings = bench.Settings();
+    const OutputPart& output = settings.model.output;
+    CmSvComboBox& side = bench.Add(PCSvCB_Printing);
+};
+
+TEST_F(PerfectBinding, AFormIsListedWhereItsSizeSuits) {
+    PaperListRow& form = *std::ranges::find(bench.Context().Core().GetPaperList(), PaperId::A3, &PaperListRow::paperId);
+    form.paperId = PaperId{301};
+    EXPECT_NE(bench.Add(PCSvCB_BindingPaper).FindKeyword("USER301"), nullptr);
+    EXPECT_EQ(bench.Add(PCSvCB_BodyPageSize).FindKeyword("USER301"), nullptr);
+}
+
+TEST_F(PerfectBinding, UserDefinedSizesStayWithinTheBindersLimits) {
+    const struct {
+        const ComboItem& row;
+        SdkResult beforeCustom;
+        int leastWidth;
+        int length;
+    } cases[] = {
+        {PCSvCB_BindingPaper, NotSupported, 2570, 4877},
+        {PCSvCB_BodyPageSize, NotSupported, 1820, 3200},
+        {PCSvCB_FinishingPaperSize, Refused, 1380, 2970},
+    };
+    for (const auto& [row, beforeCustom, width, length] : cases) {
+        SCOPED_TRACE(row.key);
+        bench.Add(row);
+        const SdkId paper = row.sdk.ids[0];
+        const SdkId size = row.sdk.ids[1];
+        ExpectRefusal(bench, beforeCustom, size, width, length);
+        ExpectRefusal(bench, NotSupported, paper, 0x10000 + DMPAPER_A4);
+        EXPECT_EQ(bench.Set(paper, PaperId::Custom), Done);
+        ExpectRefusal(bench, Refused, size, width - 1, length);
+        ExpectRefusal(bench, Refused, size, width, length + 1);
+        EXPECT_EQ(SetAll(bench, size, width, length), Done);
+        EXPECT_THAT(GetAll(bench, size), ElementsAre(width, length));
+        EXPECT_EQ(bench.Get(paper), DMPAPER_USER);
+    }
+    EXPECT_TRUE(output.flags.Has({OutputFlag::CustomCoverPaper, OutputFlag::CustomBodyPaper}));
+
+    bench.Defaults().model.output.bodyPaper = PaperId::A4;
+    EXPECT_EQ(bench.Reset(SdkId::BodyPageSize), Done);
+    EXPECT_EQ(bench.Get(SdkId::BodyPageSize), DMPAPER_A4);
+}
+
+TEST(BindingSizeLimits, NewerDevicesTrimNarrower) {
+    EXPECT_EQ(GetBindingSizeLimits(30, FunctionVersion::V4)->smallest.finished.width, 1430u);
+    EXPECT_EQ(GetBindingSizeLimits(30, FunctionVersion::V5)->smallest.finished.width, 1380u);
+    EXPECT_EQ(GetBindingSizeLimits(1036, FunctionVersion::V1)->largest.body, (DeviceSize{2286, 3200}));
+    EXPECT_FALSE(GetBindingSizeLimits(1017, FunctionVersion::V5));
+}
+
+TEST_F(PerfectBinding, TheCoverComesFromABinOrTheInserter) {
+    bench.Options().finishers.Set(Finisher::MultiInsertionUnit);
+    auto& feed = bench.Add(PCSvCB_FeedBindingPaper);
+    EXPECT_EQ(feed.FindValue(BinId::Auto), nullptr);
+    const CmSvChoice& tray = ChoiceOf(feed, "INSERTIONUNIT2");
+    ExpectRefusal(bench, Refused, SdkId::FeedBindingPaper, *tray.sdkValue);
+
+    bench.Change(side, "BINDING");
+    EXPECT_THAT(bench.List(SdkId::FeedBindingPaper), Optional(testing::IsSupersetOf({DMBIN_UPPER, *tray.sdkValue})));
+    EXPECT_EQ(bench.Set(SdkId::FeedBindingPaper, *tray.sdkValue), Done);
+    EXPECT_EQ(output.coverSource, BinId::InserterLower);
+
+    ItemBench older({.model = 30});
+    auto& olderFeed = older.Add(PCSvCB_FeedBindingPaper);
+    EXPECT_EQ(olderFeed.FindValue(BinId::Cassette1), nullptr);
+    EXPECT_EQ(olderFeed.Choices().back().sdkValue, 0x101F5);
+}
+
+TEST_F(PerfectBinding, CoverPrintingSetsBothCovers) {
+    bench.Add(PCSvCB_BindPrintingMethod);
+    bench.Add(PCSvCB_BindFrontCover);
+    auto& back = bench.Add(PCSvCB_BindBackCover);
+    ExpectRefusal(bench, NotSupported, SdkId::BindingPrint, 4);
+    EXPECT_EQ(bench.Set(SdkId::BindingPrint, 2), Done);
+    EXPECT_EQ(bench.Get(SdkId::BindingPrint), 2u);
+    EXPECT_EQ(output.coverPrinting, CoverPrinting::CoverPage);
+    EXPECT_EQ(CurrentKeyword(back), "FRONT");
+    EXPECT_EQ(bench.Reset(SdkId::BindingPrint), Done);
+    EXPECT_EQ(output.backCoverSides, bench.Defaults().model.output.backCoverSides);
+}
+
+TEST_F(PerfectBinding, BothDialogsShowOneBindingEdge) {
+    auto& inBooklet = bench.Add(PCSvCB_BookletBindingLocationDT);
+    auto& inBinding = bench.Add(PCSvCB_BookletBindingLocation);
+    bench.Change(inBinding, "RB");
+    EXPECT_EQ(CurrentKeyword(inBooklet), "RB");
+    bench.Change(inBooklet, "LT");
+    EXPECT_EQ(CurrentKeyword(inBinding), "LT");
+}
+
+TEST_F(PerfectBinding, AdjustmentsTravelByFrame) {
+    for (const PubDigitItem* row : {&PCSvDGT_ContentPageVertical, &PCSvDGT_CoverPageVertical, &PCSvDGT_CoverPageHorizontal, &PCSvDGT_TrimAngleTop, &PCSvDGT_TrimAngleBottom, &PCSvDGT_TrimAngleFore, &PCSvDGT_TrimLocationVertical}) {
+        bench.Add(*row);
+    }
+    ExpectRefusal(bench, Refused, SdkId::AdjustTrimLocation, 100);
+    bench.Change(side, "BINDING");
+    EXPECT_EQ(SetAll(bench, SdkId::AdjustCoverPage, 125, -33), Done);
+    EXPECT_EQ(output.coverPageHorizontal, -3);
+    EXPECT_THAT(GetAll(bench, SdkId::AdjustCoverPage), ElementsAre(120, -30));
+    ExpectRefusal(bench, Refused, SdkId::AdjustTrimAngle, 10, 10, 1001);
+    EXPECT_EQ(SetAll(bench, SdkId::AdjustTrimAngle, 10, 20, -1000), Done);
+    EXPECT_THAT((std::array{output.trimAngleTop, output.trimAngleBottom, output.trimAngleFore}), ElementsAre(1, 2, -100));
+    EXPECT_EQ(bench.Reset(SdkId::AdjustTrimAngle), Done);
+    EXPECT_EQ(output.trimAngleFore, 0);
+
+    EXPECT_THAT(GetAll(bench, SdkId::AdjustContentPageRange), ElementsAre(500, 0, -500, 0));
+    settings.model.output.contentPageVertical = 60;
+    bench.Manager().ReloadChangedItems();
+    EXPECT_THAT(GetAll(bench, SdkId::AdjustContentPage), ElementsAre(500, 0));
+    ItemDialog dialog(bench);
+    EXPECT_EQ(dialog.Control(IDC_TRIM_ANGLE_TOP_RANGE).Text(), L"mm (-10.0 to 10.0)");
+    dialog.Control(IDC_TRIM_LOCATION_VERTICAL).Type(L"-3.7");
+    EXPECT_EQ(output.trimLocationVertical, -37);
+}
+
+}  // namespace
+}  // namespace vms::test
