@@ -1,10 +1,10 @@
 #include "presets/profiles/built_in_profiles.h"
+#include "support/core/japanese_variant.h"
 
 #include <gmock/gmock.h>
 
 #include "base/text.h"
 #include "core/devmode/devmode_checks.h"
-#include "core/resources/string_cache.h"
 #include "presets/profiles/preset_settings.h"
 #include "presets/purposes/objective.h"
 #include "psmodel/quality/setting_record.h"
@@ -42,13 +42,7 @@ TEST(BuiltInProfiles, FollowTheLanguageAndTheDuplexUnit) {
 }
 
 TEST(BuiltInProfiles, OfTheJapaneseVariantAreTheStandardFive) {
-    ReleaseStringCache();
-    const ImportHook variant(
-        nullptr, "LoadStringW", +[](HINSTANCE module, UINT id, LPWSTR text, int size) {
-            const auto real = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "LoadStringW"));
-            return reinterpret_cast<decltype(&LoadStringW)>(real)(
-                module, id == IDS_VARIANT_IN_FORCE ? IDS_VARIANT_JAPAN : id, text, size);
-        });
+    const JapaneseVariant variant;
     const TestPrinter printer;
     ProfileBench sheet(printer);
     EXPECT_EQ(sheet.Profiles().GetNodeList().size(), 5U);

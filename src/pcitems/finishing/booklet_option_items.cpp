@@ -65,6 +65,8 @@ public:
     bool UpdateControl(HWND dialog, RefreshMode mode) override {
         const std::wstring format = Context().LoadResourceString(IDS_RANGE_SHEETS_UP_TO);
         SetDlgItemTextW(dialog, rangeLabel_, FormatText(format.c_str(), range.maximum).c_str());
+        // In every mode, since the finisher may have changed and reading takes the limits from the control.
+        SetLimits(dialog, range);
         return SheetsPerSetItem::UpdateControl(dialog, mode);
     }
 

@@ -4,6 +4,7 @@
 #include "core/description/device_description.h"
 #include "items/quality/quality_items.h"
 #include "pcitems/request_answers.h"
+#include "presets/purposes/objective.h"
 #include "psmodel/quality/setting_record.h"
 
 namespace vms {
@@ -12,6 +13,15 @@ namespace {
 class ColorModeItem : public CmSvComboBox {
 public:
     using CmSvComboBox::CmSvComboBox;
+
+    bool StoreValue(FullDevmode& devmode) override {
+        CmSvComboBox::StoreValue(devmode);
+        const Objective* purposes = User().GetObjective();
+        if (purposes && !devmode.job.renderFlags.Has(RenderFlag::ManualColour)) {
+            purposes->ApplyPurpose(devmode, devmode.quality.purpose, PurposeScope::ColourOnly);
+        }
+        return true;
+    }
 
     bool UpdatePreview(const PreviewClick& click) override {
         if (!CmSvComboBox::UpdatePreview(click)) return false;

@@ -1,4 +1,7 @@
 #include "finishing_bench.h"
+#include "items/background/rendering_items.h"
+#include "items/finishing/booklet_items.h"
+#include "items/finishing/finishing_items.h"
 #include "pcitems/finishing/binding_margin_items.h"
 #include "pcitems/finishing/booklet_option_items.h"
 #include "pcitems/finishing/center_fold_items.h"
@@ -6,22 +9,19 @@
 #include "pcitems/finishing/print_side_item.h"
 #include "pcitems/finishing/trim_width_items.h"
 #include "pcitems/finishing/trimmer_items.h"
-#include "items/finishing/booklet_items.h"
-#include "items/finishing/finishing_items.h"
-#include "items/background/rendering_items.h"
 
 namespace vms::test {
 namespace {
 
 TEST(Booklet, SheetsPerSetFollowTheInstalledFinisher) {
     ItemBench bench({.sample = SamplePrinter::Production, .describe = [](DeviceDescription& description) {
-        description.features.finishing.folds = {{FoldKind::ZFold, 1}, {FoldKind::Saddle, 20}};
-        OutputUnitEntry saddle = description.features.options.outputUnits.units.front();
-        saddle.name = std::to_wstring(ToRaw(Finisher::Saddle));
-        saddle.finishingState = saddle.finishing.fold = FeatureSwitch::On;
-        saddle.finishing.folds = {{FoldKind::Saddle, 25}};
-        description.features.options.outputUnits.units = {saddle};
-    }});
+                         description.features.finishing.folds = {{FoldKind::ZFold, 1}, {FoldKind::Saddle, 20}};
+                         OutputUnitEntry saddle = description.features.options.outputUnits.units.front();
+                         saddle.name = std::to_wstring(ToRaw(Finisher::Saddle));
+                         saddle.finishingState = saddle.finishing.fold = FeatureSwitch::On;
+                         saddle.finishing.folds = {{FoldKind::Saddle, 25}};
+                         description.features.options.outputUnits.units = {saddle};
+                     }});
     bench.Add(CmSvPB_BookletOptions);
     auto& sheets = bench.Add(PCSvDGT_SheetPerSets);
     auto& method = bench.Add(PCSvRB_PrintingMethod);
@@ -84,7 +84,8 @@ TEST_F(Margins, RequestsCountInEitherUnit) {
     bench.Add(CmSvCK_UseMargin);
     bench.Add(PCSvDGT_MarginSet);
     bench.Add(PCSvDGT_BookletMargin);
-    auto& inches = bench.Add(OutputSwitch("Finishing$BindMarginInch", ItemId::BindMarginInch, OutputFlag::BindMarginInch));
+    auto& inches =
+        bench.Add(OutputSwitch("Finishing$BindMarginInch", ItemId::BindMarginInch, OutputFlag::BindMarginInch));
     for (const SdkId id : {SdkId::GutterMargin, SdkId::BookletMargin}) {
         bench.Change(inches, false);
         EXPECT_EQ(bench.Set(id, 1299), Done);

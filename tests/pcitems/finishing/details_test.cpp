@@ -17,7 +17,45 @@ namespace vms::test {
 namespace {
 
 const AnyRow kLists[] = {
-    PCSvCB_RotatePrint180, PCSvCB_MetafileCB, PCSvCB_StartingPoint, PCSvCB_Banner, PCSvCB_SecureWatermarkCB, PCSvCB_EmbedDocumentCB, PCSvCB_ShiftOriginCB, PCSvCB_PlainPaperMode, PCSvCB_TransparencyPrinting, PCSvCB_FaceOfOutputCopies, PCSvCB_SpecialService, PCSvCB_SpecialServiceB, PCSvCB_SpImage, PCSvCB_WrinkleEscape, PCSvCB_CurlPaperAdjust, PCSvCB_SpecialServiceC, PCSvCB_SkipWhitePage, PCSvCB_TypeSizeCheck, PCSvCB_DuplexCheck, PCSvOnOff_UserSetDuplexCheck, PCSvCB_SpImgProcessing, PCSvCB_FullcolorFix, PCSvCB_Smooth, PCSvCB_LineRefine, PCSvRB_BannerSelectBy, PCSvRB_BookletPrintingProcess, PCSvRB_DisplacementWidthAdjustment, PCSvCB_FinishMethod, PCSvCB_Printing, PCSvCB_PaperOutput, PCSvCB_Punch, PCSvCB_Fold, PCSvCB_CenterFold, PCSvRB_TrimmerSelect, PCSvRB_TrimmerUnit, PCSvCB_BindPrintingMethod, PCSvCB_BindFrontCover, PCSvCB_BindBackCover, PCSvCB_SelectFinishing,
+    PCSvCB_RotatePrint180,
+    PCSvCB_MetafileCB,
+    PCSvCB_StartingPoint,
+    PCSvCB_Banner,
+    PCSvCB_SecureWatermarkCB,
+    PCSvCB_EmbedDocumentCB,
+    PCSvCB_ShiftOriginCB,
+    PCSvCB_PlainPaperMode,
+    PCSvCB_TransparencyPrinting,
+    PCSvCB_FaceOfOutputCopies,
+    PCSvCB_SpecialService,
+    PCSvCB_SpecialServiceB,
+    PCSvCB_SpImage,
+    PCSvCB_WrinkleEscape,
+    PCSvCB_CurlPaperAdjust,
+    PCSvCB_SpecialServiceC,
+    PCSvCB_SkipWhitePage,
+    PCSvCB_TypeSizeCheck,
+    PCSvCB_DuplexCheck,
+    PCSvOnOff_UserSetDuplexCheck,
+    PCSvCB_SpImgProcessing,
+    PCSvCB_FullcolorFix,
+    PCSvCB_Smooth,
+    PCSvCB_LineRefine,
+    PCSvRB_BannerSelectBy,
+    PCSvRB_BookletPrintingProcess,
+    PCSvRB_DisplacementWidthAdjustment,
+    PCSvCB_FinishMethod,
+    PCSvCB_Printing,
+    PCSvCB_PaperOutput,
+    PCSvCB_Punch,
+    PCSvCB_Fold,
+    PCSvCB_CenterFold,
+    PCSvRB_TrimmerSelect,
+    PCSvRB_TrimmerUnit,
+    PCSvCB_BindPrintingMethod,
+    PCSvCB_BindFrontCover,
+    PCSvCB_BindBackCover,
+    PCSvCB_SelectFinishing,
 };
 
 // Many of these lists share a flag word, so a wrong bit shows as another list's change.
@@ -29,7 +67,8 @@ TEST(FinishingLists, EveryChoiceLoadsBackAndLeavesTheOtherListsAlone) {
         FullDevmode& settings = bench.Settings();
         const auto loadAll = [&] {
             std::map<std::string_view, std::string> keywords;
-            for (CmSvMulti* list : lists) keywords[list->Key()] = list->LoadValue(settings) ? CurrentKeyword(*list) : "?";
+            for (CmSvMulti* list : lists)
+                keywords[list->Key()] = list->LoadValue(settings) ? CurrentKeyword(*list) : "?";
             return keywords;
         };
         for (CmSvMulti* list : lists) {
@@ -88,7 +127,8 @@ TEST(Details, ListsFollowTheModelsFeatures) {
         {{}, {9, 1, 2}},
     };
     for (const auto& row : services) {
-        EXPECT_EQ(ValuesOf(SpecialServicesOf([&](Feature feature) { return row.features.contains(feature); })), row.values);
+        EXPECT_EQ(ValuesOf(SpecialServicesOf([&](Feature feature) { return row.features.contains(feature); })),
+                  row.values);
     }
     EXPECT_THAT(ValuesOf(PlainPaperModesOf(1059, [](Feature) { return true; })), ElementsAre(0, 1, 5));
     EXPECT_THAT(ValuesOf(PlainPaperModesOf(1059, [](Feature) { return false; })), ElementsAre(0, 1, 2, 3));
@@ -104,12 +144,9 @@ TEST(Details, EachRequestHasItsOwnAnswerWhileDisabled) {
         const ComboItem& row;
         SdkResult get, set, reset;
     } cases[] = {
-        {PCSvCB_Banner, Done, Done, NotSupported},
-        {PCSvCB_LineRefine, Done, Refused, Refused},
-        {PCSvCB_FaceOfOutputCopies, Done, Refused, Refused},
-        {PCSvCB_SkipWhitePage, Done, Refused, Done},
-        {PCSvCB_EmbedDocumentCB, Refused, Refused, Refused},
-        {PCSvCB_SecureWatermarkCB, Done, Refused, Refused},
+        {PCSvCB_Banner, Done, Done, NotSupported},           {PCSvCB_LineRefine, Done, Refused, Refused},
+        {PCSvCB_FaceOfOutputCopies, Done, Refused, Refused}, {PCSvCB_SkipWhitePage, Done, Refused, Done},
+        {PCSvCB_EmbedDocumentCB, Refused, Refused, Refused}, {PCSvCB_SecureWatermarkCB, Done, Refused, Refused},
     };
     ItemBench bench;
     for (const auto& [row, get, set, reset] : cases) {
@@ -147,8 +184,11 @@ TEST(Banner, ChoosingByTypeParksTheSourceAndGivesItBack) {
 
 TEST(Banner, OffersOnlyPlainMediaThatTheDeviceHas) {
     ItemBench bench({.model = ModelWith({Feature::BannerPlainPaper1}), .describe = [](DeviceDescription& description) {
-        description.features.mediaTypes = {{L"Heavy", MediaType::Heavy1}, {L"Plain 3", MediaType::Plain3}, {L"Recycled", MediaType::Recycled}, {L"Plain", MediaType::Plain}};
-    }});
+                         description.features.mediaTypes = {{L"Heavy", MediaType::Heavy1},
+                                                            {L"Plain 3", MediaType::Plain3},
+                                                            {L"Recycled", MediaType::Recycled},
+                                                            {L"Plain", MediaType::Plain}};
+                     }});
     OutputPart& output = bench.Settings().model.output;
     std::memset(&bench.Options().availableMedia, 0xFF, sizeof(MediaSet));
     output.bannerMedia = MediaType::Heavy1;

@@ -1,8 +1,6 @@
 #include "finishing_bench.h"
-#include "core/resources/string_cache.h"
-#include "support/import_hook.h"
-#include "vocabulary/variant.h"
 #include "pcitems/finishing/binding_edge_item.h"
+#include "pcitems/finishing/booklet_option_items.h"
 #include "pcitems/finishing/finish_method_item.h"
 #include "pcitems/finishing/fold_items.h"
 #include "pcitems/finishing/mixed_paper_items.h"
@@ -11,7 +9,7 @@
 #include "pcitems/finishing/shift_items.h"
 #include "pcitems/finishing/staple_position_item.h"
 #include "pcitems/page_setup/paper_size_lists.h"
-#include "pcitems/finishing/booklet_option_items.h"
+#include "support/core/japanese_variant.h"
 
 namespace vms::test {
 namespace {
@@ -22,8 +20,9 @@ constexpr int kWithFold = 0x40000;
 
 struct Finishing : testing::Test {
     ItemBench bench{{.sample = SamplePrinter::Production, .describe = [](DeviceDescription& description) {
-        description.features.finishing.rotate = description.features.finishing.offset = FeatureSwitch::On;
-    }}};
+                         description.features.finishing.rotate = description.features.finishing.offset =
+                             FeatureSwitch::On;
+                     }}};
     FullDevmode& settings = bench.Settings();
     CmSvComboBox& method = bench.Add(PCSvCB_FinishMethod);
     CmSvComboBox& side = bench.Add(PCSvCB_Printing);
@@ -108,12 +107,9 @@ TEST_F(Finishing, PrintSideRequestsAreSwitchesOfOneList) {
         const char* style;
         int duplex;
     } steps[] = {
-        {SdkId::PerfectBinding, 2, "BINDINGONE", DMDUP_SIMPLEX},
-        {SdkId::TwoSided, 1, "BINDING", DMDUP_HORIZONTAL},
-        {SdkId::PerfectBinding, 0, "TWOSIDED", DMDUP_HORIZONTAL},
-        {SdkId::Booklet, 1, "BOOKLET", DMDUP_HORIZONTAL},
-        {SdkId::TwoSided, 0, "BOOKLET", DMDUP_HORIZONTAL},
-        {SdkId::Booklet, 0, "ONESIDED", DMDUP_SIMPLEX},
+        {SdkId::PerfectBinding, 2, "BINDINGONE", DMDUP_SIMPLEX},  {SdkId::TwoSided, 1, "BINDING", DMDUP_HORIZONTAL},
+        {SdkId::PerfectBinding, 0, "TWOSIDED", DMDUP_HORIZONTAL}, {SdkId::Booklet, 1, "BOOKLET", DMDUP_HORIZONTAL},
+        {SdkId::TwoSided, 0, "BOOKLET", DMDUP_HORIZONTAL},        {SdkId::Booklet, 0, "ONESIDED", DMDUP_SIMPLEX},
     };
     for (const auto& [id, value, style, duplex] : steps) {
         EXPECT_EQ(bench.Set(id, value), Done) << style;
@@ -145,15 +141,8 @@ TEST(FinishingLists, SettingsOfARicherModelShowAsTheNearestChoice) {
     EXPECT_FALSE(side.LoadValue(settings));
 }
 
-/// The language DLL as it is for a region with variants of its own.
-int WINAPI LoadRegionalString(HINSTANCE module, UINT id, LPWSTR buffer, int capacity) {
-    static const auto load = reinterpret_cast<decltype(&LoadStringW)>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32"), "LoadStringW")));
-    return load(module, id == kVariantInForceString ? ToRaw(Variant::Japan) : id, buffer, capacity);
-}
-
 TEST(FinishingLists, AnotherRegionHasFewerEdgesAndPunchesButMorePatterns) {
-    const ImportHook regional(nullptr, "LoadStringW", &LoadRegionalString);
-    ReleaseStringCache();
+    const JapaneseVariant variant;
     ItemBench bench({.sample = SamplePrinter::Production});
     auto& edge = bench.Add(PCSvCB_BindDirect);
     EXPECT_THAT(Keywords(edge), ElementsAre("LONGLT", "SHORTTR"));
@@ -193,8 +182,15 @@ TEST_F(Stapling, AButtonStoresTheCornerOfTheSheetAsItLies) {
     EXPECT_EQ(bench.Act(position, {"SET_TABLE", "PORTRAIT"})->text, "LOWER_RIGHT_S");
 }
 
+TEST(FixedStapler, StaysAtTheUpperLeftOfThePage) {
+    ItemBench bench({.model = ModelWith({Feature::FixedStaplePosition})});
+    EXPECT_EQ(bench.Act(bench.Add(PCSvRB_Position), {"SET_TABLE", "LANDSCAPE"})->text, "UPPER_LEFT_S");
+}
+
 TEST_F(Stapling, ClickingAStapleTurnsStaplingOnAndOff) {
-    const auto click = [&] { return bench.Manager().HandlePreviewAction(PreviewTarget::StaplePosition, {.action = 2}); };
+    const auto click = [&] {
+        return bench.Manager().HandlePreviewAction(PreviewTarget::StaplePosition, {.action = 2});
+    };
     EXPECT_TRUE(click());
     EXPECT_TRUE(settings.finisher.flags.Has(FinisherFlag::Staple));
     EXPECT_EQ(settings.finisher.staplePosition, StapleLocation::TopRight);

@@ -2,9 +2,10 @@
 #include "pcitems/finishing/output_tray_item.h"
 #include "pcitems/finishing/output_trays.h"
 #include "pcitems/finishing/punch_items.h"
-#include "pcitems/request_answers.h"
-#include "psmodel/parameters/pdl_parameters.h"
 #include "pcitems/quality/color_mode_item.h"
+#include "pcitems/request_answers.h"
+#include "presets/purposes/objective.h"
+#include "psmodel/parameters/pdl_parameters.h"
 #include "psmodel/quality/setting_record.h"
 #include "vocabulary/output_tray.h"
 
@@ -66,7 +67,8 @@ TEST(NamedLists, GiveValuesWithTextsThatFit) {
     auto& tray = bench.Add(PCSvCB_PaperOutput);
     tray.Choices()[2].visible = false;
     tray.Choices()[3].text = std::wstring(40, L'x');
-    EXPECT_THAT(NamesOf(tray, SdkId::PaperOutputNames), ElementsAre(L"1 Auto", L"7 Tray A", L"9 " + std::wstring(31, L'x'), L"10 Tray D"));
+    EXPECT_THAT(NamesOf(tray, SdkId::PaperOutputNames),
+                ElementsAre(L"1 Auto", L"7 Tray A", L"9 " + std::wstring(31, L'x'), L"10 Tray D"));
 
     tray.enabled = false;
     bench.Options().finishers = Finisher::PerfectBinder;
@@ -89,7 +91,22 @@ TEST(ColorMode, KeepsTheMatchingInStep) {
     image.intent = MatchingIntent::AbsoluteColorimetric;
     EXPECT_TRUE(bench.Manager().HandlePreviewAction(PreviewTarget::ColorMode, {.action = 0}));
     EXPECT_EQ(image.mode, MatchingMode::Off);
-    EXPECT_EQ(image.intent, GetModelSettingRecord(mode.Model(), settings.quality.PurposeValue(), Language::EnglishUs).imageIntent.mono);
+    EXPECT_EQ(
+        image.intent,
+        GetModelSettingRecord(mode.Model(), settings.quality.PurposeValue(), Language::EnglishUs).imageIntent.mono);
+}
+
+TEST(ColorMode, RenewsThePurposesMatchingUnlessThatWasSetByHand) {
+    ItemBench bench;
+    bench.User().Members().objectives = std::make_unique<Objective>(bench.Context());
+    auto& mode = bench.Add(PCSvCB_Color);
+    IccRecord& text = bench.Settings().colour.slots[kTextSlot].icc;
+    for (const bool byHand : {true, false}) {
+        text.intent = MatchingIntent::AbsoluteColorimetric;
+        bench.Settings().job.renderFlags.Set(RenderFlag::ManualColour, byHand);
+        bench.Change(mode, "MONO");
+        EXPECT_EQ(text.intent == MatchingIntent::AbsoluteColorimetric, byHand);
+    }
 }
 
 }  // namespace

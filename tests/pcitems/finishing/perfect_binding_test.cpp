@@ -103,7 +103,9 @@ TEST_F(PerfectBinding, BothDialogsShowOneBindingEdge) {
 }
 
 TEST_F(PerfectBinding, AdjustmentsTravelByFrame) {
-    for (const PubDigitItem* row : {&PCSvDGT_ContentPageVertical, &PCSvDGT_CoverPageVertical, &PCSvDGT_CoverPageHorizontal, &PCSvDGT_TrimAngleTop, &PCSvDGT_TrimAngleBottom, &PCSvDGT_TrimAngleFore, &PCSvDGT_TrimLocationVertical}) {
+    for (const PubDigitItem* row :
+         {&PCSvDGT_ContentPageVertical, &PCSvDGT_CoverPageVertical, &PCSvDGT_CoverPageHorizontal, &PCSvDGT_TrimAngleTop,
+          &PCSvDGT_TrimAngleBottom, &PCSvDGT_TrimAngleFore, &PCSvDGT_TrimLocationVertical}) {
         bench.Add(*row);
     }
     ExpectRefusal(bench, Refused, SdkId::AdjustTrimLocation, 100);
@@ -113,7 +115,8 @@ TEST_F(PerfectBinding, AdjustmentsTravelByFrame) {
     EXPECT_THAT(GetAll(bench, SdkId::AdjustCoverPage), ElementsAre(120, -30));
     ExpectRefusal(bench, Refused, SdkId::AdjustTrimAngle, 10, 10, 1001);
     EXPECT_EQ(SetAll(bench, SdkId::AdjustTrimAngle, 10, 20, -1000), Done);
-    EXPECT_THAT((std::array{output.trimAngleTop, output.trimAngleBottom, output.trimAngleFore}), ElementsAre(1, 2, -100));
+    EXPECT_THAT((std::array{output.trimAngleTop, output.trimAngleBottom, output.trimAngleFore}),
+                ElementsAre(1, 2, -100));
     EXPECT_EQ(bench.Reset(SdkId::AdjustTrimAngle), Done);
     EXPECT_EQ(output.trimAngleFore, 0);
 
