@@ -121,7 +121,7 @@ public:
 
     SdkResult GetValue(SdkId id, SdkBuffer buffer) override {
         const SdkResult result = Serves(id) ? RequestedList::GetValue(id, buffer) : SdkResult::NotSupported;
-        if (result == SdkResult::Done && TranslatesCodes(id)) WriteSdkNumber(buffer, KindOfCode(ReadSdkNumber(buffer)));
+        if (result == SdkResult::Done && TranslatesCodes(id)) WriteSdkNumber(buffer, GetPuncherKind(ReadSdkNumber(buffer)));
         return result;
     }
 
@@ -130,7 +130,7 @@ public:
         if (!Has(Feature::SdkDeviceOptions)) return SdkResult::NotSupported;
         if (const auto refusal = RefuseChange(id)) return *refusal;
         if (const auto refusal = RefuseReset()) return *refusal;
-        return SetAndSave(TranslatesCodes(id) ? CodeOfKind(ReadSdkNumber(buffer)) : ReadSdkNumber(buffer));
+        return SetAndSave(TranslatesCodes(id) ? FindPuncherCode(Choices(), ReadSdkNumber(buffer)) : ReadSdkNumber(buffer));
     }
 
     SdkResult ResetValue(SdkId id, SdkBuffer) override {
@@ -143,17 +143,6 @@ public:
     }
 
 private:
-    static int KindOfCode(int code) {
-        constexpr int kKinds[] = {0, 1, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4};
-        return code >= 0 && code < std::ssize(kKinds) ? kKinds[code] : 0;
-    }
-
-    int CodeOfKind(int kind) const {
-        const CmSvChoice* puncher =
-            FindChoice([&](const CmSvChoice& row) { return KindOfCode(*row.sdkValue) == kind; });
-        return puncher ? *puncher->sdkValue : 0;
-    }
-
     bool Serves(SdkId id) const {
         return Has(Feature::SdkDeviceOptions) && (id == SdkId::PuncherInstalled || Has(Feature::SdkPuncherCodes));
     }

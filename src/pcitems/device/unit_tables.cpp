@@ -306,4 +306,16 @@ std::span<const Choice> GetInserters(ModelNumber model, bool) {
     return kInserters;
 }
 
+int GetPuncherKind(int code) {
+    constexpr int kKinds[] = {0, 1, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4};
+    return code >= 0 && code < std::ssize(kKinds) ? kKinds[code] : 0;
+}
+
+int FindPuncherCode(std::span<const CmSvChoice> punchers, int kind) {
+    for (const CmSvChoice& puncher : punchers) {
+        if (GetPuncherKind(*puncher.sdkValue) == kind) return *puncher.sdkValue;
+    }
+    return 0;
+}
+
 }  // namespace vms

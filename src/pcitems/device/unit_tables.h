@@ -17,4 +17,9 @@ std::span<const Choice> GetTrimmers(ModelNumber model, bool japanVariant);
 std::span<const Choice> GetStackers(ModelNumber model, bool japanVariant);
 std::span<const Choice> GetInserters(ModelNumber model, bool japanVariant);
 
+/// The kind of puncher (0 to 4) that SdkId::PuncherInstalled reports for a code of SdkId::PuncherType.
+int GetPuncherKind(int code);
+/// The code of the first listed puncher of that kind, or 0.
+int FindPuncherCode(std::span<const CmSvChoice> punchers, int kind);
+
 }  // namespace vms

@@ -98,15 +98,10 @@ constexpr Choice kMethods[] = {
 };
 
 /// Also resets the paper types, covers and inserted sheets that no item of the page holds.
-class DefaultsButton : public CmSvPushButton {
-public:
-    using CmSvPushButton::CmSvPushButton;
-
-    bool ReadControl(HWND dialog, int sender) override {
-        Settings().model.source = DriverDefaults().model.source;
-        return CmSvPushButton::ReadControl(dialog, sender);
-    }
-};
+bool ResetSourcePart(CmSvOnOff& button, FullDevmode& devmode) {
+    if (button.IsOn()) devmode.model.source = button.DriverDefaults().model.source;
+    return button.IsOn();
+}
 
 bool SwitchInserter(CmSvOnOff& item, const PreviewClick& click) {
     return click.action <= 1 && item.SetOn(click.action == 1);
@@ -182,7 +177,7 @@ constexpr CheckItem PCSvCK_PaperInserter{
 };
 
 constexpr VariantOf<ButtonItem> PCSvPB_PaperDefault{CmSvPB_PaperDefault,
-                                                    [](ButtonItem& row) { row.make = Make<DefaultsButton>; }};
+                                                    [](ButtonItem& row) { row.store = ResetSourcePart; }};
 
 constexpr ButtonItem PCSvPB_PopupPreview{"PaperSource$PopupPreview", ItemId::PaperSourcePopupPreview,
                                          IDC_POPUP_PREVIEW};
