@@ -36,10 +36,11 @@ TEST(DeviceOptions, ADeckBringsItsSourcesAndTellsThePage) {
 
     ItemDialog dialog(bench);
     static std::vector<WPARAM> sent;
-    const ImportHook notified(nullptr, "SendNotifyMessageW", +[](HWND, UINT, WPARAM code, LPARAM) -> BOOL {
-        sent.push_back(code);
-        return TRUE;
-    });
+    const ImportHook notified(
+        nullptr, "SendNotifyMessageW", +[](HWND, UINT, WPARAM code, LPARAM) -> BOOL {
+            sent.push_back(code);
+            return TRUE;
+        });
     dialog.Control(IDC_PEDESTAL_UNIT).Select(L"Side Paper Deck A");
     bench.Manager().ReinitializeAll();
 
@@ -130,8 +131,10 @@ protected:
         SdkResult whenNotSaved;
     };
     static constexpr Change kChanges[] = {
-        {SdkId::HardDisk, 0, SdkResult::Failed},      {SdkId::BoxNumber, 1, SdkResult::Failed},
-        {SdkId::SpecVersion, 768, SdkResult::Failed}, {SdkId::PedestalUnit, 0, SdkResult::Refused},
+        {SdkId::HardDisk, 0, SdkResult::Failed},
+        {SdkId::BoxNumber, 1, SdkResult::Failed},
+        {SdkId::SpecVersion, 768, SdkResult::Failed},
+        {SdkId::PedestalUnit, 0, SdkResult::Refused},
     };
 
     OptionRequests() {
@@ -153,7 +156,9 @@ protected:
         }
     }
 
-    ItemBench bench{{.sample = SamplePrinter::Production, .model = ModelWith({Feature::SdkDeviceOptions}), .mode = CmSvConflict::Mode::Api}};
+    ItemBench bench{{.sample = SamplePrinter::Production,
+                     .model = ModelWith({Feature::SdkDeviceOptions}),
+                     .mode = CmSvConflict::Mode::Api}};
 };
 
 TEST_F(OptionRequests, AreSavedAtOnce) {
@@ -171,15 +176,17 @@ TEST_F(OptionRequests, AreSavedAtOnce) {
 }
 
 TEST_F(OptionRequests, NeedAnAdministrator) {
-    const ImportHook denied(nullptr, "OpenPrinterW", +[](LPWSTR, HANDLE*, PRINTER_DEFAULTSW*) -> BOOL {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
-    });
+    const ImportHook denied(
+        nullptr, "OpenPrinterW", +[](LPWSTR, HANDLE*, PRINTER_DEFAULTSW*) -> BOOL {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return FALSE;
+        });
     ExpectNothingChanges([](const Change&) { return SdkResult::Refused; });
 }
 
 TEST_F(OptionRequests, AreTakenBackWhenTheyCannotBeSaved) {
-    const ImportHook denied(nullptr, "SetPrinterDataW", +[](HANDLE, LPWSTR, DWORD, LPBYTE, DWORD) -> DWORD { return ERROR_ACCESS_DENIED; });
+    const ImportHook denied(
+        nullptr, "SetPrinterDataW", +[](HANDLE, LPWSTR, DWORD, LPBYTE, DWORD) -> DWORD { return ERROR_ACCESS_DENIED; });
     ExpectNothingChanges([](const Change& change) { return change.whenNotSaved; });
 
     SdkUserName name{.isSet = 1, .source = 2};

@@ -44,7 +44,8 @@ TEST(Halftones, ARefusedRequestLeavesTheColumn) {
     EXPECT_EQ(bench.Get(SdkId::ColorHalftoning), 14u);
     EXPECT_EQ(quality.purposeColumn, PurposeColumn::Fine);
 
-    const DeviceHalftone usual = GetModelSettingRecord(1017, kGeneralPurpose, Language::EnglishUs).colorHalftone.standard;
+    const DeviceHalftone usual =
+        GetModelSettingRecord(1017, kGeneralPurpose, Language::EnglishUs).colorHalftone.standard;
     EXPECT_EQ(bench.Reset(SdkId::ColorHalftoning), SdkResult::Done);
     EXPECT_TRUE(halftone.Is(usual));
     quality.purposeColumn = PurposeColumn::Standard;
@@ -56,7 +57,8 @@ TEST(Quality, ModeDetailSpansThreeFields) {
     ItemBench bench;
     FullDevmode& job = bench.Settings();
     auto& mode = bench.Add(PCSvCB_ModeDetail);
-    for (const auto& [keyword, bits, oneBit] : {std::tuple{"BPP1", 1, true}, {"HIGHSPEED", 1, false}, {"HIGHQUARITY", 24, false}}) {
+    for (const auto& [keyword, bits, oneBit] :
+         {std::tuple{"BPP1", 1, true}, {"HIGHSPEED", 1, false}, {"HIGHQUARITY", 24, false}}) {
         bench.Change(mode, keyword);
         EXPECT_EQ(job.job.bitsPerPixel, bits);
         EXPECT_EQ(job.job.surfaceBitsPerPixel, 24);
@@ -110,8 +112,9 @@ TEST(Density, LabelledSlidersShowTheirDistanceFromNeutral) {
 
 TEST(Density, OtherProgramsSetOneLevel) {
     for (const bool hasOffLevel : {true, false}) {
-        ItemBench bench({.model = hasOffLevel ? ModelWith({Feature::TonerDensityAdjust, Feature::DensityOffIsLowest})
-                                              : ModelWith({Feature::TonerDensityAdjust}, {Feature::DensityOffIsLowest})});
+        ItemBench bench({.model = hasOffLevel
+                                      ? ModelWith({Feature::TonerDensityAdjust, Feature::DensityOffIsLowest})
+                                      : ModelWith({Feature::TonerDensityAdjust}, {Feature::DensityOffIsLowest})});
         QualityPart& quality = bench.Settings().model.quality;
         bench.Add(PCSvCB_TonerDensityAdjust);
 

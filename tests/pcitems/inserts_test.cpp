@@ -153,8 +153,8 @@ TEST(InsertedSheets, ARequestedSourceMakesAllOfThemTabs) {
     std::ranges::fill(source.insertions, Sheet(0, 3, PrintedSides::Both));
     const auto before = std::make_unique<FullDevmode>(bench.Settings());
 
-    ChoiceOf(sources, "CASSETTE1").selectable = false;
-    EXPECT_EQ(bench.Set(SdkId::InsertPaperSource, BinId::Cassette1), SdkResult::Refused);
+    ChoiceOf(sources, "CASSETTE2").selectable = false;
+    EXPECT_EQ(bench.Set(SdkId::InsertPaperSource, BinId::Cassette2), SdkResult::Refused);
     EXPECT_EQ(bench.Set(SdkId::InsertPaperSource, BinId::Cassette10), SdkResult::NotSupported);
     EXPECT_TRUE(SameBytes(bench.Settings(), *before));
 
@@ -175,7 +175,8 @@ TEST(InsertedSheets, DoneWalksThroughTheHundredPositions) {
     bench.Add(PCSvDGT_InsertPageLocation);
     bench.Add(PCSvPB_Done);
     const std::vector<std::string> keywords = Keywords(positions);
-    EXPECT_THAT((std::array{keywords[11], keywords[39], keywords[98], keywords[99]}), ElementsAre("TWELFTH", "FORTIETH", "NINETYNINTH", "ONEHUNDREDTH"));
+    EXPECT_THAT((std::array{keywords[11], keywords[39], keywords[98], keywords[99]}),
+                ElementsAre("TWELFTH", "FORTIETH", "NINETYNINTH", "ONEHUNDREDTH"));
 
     ItemDialog dialog(bench);
     dialog.Control(IDC_INSERT_LOCATION).Select(98);
@@ -253,8 +254,10 @@ TEST(TabShift, AnUnchosenUnitFollowsTheLanguage) {
 
 TEST(TabPaper, NoMoreNamesAreWrittenThanCounted) {
     ItemBench bench({.model = ModelWith({}, {Feature::MediaLibrary}), .describe = [](DeviceDescription& printer) {
-        printer.features.mediaTypes = {{L"Plain", MediaType::Plain}, {L"Light Tab", MediaType::Tab1}, {L"Heavy Tab", MediaType::Tab2}};
-    }});
+                         printer.features.mediaTypes = {{L"Plain", MediaType::Plain},
+                                                        {L"Light Tab", MediaType::Tab1},
+                                                        {L"Heavy Tab", MediaType::Tab2}};
+                     }});
     bench.Settings().model.source.tabPaper.media = kFirstTabPaper;
     ChoiceOf(bench.Add(PCSvCB_IndexPaperType), "INDEXTAB_2").selectable = false;
     EXPECT_THAT(bench.List(SdkId::IndexPaperType).value(), ElementsAre(0u));

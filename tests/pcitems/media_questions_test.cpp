@@ -19,11 +19,15 @@ TEST(JobOperations, DependOnWhatThePrinterCanKeep) {
         ItemBench bench(options);
         return Keywords(bench.Add(PCSvCB_JobOperation));
     };
-    EXPECT_THAT(listOf({.model = ModelWith({Feature::Mailbox, Feature::HoldQueue})}), ElementsAre("PRINT", "HOLD", "SECURED", "STORE", "PROMOTE", "FOLIAMIXER"));
-    EXPECT_THAT(listOf({.model = ModelWith({Feature::PrinterStorage}, {Feature::Mailbox})}), ElementsAre("PRINT", "SECURED", "STORE", "FOLIAMIXER"));
-    EXPECT_THAT(listOf({.model = ModelWith({Feature::Mailbox, Feature::HardDisk}, {Feature::HoldQueue}),
-                        .describe = [](DeviceDescription& printer) { printer.features.storageState = FeatureSwitch::Disabled; }}),
-                ElementsAre("PRINT", "FOLIAMIXER"));
+    EXPECT_THAT(listOf({.model = ModelWith({Feature::Mailbox, Feature::HoldQueue})}),
+                ElementsAre("PRINT", "HOLD", "SECURED", "STORE", "PROMOTE", "FOLIAMIXER"));
+    EXPECT_THAT(listOf({.model = ModelWith({Feature::PrinterStorage}, {Feature::Mailbox})}),
+                ElementsAre("PRINT", "SECURED", "STORE", "FOLIAMIXER"));
+    EXPECT_THAT(
+        listOf(
+            {.model = ModelWith({Feature::Mailbox, Feature::HardDisk}, {Feature::HoldQueue}),
+             .describe = [](DeviceDescription& printer) { printer.features.storageState = FeatureSwitch::Disabled; }}),
+        ElementsAre("PRINT", "FOLIAMIXER"));
 }
 
 TEST(JobOperations, OtherProgramsSeeTheUsableOnes) {
@@ -37,7 +41,8 @@ TEST(JobOperations, OtherProgramsSeeTheUsableOnes) {
     EXPECT_EQ(bench.Request(SdkOpCode::List, SdkId::JobIsProof, list), SdkResult::NotSupported);
 
     const ItemDialog dialog(bench);
-    EXPECT_THAT(JobOperationTooltipText(bench.Context(), dialog.Handle(), IDC_JOB_OPERATION, 1), testing::HasSubstr(L"release"));
+    EXPECT_THAT(JobOperationTooltipText(bench.Context(), dialog.Handle(), IDC_JOB_OPERATION, 1),
+                testing::HasSubstr(L"release"));
     EXPECT_EQ(JobOperationTooltipText(bench.Context(), dialog.Handle(), IDC_JOB_OPERATION, 6), L"");
 }
 
@@ -70,11 +75,13 @@ TEST_F(MediaChecks, SomeAvailableMediumMustAllowTheFunction) {
     auto& available = bench.Add(PCSvOnOff_AvailableMedia);
     InstallOnly(MediaType::Transparency);
     Source().otherPages.media = MediaType::Transparency;
-    for (const char* verb : {"DUPLEX", "STAPLE", "PUNCH", "INTERLEAF"}) EXPECT_FALSE(ItemBench::Act(available, {verb})) << verb;
+    for (const char* verb : {"DUPLEX", "STAPLE", "PUNCH", "INTERLEAF"})
+        EXPECT_FALSE(ItemBench::Act(available, {verb})) << verb;
 
     // The job's own paper counts as being there.
     Source().otherPages.media = MediaType::Plain;
-    for (const char* verb : {"DUPLEX", "STAPLE", "PUNCH", "INTERLEAF"}) EXPECT_TRUE(ItemBench::Act(available, {verb})) << verb;
+    for (const char* verb : {"DUPLEX", "STAPLE", "PUNCH", "INTERLEAF"})
+        EXPECT_TRUE(ItemBench::Act(available, {verb})) << verb;
     EXPECT_FALSE(ItemBench::Act(available, {"LAMINATE"}));
 }
 
@@ -132,10 +139,16 @@ TEST_F(MediaChecks, ServeTheRequestsOfOtherPrograms) {
 class TableBench {
 public:
     explicit TableBench(const BenchOptions& options) : bench(options) {
-        static constexpr Choice kForms[] = {{"A3", PaperId::A3}, {"A4", PaperId::A4}, {"A5", PaperId::A5}, {"COM10", PaperId::Envelope10}, {"USER", PaperId::Custom}};
+        static constexpr Choice kForms[] = {{"A3", PaperId::A3},
+                                            {"A4", PaperId::A4},
+                                            {"A5", PaperId::A5},
+                                            {"COM10", PaperId::Envelope10},
+                                            {"USER", PaperId::Custom}};
         bench.Add(CmSvMulti_FormTable2).SetChoices(kForms);
     }
-    bool Feeds(std::string_view source, std::string_view paper) { return ItemBench::Act(table, {"CHECKPAPERSIZE", source, paper}).has_value(); }
+    bool Feeds(std::string_view source, std::string_view paper) {
+        return ItemBench::Act(table, {"CHECKPAPERSIZE", source, paper}).has_value();
+    }
 
     ItemBench bench;
     CmSvMulti& table = bench.Add(PCSvMulti_PaperSourceTable);

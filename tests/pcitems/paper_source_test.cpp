@@ -110,15 +110,21 @@ TEST(SourcePlans, ARequestIsTakenWholeOrNotAtAll) {
     bench.Add(PCSvCB_OtherPage);
     bench.Add(CmSvCB_LastPage);
     bench.Add(PCSvCB_TextPaperSource);
-    const auto set = [&](SdkSourcePlan record) { return bench.Request(SdkOpCode::Set, SdkId::PaperSelection, &record); };
+    const auto set = [&](SdkSourcePlan record) {
+        return bench.Request(SdkOpCode::Set, SdkId::PaperSelection, &record);
+    };
     const auto before = std::make_unique<FullDevmode>(bench.Settings());
 
-    EXPECT_EQ(set({.plan = SdkPlan::FirstLast, .first = BinId::Manual, .other = BinId::Cassette1, .last = BinId::Tractor}), SdkResult::NotSupported);
+    EXPECT_EQ(
+        set({.plan = SdkPlan::FirstLast, .first = BinId::Manual, .other = BinId::Cassette1, .last = BinId::Tractor}),
+        SdkResult::NotSupported);
     EXPECT_EQ(set({.plan = SdkPlan::InsertSheet, .other = BinId::Tractor}), SdkResult::NotSupported);
     EXPECT_EQ(set({.plan = SdkPlan{6}}), SdkResult::NotSupported);
     EXPECT_TRUE(SameBytes(bench.Settings(), *before));
 
-    EXPECT_EQ(set({.plan = SdkPlan::FirstLast, .first = BinId::Manual, .other = BinId::Cassette1, .last = BinId::Cassette2}), SdkResult::Done);
+    EXPECT_EQ(
+        set({.plan = SdkPlan::FirstLast, .first = BinId::Manual, .other = BinId::Cassette1, .last = BinId::Cassette2}),
+        SdkResult::Done);
     EXPECT_EQ(bench.Settings().paperSource.firstPageBin, BinId::Manual);
     EXPECT_EQ(bench.Settings().paperSource.lastPageBin, BinId::Cassette2);
 
@@ -149,8 +155,11 @@ protected:
     SourcePart& Source() { return bench.Settings().model.source; }
 
     ItemBench bench{{.sample = SamplePrinter::Production, .describe = [](DeviceDescription& printer) {
-        printer.features.mediaTypes = {{L"Tab", MediaType::Tab1}, {L"Plain", MediaType::Plain}, {L"Film", MediaType::Transparency}, {L"Labels", MediaType::Labels}};
-    }}};
+                         printer.features.mediaTypes = {{L"Tab", MediaType::Tab1},
+                                                        {L"Plain", MediaType::Plain},
+                                                        {L"Film", MediaType::Transparency},
+                                                        {L"Labels", MediaType::Labels}};
+                     }}};
 };
 
 TEST_F(PaperTypes, FollowTheFinishingThatTheRulesReport) {
@@ -209,7 +218,8 @@ TEST_F(PaperTypes, OtherProgramsUsePublicNumbers) {
 }
 
 TEST(PaperTypesOfAPrinterWithoutMedia, ChangeNothing) {
-    ItemBench bench({.describe = [](DeviceDescription& printer) { printer.features.mediaSupported = DeviceFlag::False; }});
+    ItemBench bench(
+        {.describe = [](DeviceDescription& printer) { printer.features.mediaSupported = DeviceFlag::False; }});
     const auto before = std::make_unique<FullDevmode>(bench.Settings());
     auto& first = bench.Add(PCSvCB_FirstPageType);
     auto& job = bench.Add(PCSvCB_PaperType);
@@ -229,7 +239,8 @@ TEST(MediaFilterFlags, TheRulesWordsAgreeWithTheSettings) {
         {"PRINTING", "TWOSIDED", [](FullDevmode& job) { job.job.printFlags.Set(PrintFlag::TwoSided); }},
         {"PRINTING", "BINDINGONE", [](FullDevmode& job) { job.model.output.flags.Set(OutputFlag::PerfectBinding); }},
         {"ROTATE", "ON", [](FullDevmode& job) { job.finisher.flags.Set(FinisherFlag::Rotate); }},
-        {"FINIMETHOD", "STAPLEGROUP", [](FullDevmode& job) { job.finisher.flags = {FinisherFlag::Staple, FinisherFlag::Group}; }},
+        {"FINIMETHOD", "STAPLEGROUP",
+         [](FullDevmode& job) { job.finisher.flags = {FinisherFlag::Staple, FinisherFlag::Group}; }},
         {"PUNCH", "HOLEM", [](FullDevmode& job) { job.model.output.punch = PunchKind::MultiHole; }},
         {"CENTERFOLD", "FOLDONLY", [](FullDevmode& job) { job.model.output.finishing.Set(FinishingFlag::CentreFold); }},
         {"MIXEDPAPER", "ON", [](FullDevmode& job) { job.model.output.mixedPaper.Set(MixedPaperFlag::On); }},

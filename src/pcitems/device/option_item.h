@@ -70,6 +70,29 @@ private:
     HWND page_ = nullptr;
 };
 
+/// An option that other programs reach only on the models that allow it.
+template <class Option>
+class OnAllowingModels : public Option {
+public:
+    using Option::Option;
+
+    SdkResult GetValueSize(SdkId id, SdkBuffer buffer) override {
+        return IsAllowed() ? Option::GetValueSize(id, buffer) : SdkResult::NotSupported;
+    }
+    SdkResult GetValue(SdkId id, SdkBuffer buffer) override {
+        return IsAllowed() ? Option::GetValue(id, buffer) : SdkResult::NotSupported;
+    }
+    SdkResult SetValue(SdkId id, SdkBuffer buffer) override {
+        return IsAllowed() ? Option::SetValue(id, buffer) : SdkResult::NotSupported;
+    }
+    SdkResult ResetValue(SdkId id, SdkBuffer buffer) override {
+        return IsAllowed() ? Option::ResetValue(id, buffer) : SdkResult::NotSupported;
+    }
+
+private:
+    bool IsAllowed() const { return this->available && this->Has(Feature::SdkDeviceOptions); }
+};
+
 using OptionSwitch = OptionItem<CmSvCheckBox>;
 using OptionList = OptionItem<CmSvComboBox>;
 

@@ -71,25 +71,17 @@ void StoreDepartmentRules(CmSvOnOff& item, FullDevmode&) {
     }
 }
 
-/// A unit that an administrator's program can install, on the models that allow it.
+/// A unit that an administrator's program can install.
 class RequestedUnit : public OptionSwitch {
 public:
     using OptionSwitch::OptionSwitch;
 
-    SdkResult GetValueSize(SdkId id, SdkBuffer buffer) override {
-        return IsOffered() ? OptionSwitch::GetValueSize(id, buffer) : SdkResult::NotSupported;
-    }
-    SdkResult GetValue(SdkId id, SdkBuffer buffer) override {
-        return IsOffered() ? OptionSwitch::GetValue(id, buffer) : SdkResult::NotSupported;
-    }
     SdkResult SetValue(SdkId id, SdkBuffer buffer) override {
-        if (!IsOffered()) return SdkResult::NotSupported;
         if (IsDisabled()) return SdkResult::Refused;
         if (const auto refusal = RefuseNonAdministrator(*this)) return *refusal;
         return AssignAndSave([&] { return OptionSwitch::SetValue(id, buffer); }, SdkResult::Failed);
     }
     SdkResult ResetValue(SdkId, SdkBuffer) override {
-        if (!IsOffered()) return SdkResult::NotSupported;
         if (const auto refusal = RefuseNonAdministrator(*this)) return *refusal;
         const auto remove = [&] {
             SetOn(false);
@@ -97,9 +89,6 @@ public:
         };
         return AssignAndSave(remove, SdkResult::Failed);
     }
-
-private:
-    bool IsOffered() const { return available && Has(Feature::SdkDeviceOptions); }
 };
 
 class BoxNumberItem : public OptionSwitch {
@@ -213,7 +202,7 @@ constexpr CheckItem PCSvCK_DeviceTrimmer{
     .control = IDC_DEVICE_TRIMMER,
     .storage = kFinishers.Bits(Finisher::Trimmer),
     .sdk = {.ids = {SdkId::DeviceTrimmer}},
-    .make = Make<RequestedUnit>,
+    .make = Make<OnAllowingModels<RequestedUnit>>,
 };
 
 constexpr CheckItem PCSvCK_Insertion{
@@ -223,7 +212,7 @@ constexpr CheckItem PCSvCK_Insertion{
     .storage = kFinishers.Bits(Finisher::InsertionUnit),
     .afterStore = StoreInserterFeed,
     .sdk = {.ids = {SdkId::DeviceInsertionUnit}},
-    .make = Make<RequestedUnit>,
+    .make = Make<OnAllowingModels<RequestedUnit>>,
 };
 
 constexpr CheckItem PCSvCK_PaperFoldUnit{
@@ -252,7 +241,7 @@ constexpr CheckItem PCSvCK_HardDisk{
     .control = IDC_HARD_DISK,
     .storage = kOptions.Bits(DeviceOption::HardDisk),
     .sdk = {.ids = {SdkId::HardDisk}},
-    .make = Make<RequestedUnit>,
+    .make = Make<OnAllowingModels<RequestedUnit>>,
 };
 
 constexpr CheckItem PCSvCK_SecureWatermark_QTD{

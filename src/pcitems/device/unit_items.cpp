@@ -80,27 +80,6 @@ protected:
     }
 };
 
-class DeckItem : public RequestedList {
-public:
-    using RequestedList::RequestedList;
-
-    SdkResult GetValueSize(SdkId id, SdkBuffer buffer) override {
-        return IsOffered() ? RequestedList::GetValueSize(id, buffer) : SdkResult::NotSupported;
-    }
-    SdkResult GetValue(SdkId id, SdkBuffer buffer) override {
-        return IsOffered() ? RequestedList::GetValue(id, buffer) : SdkResult::NotSupported;
-    }
-    SdkResult SetValue(SdkId id, SdkBuffer buffer) override {
-        return IsOffered() ? RequestedList::SetValue(id, buffer) : SdkResult::NotSupported;
-    }
-    SdkResult ResetValue(SdkId id, SdkBuffer buffer) override {
-        return IsOffered() ? RequestedList::ResetValue(id, buffer) : SdkResult::NotSupported;
-    }
-
-private:
-    bool IsOffered() const { return available && Has(Feature::SdkDeviceOptions); }
-};
-
 /// SdkId::PuncherType has a code for each puncher; the older SdkId::PuncherInstalled knows four kinds of them.
 class PuncherItem : public RequestedList {
 public:
@@ -121,7 +100,8 @@ public:
 
     SdkResult GetValue(SdkId id, SdkBuffer buffer) override {
         const SdkResult result = Serves(id) ? RequestedList::GetValue(id, buffer) : SdkResult::NotSupported;
-        if (result == SdkResult::Done && TranslatesCodes(id)) WriteSdkNumber(buffer, GetPuncherKind(ReadSdkNumber(buffer)));
+        if (result == SdkResult::Done && TranslatesCodes(id))
+            WriteSdkNumber(buffer, GetPuncherKind(ReadSdkNumber(buffer)));
         return result;
     }
 
@@ -130,7 +110,8 @@ public:
         if (!Has(Feature::SdkDeviceOptions)) return SdkResult::NotSupported;
         if (const auto refusal = RefuseChange(id)) return *refusal;
         if (const auto refusal = RefuseReset()) return *refusal;
-        return SetAndSave(TranslatesCodes(id) ? FindPuncherCode(Choices(), ReadSdkNumber(buffer)) : ReadSdkNumber(buffer));
+        return SetAndSave(TranslatesCodes(id) ? FindPuncherCode(Choices(), ReadSdkNumber(buffer))
+                                              : ReadSdkNumber(buffer));
     }
 
     SdkResult ResetValue(SdkId id, SdkBuffer) override {
@@ -168,7 +149,7 @@ constexpr ComboItem PCSvCB_Pedistalunit{
     .store = StoreUnit,
     .init = ListUnits<GetPaperDecks>,
     .sdk = {.ids = {SdkId::PedestalUnit}, .reset = ResetToSdkValue(0)},
-    .make = Make<DeckItem, OptionEffect::ChangesBins>,
+    .make = Make<OnAllowingModels<RequestedList>, OptionEffect::ChangesBins>,
 };
 
 constexpr ComboItem PCSvCB_FinisherName{
