@@ -1,11 +1,10 @@
 #include "pcitems/finishing/banner_items.h"
 
-#include "context/driver_context.h"
+#include "context/checks/media_checks.h"
 #include "core/description/device_description.h"
 #include "core/keywords/rule_keywords.h"
 #include "items/paper_source/source_items.h"
 #include "pcitems/finishing/first_choice.h"
-#include "psmodel/media/brand_media_store.h"
 #include "psmodel/media/media_table.h"
 #include "resources/common/ids.h"
 #include "resources/finishing/ids.h"
@@ -27,15 +26,11 @@ bool DescribesMediaTypes(const CmSv& item) {
 
 /// The described media that the device has and that can carry a banner.
 std::vector<MediaEntry> FindBannerMedia(const CmSv& item) {
-    const PsOptionBlock* options = item.Options();
-    if (!options || !DescribesMediaTypes(item)) return {};
-    const std::optional<MediaSet> present =
-        item.Has(Feature::MediaInOptionBlock)
-            ? options->availableMedia
-            : BrandMediaStore(item.Context().Core()).LoadMediaAvailability(*options, item.Settings());
+    if (!DescribesMediaTypes(item)) return {};
+    const MediaSet present = GetAvailableMedia(item.Context(), item.Settings());
     std::vector<MediaEntry> found;
     for (const MediaEntry& media : item.Description()->features.mediaTypes) {
-        if (present && IsMediaAllowed(*present, media.id) && IsBannerMedia(item, media.id)) found.push_back(media);
+        if (IsMediaAllowed(present, media.id) && IsBannerMedia(item, media.id)) found.push_back(media);
     }
     return found;
 }

@@ -2,9 +2,9 @@
 
 #include "items/finishing/booklet_items.h"
 #include "items/item_manager.h"
+#include "pcitems/inserts/printed_sides.h"
 #include "pcitems/request_answers.h"
 #include "resources/finishing/ids.h"
-#include "resources/inserts/ids.h"
 
 namespace vms {
 namespace {
@@ -14,25 +14,8 @@ constexpr Choice kCoverPrinting[] = {
     {"COVERPAGE", CoverPrinting::CoverPage, IDS_PRINT_ON_COVER},
 };
 
-constexpr Choice kCoverSides[] = {
-    {.keyword = "NONE",
-     .value = PrintedSides::None,
-     .text = IDS_SIDE_NONE,
-     .images = {IDB_SIDE_NONE, IDB_SIDE_NONE_MASK, IDB_SIDE_NONE_GREYED, IDB_SIDE_NONE_GREYED_MASK}},
-    {.keyword = "FRONT",
-     .value = PrintedSides::Front,
-     .text = IDS_COVER_FRONT_SIDE,
-     .images = {IDB_SIDE_FRONT, IDB_SIDE_FRONT_MASK, IDB_SIDE_FRONT_GREYED, IDB_SIDE_FRONT_GREYED_MASK}},
-    {.keyword = "BACK",
-     .value = PrintedSides::Back,
-     .text = IDS_COVER_BACK_SIDE,
-     .images = {IDB_SIDE_BACK, IDB_SIDE_BACK_MASK, IDB_SIDE_BACK_GREYED, IDB_SIDE_BACK_GREYED_MASK}},
-    {.keyword = "BOTH",
-     .value = PrintedSides::Both,
-     .text = IDS_COVER_BOTH_SIDES,
-     .images = {IDB_SIDE_BOTH, IDB_SIDE_BOTH_MASK, IDB_SIDE_BOTH_GREYED, IDB_SIDE_BOTH_GREYED_MASK}},
-};
-constexpr ListLook kCoverSidesLook = {.height = 20, .images = ListImages::Bitmaps};
+constexpr auto kCoverSides =
+    PrintedSidesChoices(IDS_SIDE_NONE, IDS_COVER_FRONT_SIDE, IDS_COVER_BACK_SIDE, IDS_COVER_BOTH_SIDES);
 
 constexpr Choice kPaperSelectors[] = {{"SOURCE", 0, IDS_SELECT_BY_SOURCE},
                                       {"TYPE", JobOptionFlag::BindingPaperByType, IDS_SELECT_BY_TYPE}};
@@ -109,7 +92,7 @@ constexpr ComboItem PCSvCB_BindFrontCover{
     .id = ItemId::BindFrontCover,
     .control = IDC_BIND_FRONT_COVER,
     .related = {IDC_BIND_FRONT_COVER_LABEL},
-    .look = kCoverSidesLook,
+    .look = kPrintedSidesLook,
     .storage = IN_DEVMODE(model.output.frontCoverSides),
     .choices = kCoverSides,
 };
@@ -119,7 +102,7 @@ constexpr ComboItem PCSvCB_BindBackCover{
     .id = ItemId::BindBackCover,
     .control = IDC_BIND_BACK_COVER,
     .related = {IDC_BIND_BACK_COVER_LABEL},
-    .look = kCoverSidesLook,
+    .look = kPrintedSidesLook,
     .storage = IN_DEVMODE(model.output.backCoverSides),
     .choices = kCoverSides,
 };

@@ -10,7 +10,9 @@ namespace vms {
 inline constexpr ListLook kPrintedSidesLook{20, ListImages::Bitmaps};
 
 /// The choices of the sides on which a cover or an inserted sheet is printed.
-constexpr std::array<Choice, 4> PrintedSidesChoices(unsigned noneText) {
+constexpr std::array<Choice, 4> PrintedSidesChoices(unsigned noneText, unsigned frontText = IDS_SIDE_FRONT,
+                                                    unsigned backText = IDS_SIDE_BACK,
+                                                    unsigned bothText = IDS_SIDE_BOTH) {
     return {{
         {"NONE",
          PrintedSides::None,
@@ -20,19 +22,19 @@ constexpr std::array<Choice, 4> PrintedSidesChoices(unsigned noneText) {
          {IDB_SIDE_NONE, IDB_SIDE_NONE_MASK, IDB_SIDE_NONE_GREYED, IDB_SIDE_NONE_GREYED_MASK}},
         {"FRONT",
          PrintedSides::Front,
-         IDS_SIDE_FRONT,
+         frontText,
          {},
          0,
          {IDB_SIDE_FRONT, IDB_SIDE_FRONT_MASK, IDB_SIDE_FRONT_GREYED, IDB_SIDE_FRONT_GREYED_MASK}},
         {"BACK",
          PrintedSides::Back,
-         IDS_SIDE_BACK,
+         backText,
          {},
          0,
          {IDB_SIDE_BACK, IDB_SIDE_BACK_MASK, IDB_SIDE_BACK_GREYED, IDB_SIDE_BACK_GREYED_MASK}},
         {"BOTH",
          PrintedSides::Both,
-         IDS_SIDE_BOTH,
+         bothText,
          {},
          0,
          {IDB_SIDE_BOTH, IDB_SIDE_BOTH_MASK, IDB_SIDE_BOTH_GREYED, IDB_SIDE_BOTH_GREYED_MASK}},
