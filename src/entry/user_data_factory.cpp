@@ -3,8 +3,11 @@
 #include "context/driver_context.h"
 #include "device/device_members.h"
 #include "dialogs/dialog_classes.h"
+#include "presets/colors/color_settings.h"
 #include "presets/custom_paper/custom_paper_store.h"
+#include "presets/overlays/overlay_store.h"
 #include "presets/profile_members.h"
+#include "presets/watermarks/watermark_store.h"
 #include "psitems/build_groups.h"
 #include "psmodel/exceptions/exception_editor.h"
 #include "psmodel/features/model_traits.h"
@@ -32,12 +35,18 @@ void CreateUserDataMembers(UserData& user, Flags<MemberKind> wanted) {
 
     CreateDeviceMembers(user, wanted);
     CreateProfileMembers(user, wanted);
+    if (wanted.Has(MemberKind::Watermarks)) {
+        members.watermarks = std::make_unique<PDLWaterMark>(user.Context(), user.Context().GetKind());
+        members.stamps = members.watermarks.Get();
+    }
+    if (wanted.Has(MemberKind::ColorSettings)) members.colorSettings = std::make_unique<ColorSettings>(user.Context());
     if (wanted.Has(MemberKind::PdlData)) {
         members.pdlData = LoadPdlData(user.Context());
         members.pdlDataList =
             std::make_unique<PdlData>(user.Context().GetModelNumber(), user.Context().GetPrinterHandle());
     }
     if (wanted.Has(MemberKind::CustomPaper)) members.customPaper = std::make_unique<CmCustomPaper>(user.Context());
+    if (wanted.Has(MemberKind::Overlays)) members.overlays = std::make_unique<Overlay>(user.Context());
     members.exception = std::make_unique<S3Exception>();
     if (wanted.Has(MemberKind::ItemManager)) CreateItemManager(user);
 }

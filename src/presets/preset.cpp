@@ -41,15 +41,20 @@ std::optional<std::wstring> RunFileDialog(const DriverContext& context, HWND own
         dialog.lpstrFile = path;
         dialog.nMaxFile = std::size(path);
         dialog.lpstrInitialDir = TextOrNull(request.folder);
+        dialog.lpstrTitle = TextOrNull(request.title);
         dialog.lpstrDefExt = TextOrNull(request.extension);
         dialog.Flags = flags;
-        if (show(&dialog)) return std::wstring(FieldText(path));
-
-        switch (CommDlgExtendedError()) {
-            case 0: return std::nullopt;
-            case FNERR_BUFFERTOOSMALL: Report(context, owner, MessageId::FileNameTooLong); break;
-            case FNERR_INVALIDFILENAME: Report(context, owner, MessageId::FileNameInvalid); break;
-            default: Report(context, owner, MessageId::FileDialogFailed); return std::nullopt;
+        if (show(&dialog)) {
+            const auto fault = request.findFault ? request.findFault(FieldText(path)) : std::nullopt;
+            if (!fault) return std::wstring(FieldText(path));
+            Report(context, owner, *fault);
+        } else {
+            switch (CommDlgExtendedError()) {
+                case 0: return std::nullopt;
+                case FNERR_BUFFERTOOSMALL: Report(context, owner, request.tooLong); break;
+                case FNERR_INVALIDFILENAME: Report(context, owner, request.invalid); break;
+                default: Report(context, owner, MessageId::FileDialogFailed); return std::nullopt;
+            }
         }
         CopyText(path, L"");
     }
@@ -106,6 +111,10 @@ CmPreset::CmPreset(DriverContext& context, ContextKind kind)
       printer_(context.GetPrinterHandle()),
       baseKey_(std::wstring(L"Software\\Vemra\\").append(context.GetProductString())),
       printerKeyName_(MakeKeySafe(context.GetPrinterName())) {}
+
+void CmPreset::ShowMessage(HWND owner, MessageId id) const {
+    Report(context_, owner, id);
+}
 
 JoinedKey CmPreset::UserKey(std::wstring_view subKey) const {
     return {HKEY_CURRENT_USER, {baseKey_, printerKeyName_, subKey}};

@@ -9,6 +9,7 @@
 #include "base/registry.h"
 #include "context/context_kind.h"
 #include "platform/handles.h"
+#include "vocabulary/message_id.h"
 
 namespace vms {
 
@@ -33,6 +34,11 @@ struct FileDialogRequest {
     std::wstring filter;  ///< Descriptions and patterns, each followed by '|'.
     std::wstring folder;
     std::wstring extension;  ///< Without its dot.
+    std::wstring title;
+    MessageId tooLong = MessageId::FileNameTooLong;
+    MessageId invalid = MessageId::FileNameInvalid;
+    /// What is wrong with a chosen path. The user is told, and asked again.
+    std::optional<MessageId> (*findFault)(std::wstring_view path) = nullptr;
 };
 
 /// What the stores of profiles, watermarks, overlays and custom papers have in common.
@@ -55,6 +61,8 @@ public:
 protected:
     CmPreset(DriverContext& context, ContextKind kind);
     ~CmPreset() = default;
+
+    void ShowMessage(HWND owner, MessageId id) const;
 
 private:
     DriverContext& context_;

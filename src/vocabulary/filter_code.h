@@ -65,6 +65,7 @@ enum class FilterCode : std::uint16_t {
     ColorAdjustment = 77,
     Objective = 78,
     QualityDetails = 79,
+    ColorAdjustmentPage = 80,  ///< has no controls of its own; that page asks for it
     Sharpness = 81,
     FinishingExtra = 86,
     BookletProcess = 125,
