@@ -174,6 +174,7 @@ enum class BookletFlag : std::uint32_t {
     DivideIntoSets = 0x2,
     UseMargin = 0x4,
     TurnBinding = 0x8,
+    PlainJobOnly = 0x8000,  ///< named for its one effect: a profile with it suits no account, mailbox or held job
 };
 
 /// Setting 132 (310), 0x30012.

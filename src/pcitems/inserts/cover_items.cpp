@@ -118,10 +118,7 @@ bool SuggestCoverSource(CmSvMulti& item, ActionCall& call) {
 
 }  // namespace
 
-std::optional<MessageId> FindCoverConflict(const FullDevmode& devmode, PrintedSides coverSides) {
-    if (devmode.paperSource.selection != PaperSelection::InsertSheet || coverSides == PrintedSides::None)
-        return std::nullopt;
-    const auto insertions = std::span(devmode.model.source.insertions).first<2>();
+std::optional<SheetOnCover> FindSheetOnCover(const SourcePart& source, PrintedSides coverSides) {
     const auto printsPage = [](const Insertion& sheet, int page) {
         return sheet.page == page && sheet.Sides() != PrintedSides::None;
     };
@@ -130,13 +127,23 @@ std::optional<MessageId> FindCoverConflict(const FullDevmode& devmode, PrintedSi
     };
 
     constexpr MessageId kMessageOfKind[] = {MessageId::InsertConflictsWithCover, MessageId::ChapterConflictsWithCover};
-    if (const Insertion& first = insertions[0]; first.Kind() < std::size(kMessageOfKind)) {
-        return takesBackOfCover(first) ? std::optional(kMessageOfKind[first.Kind()]) : std::nullopt;
+    if (const Insertion& first = source.insertions[0]; first.Kind() < std::size(kMessageOfKind)) {
+        return takesBackOfCover(first) ? std::optional(SheetOnCover{0, kMessageOfKind[first.Kind()]}) : std::nullopt;
     }
-    const bool tabConflicts = std::ranges::any_of(insertions, [&](const Insertion& sheet) {
-        return sheet.Kind() == Insertion::kWithSource && (printsPage(sheet, 1) || takesBackOfCover(sheet));
-    });
-    return tabConflicts ? std::optional(MessageId::TabConflictsWithCover) : std::nullopt;
+    for (const size_t index : {0, 1}) {
+        const Insertion& sheet = source.insertions[index];
+        if (sheet.Kind() == Insertion::kWithSource && (printsPage(sheet, 1) || takesBackOfCover(sheet))) {
+            return SheetOnCover{index, MessageId::TabConflictsWithCover};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<MessageId> FindCoverConflict(const FullDevmode& devmode, PrintedSides coverSides) {
+    if (devmode.paperSource.selection != PaperSelection::InsertSheet || coverSides == PrintedSides::None)
+        return std::nullopt;
+    const auto conflict = FindSheetOnCover(devmode.model.source, coverSides);
+    return conflict ? std::optional(conflict->message) : std::nullopt;
 }
 
 constexpr CheckItem PCSvCK_FrontCover{

@@ -7,6 +7,14 @@
 
 namespace vms {
 
+struct SheetOnCover {
+    size_t sheet;  ///< an index of SourcePart::insertions
+    MessageId message;
+};
+
+/// The printed inserted sheet that takes a page of the front cover, whatever the paper selection.
+std::optional<SheetOnCover> FindSheetOnCover(const SourcePart& source, PrintedSides coverSides);
+
 /// What to tell the user when a front cover that is printed on those sides takes a page from a printed inserted sheet.
 std::optional<MessageId> FindCoverConflict(const FullDevmode& devmode, PrintedSides coverSides);
 

@@ -23,7 +23,7 @@ public:
         bool overlayForm = false;
         bool bookCover = false;
         bool largeScaling = false;
-        bool spoolSetting = false;  ///< also asks the page setup page to reset its scaling controls when it next shows
+        bool spoolSetting = false;
     };
     WarningsGiven warningsGiven;
 

@@ -33,11 +33,11 @@ protected:
     /// Null for the callers that get none.
     CmSvConflict* GetItemManager() const;
     GroupId Group() const { return GroupOf(Kind()); }
+    GroupId GroupOfControl(int controlId) const;
     /// Shows what the rules changed.
     void RefreshMarkedControls();
 
 private:
-    GroupId GroupOfControl(int controlId) const;
     bool ForwardCommand(CmSvConflict& manager, int controlId);
 };
 

@@ -1,0 +1,35 @@
+// The pictures and texts with which the finishing page illustrates its settings.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/windows.h"
+#include "vocabulary/model_number.h"
+
+namespace vms {
+
+class DriverContext;
+struct FullDevmode;
+enum class SpoolMode : std::uint16_t;
+
+struct MaskedPicture {
+    UINT picture;
+    UINT mask;
+
+    bool operator==(const MaskedPicture&) const = default;
+};
+
+/// Nothing for a two-sided job without a binding location.
+std::optional<MaskedPicture> GetPrintSideImages(const FullDevmode& settings, SpoolMode spoolMode);
+
+/// The two sizes, and the edge at which they are bound.
+MaskedPicture GetMixedPaperImages(const FullDevmode& settings, ModelNumber model, bool internationalVariant);
+
+struct MixedPaperTexts {
+    std::wstring sizes;  ///< Empty on the models that mix any sizes.
+    std::wstring binding;
+};
+MixedPaperTexts GetMixedPaperTexts(DriverContext& context, const FullDevmode& settings);
+
+}  // namespace vms

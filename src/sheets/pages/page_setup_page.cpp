@@ -1,0 +1,115 @@
+#include "sheets/pages/page_setup_page.h"
+
+#include "context/driver_context.h"
+#include "core/description/device_description.h"
+#include "items/controls/edits.h"
+#include "items/controls/lists.h"
+#include "items/item_manager.h"
+#include "items/page_setup/paper_size_items.h"
+#include "resources/common/ids.h"
+#include "resources/main_pages/ids.h"
+#include "resources/page_setup/ids.h"
+#include "sheets/framework/modal_dialogs.h"
+#include "sheets/pages/custom_size_messages.h"
+#include "vocabulary/core_data.h"
+
+namespace vms {
+namespace {
+
+constexpr int kMinScalePercent = 25;
+constexpr int kMaxScalePercent = 400;
+
+constexpr SubDialogButton kSubDialogs[] = {
+    {IDC_EDIT_STAMP, DialogKind::WaterMark},
+    {IDC_POPUP_PREVIEW, DialogKind::PopupDevicePreview},
+};
+constexpr SubSheetButton kSubSheets[] = {{IDC_PAGE_OPTIONS, PageGroup::PageOptions}};
+
+}  // namespace
+
+PageSetupProc::PageSetupProc(const DialogInit& init) : PDLSvBsProc(init, IDC_PAGE_SETUP_PREVIEW) {}
+
+std::span<const SubDialogButton> PageSetupProc::GetSubDialogButtons() {
+    return kSubDialogs;
+}
+
+std::span<const SubSheetButton> PageSetupProc::GetSubSheetButtons() {
+    return kSubSheets;
+}
+
+bool PageSetupProc::OnInitDialog() {
+    PDLSvBsProc::OnInitDialog();
+    if (CmSvConflict* manager = GetItemManager()) {
+        for (const int list : {IDC_PAGE_SIZE, IDC_OUTPUT_SIZE}) {
+            AddListTooltip(list, [=, this](int entry) { return PaperSizeTooltipText(*manager, Dialog(), list, entry); });
+        }
+    }
+    SetDlgItemTextW(Dialog(), IDC_SCALING_RATIO_LABEL, Context().LoadResourceString(IDS_SCALING_RATIO_LABEL).c_str());
+    return true;
+}
+
+bool PageSetupProc::OnSetActive() {
+    if (!PDLSvBsProc::OnSetActive()) return false;
+    ReinitializeGroup();
+    return true;
+}
+
+bool PageSetupProc::OnKillActive() {
+    PDLSvBsProc::OnKillActive();
+    SetMessageResult(!CheckNumericFields());
+    return true;
+}
+
+bool PageSetupProc::OnCommand(const Command& command) {
+    if (IsOneOf(command.id, {IDC_ADD_PROFILE, IDC_VIEW_SETTINGS}) && !CheckNumericFields()) return false;
+    if (command.id == IDC_CUSTOM_PAPER) return EditCustomPapers();
+    if (IsOneOf(command.id, {IDC_PAGE_SIZE, IDC_OUTPUT_SIZE}) && command.code == CBN_SELCHANGE) return OnPaperChosen(command);
+    return PDLSvBsProc::OnCommand(command);
+}
+
+bool PageSetupProc::OnPaperChosen(const Command& command) {
+    const bool changed = PDLSvBsProc::OnCommand(command);
+    CmSvConflict* manager = GetItemManager();
+    if (!manager) return changed;
+
+    // Only some papers can be turned.
+    if (CmSv* rotate = manager->FindItemById(ItemId::Rotate)) manager->PropagateChange(*rotate);
+    Preview().UpdateView();
+
+    // The limits are those of the paper that is printed on; an output size of 0 follows the page size.
+    const auto* page = manager->Find<CmSvMulti>(ItemId::PageSize);
+    const auto* output = manager->Find<CmSvMulti>(ItemId::OutputSize);
+    if (!page || !output || !CoreData() || (command.id == IDC_PAGE_SIZE && output->CurrentValue() != 0)) return changed;
+    const PaperId chosen = (command.id == IDC_PAGE_SIZE ? page : output)->CurrentValue<PaperId>();
+    if (const PaperListRow* paper = FindPaper(Context().Core().GetPaperList(), chosen)) {
+        for (const MessageId message : CheckCustomPaperSize(Context().GetModelNumber(), CoreData()->options, *paper)) ShowMessage(message);
+    }
+    return changed;
+}
+
+bool PageSetupProc::EditCustomPapers() {
+    const DialogOutcome outcome = RunDialogByKind(Context(), Dialog(), DialogKind::UserDefinedPaper);
+    if (!outcome.confirmed) return false;
+    ReloadAll();
+    if (outcome.changed) {
+        NoteSettingChanged();
+    } else {
+        Preview().UpdateView();
+    }
+    return true;
+}
+
+bool PageSetupProc::CheckNumericFields() {
+    const DeviceDescription* description = Context().GetDeviceDescription();
+    if (!description) return true;
+    const auto check = [&](ItemId item, int edit, std::int64_t minimum, std::int64_t maximum, MessageId refusal) {
+        const auto typed = ReadDlgItemInteger(Dialog(), edit, true);
+        if (!IsControlVisible(item) || (typed && *typed >= minimum && *typed <= maximum)) return true;
+        RejectEntry(edit, refusal);
+        return false;
+    };
+    return check(ItemId::Copies, IDC_COPIES, 1, description->features.maxCopies, MessageId::CopiesOutOfRange) &&
+           check(ItemId::ScalingRatio, IDC_SCALING_RATIO, kMinScalePercent, kMaxScalePercent, MessageId::ScalingOutOfRange);
+}
+
+}  // namespace vms
