@@ -89,6 +89,16 @@ def flatten(picture, image):
     return flat
 
 
+def bitmap_file(image):
+    buffer = io.BytesIO()
+    image.save(buffer, "BMP")
+    data = bytearray(buffer.getvalue())
+    if image.mode == "1":
+        # A bitmap loads as monochrome, and so works as a mask, only when the reserved byte of its white is 0.
+        data[14 + 40 + 7] = 0
+    return data
+
+
 def draw(picture, folder):
     """Answers the picture's file, which is drawn only when its source has changed."""
     digest = hashlib.sha256(RECIPE + repr(picture).encode()).hexdigest()[:12]
@@ -97,7 +107,7 @@ def draw(picture, folder):
         image = render(picture)
         if picture.kind == "BITMAP":
             image = flatten(picture, image)
-            image.save(path, "BMP")
+            path.write_bytes(bitmap_file(image))
         else:
             scales = [s for s in ICON_SCALES[1:] if picture.kind == "ICON" and max(image.size) * s <= 256]
             path.write_bytes(icon_file(picture, [image] + [render(picture, scale) for scale in scales]))

@@ -12,10 +12,8 @@ namespace {
 
 // A kind that is not listed only shows the items of its group.
 constexpr std::initializer_list<DialogClass> kPageClasses = {
-    {DialogKind::PageSetup, MakeDialog<PageSetupProc>},
-    {DialogKind::Finishing, MakeDialog<FinishingProc>},
-    {DialogKind::PaperSource, MakeDialog<PaperSourceProc>},
-    {DialogKind::Quality, MakeDialog<QualityProc>},
+    {DialogKind::PageSetup, MakeDialog<PageSetupProc>},           {DialogKind::Finishing, MakeDialog<FinishingProc>},
+    {DialogKind::PaperSource, MakeDialog<PaperSourceProc>},       {DialogKind::Quality, MakeDialog<QualityProc>},
     {DialogKind::DeviceSettings, MakeDialog<DeviceSettingsProc>},
 };
 

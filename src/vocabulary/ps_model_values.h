@@ -173,9 +173,9 @@ enum class PunchKind : std::uint8_t { None = 0, On = 1, TwoHoles = 2, FourHoles 
 /// The word at 332.
 enum class SourceFlag : std::uint32_t {
     ManualTwoSided = 0x1,
-    SelectByType = 0x2,     ///< paper is chosen by its type, not by its source
+    SelectByType = 0x2,         ///< paper is chosen by its type, not by its source
     BookCoverWarningOff = 0x8,  ///< the user has asked not to see that warning again
-    ContinuousFeed = 0x10,  ///< caption 13870
+    ContinuousFeed = 0x10,      ///< caption 13870
     InsertedTabNotShifted = 0x20,
     CreatedTabNotShifted = 0x40,
     PauseForManualFeed = 0x80,  ///< caption 13871

@@ -22,8 +22,8 @@ constexpr std::initializer_list<ItemId> kItemsNeverShown = {
     ItemId::QualityOk,                   // a page has no OK button of its own
     ItemId::ColorProfileSettingsButton,  // its dialog has no template
     ItemId::JobSpooling,                 // the list of collating methods sets the same bit
-    ItemId::Trimmer,  // and so does the list of centre folds
-    ItemId::SharpnessCheck,  // the advanced quality dialog offers the sharpness as a list
+    ItemId::Trimmer,                     // and so does the list of centre folds
+    ItemId::SharpnessCheck,              // the advanced quality dialog offers the sharpness as a list
     ItemId::SharpnessSlider,
 };
 

@@ -23,20 +23,24 @@ struct FormFileStart {
     std::uint16_t customLength;
 };
 #pragma pack(pop)
-static_assert(offsetof(FormFileStart, landscape) == 68 && offsetof(FormFileStart, customWidth) == 383 && sizeof(FormFileStart) == 387);
+static_assert(offsetof(FormFileStart, landscape) == 68 && offsetof(FormFileStart, customWidth) == 383 &&
+              sizeof(FormFileStart) == 387);
 
 std::optional<FormFileStart> ReadFormFileStart(const std::wstring& path) {
-    const UniqueKernelHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const UniqueKernelHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                              FILE_ATTRIBUTE_NORMAL, nullptr));
     FormFileStart start{};
     DWORD read = 0;
-    if (!file || !ReadFile(file.Get(), &start, sizeof start, &read, nullptr) || read != sizeof start) return std::nullopt;
+    if (!file || !ReadFile(file.Get(), &start, sizeof start, &read, nullptr) || read != sizeof start)
+        return std::nullopt;
     return start;
 }
 
 }  // namespace
 
 bool OverlayFormMismatches(const FullDevmode& settings) {
-    if (settings.overlay.mode != OverlayMode::UseForm || settings.model.form.useLocation != FormLocation::Host) return false;
+    if (settings.overlay.mode != OverlayMode::UseForm || settings.model.form.useLocation != FormLocation::Host)
+        return false;
     const auto form = ReadFormFileStart(AnsiToWideACP(FieldText(settings.overlay.path)));
     if (!form) return false;
     if (form->landscape + DMORIENT_PORTRAIT != settings.pub.dmOrientation) return true;
@@ -59,7 +63,8 @@ bool OverlayConflictsWithComposer(const FullDevmode& settings) {
 }
 
 bool NeedsBookCoverWarning(const FullDevmode& settings) {
-    return settings.job.pageLayout == PageLayout::Booklet && settings.paperSource.flags.Has(PaperSourceFlag::Inserter) &&
+    return settings.job.pageLayout == PageLayout::Booklet &&
+           settings.paperSource.flags.Has(PaperSourceFlag::Inserter) &&
            !settings.model.source.flags.Has(SourceFlag::BookCoverWarningOff);
 }
 

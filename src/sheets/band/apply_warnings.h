@@ -1,4 +1,5 @@
-// Combinations of settings that print, but probably not as the user means them to. The pages warn when they are applied.
+// Combinations of settings that print, but probably not as the user means them to. The pages warn when they are
+// applied.
 #pragma once
 
 namespace vms {

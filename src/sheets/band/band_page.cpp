@@ -28,8 +28,9 @@ namespace {
 
 /// The controls in the strip at the top. None of them is part of a profile.
 constexpr int kStripControls[] = {
-    IDC_PROFILE_LABEL, IDC_PROFILE, IDC_ADD_PROFILE, IDC_EDIT_PROFILE, IDC_JOB_OPERATION_LABEL, IDC_JOB_OPERATION,
-    IDC_JOB_OPERATION_DETAILS, IDC_BAND_SWITCH, IDC_FOLIAMIXER_LOCK, IDC_FRAME_1,
+    IDC_PROFILE_LABEL,       IDC_PROFILE,       IDC_ADD_PROFILE,           IDC_EDIT_PROFILE,
+    IDC_JOB_OPERATION_LABEL, IDC_JOB_OPERATION, IDC_JOB_OPERATION_DETAILS, IDC_BAND_SWITCH,
+    IDC_FOLIAMIXER_LOCK,     IDC_FRAME_1,
 };
 
 bool OpensOrClosesList(int code) {
@@ -45,7 +46,10 @@ void ReloadStamps(UserData&) {}
 }  // namespace
 
 PDLSvBsProc::PDLSvBsProc(const DialogInit& init, int previewControl)
-    : PDLSvProc(init), previewControl_(previewControl), profiles_(Dialog(), User(), Settings()), tooltip_(Context(), Dialog()) {}
+    : PDLSvProc(init),
+      previewControl_(previewControl),
+      profiles_(Dialog(), User(), Settings()),
+      tooltip_(Context(), Dialog()) {}
 
 // ---- The page's life
 
@@ -68,10 +72,13 @@ bool PDLSvBsProc::OnInitDialog() {
     tooltip_.AddEntry({TooltipKind::Hover, IDC_STATUS_MONITOR, IDS_TIP_STATUS_MONITOR});
     // These two show a picture in place of their caption.
     for (const int button : {IDC_ADD_PROFILE, IDC_EDIT_PROFILE}) {
-        tooltip_.AddEntry({TooltipKind::Hover, button, 0, [this, button](int) { return DlgItemText(Dialog(), button); }});
+        tooltip_.AddEntry(
+            {TooltipKind::Hover, button, 0, [this, button](int) { return DlgItemText(Dialog(), button); }});
     }
     if (IsControlVisible(ItemId::JobOperation)) {
-        AddListTooltip(IDC_JOB_OPERATION, [this](int entry) { return JobOperationTooltipText(Context(), Dialog(), IDC_JOB_OPERATION, entry); });
+        AddListTooltip(IDC_JOB_OPERATION, [this](int entry) {
+            return JobOperationTooltipText(Context(), Dialog(), IDC_JOB_OPERATION, entry);
+        });
     }
 
     preview_.Create(Control(previewControl_), Context(), Settings(), Kind());
@@ -112,16 +119,19 @@ void PDLSvBsProc::WarnOnce() {
     const auto isDue = [](bool& checked) { return !std::exchange(checked, true); };
 
     if (isDue(given.overlayForm) && OverlayFormMismatches(Settings())) ShowMessage(MessageId::OverlayPaperMismatch);
-    if (isDue(given.overlayConflict) && OverlayConflictsWithComposer(Settings())) ShowMessage(MessageId::OverlayIgnoredInPreview);
+    if (isDue(given.overlayConflict) && OverlayConflictsWithComposer(Settings()))
+        ShowMessage(MessageId::OverlayIgnoredInPreview);
     if (isDue(given.bookCover) && NeedsBookCoverWarning(Settings())) OpenSubDialog(DialogKind::BookCoverWarning);
     if (isDue(given.largeScaling) && HasLargeScaling(Settings())) ShowMessage(MessageId::LargeScaling);
-    if (isDue(given.spoolSetting) && CoreData() && NeedsHostSpooling(Settings(), *CoreData())) ShowMessage(MessageId::SpoolingLimitsLayout);
+    if (isDue(given.spoolSetting) && CoreData() && NeedsHostSpooling(Settings(), *CoreData()))
+        ShowMessage(MessageId::SpoolingLimitsLayout);
 }
 
 // ---- Commands
 
 bool PDLSvBsProc::FilterCommand(const Command& command) {
-    return (OpensOrClosesList(command.code) && std::ranges::count(listsWithTips_, command.id) != 0) || PDLSvProc::FilterCommand(command);
+    return (OpensOrClosesList(command.code) && std::ranges::count(listsWithTips_, command.id) != 0) ||
+           PDLSvProc::FilterCommand(command);
 }
 
 bool PDLSvBsProc::OnCommand(const Command& command) {
@@ -130,7 +140,8 @@ bool PDLSvBsProc::OnCommand(const Command& command) {
 
     // Neither a profile nor the defaults bring back a warning that the user has switched off.
     Flags<SourceFlag>& flags = Settings().model.source.flags;
-    const bool keepWarningOff = IsOneOf(command.id, {IDC_DEFAULTS, IDC_PROFILE}) && flags.Has(SourceFlag::BookCoverWarningOff);
+    const bool keepWarningOff =
+        IsOneOf(command.id, {IDC_DEFAULTS, IDC_PROFILE}) && flags.Has(SourceFlag::BookCoverWarningOff);
 
     const bool bandChanged = HandleBandCommand(command);
     const bool itemChanged = PDLSvProc::OnCommand(command);
@@ -153,8 +164,9 @@ bool PDLSvBsProc::FollowOpenList(const Command& command) {
 bool PDLSvBsProc::SkipRefusedChoice(int controlId) {
     CmSvConflict* manager = GetItemManager();
     if (!manager || !Context().GetDisableFilter() || !IsFilteredList(controlId)) return false;
-    return CmSvComboBox::SkipRefusedEntry(*manager, Dialog(), GroupOfControl(controlId), controlId,
-                                          [&](const CmSvChoice& choice) { return AcceptsChoice(Context(), controlId, choice); });
+    return CmSvComboBox::SkipRefusedEntry(
+        *manager, Dialog(), GroupOfControl(controlId), controlId,
+        [&](const CmSvChoice& choice) { return AcceptsChoice(Context(), controlId, choice); });
 }
 
 bool PDLSvBsProc::HandleBandCommand(const Command& command) {
@@ -165,7 +177,8 @@ bool PDLSvBsProc::HandleBandCommand(const Command& command) {
         case IDC_JOB_OPERATION_DETAILS: return OpenJobOperationDetails();
         case IDC_VIEW_SETTINGS: OpenSettingsSummary(); return false;
         case IDC_STATUS_MONITOR:
-            if (const PCConfiguration* configuration = User().GetConfiguration()) configuration->CheckDeviceInfoLibrary();
+            if (const PCConfiguration* configuration = User().GetConfiguration())
+                configuration->CheckDeviceInfoLibrary();
             return false;
         default: return false;
     }
@@ -200,12 +213,14 @@ void PDLSvBsProc::OpenSettingsSummary() {
     // In the order of the summary's pages, of which those that the printer lacks are counted too.
     constexpr DialogKind kPages[] = {PageSetup, Finishing, PaperSource, Quality, Color, ExceptionSettings};
     const auto* page = std::ranges::find(kPages, Kind());
-    ShowPageGroupSheet(Context(), Dialog(), PageGroup::Summary, page == std::end(kPages) ? 0 : static_cast<int>(page - kPages));
+    ShowPageGroupSheet(Context(), Dialog(), PageGroup::Summary,
+                       page == std::end(kPages) ? 0 : static_cast<int>(page - kPages));
 }
 
 bool PDLSvBsProc::OpenJobOperationDetails() {
     const Flags<JobOperation> operation = Settings().job.operation;
-    if (operation.Without(JobOperation::Print) == JobOperation::Store) return OpenSubDialog(DialogKind::MailBoxSettings);
+    if (operation.Without(JobOperation::Print) == JobOperation::Store)
+        return OpenSubDialog(DialogKind::MailBoxSettings);
     if (operation == JobOperation::Secured) return OpenSubDialog(DialogKind::SecuredPrintConfirm);
     return operation == JobOperation::Hold && OpenSubDialog(DialogKind::HoldQueue);
 }
@@ -218,7 +233,8 @@ void PDLSvBsProc::OnJobOperationChosen() {
         if (IsControlVisible(ItemId::JobNote)) ShowMessage(MessageId::JobNoteIgnoredInMailBox);
         if (ShowMessage(MessageId::ConfirmMailBoxSettings) == IDYES) OpenJobOperationDetails();
     } else if (operation == JobOperation::Secured) {
-        if (CoreData() && CoreData()->options.options.Has(DeviceOption::SetUserName) && !IsPseudoPrinter(Context().GetPrinterHandle())) {
+        if (CoreData() && CoreData()->options.options.Has(DeviceOption::SetUserName) &&
+            !IsPseudoPrinter(Context().GetPrinterHandle())) {
             if (ShowMessage(MessageId::ConfirmSecuredPrintSettings) == IDYES) OpenJobOperationDetails();
         } else {
             ShowMessage(MessageId::SecuredPrintNotice);
@@ -246,7 +262,8 @@ bool PDLSvBsProc::OnDrawItem(const DRAWITEMSTRUCT& item) {
     if (id == IDC_PROFILE) {
         profiles_.DrawProfileItem(item);
     } else if (manager && IsFilteredList(id)) {
-        CmSvComboBox::DrawEntryFiltered(*manager, GroupOfControl(id), item, [&](const CmSvChoice& choice) { return AcceptsChoice(Context(), id, choice); });
+        CmSvComboBox::DrawEntryFiltered(*manager, GroupOfControl(id), item,
+                                        [&](const CmSvChoice& choice) { return AcceptsChoice(Context(), id, choice); });
     } else {
         PDLSvProc::OnDrawItem(item);
     }
@@ -284,7 +301,8 @@ bool PDLSvBsProc::OnPaletteChanged(HWND changer) {
 // ---- What is taken away
 
 void PDLSvBsProc::ApplyDisabledControls() {
-    if (IsOneOf(User().GetPermission(), {Permission::Neither, Permission::NoChanges}) || User().GetLayoutMode() != LayoutMode::Normal) {
+    if (IsOneOf(User().GetPermission(), {Permission::Neither, Permission::NoChanges}) ||
+        User().GetLayoutMode() != LayoutMode::Normal) {
         DisableControls(Dialog(), false, {IDC_PROFILE_LABEL, IDC_PROFILE});
     }
     PDLSvProc::ApplyDisabledControls();

@@ -45,7 +45,9 @@ constexpr FilteredChoice kFilteredChoices[] = {
 };
 
 const FilteredChoice* FindFilteredChoice(int controlId, const CmSvChoice& choice) {
-    const auto* found = std::ranges::find_if(kFilteredChoices, [&](const FilteredChoice& row) { return row.control == controlId && row.value == choice.value; });
+    const auto* found = std::ranges::find_if(kFilteredChoices, [&](const FilteredChoice& row) {
+        return row.control == controlId && row.value == choice.value;
+    });
     return found == std::end(kFilteredChoices) ? nullptr : found;
 }
 

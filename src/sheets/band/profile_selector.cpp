@@ -72,7 +72,10 @@ void CmBsProc::DrawProfileItem(const DRAWITEMSTRUCT& item) const {
 
     const bool highlighted = (item.itemState & (ODS_SELECTED | ODS_FOCUS)) != 0;
     const bool disabled = (item.itemState & ODS_DISABLED) != 0;
-    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(highlighted ? COLOR_HIGHLIGHT : disabled ? COLOR_3DFACE : COLOR_WINDOW));
+    FillRect(item.hDC, &item.rcItem,
+             GetSysColorBrush(highlighted ? COLOR_HIGHLIGHT
+                              : disabled  ? COLOR_3DFACE
+                                          : COLOR_WINDOW));
 
     ProfileImages& images = user_.GetProfile()->Images();
     const int x = item.rcItem.left;
@@ -92,10 +95,13 @@ void CmBsProc::DrawProfileItem(const DRAWITEMSTRUCT& item) const {
     {
         const ScopedDcState state(item.hDC);
         SetBkMode(item.hDC, TRANSPARENT);
-        SetTextColor(item.hDC, GetSysColor(highlighted ? COLOR_HIGHLIGHTTEXT : disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
+        SetTextColor(item.hDC, GetSysColor(highlighted ? COLOR_HIGHLIGHTTEXT
+                                           : disabled  ? COLOR_GRAYTEXT
+                                                       : COLOR_WINDOWTEXT));
         RECT text = item.rcItem;
         text.left += kTextInset;
-        DrawTextW(item.hDC, profile->name.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+        DrawTextW(item.hDC, profile->name.c_str(), -1, &text,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
     if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
 }

@@ -6,7 +6,11 @@ namespace vms {
 
 void AppendListColumn(HWND list, std::wstring title, int width) {
     const int index = Header_GetItemCount(ListView_GetHeader(list));
-    LVCOLUMNW column{.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM, .fmt = LVCFMT_LEFT, .cx = width, .pszText = title.data(), .iSubItem = index};
+    LVCOLUMNW column{.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM,
+                     .fmt = LVCFMT_LEFT,
+                     .cx = width,
+                     .pszText = title.data(),
+                     .iSubItem = index};
     ListView_InsertColumn(list, index, &column);
 }
 

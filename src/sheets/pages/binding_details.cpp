@@ -23,7 +23,8 @@ namespace {
 std::wstring PaperName(DriverContext& context, PaperId id) {
     const auto papers = context.Core().GetPaperList();
     const PaperListRow* paper = FindPaper(papers, id);
-    if (!paper && context.GetDeviceDescription()) paper = FindPaper(papers, context.GetDeviceDescription()->features.defaultPaper);
+    if (!paper && context.GetDeviceDescription())
+        paper = FindPaper(papers, context.GetDeviceDescription()->features.defaultPaper);
     return std::wstring(paper ? FieldText(paper->displayName) : L"");
 }
 
@@ -43,15 +44,20 @@ std::wstring LengthText(UserData& user, int tenthsMm) {
     const bool inches = user.ShowsInches();
     const int shown = inches ? SignedTenthsMmToHundredthsInch(tenthsMm) : tenthsMm;
     const auto [whole, fraction] = std::div(std::abs(shown), inches ? 100 : 10);
-    const auto format = [&](UINT inchFormat, UINT metricFormat) { return user.Context().LoadResourceString(inches ? inchFormat : metricFormat); };
-    const std::wstring text = shown < 0 ? FormatText(format(IDS_FORMAT_SIGNED_INCHES, IDS_FORMAT_SIGNED_MILLIMETERS).c_str(), L'-', whole, fraction)
-                                        : FormatText(format(IDS_FORMAT_INCHES, IDS_FORMAT_MILLIMETERS).c_str(), whole, fraction);
+    const auto format = [&](UINT inchFormat, UINT metricFormat) {
+        return user.Context().LoadResourceString(inches ? inchFormat : metricFormat);
+    };
+    const std::wstring text =
+        shown < 0
+            ? FormatText(format(IDS_FORMAT_SIGNED_INCHES, IDS_FORMAT_SIGNED_MILLIMETERS).c_str(), L'-', whole, fraction)
+            : FormatText(format(IDS_FORMAT_INCHES, IDS_FORMAT_MILLIMETERS).c_str(), whole, fraction);
     return user.GetUtility().localeText.LocalizeNumbers(text);
 }
 
 UINT OpeningText(const FullDevmode& settings) {
     const bool usual = settings.layout.bookletBinding == BookletBinding::LeftTop;
-    if (settings.pub.dmOrientation == DMORIENT_PORTRAIT) return usual ? IDS_BOOKLET_BOUND_LEFT : IDS_BOOKLET_BOUND_RIGHT;
+    if (settings.pub.dmOrientation == DMORIENT_PORTRAIT)
+        return usual ? IDS_BOOKLET_BOUND_LEFT : IDS_BOOKLET_BOUND_RIGHT;
     return usual ? IDS_BOOKLET_BOUND_TOP : IDS_BOOKLET_BOUND_BOTTOM;
 }
 
@@ -85,21 +91,26 @@ std::vector<BindingDetail> ListBindingDetails(UserData& user, const FullDevmode&
         rows.back().label.insert(0, L"  ");
     };
 
-    if (!MatchesVariantString(context, Variant::International)) row(IDS_CAPTION_BOOK_OPENING, text(OpeningText(settings)));
+    if (!MatchesVariantString(context, Variant::International))
+        row(IDS_CAPTION_BOOK_OPENING, text(OpeningText(settings)));
     row(IDS_CAPTION_BINDING_COVER);
     subRow(IDS_CAPTION_COVER_SIZE, PaperName(context, binding.coverPaper));
-    if (!IsModel(model, "1036-1038")) subRow(IDS_CAPTION_SELECT_PAPER_BY, text(byType ? IDS_SELECT_BY_TYPE : IDS_SELECT_BY_SOURCE));
+    if (!IsModel(model, "1036-1038"))
+        subRow(IDS_CAPTION_SELECT_PAPER_BY, text(byType ? IDS_SELECT_BY_TYPE : IDS_SELECT_BY_SOURCE));
     if (byType) {
-        subRow(IDS_CAPTION_PAPER_TYPE, GetMediaTypeName(context, {options.bindingMediaLibraryId, options.bindingMedia}).name);
+        subRow(IDS_CAPTION_PAPER_TYPE,
+               GetMediaTypeName(context, {options.bindingMediaLibraryId, options.bindingMedia}).name);
     } else {
         subRow(IDS_CAPTION_PAPER_SOURCE, PaperSourceName(context, binding.coverSource));
     }
-    subRow(IDS_CAPTION_COVER_PRINTING, text(binding.coverPrinting == CoverPrinting::CoverPage ? IDS_PRINT_ON_COVER : IDS_NONE_4));
+    subRow(IDS_CAPTION_COVER_PRINTING,
+           text(binding.coverPrinting == CoverPrinting::CoverPage ? IDS_PRINT_ON_COVER : IDS_NONE_4));
     subRow(IDS_CAPTION_BINDING_FRONT_COVER, text(SidesText(binding.frontCoverSides)));
     subRow(IDS_CAPTION_BINDING_BACK_COVER, text(SidesText(binding.backCoverSides)));
 
     row(IDS_CAPTION_BODY_PAGE_SIZE, PaperName(context, binding.bodyPaper));
-    if (!TestModelFeature(model, Feature::NoCustomUnitRow)) row(IDS_CAPTION_FINISH_BY, text(byTrimming ? IDS_FINISH_BY_TRIM_WIDTH : IDS_FINISH_BY_SIZE));
+    if (!TestModelFeature(model, Feature::NoCustomUnitRow))
+        row(IDS_CAPTION_FINISH_BY, text(byTrimming ? IDS_FINISH_BY_TRIM_WIDTH : IDS_FINISH_BY_SIZE));
     if (byTrimming) {
         row(IDS_CAPTION_FORE_EDGE_TRIM, LengthText(user, binding.foreEdgeTrim));
         row(IDS_CAPTION_TOP_BOTTOM_TRIM, LengthText(user, binding.topBottomTrim));

@@ -27,17 +27,20 @@ constexpr LongPaperMessage kLongPaperMessages[] = {
 
 }  // namespace
 
-std::vector<MessageId> CheckCustomPaperSize(ModelNumber model, const PsOptionBlock& options, const PaperListRow& paper) {
+std::vector<MessageId> CheckCustomPaperSize(ModelNumber model, const PsOptionBlock& options,
+                                            const PaperListRow& paper) {
     const DeviceSize size{static_cast<std::uint32_t>(paper.width), static_cast<std::uint32_t>(paper.length)};
     const bool custom = paper.paperId == PaperId::Custom || IsFormPaper(paper.paperId);
 
     std::vector<MessageId> messages;
-    if (custom && TestModelFeature(model, Feature::LongPaper) && size.length >= GetCustomPaperLimits(model).longPaperLength) {
+    if (custom && TestModelFeature(model, Feature::LongPaper) &&
+        size.length >= GetCustomPaperLimits(model).longPaperLength) {
         if (const LongPaperMessage* row = FindModelRow(kLongPaperMessages, model)) messages.push_back(row->message);
     } else if (custom) {
         if (!IsCustomSizeInModelRange(model, size)) messages.push_back(MessageId::CustomSizeNeedsManualFeed);
         if (!IsCustomSizeInSecondaryRange(model, size)) messages.push_back(MessageId::CustomSizeLimitsFinishing);
-        if (messages.empty() && !IsCustomSizeInLargeRange(model, size)) messages.push_back(MessageId::CustomSizeTooLarge);
+        if (messages.empty() && !IsCustomSizeInLargeRange(model, size))
+            messages.push_back(MessageId::CustomSizeTooLarge);
     }
     if (!IsCustomSizeClearOfUnit(model, options, size)) messages.push_back(MessageId::CustomSizeBlockedByUnit);
     return messages;

@@ -32,8 +32,8 @@ constexpr SubSheetButton kSubSheets[] = {{IDC_FONT_SUBSTITUTIONS, PageGroup::Fon
 
 /// These change nothing that the printer reports about itself.
 constexpr int kDriverOnlyControls[] = {
-    IDC_GET_DEVICE_STATUS, IDC_SPOOL_SETTING, IDC_ACCOUNT_MANAGEMENT, IDC_SET_USER_NAME,
-    IDC_USER_NAME_SETTINGS, IDC_DEVICE_DETAILS, IDC_PS_OPTIONS, IDC_BOX_NUMBER,
+    IDC_GET_DEVICE_STATUS,  IDC_SPOOL_SETTING,  IDC_ACCOUNT_MANAGEMENT, IDC_SET_USER_NAME,
+    IDC_USER_NAME_SETTINGS, IDC_DEVICE_DETAILS, IDC_PS_OPTIONS,         IDC_BOX_NUMBER,
 };
 
 RECT PlaceOf(HWND control) {
@@ -126,7 +126,8 @@ bool DeviceSettingsProc::OnCommand(const Command& command) {
     if (!fetched && !changed) return false;
 
     if (changed && std::ranges::count(kDriverOnlyControls, command.id) == 0) SetFetched(false);
-    if (PCConfiguration* configuration = User().GetConfiguration(); configuration && command.id == IDC_DEVICE_FUNCTION) {
+    if (PCConfiguration* configuration = User().GetConfiguration();
+        configuration && command.id == IDC_DEVICE_FUNCTION) {
         configuration->ApplyDeviceOptionDefaults();
         ReloadAll();
     }
@@ -177,13 +178,15 @@ void DeviceSettingsProc::CountColorPriorityChange() {
     const bool priority = options.options.Has(DeviceOption::BlackAndWhitePriority);
     if (std::exchange(appliedColorPriority_, priority) == priority || Has(Feature::UniversalDriver)) return;
     const int count = options.universalDevice.Raw() + 1;
-    options.universalDevice = Flags<UniversalDevice>::FromRaw(count < kCountLimit ? static_cast<std::uint8_t>(count) : 0);
+    options.universalDevice =
+        Flags<UniversalDevice>::FromRaw(count < kCountLimit ? static_cast<std::uint8_t>(count) : 0);
 }
 
 void DeviceSettingsProc::ApplyDisabledControls() {
     // The printer has told its function version along with its options.
     if (IsFetched()) EnableDlgItem(Dialog(), IDC_DEVICE_FUNCTION, false);
-    if (IsPseudoPrinter(Context().GetPrinterHandle())) DisableControls(Dialog(), false, {IDC_GET_DEVICE_STATUS, IDC_FONT_SUBSTITUTIONS});
+    if (IsPseudoPrinter(Context().GetPrinterHandle()))
+        DisableControls(Dialog(), false, {IDC_GET_DEVICE_STATUS, IDC_FONT_SUBSTITUTIONS});
     PCSvProc::ApplyDisabledControls();
 }
 

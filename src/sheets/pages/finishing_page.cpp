@@ -40,7 +40,8 @@ constexpr SubDialogButton kSubDialogs[] = {
     {IDC_FINISHING_OPTIONS, DialogKind::FinishingOptions},
 };
 
-constexpr int kMixedPaperSummary[] = {IDC_MIXED_PAPER_PICTURE, IDC_MIXED_PAPER_SIZES_LABEL, IDC_MIXED_PAPER_SIZES_TEXT, IDC_MIXED_PAPER_BINDING_LABEL, IDC_MIXED_PAPER_BINDING_TEXT};
+constexpr int kMixedPaperSummary[] = {IDC_MIXED_PAPER_PICTURE, IDC_MIXED_PAPER_SIZES_LABEL, IDC_MIXED_PAPER_SIZES_TEXT,
+                                      IDC_MIXED_PAPER_BINDING_LABEL, IDC_MIXED_PAPER_BINDING_TEXT};
 
 /// How many sheets the fitted finisher stitches at once; 0 when that is not known.
 std::uint32_t SaddleLimit(const DeviceDescription& description, Flags<Finisher> fitted) {
@@ -60,7 +61,8 @@ std::uint32_t SaddleLimit(const DeviceDescription& description, Flags<Finisher> 
 FinishingProc::FinishingProc(const DialogInit& init) : PDLSvBsProc(init, IDC_FINISHING_PREVIEW) {}
 
 std::span<const SubDialogButton> FinishingProc::GetSubDialogButtons() {
-    return Has(Feature::SubsetStaple) ? std::span(kSubDialogs<DialogKind::SubsetStaple>) : std::span(kSubDialogs<DialogKind::Staple>);
+    return Has(Feature::SubsetStaple) ? std::span(kSubDialogs<DialogKind::SubsetStaple>)
+                                      : std::span(kSubDialogs<DialogKind::Staple>);
 }
 
 bool FinishingProc::OnInitDialog() {
@@ -71,7 +73,8 @@ bool FinishingProc::OnInitDialog() {
         RECT area{};
         GetClientRect(list, &area);
         const int width = area.right - kWidthLeftOver * User().GetDisplayScaleX() / 100;
-        for (const UINT title : {IDS_COLUMN_NAME, IDS_COLUMN_SETTING}) AppendListColumn(list, Context().LoadResourceString(title), width);
+        for (const UINT title : {IDS_COLUMN_NAME, IDS_COLUMN_SETTING})
+            AppendListColumn(list, Context().LoadResourceString(title), width);
     }
     FillDetailsList(0);
     RefreshPageDisplay();
@@ -93,7 +96,8 @@ bool FinishingProc::OnKillActive() {
     }
     if (TrimsByTypedWidth()) {
         ShowTrimWidth(IDC_TRIMMER_SIZE, Settings().model.output.foreEdgeTrim);
-        if (Has(Feature::TopBottomTrim)) ShowTrimWidth(IDC_TRIMMER_SIZE_TOP_BOTTOM, Settings().model.output.topBottomTrim);
+        if (Has(Feature::TopBottomTrim))
+            ShowTrimWidth(IDC_TRIMMER_SIZE_TOP_BOTTOM, Settings().model.output.topBottomTrim);
     }
     return PDLSvBsProc::OnKillActive();
 }
@@ -125,7 +129,8 @@ bool FinishingProc::OnCommand(const Command& command) {
         }
         default: changed = PDLSvBsProc::OnCommand(command);
     }
-    const bool movesStaples = command.id == IDC_STAPLE_POSITION || (command.id == IDC_BINDING_LOCATION && changed && Has(Feature::SubsetStaple));
+    const bool movesStaples = command.id == IDC_STAPLE_POSITION ||
+                              (command.id == IDC_BINDING_LOCATION && changed && Has(Feature::SubsetStaple));
     if (movesStaples) ReinitializeGroup();
     if (changed || movesStaples) RefreshPageDisplay();
     return changed;
@@ -152,8 +157,10 @@ bool FinishingProc::OnDefaults(const Command& command) {
         ReloadItems({ItemId::AbsentPerfectBinding});
     }
     // A secure watermark and the page composer need the driver to impose a booklet.
-    const bool needsHost = output.flags.Has(OutputFlag::SecureWatermark) || CoreData()->header.flags.Has(CoreDataFlag::LockButton);
-    if (needsHost && output.flags.Has(OutputFlag::BookletInDevice) && Has(Feature::BookletProcess) && Has(Feature::SecureWatermark)) {
+    const bool needsHost =
+        output.flags.Has(OutputFlag::SecureWatermark) || CoreData()->header.flags.Has(CoreDataFlag::LockButton);
+    if (needsHost && output.flags.Has(OutputFlag::BookletInDevice) && Has(Feature::BookletProcess) &&
+        Has(Feature::SecureWatermark)) {
         output.finishing.Clear(FinishingFlag::BookletInApplication);
         output.flags.Clear(OutputFlag::BookletInDevice);
         ReloadItems({ItemId::BookletPrintingProcess});
@@ -162,7 +169,8 @@ bool FinishingProc::OnDefaults(const Command& command) {
     constexpr std::uint32_t kSheetsFoldedByHand = 15;
     const Flags<Finisher> fitted = CoreData()->options.finishers;
     std::uint32_t sheets = fitted.HasAny(Finisher::Any) ? 0 : kSheetsFoldedByHand;
-    if (sheets == 0 && Has(Feature::SaddleLimitPerFinisher)) sheets = SaddleLimit(*Context().GetDeviceDescription(), fitted);
+    if (sheets == 0 && Has(Feature::SaddleLimitPerFinisher))
+        sheets = SaddleLimit(*Context().GetDeviceDescription(), fitted);
     if (sheets != 0) {
         Settings().layout.sheetsPerSet = static_cast<std::uint8_t>(sheets);
         ReloadItems({ItemId::BookletSheetPerSets});
@@ -185,9 +193,11 @@ bool FinishingProc::OnPrintStyleCommand(const Command& command) {
     if (settings.pub.dmDuplex == DMDUP_SIMPLEX && !settings.job.printFlags.Has(PrintFlag::TwoSided)) {
         settings.model.form.style = OverlayStyle::AllPages;
     }
-    ReloadItems({ItemId::TrimmerSize, ItemId::TrimmerSizeTopBottom, ItemId::BindTrimmerSize, ItemId::BindTopBottomSize, ItemId::OverlayStyle});
+    ReloadItems({ItemId::TrimmerSize, ItemId::TrimmerSizeTopBottom, ItemId::BindTrimmerSize, ItemId::BindTopBottomSize,
+                 ItemId::OverlayStyle});
 
-    if (settings.job.pageLayout == PageLayout::Booklet && CoreData()->header.spoolMode == SpoolMode::Disabled) ReloadAll();
+    if (settings.job.pageLayout == PageLayout::Booklet && CoreData()->header.spoolMode == SpoolMode::Disabled)
+        ReloadAll();
     RefreshMarkedControls();
     if (binds) FillDetailsList(0);
     return true;
@@ -210,13 +220,16 @@ bool FinishingProc::ValidateEditFields() {
     OutputPart& output = Settings().model.output;
     const ModelNumber model = Context().GetModelNumber();
     if (TrimsByTypedWidth()) {
-        if (!StoreTrimWidth(IDC_TRIMMER_SIZE, GetTrimmerSizeRanges(TrimmerKind::Booklet, model), output.foreEdgeTrim)) return false;
+        if (!StoreTrimWidth(IDC_TRIMMER_SIZE, GetTrimmerSizeRanges(TrimmerKind::Booklet, model), output.foreEdgeTrim))
+            return false;
         if (Has(Feature::TopBottomTrim) &&
-            !StoreTrimWidth(IDC_TRIMMER_SIZE_TOP_BOTTOM, GetBindTrimmerSizeRanges(TrimmerKind::Booklet, model), output.topBottomTrim)) {
+            !StoreTrimWidth(IDC_TRIMMER_SIZE_TOP_BOTTOM, GetBindTrimmerSizeRanges(TrimmerKind::Booklet, model),
+                            output.topBottomTrim)) {
             return false;
         }
     }
-    const bool shiftsByCount = !Has(Feature::FinishingDialog) && Has(Feature::CopiesPerOffset) && output.flags.Has(OutputFlag::Shift);
+    const bool shiftsByCount =
+        !Has(Feature::FinishingDialog) && Has(Feature::CopiesPerOffset) && output.flags.Has(OutputFlag::Shift);
     return (!shiftsByCount || CheckCopyCount(IDC_COPY_FOR_OFFSET, MessageId::CopiesPerOffsetOutOfRange)) &&
            (!Has(Feature::CopiesPerStack) || CheckCopyCount(IDC_COPY_FOR_STACK, MessageId::CopiesPerStackOutOfRange));
 }
@@ -255,7 +268,8 @@ void FinishingProc::ShowTrimWidth(int edit, int tenthsMm) {
     const UINT tenths = shown < 0 ? IDS_FORMAT_NEGATIVE_TENTHS : IDS_FORMAT_TENTHS;
     const UINT hundredths = shown < 0 ? IDS_FORMAT_NEGATIVE_HUNDREDTHS : IDS_FORMAT_HUNDREDTHS;
     const auto [whole, fraction] = std::div(std::abs(shown), metric ? 10 : 100);
-    const std::wstring text = FormatText(Context().LoadResourceString(metric ? tenths : hundredths).c_str(), whole, fraction);
+    const std::wstring text =
+        FormatText(Context().LoadResourceString(metric ? tenths : hundredths).c_str(), whole, fraction);
     SetDlgItemTextW(Dialog(), edit, User().GetUtility().localeText.LocalizeNumbers(text).c_str());
 }
 
@@ -276,8 +290,10 @@ void FinishingProc::RefreshPageDisplay() {
     // The trimmer's controls need the room of the icons.
     const bool plainBooklet = booklet && !Has(Feature::Trimmer);
     RefreshMixedPaper(looseSheets);
-    ShowDlgItem(Dialog(), IDC_BINDING_ICON, plainBooklet || (looseSheets && !output.mixedPaper.Has(MixedPaperFlag::On)));
-    ShowDlgItem(Dialog(), IDC_FINISH_METHOD_ICON, looseSheets || (plainBooklet && !output.finishing.Has(FinishingFlag::BookletInApplication)));
+    ShowDlgItem(Dialog(), IDC_BINDING_ICON,
+                plainBooklet || (looseSheets && !output.mixedPaper.Has(MixedPaperFlag::On)));
+    ShowDlgItem(Dialog(), IDC_FINISH_METHOD_ICON,
+                looseSheets || (plainBooklet && !output.finishing.Has(FinishingFlag::BookletInApplication)));
     ShowDlgItem(Dialog(), IDC_PERFECT_BINDING_ICON, binds);
     if (Has(Feature::Trimmer) && !binds) SetBookletLabels(booklet);
 }
@@ -288,7 +304,8 @@ void FinishingProc::RefreshMixedPaper(bool framed) {
     ShowDlgItem(Dialog(), IDC_MIXED_PAPER_FRAME, mixed && framed);
     if (!mixed) return;
 
-    const MaskedPicture picture = GetMixedPaperImages(Settings(), Context().GetModelNumber(), MatchesVariantString(Context(), Variant::International));
+    const MaskedPicture picture = GetMixedPaperImages(Settings(), Context().GetModelNumber(),
+                                                      MatchesVariantString(Context(), Variant::International));
     if (std::exchange(mixedPicture_, picture) != picture) RedrawDlgItem(Dialog(), IDC_MIXED_PAPER_PICTURE);
     const MixedPaperTexts texts = GetMixedPaperTexts(Context(), Settings());
     if (!texts.sizes.empty()) SetDlgItemTextW(Dialog(), IDC_MIXED_PAPER_SIZES_TEXT, texts.sizes.c_str());
@@ -338,7 +355,9 @@ bool FinishingProc::OnDrawItem(const DRAWITEMSTRUCT& item) {
 // Every model has the item for the second width.
 void FinishingProc::ApplyHiddenControls() {
     if (!Has(Feature::TopBottomTrim)) {
-        HideControls(Dialog(), false, {IDC_TRIMMER_SIZE_TOP_BOTTOM_LABEL, IDC_TRIMMER_SIZE_TOP_BOTTOM, IDC_TRIMMER_SIZE_TOP_BOTTOM_SPIN, IDC_TRIMMER_SIZE_TOP_BOTTOM_RANGE});
+        HideControls(Dialog(), false,
+                     {IDC_TRIMMER_SIZE_TOP_BOTTOM_LABEL, IDC_TRIMMER_SIZE_TOP_BOTTOM, IDC_TRIMMER_SIZE_TOP_BOTTOM_SPIN,
+                      IDC_TRIMMER_SIZE_TOP_BOTTOM_RANGE});
     }
     PDLSvBsProc::ApplyHiddenControls();
 }

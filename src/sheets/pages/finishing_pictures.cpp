@@ -45,10 +45,17 @@ constexpr ByPattern<MaskedPicture> kFreeLandscape{{
     {IDB_MIXED_FREE_LANDSCAPE_3, IDB_MIXED_FREE_LANDSCAPE_3_MASK},
     {IDB_MIXED_FREE_LANDSCAPE_4, IDB_MIXED_FREE_LANDSCAPE_4_MASK},
 }};
-constexpr auto kLegalPortrait = WithMask({IDB_MIXED_LEGAL_PORTRAIT_1, IDB_MIXED_LEGAL_PORTRAIT_2, IDB_MIXED_LEGAL_PORTRAIT_3, IDB_MIXED_LEGAL_PORTRAIT_4}, IDB_MIXED_LEGAL_PORTRAIT_MASK);
-constexpr auto kLegalLandscape = WithMask({IDB_MIXED_LEGAL_LANDSCAPE_1, IDB_MIXED_LEGAL_LANDSCAPE_2, IDB_MIXED_LEGAL_LANDSCAPE_3, IDB_MIXED_LEGAL_LANDSCAPE_4}, IDB_MIXED_LEGAL_LANDSCAPE_MASK);
-constexpr auto kSideBySide = WithMask({IDB_MIXED_SIDE_BY_SIDE_1, IDB_MIXED_SIDE_BY_SIDE_2, IDB_MIXED_SIDE_BY_SIDE_3, IDB_MIXED_SIDE_BY_SIDE_4}, IDB_MIXED_SIDE_BY_SIDE_MASK);
-constexpr auto kStacked = WithMask({IDB_MIXED_STACKED_1, IDB_MIXED_STACKED_2, IDB_MIXED_STACKED_3, IDB_MIXED_STACKED_4}, IDB_MIXED_STACKED_MASK);
+constexpr auto kLegalPortrait = WithMask(
+    {IDB_MIXED_LEGAL_PORTRAIT_1, IDB_MIXED_LEGAL_PORTRAIT_2, IDB_MIXED_LEGAL_PORTRAIT_3, IDB_MIXED_LEGAL_PORTRAIT_4},
+    IDB_MIXED_LEGAL_PORTRAIT_MASK);
+constexpr auto kLegalLandscape = WithMask({IDB_MIXED_LEGAL_LANDSCAPE_1, IDB_MIXED_LEGAL_LANDSCAPE_2,
+                                           IDB_MIXED_LEGAL_LANDSCAPE_3, IDB_MIXED_LEGAL_LANDSCAPE_4},
+                                          IDB_MIXED_LEGAL_LANDSCAPE_MASK);
+constexpr auto kSideBySide =
+    WithMask({IDB_MIXED_SIDE_BY_SIDE_1, IDB_MIXED_SIDE_BY_SIDE_2, IDB_MIXED_SIDE_BY_SIDE_3, IDB_MIXED_SIDE_BY_SIDE_4},
+             IDB_MIXED_SIDE_BY_SIDE_MASK);
+constexpr auto kStacked = WithMask({IDB_MIXED_STACKED_1, IDB_MIXED_STACKED_2, IDB_MIXED_STACKED_3, IDB_MIXED_STACKED_4},
+                                   IDB_MIXED_STACKED_MASK);
 
 /// Which paper of its pair the job's own is. Letter and Legal are equally wide, and so have pictures of their own.
 enum class MixedRole { Smaller, Larger, LetterOrLegal };
@@ -67,7 +74,8 @@ MixedRole RoleOfOutputPaper(const FullDevmode& settings, bool internationalVaria
     return pair == MixedPaperSize::A4A5 ? MixedRole::Larger : MixedRole::Smaller;
 }
 
-std::pair<std::wstring, std::wstring> NamesOfPair(DriverContext& context, MixedPaperSize pair, bool internationalVariant) {
+std::pair<std::wstring, std::wstring> NamesOfPair(DriverContext& context, MixedPaperSize pair,
+                                                  bool internationalVariant) {
     const auto text = [&](UINT id) { return context.LoadResourceString(id); };
     switch (pair) {
         case MixedPaperSize::A3A4: return {L"A4", L"A3"};
@@ -87,13 +95,17 @@ std::optional<MaskedPicture> GetPrintSideImages(const FullDevmode& settings, Spo
     if (settings.job.pageLayout == PageLayout::Booklet) {
         const bool stitched = settings.layout.bookletFlags.Has(BookletFlag::CentreFoldStaple);
         if (spoolMode == SpoolMode::Disabled) {
-            return MaskedPicture{stitched ? UINT{IDB_STYLE_DEVICE_BOOKLET_STITCHED} : IDB_STYLE_DEVICE_BOOKLET, IDB_STYLE_DEVICE_BOOKLET_MASK};
+            return MaskedPicture{stitched ? UINT{IDB_STYLE_DEVICE_BOOKLET_STITCHED} : IDB_STYLE_DEVICE_BOOKLET,
+                                 IDB_STYLE_DEVICE_BOOKLET_MASK};
         }
         return MaskedPicture{stitched ? UINT{IDB_STYLE_BOOKLET_STITCHED} : IDB_STYLE_BOOKLET, IDB_STYLE_BOOKLET_MASK};
     }
-    if (!settings.job.printFlags.Has(PrintFlag::TwoSided)) return MaskedPicture{IDB_STYLE_ONE_SIDED, IDB_STYLE_ONE_SIDED_MASK};
-    if (IsLongEdge(settings.layout.bindingLocation)) return MaskedPicture{IDB_STYLE_LONG_EDGE, IDB_STYLE_LONG_EDGE_MASK};
-    if (IsShortEdge(settings.layout.bindingLocation)) return MaskedPicture{IDB_STYLE_SHORT_EDGE, IDB_STYLE_SHORT_EDGE_MASK};
+    if (!settings.job.printFlags.Has(PrintFlag::TwoSided))
+        return MaskedPicture{IDB_STYLE_ONE_SIDED, IDB_STYLE_ONE_SIDED_MASK};
+    if (IsLongEdge(settings.layout.bindingLocation))
+        return MaskedPicture{IDB_STYLE_LONG_EDGE, IDB_STYLE_LONG_EDGE_MASK};
+    if (IsShortEdge(settings.layout.bindingLocation))
+        return MaskedPicture{IDB_STYLE_SHORT_EDGE, IDB_STYLE_SHORT_EDGE_MASK};
     return std::nullopt;
 }
 
@@ -110,12 +122,16 @@ MaskedPicture GetMixedPaperImages(const FullDevmode& settings, ModelNumber model
 }
 
 MixedPaperTexts GetMixedPaperTexts(DriverContext& context, const FullDevmode& settings) {
-    constexpr ByPattern<UINT> kEdges{IDS_MIXED_EDGE_TOP, IDS_MIXED_EDGE_LEFT, IDS_MIXED_EDGE_BOTTOM, IDS_MIXED_EDGE_RIGHT};
+    constexpr ByPattern<UINT> kEdges{IDS_MIXED_EDGE_TOP, IDS_MIXED_EDGE_LEFT, IDS_MIXED_EDGE_BOTTOM,
+                                     IDS_MIXED_EDGE_RIGHT};
     constexpr ByPattern<UINT> kPatterns{IDS_PATTERN_1, IDS_PATTERN_2, IDS_PATTERN_3, IDS_PATTERN_4};
     const auto text = [&](UINT id) { return context.LoadResourceString(id); };
-    const auto binding = [&](const std::wstring& name) { return FormatText(text(IDS_FORMAT_MIXED_BINDING).c_str(), name.c_str()); };
+    const auto binding = [&](const std::wstring& name) {
+        return FormatText(text(IDS_FORMAT_MIXED_BINDING).c_str(), name.c_str());
+    };
     const size_t pattern = PatternIndex(settings);
-    if (TestModelFeature(context.GetModelNumber(), Feature::FreeMixedPaper)) return {L"", binding(text(kEdges[pattern]))};
+    if (TestModelFeature(context.GetModelNumber(), Feature::FreeMixedPaper))
+        return {L"", binding(text(kEdges[pattern]))};
 
     const bool international = MatchesVariantString(context, Variant::International);
     const auto [smaller, larger] = NamesOfPair(context, settings.model.output.mixedPaperSize, international);

@@ -41,7 +41,8 @@ bool PageSetupProc::OnInitDialog() {
     PDLSvBsProc::OnInitDialog();
     if (CmSvConflict* manager = GetItemManager()) {
         for (const int list : {IDC_PAGE_SIZE, IDC_OUTPUT_SIZE}) {
-            AddListTooltip(list, [=, this](int entry) { return PaperSizeTooltipText(*manager, Dialog(), list, entry); });
+            AddListTooltip(list,
+                           [=, this](int entry) { return PaperSizeTooltipText(*manager, Dialog(), list, entry); });
         }
     }
     SetDlgItemTextW(Dialog(), IDC_SCALING_RATIO_LABEL, Context().LoadResourceString(IDS_SCALING_RATIO_LABEL).c_str());
@@ -63,7 +64,8 @@ bool PageSetupProc::OnKillActive() {
 bool PageSetupProc::OnCommand(const Command& command) {
     if (IsOneOf(command.id, {IDC_ADD_PROFILE, IDC_VIEW_SETTINGS}) && !CheckNumericFields()) return false;
     if (command.id == IDC_CUSTOM_PAPER) return EditCustomPapers();
-    if (IsOneOf(command.id, {IDC_PAGE_SIZE, IDC_OUTPUT_SIZE}) && command.code == CBN_SELCHANGE) return OnPaperChosen(command);
+    if (IsOneOf(command.id, {IDC_PAGE_SIZE, IDC_OUTPUT_SIZE}) && command.code == CBN_SELCHANGE)
+        return OnPaperChosen(command);
     return PDLSvBsProc::OnCommand(command);
 }
 
@@ -82,7 +84,8 @@ bool PageSetupProc::OnPaperChosen(const Command& command) {
     if (!page || !output || !CoreData() || (command.id == IDC_PAGE_SIZE && output->CurrentValue() != 0)) return changed;
     const PaperId chosen = (command.id == IDC_PAGE_SIZE ? page : output)->CurrentValue<PaperId>();
     if (const PaperListRow* paper = FindPaper(Context().Core().GetPaperList(), chosen)) {
-        for (const MessageId message : CheckCustomPaperSize(Context().GetModelNumber(), CoreData()->options, *paper)) ShowMessage(message);
+        for (const MessageId message : CheckCustomPaperSize(Context().GetModelNumber(), CoreData()->options, *paper))
+            ShowMessage(message);
     }
     return changed;
 }
@@ -109,7 +112,8 @@ bool PageSetupProc::CheckNumericFields() {
         return false;
     };
     return check(ItemId::Copies, IDC_COPIES, 1, description->features.maxCopies, MessageId::CopiesOutOfRange) &&
-           check(ItemId::ScalingRatio, IDC_SCALING_RATIO, kMinScalePercent, kMaxScalePercent, MessageId::ScalingOutOfRange);
+           check(ItemId::ScalingRatio, IDC_SCALING_RATIO, kMinScalePercent, kMaxScalePercent,
+                 MessageId::ScalingOutOfRange);
 }
 
 }  // namespace vms

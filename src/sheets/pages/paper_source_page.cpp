@@ -41,10 +41,8 @@ using enum PaperSelection;
 using enum ViewMode;
 
 constexpr SubDialogButton kSubDialogs[] = {
-    {IDC_INSERTING_SHEET, DialogKind::InsertingSheet},
-    {IDC_TAB_POSITION, DialogKind::TabPosition},
-    {IDC_FRONT_AND_BACK_COVER, DialogKind::FrontAndBackCover},
-    {IDC_PAPER_TYPE_BUTTON, DialogKind::PaperType},
+    {IDC_INSERTING_SHEET, DialogKind::InsertingSheet},         {IDC_TAB_POSITION, DialogKind::TabPosition},
+    {IDC_FRONT_AND_BACK_COVER, DialogKind::FrontAndBackCover}, {IDC_PAPER_TYPE_BUTTON, DialogKind::PaperType},
     {IDC_POPUP_PREVIEW, DialogKind::PopupDevicePreview},
 };
 
@@ -90,7 +88,8 @@ MediaPlace PlaceOf(ViewMode pages) {
 }
 
 ViewMode ViewModeOfSheetView(std::uint16_t command) {
-    constexpr ViewMode kViews[] = {FirstPageSource, SecondPageSource, OtherPagesSource, LastPageSource, CoverSource, OtherPagesSource, TransparencySource, InterleafSource};
+    constexpr ViewMode kViews[] = {FirstPageSource, SecondPageSource, OtherPagesSource,   LastPageSource,
+                                   CoverSource,     OtherPagesSource, TransparencySource, InterleafSource};
     constexpr size_t kFirstCommand = 25625;
     return command - kFirstCommand < std::size(kViews) ? kViews[command - kFirstCommand] : OtherPagesSource;
 }
@@ -108,12 +107,14 @@ bool PaperSourceProc::OnInitDialog() {
     if (Has(Feature::MediaLibrary)) {
         mediaTooltip_.emplace(Context(), Dialog());
         for (const MediaRow& row : kRows) {
-            mediaTooltip_->AddEntry({TooltipKind::Plain, row.name, 0, [this, &row](int) { return DlgItemText(Dialog(), row.name); }});
+            mediaTooltip_->AddEntry(
+                {TooltipKind::Plain, row.name, 0, [this, &row](int) { return DlgItemText(Dialog(), row.name); }});
         }
         RefreshMediaGroups();
     }
     if (!User().UsesStandardTexts()) {
-        SetDlgItemTextW(Dialog(), IDC_INTERLEAF_PRINT, Context().LoadResourceString(IDS_INTERLEAF_PRINT_LABEL_2).c_str());
+        SetDlgItemTextW(Dialog(), IDC_INTERLEAF_PRINT,
+                        Context().LoadResourceString(IDS_INTERLEAF_PRINT_LABEL_2).c_str());
         for (const int label : {IDC_INTERLEAF_LABEL, IDC_INTERLEAF_TYPE_LABEL}) {
             SetDlgItemTextW(Dialog(), label, Context().LoadResourceString(IDS_INTERLEAF_LABEL_2).c_str());
         }
@@ -134,7 +135,8 @@ bool PaperSourceProc::OnSetActive() {
 // Every model has the items of these buttons.
 void PaperSourceProc::ApplyHiddenControls() {
     const DeviceDescription* description = Context().GetDeviceDescription();
-    if (!description || !IsPresent(description->features.inserterState)) HideControls(Dialog(), false, {IDC_PAPER_INSERTER, IDC_PAPER_INSERTER_ICON});
+    if (!description || !IsPresent(description->features.inserterState))
+        HideControls(Dialog(), false, {IDC_PAPER_INSERTER, IDC_PAPER_INSERTER_ICON});
     if (!description || !HasTabMedia(*description)) ShowDlgItem(Dialog(), IDC_TAB_POSITION, false);
     if (!Has(Feature::Covers)) ShowDlgItem(Dialog(), IDC_FRONT_AND_BACK_COVER, false);
     PDLSvBsProc::ApplyHiddenControls();
@@ -165,7 +167,8 @@ bool PaperSourceProc::OnCommand(const Command& command) {
     if (mediaTooltip_) mediaTooltip_->Hide();
     if (IsOneOf(command.id, {IDC_PAPER_METHOD_SOURCE, IDC_PAPER_METHOD_TYPE})) PreparePaperMethod(command.id);
     if (command.id == IDC_PROFILE) Preview().ShowSourceOf(OtherPagesSource);
-    if (PdlData* data = User().GetPdlDataList(); data && IsOneOf(command.id, {IDC_TAB_POSITION, IDC_INSERTING_SHEET, IDC_FRONT_AND_BACK_COVER})) {
+    if (PdlData* data = User().GetPdlDataList();
+        data && IsOneOf(command.id, {IDC_TAB_POSITION, IDC_INSERTING_SHEET, IDC_FRONT_AND_BACK_COVER})) {
         data->openedFromExceptions = false;
     }
 
@@ -183,7 +186,8 @@ bool PaperSourceProc::OnCommand(const Command& command) {
 
 bool PaperSourceProc::OnDefaults(const Command& command) {
     const bool changed = PDLSvBsProc::OnCommand(command);
-    if (const FullDevmode* defaults = Context().GetDevmode(DevmodeKind::DriverDefault); defaults && !Has(Feature::SelectByPaperType)) {
+    if (const FullDevmode* defaults = Context().GetDevmode(DevmodeKind::DriverDefault);
+        defaults && !Has(Feature::SelectByPaperType)) {
         const PaperId paper = Settings().job.outputSize.code;
         MediaType media = defaults->paperSource.mediaType;
         if (IsPostcardPaper(paper)) {
@@ -216,7 +220,8 @@ void PaperSourceProc::PreparePaperMethod(int button) {
     CheckRadioButton(Dialog(), IDC_PAPER_METHOD_SOURCE, IDC_PAPER_METHOD_TYPE, button);
     // A radio button reports a click again when the focus returns to it from the message.
     const bool switches = byType && !Settings().model.source.flags.Has(SourceFlag::SelectByType);
-    if (switches && !CheckPaperSourcePageSettings(Context(), Settings())) ShowMessage(MessageId::MediaUnavailableForPaper);
+    if (switches && !CheckPaperSourcePageSettings(Context(), Settings()))
+        ShowMessage(MessageId::MediaUnavailableForPaper);
 }
 
 // The focus goes to the source that the user last looked at in the pop-up preview.
@@ -249,10 +254,13 @@ bool PaperSourceProc::ChooseMedia(const MediaRow& row) {
     FullDevmode& settings = Settings();
     const MediaSelection chosen = settings.model.source.*place.media;
     const OutputPart& output = settings.model.output;
-    const PaperId paper = output.flags.Has(OutputFlag::PerfectBinding) ? output.bodyPaper : settings.job.outputSize.code;
-    if (!configuration->IsMediaUsableInSource(chosen.libraryId, chosen.media, paper)) ShowMessage(MessageId::MediaUnavailableForPaper);
+    const PaperId paper =
+        output.flags.Has(OutputFlag::PerfectBinding) ? output.bodyPaper : settings.job.outputSize.code;
+    if (!configuration->IsMediaUsableInSource(chosen.libraryId, chosen.media, paper))
+        ShowMessage(MessageId::MediaUnavailableForPaper);
     if (std::exchange(data->mediaChangedSettings, false)) ShowMessage(MessageId::MediaChangedSettings);
-    if (std::exchange(data->customMediaChosen, false) && row.selection != Transparency && LooksLikeTabMedia(true, chosen.media, chosen.libraryId)) {
+    if (std::exchange(data->customMediaChosen, false) && row.selection != Transparency &&
+        LooksLikeTabMedia(true, chosen.media, chosen.libraryId)) {
         ShowMessage(MessageId::TabPaperResetsLayout);
         settings.job.pageLayout = PageLayout::Normal;
     }
@@ -269,7 +277,9 @@ void PaperSourceProc::RefreshMediaGroups() {
 
     for (const MediaRow& row : kRows) {
         const bool shown = byType && row.selection == selection;
-        if (shown) SetDlgItemTextW(Dialog(), row.name, GetMediaTypeName(Context(), source.*PlaceOf(row.pages).media).name.c_str());
+        if (shown)
+            SetDlgItemTextW(Dialog(), row.name,
+                            GetMediaTypeName(Context(), source.*PlaceOf(row.pages).media).name.c_str());
         for (const int id : {row.label, row.name, row.button}) ShowDlgItem(Dialog(), id, shown);
         if (shown && IsLocked() && selection != Transparency) {
             DisableControls(Dialog(), false, {row.label, row.name});
@@ -281,12 +291,14 @@ void PaperSourceProc::RefreshMediaGroups() {
 // Only a few media will do between transparencies, and the printer may no longer have the one that was chosen.
 void PaperSourceProc::RepairInterleafMedia() {
     MediaSelection& interleaf = Settings().model.source.interleaf;
-    if (!CoreData() || IsMediaAllowed(GetAvailableMedia(Context(), Settings()), interleaf.media, interleaf.libraryId)) return;
+    if (!CoreData() || IsMediaAllowed(GetAvailableMedia(Context(), Settings()), interleaf.media, interleaf.libraryId))
+        return;
 
     interleaf = LookupTrayMediaType(Context());
     const auto suitable = GetModelOptionTable(Context().GetModelNumber(), MediaListKind::Interleaf);
     if (std::ranges::count(suitable, interleaf.media) == 0) {
-        const auto found = std::ranges::find_if(suitable, [&](MediaType media) { return IsMediaAllowed(CoreData()->options.availableMedia, media); });
+        const auto found = std::ranges::find_if(
+            suitable, [&](MediaType media) { return IsMediaAllowed(CoreData()->options.availableMedia, media); });
         if (found != suitable.end()) interleaf = {kStandardMedia, *found};
     }
     if (CmSvConflict* manager = GetItemManager()) manager->ReinitializeGroup(nullptr, GroupId::Finishing);

@@ -78,7 +78,8 @@ void KeepDestinationAndOwner(const DriverContext& context, const FullDevmode& wo
 
 /// The list's one user-defined paper takes the size that the settings brought along.
 void UpdateCustomPaperRow(DriverContext& context, const FullDevmode& settings) {
-    const PaperRecord& paper = settings.job.pageSize.id == PaperId::Custom ? settings.job.pageSize : settings.job.outputSize;
+    const PaperRecord& paper =
+        settings.job.pageSize.id == PaperId::Custom ? settings.job.pageSize : settings.job.outputSize;
     const auto papers = context.Core().GetPaperList();
     const auto row = std::ranges::find(papers, PaperId::Custom, &PaperListRow::paperId);
     if (paper.id != PaperId::Custom || row == papers.end()) return;
@@ -88,7 +89,8 @@ void UpdateCustomPaperRow(DriverContext& context, const FullDevmode& settings) {
     row->area = {};
     if (const auto& sizes = context.GetDeviceDescription()->features.customSizes; !sizes.empty()) {
         const DeviceMargins& margins = sizes.front().margins;
-        row->area = {static_cast<LONG>(margins.left), static_cast<LONG>(margins.top), row->width - static_cast<LONG>(margins.right), row->length - static_cast<LONG>(margins.bottom)};
+        row->area = {static_cast<LONG>(margins.left), static_cast<LONG>(margins.top),
+                     row->width - static_cast<LONG>(margins.right), row->length - static_cast<LONG>(margins.bottom)};
     }
 }
 

@@ -60,8 +60,20 @@ constexpr TrayRule kTrayRules[] = {
     {kOffice, Finisher::InnerTray, Finisher::CopyTray, kNone, kInnerTrays, {CRight}, Unless::StapleOrShift},
     {kOffice, Finisher::InnerFinisher, Finisher::OptionTray, Finisher::CopyTray, kInnerTrays},
     {kOffice, Finisher::InnerFinisher, kNone, {Finisher::OptionTray, Finisher::CopyTray}, {Auto}},
-    {kOffice, Finisher::InnerFinisher, {Finisher::OptionTray, Finisher::CopyTray}, kNone, kInnerTrays, {CRight}, Unless::StapleOrShift},
-    {kOffice, Finisher::InnerFinisher, Finisher::CopyTray, Finisher::OptionTray, {Auto, AInner}, {BRight}, Unless::StapleOrShift},
+    {kOffice,
+     Finisher::InnerFinisher,
+     {Finisher::OptionTray, Finisher::CopyTray},
+     kNone,
+     kInnerTrays,
+     {CRight},
+     Unless::StapleOrShift},
+    {kOffice,
+     Finisher::InnerFinisher,
+     Finisher::CopyTray,
+     Finisher::OptionTray,
+     {Auto, AInner},
+     {BRight},
+     Unless::StapleOrShift},
     {kLargeOffice, kFirst, kNone, kNone, {Auto, AUpper, BLower}, {CInner}, Unless::Staple},
     {kOffice, Finisher::CopyTray, kNone, kAnyUnit.Without(Finisher::CopyTray), {Auto, BRight, AInner}},
 
@@ -81,7 +93,8 @@ bool IsWithin(Unless limit, const FullDevmode& settings) {
         case Unless::Staple: return !staple;
         case Unless::StapleOrPunch: return !staple && !punch;
         // The professional puncher stands before the stacker.
-        case Unless::StapleOrPlainPunch: return !staple && (!punch || settings.model.output.punch == PunchKind::MultiHole);
+        case Unless::StapleOrPlainPunch:
+            return !staple && (!punch || settings.model.output.punch == PunchKind::MultiHole);
         case Unless::StapleOrShift: return !staple && !shift;
         case Unless::Shift: return !shift;
     }
@@ -108,8 +121,10 @@ bool IsOutputTrayPossible(ModelNumber model, const PsOptionBlock& options, const
         return false;
     }
     for (const TrayRule& rule : kTrayRules) {
-        if (!rule.models.Has(model) || !units.HasAny(rule.anyOf) || !units.Has(rule.with) || units.HasAny(rule.without)) continue;
-        if (!IsOneOf(tray, rule.trays) && !(IsOneOf(tray, rule.limitedTrays) && IsWithin(rule.limit, settings))) return false;
+        if (!rule.models.Has(model) || !units.HasAny(rule.anyOf) || !units.Has(rule.with) || units.HasAny(rule.without))
+            continue;
+        if (!IsOneOf(tray, rule.trays) && !(IsOneOf(tray, rule.limitedTrays) && IsWithin(rule.limit, settings)))
+            return false;
     }
     return true;
 }

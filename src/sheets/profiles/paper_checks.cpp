@@ -39,7 +39,9 @@ bool IsBindingSourceFitted(DriverContext& context, const PsOptionBlock& options,
 bool FormSuits(DriverContext& context, PaperId paper, PaperKind use) {
     if (!IsFormPaper(paper)) return true;
     const PaperListRow* form = FindPaper(context.Core().GetPaperList(), paper);
-    return form && IsSizeInPaperKindRange(context.GetModelNumber(), {static_cast<std::uint32_t>(form->width), static_cast<std::uint32_t>(form->length)}, use);
+    return form && IsSizeInPaperKindRange(
+                       context.GetModelNumber(),
+                       {static_cast<std::uint32_t>(form->width), static_cast<std::uint32_t>(form->length)}, use);
 }
 
 /// The paper that the job is printed on. A page too large for any printer is reduced to the largest of its series.
@@ -61,7 +63,8 @@ ModelNumber InserterModel(ModelNumber model) {
 bool CoverSourceTakes(DriverContext& context, BinId source, PaperId paper) {
     const DeviceDescription& description = *context.GetDeviceDescription();
     const PsOptionBlock& options = GetWorkingCoreData(context)->options;
-    if (IsInserterSource(source)) return InserterListsPaper(InserterModel(description.ModelNumber()), source, paper, false);
+    if (IsInserterSource(source))
+        return InserterListsPaper(InserterModel(description.ModelNumber()), source, paper, false);
     if (!FindBin(context, source)) return false;
     if (SourceTakesPaper(description, options, source, paper, {}, false)) return true;
 
@@ -77,7 +80,8 @@ bool IsPerfectBindingPossible(DriverContext& context, const FullDevmode& profile
 
     const PsOptionBlock& options = GetWorkingCoreData(context)->options;
     if (!TestModelFeature(context.GetModelNumber(), Feature::PerfectBinder) ||
-        !options.finishers.Has(Finisher::PerfectBinder) || !IsBindingSourceFitted(context, options, binding.coverSource) ||
+        !options.finishers.Has(Finisher::PerfectBinder) ||
+        !IsBindingSourceFitted(context, options, binding.coverSource) ||
         working.job.operation.Has(JobOperation::Foliamixer)) {
         return false;
     }
@@ -102,12 +106,16 @@ bool CheckCoverSources(DriverContext& context, const FullDevmode& profile, const
     if (!paper || !covers.sheets.HasAny(kCoverFlags)) return false;
 
     PaperId kind = paper->kind;
-    if (working.job.pageLayout == PageLayout::Booklet && GetWorkingCoreData(context)->header.spoolMode == SpoolMode::Disabled) {
+    if (working.job.pageLayout == PageLayout::Booklet &&
+        GetWorkingCoreData(context)->header.spoolMode == SpoolMode::Disabled) {
         kind = GetDoubledPaper(kind, MatchesVariantString(context, Variant::International));
     }
-    const bool longPaper = kind == PaperId::Custom && static_cast<std::uint32_t>(paper->length) >= GetCustomPaperLimits(context.GetModelNumber()).longPaperLength;
+    const bool longPaper =
+        kind == PaperId::Custom &&
+        static_cast<std::uint32_t>(paper->length) >= GetCustomPaperLimits(context.GetModelNumber()).longPaperLength;
     const auto suits = [&](SheetFlag cover, BinId source) {
-        return !covers.sheets.Has(cover) || (CoverSourceTakes(context, source, kind) && (!longPaper || source == BinId::Manual));
+        return !covers.sheets.Has(cover) ||
+               (CoverSourceTakes(context, source, kind) && (!longPaper || source == BinId::Manual));
     };
     return suits(SheetFlag::FrontCover, covers.frontCoverSource) && suits(SheetFlag::BackCover, covers.backCoverSource);
 }

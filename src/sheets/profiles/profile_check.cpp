@@ -25,9 +25,16 @@ class ProfileCheck {
 public:
     ProfileCheck(DriverContext& context, const DeviceDescription& description, const CoreDataRecord& coreData,
                  FullDevmode& profile, const FullDevmode& working)
-        : context_(context), description_(description), options_(coreData.options), profile_(profile), working_(working),
-          output_(profile.model.output), finishing_(description, coreData, profile), model_(description.ModelNumber()),
-          operation_(working.job.operation), spoolsInPrinter_(coreData.header.spoolMode == SpoolMode::Disabled) {}
+        : context_(context),
+          description_(description),
+          options_(coreData.options),
+          profile_(profile),
+          working_(working),
+          output_(profile.model.output),
+          finishing_(description, coreData, profile),
+          model_(description.ModelNumber()),
+          operation_(working.job.operation),
+          spoolsInPrinter_(coreData.header.spoolMode == SpoolMode::Disabled) {}
 
     std::vector<MessageId> Run();
 
@@ -95,14 +102,16 @@ std::vector<MessageId> ProfileCheck::Run() {
         IsPerfectBindingPossible(context_, profile_, working_),
         RepairBookletProcess(),
         !source.flags.Has(SourceFlag::SelectByType) || CheckMediaAvailability(context_, profile_, working_),
-        !IsStandardTabMedia(model_, source.otherPages.media, source.otherPages.libraryId) || CanOutputTabs(model_, options_),
+        !IsStandardTabMedia(model_, source.otherPages.media, source.otherPages.libraryId) ||
+            CanOutputTabs(model_, options_),
         ModelHasFunctions(),
         SecureWatermarkIsPossible(),
     };
 
     std::vector<MessageId> messages;
     const bool held = operation_.Has(JobOperation::Hold);
-    if (output_.flags.Has(OutputFlag::SecureWatermark) && held && Has(Feature::SecureWatermarkAltText) && SecureWatermarkIsPossible()) {
+    if (output_.flags.Has(OutputFlag::SecureWatermark) && held && Has(Feature::SecureWatermarkAltText) &&
+        SecureWatermarkIsPossible()) {
         messages.push_back(MessageId::ProfileHoldUnavailable);
     }
     if (!std::ranges::all_of(answers, std::identity()) || !std::ranges::all_of(printerAnswers, std::identity())) {
@@ -137,7 +146,8 @@ bool ProfileCheck::FinisherCan() const {
     }
     const bool folds = Finishes(ZFold) || output_.finishing.HasAny(kSheetFoldFlags);
     // The built-in profiles ask for a shift whether or not there is a finisher.
-    const bool shifts = output_.flags.Has(OutputFlag::Shift) && !profile_.job.generalFlags.Has(GeneralFlag::BuiltInProfile);
+    const bool shifts =
+        output_.flags.Has(OutputFlag::Shift) && !profile_.job.generalFlags.Has(GeneralFlag::BuiltInProfile);
     return (!Finishes(Group) || finishing_.CanGroup()) && (!Finishes(Rotate) || finishing_.CanRotate()) &&
            (!Finishes(Punch) || finishing_.CanPunch()) && (!Finishes(Staple) || finishing_.CanStaple()) &&
            (!folds || finishing_.CanZFold()) && (!output_.flags.Has(OutputFlag::CFold) || finishing_.CanCFold()) &&
@@ -149,11 +159,12 @@ bool ProfileCheck::FinishingFitsPaper() const {
     using enum FinisherFlag;
     const bool bindsFoldedSheets = Finishes(ZFold) && (Finishes(Staple) || Finishes(Punch));
     if (bindsFoldedSheets && IsModel(model_, "1001-1002") && options_.finishers.HasAny(Finisher::AnyFirstFamily) &&
-        !output_.mixedPaper.Has(MixedPaperFlag::On) && IsOneOf(OutputPaper(), {PaperId::Letter, PaperId::Legal, PaperId::A4})) {
+        !output_.mixedPaper.Has(MixedPaperFlag::On) &&
+        IsOneOf(OutputPaper(), {PaperId::Letter, PaperId::Legal, PaperId::A4})) {
         return false;
     }
-    return !(Has(Feature::NoStaplePunchOnExecutive) && OutputPaper() == PaperId::Executive && Finishes({Staple, Punch}) &&
-             IsShortEdge(profile_.layout.bindingLocation));
+    return !(Has(Feature::NoStaplePunchOnExecutive) && OutputPaper() == PaperId::Executive &&
+             Finishes({Staple, Punch}) && IsShortEdge(profile_.layout.bindingLocation));
 }
 
 bool ProfileCheck::SidesArePossible() const {
@@ -194,7 +205,8 @@ bool ProfileCheck::SuitsSpooling() {
     const bool stamps = profile_.watermark.flags.Has(WatermarkFlag::On);
     profile_.watermark.flags.Clear(WatermarkFlag::On);
     return !stamps && profile_.job.pageLayout != PageLayout::Poster && !output_.flags.Has(OutputFlag::FixingBoost) &&
-           !IsOneOf(profile_.paperSource.selection, {PaperSelection::FirstLast, PaperSelection::FirstSecondLast, PaperSelection::InsertSheet}) &&
+           !IsOneOf(profile_.paperSource.selection,
+                    {PaperSelection::FirstLast, PaperSelection::FirstSecondLast, PaperSelection::InsertSheet}) &&
            !(Has(Feature::NoGutterWhenSpooled) && profile_.layout.bindingMarginMm != 0);
 }
 
@@ -211,20 +223,23 @@ bool ProfileCheck::InsertedSheetsArePossible() const {
 
     const SourcePart& source = profile_.model.source;
     const int lastPage = Has(Feature::InsertSourcePerPage) ? 9999 : 999;
-    const auto insertions = std::span(source.insertions).first(std::clamp<int>(source.insertionCount, 0, kMaxInsertions));
+    const auto insertions =
+        std::span(source.insertions).first(std::clamp<int>(source.insertionCount, 0, kMaxInsertions));
     return std::ranges::all_of(insertions, [&](const Insertion& insertion) { return insertion.page <= lastPage; });
 }
 
 bool ProfileCheck::CoversArePossible() const {
     if (!profile_.model.source.sheets.HasAny(kCoverFlags)) return true;
-    return Has(Feature::Covers) && (Has(Feature::CoversUnrestricted) || MatchesVariantString(context_, Variant::International)) &&
+    return Has(Feature::Covers) &&
+           (Has(Feature::CoversUnrestricted) || MatchesVariantString(context_, Variant::International)) &&
            CheckCoverSources(context_, profile_, working_);
 }
 
 bool ProfileCheck::InserterIsFitted() const {
     // The first inserters counted as the tenth cassette.
     const SourcePart& source = profile_.model.source;
-    if (!options_.finishers.Has(Finisher::InsertionUnit) && IsOneOf(BinId::Cassette10, {source.frontCoverSource, source.backCoverSource})) {
+    if (!options_.finishers.Has(Finisher::InsertionUnit) &&
+        IsOneOf(BinId::Cassette10, {source.frontCoverSource, source.backCoverSource})) {
         return false;
     }
     return !profile_.paperSource.flags.Has(PaperSourceFlag::Inserter) || finishing_.CanTakeCoverFromInserter();
@@ -237,35 +252,42 @@ bool ProfileCheck::SourcesAreFitted() const {
     switch (sources.selection) {
         case PaperSelection::AllPages: return feeds(mainSource);
         case PaperSelection::FirstLast: return feeds(sources.firstPageBin) && feeds(sources.lastPageBin);
-        case PaperSelection::FirstSecondLast: return feeds(sources.firstPageBin) && feeds(sources.secondPageBin) && feeds(sources.lastPageBin);
-        case PaperSelection::Transparency: return profile_.model.source.flags.Has(SourceFlag::SelectByType) || feeds(sources.interleafBin);
+        case PaperSelection::FirstSecondLast:
+            return feeds(sources.firstPageBin) && feeds(sources.secondPageBin) && feeds(sources.lastPageBin);
+        case PaperSelection::Transparency:
+            return profile_.model.source.flags.Has(SourceFlag::SelectByType) || feeds(sources.interleafBin);
         case PaperSelection::AddCover: return feeds(sources.firstPageBin) && feeds(mainSource);
         default: return true;
     }
 }
 
 bool ProfileCheck::SuitsJobOperation() const {
-    if (operation_.Has(JobOperation::Foliamixer) && IsOneOf(profile_.overlay.mode, {OverlayMode::CreateForm, OverlayMode::UseForm})) {
+    if (operation_.Has(JobOperation::Foliamixer) &&
+        IsOneOf(profile_.overlay.mode, {OverlayMode::CreateForm, OverlayMode::UseForm})) {
         return false;
     }
 
     const bool stored = operation_ == JobOperation::Store;
     if (stored && Finishes({FinisherFlag::Staple, FinisherFlag::Group})) return false;
     constexpr FunctionVersion kHoldsSubsets{0x301};
-    const bool heldWhole = operation_ == JobOperation::Hold && IsModel(model_, "1001") && options_.version < kHoldsSubsets;
-    if ((stored || heldWhole) && Finishes(FinisherFlag::Staple) && profile_.model.jobOptions.subsetPages[0] != 0) return false;
+    const bool heldWhole =
+        operation_ == JobOperation::Hold && IsModel(model_, "1001") && options_.version < kHoldsSubsets;
+    if ((stored || heldWhole) && Finishes(FinisherFlag::Staple) && profile_.model.jobOptions.subsetPages[0] != 0)
+        return false;
 
     if (!profile_.layout.bookletFlags.Has(BookletFlag::PlainJobOnly)) return true;
     const JobAccountMode account = profile_.model.account.mode;
-    const bool accounted = account == JobAccountMode::FromJob ||
-                           (account == JobAccountMode::FromPrinter && options_.options.Has(DeviceOption::DepartmentManagement));
+    const bool accounted =
+        account == JobAccountMode::FromJob ||
+        (account == JobAccountMode::FromPrinter && options_.options.Has(DeviceOption::DepartmentManagement));
     return !accounted && !operation_.HasAny({JobOperation::Hold, JobOperation::Secured}) &&
            !(operation_.Has(JobOperation::Store) && options_.options.Has(DeviceOption::AskBoxNumber));
 }
 
 bool ProfileCheck::RepairBookletProcess() {
     if (!IsBooklet()) return true;
-    if (spoolsInPrinter_ && !output_.flags.Has(OutputFlag::BookletInDevice) && !output_.finishing.Has(FinishingFlag::BookletInApplication)) {
+    if (spoolsInPrinter_ && !output_.flags.Has(OutputFlag::BookletInDevice) &&
+        !output_.finishing.Has(FinishingFlag::BookletInApplication)) {
         output_.flags.Set(OutputFlag::BookletInDevice);
         return false;
     }
@@ -286,8 +308,8 @@ bool ProfileCheck::SecureWatermarkIsPossible() const {
     if (!output_.flags.Has(OutputFlag::SecureWatermark)) return true;
     const bool barredWhenHeld = Has(Feature::SecureWatermarkAltText) && Has(Feature::SecureWatermarkOnlyWhenHeld);
     return Has(Feature::SecureWatermark) && options_.options.Has(DeviceOption::SecureWatermark) &&
-           !(IsBooklet() && output_.flags.Has(OutputFlag::BookletInDevice)) && !output_.flags.Has(OutputFlag::PerfectBinding) &&
-           !(barredWhenHeld && operation_.Has(JobOperation::Hold));
+           !(IsBooklet() && output_.flags.Has(OutputFlag::BookletInDevice)) &&
+           !output_.flags.Has(OutputFlag::PerfectBinding) && !(barredWhenHeld && operation_.Has(JobOperation::Hold));
 }
 
 void ProfileCheck::MarkMixedPaperSide() {
@@ -330,7 +352,8 @@ void ProfileCheck::MatchMediaToPaper() {
                IsModel(model_, "1016, 1028, 1031-1032, 1056-1057") && profile_.pub.dmDefaultSource != DMBIN_MANUAL) {
         use(GetFallbackMedia(model_));
     }
-    if (!commonSize && media() == MediaType::CoatedOneSide4 && IsModel(model_, "1049-1050")) use(GetFallbackMedia(model_));
+    if (!commonSize && media() == MediaType::CoatedOneSide4 && IsModel(model_, "1049-1050"))
+        use(GetFallbackMedia(model_));
 }
 
 }  // namespace

@@ -23,20 +23,23 @@ std::wstring ImposedProfileName(const DriverContext& context) {
     if (records && records->HasRecord(ConfigRecordId::CurrentProfileName)) {
         return records->ReadText(ConfigRecordId::CurrentProfileName).substr(0, kMaxProfileNameLength);
     }
-    return SpoolGetPrinterDataStringOrDefault(context.GetPrinterHandle(), kCurrentProfileName, DefaultProfileName(context),
-                                              kMaxProfileNameLength, PseudoSlot::CurrentProfileName);
+    return SpoolGetPrinterDataStringOrDefault(context.GetPrinterHandle(), kCurrentProfileName,
+                                              DefaultProfileName(context), kMaxProfileNameLength,
+                                              PseudoSlot::CurrentProfileName);
 }
 
 }  // namespace
 
 std::vector<ProfileRecord> ListOfferedProfiles(UserData& user, Profile& store) {
     std::vector<ProfileRecord> profiles;
-    if (const ProfileRecord* configured = store.ListsConfiguredProfiles() ? nullptr : store.GetConfiguredDefaultProfile()) {
+    if (const ProfileRecord* configured =
+            store.ListsConfiguredProfiles() ? nullptr : store.GetConfiguredDefaultProfile()) {
         profiles.push_back(*configured);
     }
     const bool sharedOnly = user.GetPermission() == Permission::SelectOnly;
-    std::ranges::copy_if(store.GetNodeList(), std::back_inserter(profiles),
-                         [&](const ProfileRecord& profile) { return !sharedOnly || profile.kind != ProfileKind::PerUser; });
+    std::ranges::copy_if(store.GetNodeList(), std::back_inserter(profiles), [&](const ProfileRecord& profile) {
+        return !sharedOnly || profile.kind != ProfileKind::PerUser;
+    });
     return profiles;
 }
 
@@ -58,7 +61,8 @@ int ChooseCurrentProfile(UserData& user, std::span<const ProfileRecord> profiles
     flags.Clear(GeneralFlag::PrinterProfile);
     flags.Set({GeneralFlag::BuiltInProfile, GeneralFlag::ProfileModified});
     const std::wstring defaultName = DefaultProfileName(context);
-    const auto found = std::ranges::find_if(profiles, [&](const ProfileRecord& profile) { return IsSameProfileName(profile.name, defaultName); });
+    const auto found = std::ranges::find_if(
+        profiles, [&](const ProfileRecord& profile) { return IsSameProfileName(profile.name, defaultName); });
     const bool useFirst = found == profiles.end() && !profiles.empty();
     CopyText(settings.profile.name, useFirst ? profiles.front().name : defaultName);
     if (profiles.empty()) return -1;
