@@ -1,12 +1,18 @@
 #include "dialogs/dialog_classes.h"
 
+#include "dialogs/profiles/profile_dialogs.h"
 #include "sheets/framework/dialog_proc.h"
 
 namespace vms {
 namespace {
 
 // A kind that is not listed only shows the items of its group.
-constexpr std::initializer_list<DialogClass> kDialogClasses = {};
+constexpr std::initializer_list<DialogClass> kDialogClasses = {
+    {DialogKind::AddProfile, MakeAddProfileDialog},
+    {DialogKind::EditProfile, MakeEditProfileDialog},
+    {DialogKind::PrinterProfiles, MakePrinterProfilesPage},
+    {DialogKind::ProfileAttributes, MakeProfileAttributesPage},
+};
 
 }  // namespace
 

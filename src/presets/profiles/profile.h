@@ -40,6 +40,8 @@ public:
     const ProfileRecord* GetConfiguredDefaultProfile();
     /// From version 3 of the configuration (0x30000), configured profiles are in the list like any other.
     bool ListsConfiguredProfiles() const;
+    /// Whether the listed profiles of that kind come with the driver or its configuration, and so cannot be changed.
+    bool IsSupplied(ProfileKind kind) const;
     /// The table of ProfileKind::PerUser, or the shared one, as it is stored.
     std::optional<ProfileTable> ReadTable(ProfileKind place) const;
     /// From wherever profiles of that kind are kept.
@@ -79,6 +81,8 @@ public:
     bool SaveProfileBlob(const ProfileTable& order);
     /// Forgets the builder's profiles, and starts again from those of the driver or its configuration.
     void ResetProfileBlob();
+    /// The sheet's settings as a configured profile, under the name and comment that the builder gave.
+    std::optional<ProfileRecord> NewRecordFromCurrent() const;
     bool CanCapture() const override { return ListsConfiguredProfiles(); }
     bool CaptureCurrentSettings() override;
 
@@ -86,7 +90,6 @@ public:
 
 private:
     ProfileKind OwnPlace() const;
-    bool IsSupplied(ProfileKind kind) const;
     ProfileKind KindUnlessConfigured(const ProfileEntry& entry, ProfileKind otherwise) const;
     bool EditsBlob() const;
     void LoadProviderRecords();
@@ -95,7 +98,6 @@ private:
     void LoadFromStorage();
     void LoadFromPseudoPrinter();
     std::optional<ProfileRecord> ReadStoredRecord(const std::wstring& name, ProfileKind kind) const;
-    std::optional<ProfileRecord> NewRecordFromCurrent() const;
     bool StampRecord(ProfileRecord& record) const;
     bool HasPrinterWideProfile(const std::wstring& name) const;
     bool Commit(std::vector<ProfileRecord> nodes, std::span<const ProfileRecord> written);
