@@ -171,9 +171,9 @@ bool EditProfileProc::MayLeaveName() {
     const auto fault = FindFaultOfShownName();
     if (!fault) return true;
     const ScopeExit done([this, was = std::exchange(busy_, true)] { busy_ = was; });
-    ListBox_SetCurSel(Control(IDC_PROFILE_LIST), shown_);
     ShowAttributes(AttributesOf(*Shown()));
     RejectEntry(IDC_PROFILE_NAME, *fault);
+    ListBox_SetCurSel(Control(IDC_PROFILE_LIST), shown_);
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "resources/profiles/ids.h"
 #include "sheets/framework/modal_dialogs.h"
 #include "sheets/framework/sheet_utilities.h"
+#include "vocabulary/full_devmode.h"
 
 #include <windowsx.h>
 

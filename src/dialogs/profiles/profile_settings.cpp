@@ -3,7 +3,6 @@
 #include "base/text.h"
 #include "context/driver_context.h"
 #include "context/user_data.h"
-#include "context/user_data/stamp_list.h"
 #include "items/item_manager.h"
 #include "presets/profiles/profile.h"
 #include "vocabulary/full_devmode.h"
@@ -34,7 +33,6 @@ StandInSettings::~StandInSettings() {
 }
 
 void StandInSettings::Reload() {
-    if (StampList* stamps = user_.Members().stamps) stamps->ReloadList();
     if (CmSvConflict* items = user_.GetItemManager()) items->ReinitializeAll();
 }
 

@@ -20,7 +20,16 @@ constexpr wchar_t kUserPaperVersion[] = L"UserPaperVersion";
 constexpr std::uint16_t kFirstVersion = 1;
 constexpr std::uint16_t kCurrentVersion = 2;
 
+// A stored row without a name ends the list.
 #pragma pack(push, 2)
+struct CurrentVersionRow {
+    wchar_t name[30];
+    wchar_t text[65];
+    std::uint16_t kind;
+    std::uint16_t inMillimetres;
+    CustomPaperSize size;
+};
+
 struct FirstVersionRow {
     wchar_t name[10];
     wchar_t text[65];
@@ -30,17 +39,25 @@ struct FirstVersionRow {
     std::uint8_t unused[34];
 };
 #pragma pack(pop)
+static_assert(sizeof(CurrentVersionRow) == 210 && offsetof(CurrentVersionRow, size) == 194);
 static_assert(sizeof(FirstVersionRow) == 204 && offsetof(FirstVersionRow, size) == 154);
+
+template <typename To, typename From>
+To ConvertRow(const From& from) {
+    To row{.kind = from.kind, .inMillimetres = from.inMillimetres};
+    // The stored sizes are not aligned.
+    std::memcpy(WritableBytesOf(row).data() + offsetof(To, size), BytesOf(from).data() + offsetof(From, size), sizeof row.size);
+    CopyText(row.name, FieldText(from.name));
+    CopyText(row.text, FieldText(from.text));
+    return row;
+}
 
 template <typename StoredRow>
 std::vector<CustomPaperRow> ParseRows(ByteView bytes, size_t limit) {
     std::vector<CustomPaperRow> rows;
     ByteReader reader(bytes);
     for (StoredRow stored{}; rows.size() < limit && reader.Read(stored) && stored.name[0] != 0;) {
-        CustomPaperRow row{.kind = stored.kind, .inMillimetres = stored.inMillimetres, .size = stored.size};
-        CopyText(row.name, FieldText(stored.name));
-        CopyText(row.text, FieldText(stored.text));
-        rows.push_back(row);
+        rows.push_back(ConvertRow<CustomPaperRow>(stored));
     }
     return rows;
 }
@@ -100,11 +117,12 @@ std::optional<std::vector<CustomPaperRow>> CmCustomPaper::ReadUserPaper() const 
     const auto bytes = SpoolGetPrinterDataBinary(Printer(), kUserPaper);
     if (!bytes) return std::nullopt;
     return *version == kFirstVersion ? ParseRows<FirstVersionRow>(*bytes, kCurrentSizeRow)
-                                     : ParseRows<CustomPaperRow>(*bytes, kMaxRows);
+                                     : ParseRows<CurrentVersionRow>(*bytes, kMaxRows);
 }
 
 bool CmCustomPaper::SaveRows() const {
-    std::vector<CustomPaperRow> stored = rows_;
+    std::vector<CurrentVersionRow> stored;
+    for (const CustomPaperRow& row : rows_) stored.push_back(ConvertRow<CurrentVersionRow>(row));
     stored.emplace_back();
     return SpoolSetPrinterDataBinary(Printer(), kUserPaper, BytesOfElements(stored)) &&
            SpoolSetPrinterDataBinary(Printer(), kUserPaperVersion, BytesOf(kCurrentVersion));

@@ -21,8 +21,6 @@ struct CustomPaperSize {
     bool operator==(const CustomPaperSize&) const = default;
 };
 
-#pragma pack(push, 2)
-/// A row of the printer data "UserPaper". One without a name ends the list.
 struct CustomPaperRow {
     wchar_t name[30];
     wchar_t text[65];
@@ -30,13 +28,12 @@ struct CustomPaperRow {
     std::uint16_t inMillimetres;
     CustomPaperSize size;
 };
-#pragma pack(pop)
-static_assert(sizeof(CustomPaperRow) == 210 && offsetof(CustomPaperRow, size) == 194);
 
 /// The kind of the row that follows the job's custom size while no standard row has that size.
 inline constexpr std::uint16_t kCurrentSizeRow = 5;
 
-/// The printer's five named custom sizes, and which of them the job uses (LayoutBlock::customPaperUnit).
+/// The printer's five named custom sizes, and which of them the job uses (LayoutBlock::customPaperUnit). They
+/// are kept in the printer data "UserPaper".
 class CmCustomPaper final : public CmPreset {
 public:
     static constexpr size_t kMaxRows = 6;

@@ -1,0 +1,311 @@
+#include <gmock/gmock.h>
+
+#include "base/printer_data.h"
+#include "base/text.h"
+#include "dialogs/dialog_classes.h"
+#include "presets/profiles/profile_file.h"
+#include "resources/common/ids.h"
+#include "resources/profiles/ids.h"
+#include "sheets/framework/modal_dialogs.h"
+#include "support/core/pseudo_printer_builder.h"
+#include "support/presets/profile_bench.h"
+#include "support/sandbox.h"
+#include "tools/desktop/drive.h"
+#include "vocabulary/full_devmode.h"
+
+#include <cderr.h>
+#include <commdlg.h>
+
+namespace vms::test {
+namespace {
+
+using namespace desktop;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Script = std::function<void(const Window&)>;
+
+std::wstring chosenFile;
+
+BOOL WINAPI ChooseFile(OPENFILENAMEW* dialog) {
+    EXPECT_EQ(std::wstring(dialog->lpstrFilter, 44), std::wstring(L"Profiles (*.vpf)\0*.vpf\0All Files (*.*)\0*.*\0", 44));
+    return CopyText({dialog->lpstrFile, dialog->nMaxFile}, chosenFile);
+}
+
+void ExpectMessage(std::wstring_view words, int button = IDOK) {
+    const std::wstring text = AnswerMessageBox(button);
+    EXPECT_NE(text.find(words), text.npos) << WideToAnsiACP(text);
+}
+
+class ProfileDialogs : public testing::Test {
+protected:
+    void Open(ProfileBench& sheet, DialogKind kind, const Script& script) {
+        sheet.User().Members().findDialogClass = FindDialogClass;
+        Drive(
+            [&] {
+                if (kind == DialogKind::PrinterProfiles) {
+                    ShowPageGroupSheetEx(sheet.Context(), nullptr, PageGroup::PrinterProfiles);
+                } else {
+                    RunDialogByKind(sheet.Context(), nullptr, kind);
+                }
+            },
+            [&] { script(TopWindow()); });
+    }
+    void Add(std::initializer_list<const wchar_t*> names) {
+        for (const wchar_t* name : names) ASSERT_TRUE(sheet.Profiles().AddProfile(sheet.Record(name)));
+    }
+    std::vector<std::wstring> Stored() { return ProfileBench(printer).AddedNames(); }
+    void Offer(const ProfileRecord& record) { chosenFile = folder.Write(L"offered.vpf", WriteProfileFile(record)); }
+
+    TempFolder folder;
+    ImportHook openDialog{nullptr, "GetOpenFileNameW", ChooseFile};
+    ImportHook saveDialog{nullptr, "GetSaveFileNameW", ChooseFile};
+    TestPrinter printer;
+    ProfileBench sheet{printer};
+};
+
+TEST_F(ProfileDialogs, AddSavesTheSettingsWithoutTheirDestination) {
+    Add({L"Taken"});
+    sheet.Settings().pub.dmCopies = 12;
+    sheet.Settings().job.operation = JobOperation::Store;
+    sheet.Settings().job.generalFlags.Set({GeneralFlag::BuiltInProfile, GeneralFlag::ProfileModified});
+    CopyText(sheet.Settings().mailbox.documentName, "Report");
+    Open(sheet, DialogKind::AddProfile, [](const Window& dialog) {
+        const std::tuple<const wchar_t*, const wchar_t*, int> refused[] = {
+            {L"", L"Type a name", IDOK}, {L"a\\b", L"backslash", IDOK}, {L"default settings", L"comes with", IDOK}, {L"taken", L"replace", IDNO}};
+        for (const auto& [name, words, button] : refused) {
+            dialog.Control(IDC_PROFILE_NAME).Type(name);
+            dialog.Control(IDOK).Click();
+            ExpectMessage(words, button);
+        }
+        dialog.Control(IDC_PROFILE_ICON).Select(105);
+        dialog.Control(IDOK).Click();
+        ExpectMessage(L"replace", IDYES);
+    });
+
+    EXPECT_EQ(FieldText(sheet.Settings().profile.name), L"taken");
+    EXPECT_EQ(KindFromFlags(sheet.Settings().job.generalFlags), ProfileKind::PerUser);
+    EXPECT_EQ(sheet.Settings().job.operation, JobOperation::Store);
+    ProfileBench next(printer);
+    EXPECT_EQ(next.Profiles().GetNodeList().back().icon, 105);
+    const auto saved = next.SettingsOf(L"taken");
+    EXPECT_EQ(saved->pub.dmCopies, 12);
+    EXPECT_EQ(saved->job.operation, JobOperation::Print);
+    EXPECT_EQ(FieldText(saved->mailbox.documentName), "");
+}
+
+TEST_F(ProfileDialogs, AddTellsOfARefusedWriteAndOfTheLimit) {
+    const auto tryToAdd = [&](const wchar_t* words) {
+        Open(sheet, DialogKind::AddProfile, [&](const Window& dialog) {
+            dialog.Control(IDC_PROFILE_NAME).Type(L"New");
+            dialog.Control(IDOK).Click();
+            ExpectMessage(words);
+            EXPECT_TRUE(dialog.Exists());
+        });
+        EXPECT_NE(FieldText(sheet.Settings().profile.name), L"New");
+    };
+    {
+        const RefusedWrite refused(2);
+        tryToAdd(L"could not be saved");
+    }
+    EXPECT_THAT(Stored(), IsEmpty());
+
+    for (int number = 0; number < 50; ++number) Add({std::to_wstring(number).c_str()});
+    tryToAdd(L"up to 50");
+    Open(sheet, DialogKind::EditProfile, [](const Window& dialog) {
+        dialog.Control(IDC_IMPORT_PROFILE).Click();
+        ExpectMessage(L"up to 50");
+    });
+}
+
+TEST_F(ProfileDialogs, AddProposesTheBuiltInProfileInSaveDefaultMode) {
+    SetPrinterDataDword(printer.Handle(), L"SaveDefProfile", 999);
+    Open(sheet, DialogKind::AddProfile, [](const Window& dialog) { dialog.Control(IDOK).Click(); });
+    EXPECT_THAT(Stored(), ElementsAre(L"Default Settings"));
+}
+
+TEST_F(ProfileDialogs, EditsHoldAfterOkAndNotAfterCancel) {
+    Add({L"A", L"B", L"C"});
+    CopyText(sheet.Settings().profile.name, L"B");
+    sheet.Settings().job.generalFlags.Clear(kProfileKindFlags);
+    for (const int button : {IDCANCEL, IDOK}) {
+        EXPECT_THAT(Stored(), ElementsAre(L"A", L"B", L"C"));
+        Open(sheet, DialogKind::EditProfile, [&](const Window& dialog) {
+            const Window list = dialog.Control(IDC_PROFILE_LIST);
+            EXPECT_EQ(list.SelectedEntry(), L"B");
+            dialog.Control(IDC_DELETE_PROFILE).Click();
+            ExpectMessage(L"in use");
+
+            dialog.Control(IDC_PROFILE_NAME).Type(L"c");
+            list.Select(0);
+            ExpectMessage(L"same name");
+            EXPECT_EQ(list.SelectedEntry(), L"c");
+            dialog.Control(IDC_PROFILE_NAME).Type(L"Renamed");
+            dialog.Control(IDC_MOVE_PROFILE_DOWN).Click();
+            EXPECT_FALSE(dialog.Control(IDC_MOVE_PROFILE_DOWN).IsEnabled());
+
+            list.Select(L"A");
+            dialog.Control(IDC_DELETE_PROFILE).Click();
+            ExpectMessage(L"delete", IDYES);
+            EXPECT_FALSE(dialog.Control(IDC_DELETE_PROFILE).IsEnabled());
+            dialog.Control(IDC_PROFILE_KEEPS_PAPER).Click();
+            dialog.Control(button).Click();
+        });
+    }
+    EXPECT_THAT(Stored(), ElementsAre(L"C", L"Renamed"));
+    EXPECT_EQ(FieldText(sheet.Settings().profile.name), L"Renamed");
+    EXPECT_FALSE(sheet.Settings().job.generalFlags.HasAny(kProfileKeepsPaper));
+}
+
+TEST_F(ProfileDialogs, AnExportedProfileImportsOnAnotherModelAfterAQuestion) {
+    Add({L"Travels"});
+    const std::wstring exported = folder.Path() + L"\\out.vpf";
+    Open(sheet, DialogKind::EditProfile, [&](const Window& dialog) {
+        dialog.Control(IDC_PROFILE_LIST).Select(L"Travels");
+        chosenFile = folder.Path() + L"\\no\\such.vpf";
+        dialog.Control(IDC_EXPORT_PROFILE).Click();
+        ExpectMessage(L"could not be written");
+        chosenFile = exported;
+        dialog.Control(IDC_EXPORT_PROFILE).Click();
+        dialog.Control(IDC_IMPORT_PROFILE).Click();
+        ExpectMessage(L"same name");
+    });
+
+    const TestPrinter other(SamplePrinter::Mono);
+    ProfileBench otherSheet(other);
+    Open(otherSheet, DialogKind::EditProfile, [&](const Window& dialog) {
+        const std::tuple<std::wstring, const wchar_t*, int> files[] = {
+            {exported + L".gone", L"could not be opened", IDOK},
+            {folder.Write(L"cut.vpf", Bytes(40, 1)), L"not a profile", IDOK},
+            {exported, L"different printer model", IDNO},
+            {exported, L"different printer model", IDYES}};
+        for (const auto& [file, words, button] : files) {
+            chosenFile = file;
+            dialog.Control(IDC_IMPORT_PROFILE).Click();
+            ExpectMessage(words, button);
+        }
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_THAT(ProfileBench(other).AddedNames(), ElementsAre(L"Travels"));
+}
+
+TEST_F(ProfileDialogs, TheAdministratorAddsRenamesAndDeletes) {
+    ProfileBench device(printer, kDeviceSheet);
+    Open(device, DialogKind::PrinterProfiles, [&](const Window& page) {
+        const Window list = page.Control(IDC_SHARED_PROFILE_LIST);
+        EXPECT_FALSE(page.Control(IDC_EDIT_SHARED_PROFILE).IsEnabled());
+        list.Select(L"2 on 1 (1-sided)");
+        page.Control(IDC_ADD_SHARED_PROFILE).Click();
+        TopWindow().Control(IDC_PROFILE_NAME).Type(L"confidential");
+        TopWindow().Control(IDOK).Click();
+        ExpectMessage(L"comes with");
+        TopWindow().Control(IDC_PROFILE_NAME).Type(L"Office");
+        TopWindow().Control(IDOK).Click();
+        EXPECT_EQ(list.SelectedEntry(), L"Office");
+
+        Offer(sheet.Record(L"Imported"));
+        page.Control(IDC_IMPORT_SHARED_PROFILE).Click();
+        Offer(sheet.Record(L"1-sided"));
+        page.Control(IDC_IMPORT_SHARED_PROFILE).Click();
+        ExpectMessage(L"comes with");
+        Offer(sheet.Record(L"Spare"));
+        page.Control(IDC_IMPORT_SHARED_PROFILE).Click();
+        page.Control(IDC_DELETE_SHARED_PROFILE).Click();
+        ExpectMessage(L"delete", IDYES);
+        EXPECT_EQ(list.SelectedEntry(), L"Imported");
+
+        list.Select(L"Office");
+        page.Control(IDC_EDIT_SHARED_PROFILE).Click();
+        TopWindow().Control(IDC_PROFILE_NAME).Type(L"IMPORTED");
+        TopWindow().Control(IDOK).Click();
+        ExpectMessage(L"replace", IDYES);
+        EXPECT_EQ(list.Entries().size(), 7U);
+    });
+    ProfileBench next(printer);
+    EXPECT_THAT(next.AddedNames(), ElementsAre(L"IMPORTED"));
+    EXPECT_EQ(next.SettingsOf(L"IMPORTED")->job.pageLayout, PageLayout::Nup);
+    EXPECT_EQ(device.Settings().job.pageLayout, PageLayout::Normal);
+}
+
+TEST_F(ProfileDialogs, WithoutPermissionToSelectDocumentsStartFromTheCurrentProfile) {
+    ProfileBench device(printer, kDeviceSheet);
+    device.Settings().layout.edging = Edging::DoubleLine;
+    ASSERT_TRUE(device.Profiles().AddProfile(device.Record(L"Framed", ProfileKind::PrinterWide)));
+    const auto makeCurrent = [&](const wchar_t* previous, const wchar_t* name) {
+        Open(device, DialogKind::PrinterProfiles, [&](const Window& page) {
+            EXPECT_EQ(page.Control(IDC_SHARED_PROFILE_LIST).SelectedEntry(), previous);
+            page.Control(IDC_SHARED_PROFILE_LIST).Select(name);
+            if (page.Control(IDC_PERMIT_PROFILE_SELECTION).IsChecked()) page.Control(IDC_PERMIT_PROFILE_SELECTION).Click();
+            EXPECT_FALSE(page.Control(IDC_PERMIT_PROFILE_EDITING).IsChecked());
+            page.Control(IDOK).Click();
+        });
+        const Bytes callers = sheet.Record(L"").devmode;
+        ContextCreateRecord document = kDocumentSheet;
+        document.inputDevmode = reinterpret_cast<const DEVMODEW*>(callers.data());
+        return std::make_unique<FullDevmode>(ProfileBench(printer, document).Settings());
+    };
+
+    EXPECT_TRUE(makeCurrent(L"Default Settings", L"Confidential")->watermark.flags.Has(WatermarkFlag::On));
+    EXPECT_EQ(device.User().ReadPermission(), Permission::Neither);
+    EXPECT_EQ(makeCurrent(L"Confidential", L"Framed")->layout.edging, Edging::DoubleLine);
+    EXPECT_EQ(GetPrinterDataDword(printer.Handle(), L"PPCurPFlg", 0), 2U);
+    EXPECT_FALSE(GetPrinterDataBinary(printer.Handle(), L"SIZE-Confidential"));
+}
+
+TEST_F(ProfileDialogs, WhoMayOnlyLookChangesNothing) {
+    ContextCreateRecord caller = kDeviceSheet;
+    caller.mayChange = false;
+    ProfileBench device(printer, caller);
+    Open(device, DialogKind::PrinterProfiles, [](const Window& page) {
+        for (const int id : {IDC_ADD_SHARED_PROFILE, IDC_IMPORT_SHARED_PROFILE, IDC_PERMIT_PROFILE_SELECTION}) {
+            EXPECT_FALSE(page.Control(id).IsEnabled());
+        }
+        page.Control(IDOK).Click();
+    });
+    EXPECT_FALSE(GetPrinterDataBinary(printer.Handle(), L"PPCurPName"));
+}
+
+TEST_F(ProfileDialogs, APseudoPrintersListIsOrderedAndReset) {
+    const PseudoPrinter pseudo(printer.Handle(), PseudoPrinterMode::EditProfiles, 0x20000);
+    CopyText(pseudo.Block().profileName, L"Configured");
+    ContextCreateRecord caller = kDeviceSheet;
+    caller.printer = pseudo.Handle();
+    ProfileBench device(printer, caller);
+    Open(device, DialogKind::PrinterProfiles, [](const Window& page) {
+        const Window list = page.Control(IDC_SHARED_PROFILE_LIST);
+        list.Select(L"Configured");
+        for (const int id : {IDC_ADD_SHARED_PROFILE, IDC_DELETE_SHARED_PROFILE, IDC_MOVE_PROFILE_DOWN}) {
+            EXPECT_FALSE(page.Control(id).IsEnabled());
+        }
+        list.Select(1);
+        EXPECT_FALSE(page.Control(IDC_MOVE_PROFILE_UP).IsEnabled());
+        page.Control(IDC_MOVE_PROFILE_DOWN).Click();
+        list.Select(L"Confidential");
+        page.Control(IDC_DELETE_SHARED_PROFILE).Click();
+        ExpectMessage(L"delete", IDYES);
+        page.Control(IDOK).Click();
+    });
+    EXPECT_THAT(ProfileBench(printer, caller).AddedNames(),
+                ElementsAre(L"2 on 1 (1-sided)", L"Default Settings", L"2 on 1 (2-sided)", L"1-sided", L"Fit to Letter"));
+    EXPECT_EQ(FieldText(pseudo.Block().currentProfileName), L"Fit to Letter");
+
+    Open(device, DialogKind::PrinterProfiles, [](const Window& page) {
+        page.Control(IDC_DEFAULTS).Click();
+        EXPECT_EQ(page.Control(IDC_SHARED_PROFILE_LIST).Entries().size(), 7U);
+    });
+}
+
+TEST_F(ProfileDialogs, TheFileDialogAsksAgainAfterAnInvalidName) {
+    static int shown;
+    const ImportHook failing(nullptr, "GetOpenFileNameW", +[](OPENFILENAMEW*) -> BOOL { return ++shown < 0; });
+    const ImportHook error(nullptr, "CommDlgExtendedError", +[]() -> DWORD { return shown == 1 ? FNERR_INVALIDFILENAME : CDERR_DIALOGFAILURE; });
+    shown = 0;
+    Open(sheet, DialogKind::EditProfile, [](const Window& dialog) {
+        dialog.Control(IDC_IMPORT_PROFILE).Click();
+        const std::wstring first = AnswerMessageBox(IDOK);
+        EXPECT_NE(AnswerMessageBox(IDOK), first);
+    });
+    EXPECT_EQ(shown, 2);
+}
+
+}  // namespace
+}  // namespace vms::test
