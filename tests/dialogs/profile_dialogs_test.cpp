@@ -27,7 +27,8 @@ using Script = std::function<void(const Window&)>;
 std::wstring chosenFile;
 
 BOOL WINAPI ChooseFile(OPENFILENAMEW* dialog) {
-    EXPECT_EQ(std::wstring(dialog->lpstrFilter, 44), std::wstring(L"Profiles (*.vpf)\0*.vpf\0All Files (*.*)\0*.*\0", 44));
+    EXPECT_EQ(std::wstring(dialog->lpstrFilter, 44),
+              std::wstring(L"Profiles (*.vpf)\0*.vpf\0All Files (*.*)\0*.*\0", 44));
     return CopyText({dialog->lpstrFile, dialog->nMaxFile}, chosenFile);
 }
 
@@ -70,8 +71,10 @@ TEST_F(ProfileDialogs, AddSavesTheSettingsWithoutTheirDestination) {
     sheet.Settings().job.generalFlags.Set({GeneralFlag::BuiltInProfile, GeneralFlag::ProfileModified});
     CopyText(sheet.Settings().mailbox.documentName, "Report");
     Open(sheet, DialogKind::AddProfile, [](const Window& dialog) {
-        const std::tuple<const wchar_t*, const wchar_t*, int> refused[] = {
-            {L"", L"Type a name", IDOK}, {L"a\\b", L"backslash", IDOK}, {L"default settings", L"comes with", IDOK}, {L"taken", L"replace", IDNO}};
+        const std::tuple<const wchar_t*, const wchar_t*, int> refused[] = {{L"", L"Type a name", IDOK},
+                                                                           {L"a\\b", L"backslash", IDOK},
+                                                                           {L"default settings", L"comes with", IDOK},
+                                                                           {L"taken", L"replace", IDNO}};
         for (const auto& [name, words, button] : refused) {
             dialog.Control(IDC_PROFILE_NAME).Type(name);
             dialog.Control(IDOK).Click();
@@ -234,7 +237,8 @@ TEST_F(ProfileDialogs, WithoutPermissionToSelectDocumentsStartFromTheCurrentProf
         Open(device, DialogKind::PrinterProfiles, [&](const Window& page) {
             EXPECT_EQ(page.Control(IDC_SHARED_PROFILE_LIST).SelectedEntry(), previous);
             page.Control(IDC_SHARED_PROFILE_LIST).Select(name);
-            if (page.Control(IDC_PERMIT_PROFILE_SELECTION).IsChecked()) page.Control(IDC_PERMIT_PROFILE_SELECTION).Click();
+            if (page.Control(IDC_PERMIT_PROFILE_SELECTION).IsChecked())
+                page.Control(IDC_PERMIT_PROFILE_SELECTION).Click();
             EXPECT_FALSE(page.Control(IDC_PERMIT_PROFILE_EDITING).IsChecked());
             page.Control(IDOK).Click();
         });
@@ -284,8 +288,9 @@ TEST_F(ProfileDialogs, APseudoPrintersListIsOrderedAndReset) {
         ExpectMessage(L"delete", IDYES);
         page.Control(IDOK).Click();
     });
-    EXPECT_THAT(ProfileBench(printer, caller).AddedNames(),
-                ElementsAre(L"2 on 1 (1-sided)", L"Default Settings", L"2 on 1 (2-sided)", L"1-sided", L"Fit to Letter"));
+    EXPECT_THAT(
+        ProfileBench(printer, caller).AddedNames(),
+        ElementsAre(L"2 on 1 (1-sided)", L"Default Settings", L"2 on 1 (2-sided)", L"1-sided", L"Fit to Letter"));
     EXPECT_EQ(FieldText(pseudo.Block().currentProfileName), L"Fit to Letter");
 
     Open(device, DialogKind::PrinterProfiles, [](const Window& page) {
@@ -297,7 +302,9 @@ TEST_F(ProfileDialogs, APseudoPrintersListIsOrderedAndReset) {
 TEST_F(ProfileDialogs, TheFileDialogAsksAgainAfterAnInvalidName) {
     static int shown;
     const ImportHook failing(nullptr, "GetOpenFileNameW", +[](OPENFILENAMEW*) -> BOOL { return ++shown < 0; });
-    const ImportHook error(nullptr, "CommDlgExtendedError", +[]() -> DWORD { return shown == 1 ? FNERR_INVALIDFILENAME : CDERR_DIALOGFAILURE; });
+    const ImportHook error(
+        nullptr, "CommDlgExtendedError",
+        +[]() -> DWORD { return shown == 1 ? FNERR_INVALIDFILENAME : CDERR_DIALOGFAILURE; });
     shown = 0;
     Open(sheet, DialogKind::EditProfile, [](const Window& dialog) {
         dialog.Control(IDC_IMPORT_PROFILE).Click();

@@ -25,10 +25,11 @@ TEST(Preset, AFailedWriteLeavesTheEarlierFileAndNoOther) {
     const TempFolder folder;
     const std::wstring path = folder.Write(L"kept", Bytes{1, 2, 3});
     {
-        const ImportHook full(nullptr, "WriteFile", +[](HANDLE, LPCVOID, DWORD, LPDWORD written, LPOVERLAPPED) -> BOOL {
-            *written = 1;
-            return TRUE;
-        });
+        const ImportHook full(
+            nullptr, "WriteFile", +[](HANDLE, LPCVOID, DWORD, LPDWORD written, LPOVERLAPPED) -> BOOL {
+                *written = 1;
+                return TRUE;
+            });
         const bool replaced = WriteWholeFile(path, Bytes{4, 5});
         const bool created = WriteWholeFile(folder.Path() + L"\\new", Bytes{4, 5});
         ASSERT_FALSE(replaced || created);

@@ -28,7 +28,8 @@ TEST_F(ProfileFiles, AreAHeaderAndTheRecord) {
     const std::wstring path = folder.Path() + L"\\out.vpf";
     ASSERT_TRUE(sheet.Profiles().ExportToFile(path, record));
     Bytes file = ReadWholeFile(path).value();
-    EXPECT_EQ(std::string(file.begin(), file.begin() + 36), std::string("VEMRA PROFILE SYSTEM for 2000\0\0\0\1\0\1\0", 36));
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 36),
+              std::string("VEMRA PROFILE SYSTEM for 2000\0\0\0\1\0\1\0", 36));
     EXPECT_EQ(Bytes(file.begin() + 36, file.end()), WriteProfileRecord(record));
 
     file[20] = file[32] = '9';
@@ -42,15 +43,15 @@ TEST_F(ProfileFiles, AreAHeaderAndTheRecord) {
 TEST_F(ProfileFiles, AreRefusedWhenForeignOldOrDamaged) {
     constexpr size_t kDevmode = 36 + 584;
     const std::pair<size_t, std::uint16_t> changes[] = {
-        {18, 'X'},              // the header's text
-        {36, 584},              // a record without a DEVMODE
-        {36, 0xFFFF},           // longer than the file
-        {38, 0},                // no name
-        {40, '\\'},             // a name that leads to another key
-        {kDevmode + 64, 0x400}, // dmSpecVersion
-        {kDevmode + 66, 0x13FF},// dmDriverVersion
-        {kDevmode + 252, 0x100},// another page language
-        {kDevmode + 338, 0xEE}, // an unknown block
+        {18, 'X'},                // the header's text
+        {36, 584},                // a record without a DEVMODE
+        {36, 0xFFFF},             // longer than the file
+        {38, 0},                  // no name
+        {40, '\\'},               // a name that leads to another key
+        {kDevmode + 64, 0x400},   // dmSpecVersion
+        {kDevmode + 66, 0x13FF},  // dmDriverVersion
+        {kDevmode + 252, 0x100},  // another page language
+        {kDevmode + 338, 0xEE},   // an unknown block
     };
     for (const auto& [offset, word] : changes) {
         Bytes file = WriteProfileFile(record);

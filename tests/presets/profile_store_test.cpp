@@ -38,8 +38,9 @@ TEST_F(ProfileStore, RecordsAndTablesHaveTheirStoredLayout) {
     EXPECT_THAT(sheet.AddedNames(), ElementsAre(L"Mine", L"Ours"));
     EXPECT_THAT(NextSheet(kDeviceSheet), ElementsAre(L"Ours"));
 
-    const std::wstring key = FormatText(L"Software\\Vemra\\%s\\%s\\UIProfile\\Mine",
-                                        std::wstring(sheet.Context().GetProductString()).c_str(), printer.Name().c_str());
+    const std::wstring key =
+        FormatText(L"Software\\Vemra\\%s\\%s\\UIProfile\\Mine",
+                   std::wstring(sheet.Context().GetProductString()).c_str(), printer.Name().c_str());
     const Bytes record = RegReadValue(HKEY_CURRENT_USER, key, L"DATA").value();
     EXPECT_EQ(record.size(), 584 + sheet.Context().Core().GetPackedDevmodeSize());
     EXPECT_EQ(RegReadDword(HKEY_CURRENT_USER, key, L"SIZE", 0), record.size());
@@ -187,14 +188,15 @@ TEST_F(ProfileStore, AConfigurationSuppliesItsOwnProfiles) {
     const ProfileRecord records[] = {maker.Record(L"Dealer", Configured, 4), maker.Record(L"Other", PrinterWide)};
     maker.Settings().job.generalFlags.Set(GeneralFlag::ConfiguredProfile);
     for (const std::uint32_t version : {0x20000, 0x30000}) {
-        const TestPrinter configured(SamplePrinter::Colour,
-                                     {.configuration = ConfigImage()
-                                                           .Block(ConfigRecordId::DefaultDevmode, maker.Record(L"").devmode)
-                                                           .Text(ConfigRecordId::DefaultProfileComment, L"From the dealer")
-                                                           .Block(ConfigRecordId::Profiles, WriteProfileBlob(records, 0))
-                                                           .Number(ConfigRecordId::ProfileCount, 900)
-                                                           .Number(ConfigRecordId::ProfileVersion, version)
-                                                           .Build()});
+        const TestPrinter configured(
+            SamplePrinter::Colour,
+            {.configuration = ConfigImage()
+                                  .Block(ConfigRecordId::DefaultDevmode, maker.Record(L"").devmode)
+                                  .Text(ConfigRecordId::DefaultProfileComment, L"From the dealer")
+                                  .Block(ConfigRecordId::Profiles, WriteProfileBlob(records, 0))
+                                  .Number(ConfigRecordId::ProfileCount, 900)
+                                  .Number(ConfigRecordId::ProfileVersion, version)
+                                  .Build()});
         ProfileBench sheet(configured);
         EXPECT_EQ(TableOf(sheet.Profiles().GetNodeList()),
                   (ProfileTable{{L"Dealer", version == 0x30000 ? Configured : BuiltIn, 3}, {L"Other", BuiltIn, 3}}));

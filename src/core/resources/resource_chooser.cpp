@@ -37,7 +37,9 @@ ByteView ResourceChooser::LoadResourceData(UINT id, const wchar_t* type) const {
 }
 
 HIMAGELIST ResourceChooser::LoadImageList(UINT id, int width, int grow, COLORREF mask) const {
-    return ImageList_LoadImageW(Choose(id, RT_BITMAP), MAKEINTRESOURCEW(id), width, grow, mask, IMAGE_BITMAP, 0);
+    // Without a DIB section the list may keep only 16 colours.
+    return ImageList_LoadImageW(Choose(id, RT_BITMAP), MAKEINTRESOURCEW(id), width, grow, mask, IMAGE_BITMAP,
+                                LR_CREATEDIBSECTION);
 }
 
 std::wstring BuildResourceModuleName(std::wstring_view driverFileName, uint32_t language) {

@@ -53,7 +53,8 @@ private:
         for (const ProfileEntry& entry : Store()->GetNodeList()) {
             ownProfiles += entry.kind == ProfileKind::PerUser;
             if (!IsSameProfileName(entry.name, name)) continue;
-            if (Store()->IsSupplied(entry.kind) && !Store()->IsSaveDefaultOn()) return Reject(MessageId::ProfileNameReserved);
+            if (Store()->IsSupplied(entry.kind) && !Store()->IsSaveDefaultOn())
+                return Reject(MessageId::ProfileNameReserved);
             replaces |= entry.kind == ProfileKind::PerUser;
         }
         if (replaces) return ShowMessage(MessageId::ConfirmOverwriteProfile) == IDYES;

@@ -80,7 +80,7 @@ void EditProfileProc::ShowProfile(size_t index) {
     for (const int id : {IDC_PROFILE_ICON, IDC_DELETE_PROFILE, IDC_EXPORT_PROFILE}) EnableDlgItem(Dialog(), id, open);
     EnableDlgItem(Dialog(), IDC_MOVE_PROFILE_UP, node && shown_ > 0);
     EnableDlgItem(Dialog(), IDC_MOVE_PROFILE_DOWN, shown_ + 1 < Nodes().size());
-    InvalidateRect(Control(IDC_PROFILE_ICON), nullptr, TRUE);
+    RedrawWindow(Control(IDC_PROFILE_ICON), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     MoveFocusFromDisabledControl(focus, Dialog());
 }
 

@@ -15,7 +15,8 @@ constexpr size_t kMaxPrinterProfiles = 50;
 constexpr size_t kMaxPseudoPrinterProfiles = 20;
 
 std::optional<std::wstring> ReadCurrentName(HANDLE printer) {
-    return SpoolGetPrinterDataString(printer, kCurrentProfileName, kMaxProfileNameLength, PseudoSlot::CurrentProfileName);
+    return SpoolGetPrinterDataString(printer, kCurrentProfileName, kMaxProfileNameLength,
+                                     PseudoSlot::CurrentProfileName);
 }
 
 ProfileKind ReadCurrentKind(HANDLE printer) {
@@ -95,13 +96,15 @@ std::optional<size_t> PrinterProfileList::FindCurrent() const {
     }
     // A configured profile may have the name of a built-in one.
     const ProfileKind kind = ReadCurrentKind(store_.Printer());
-    const auto exact = FindIndex(items_, [&](const ProfileEntry& item) { return item.name == name && item.kind == kind; });
+    const auto exact =
+        FindIndex(items_, [&](const ProfileEntry& item) { return item.name == name && item.kind == kind; });
     return exact ? exact : FindIndex(items_, [&](const ProfileEntry& item) { return item.name == name; });
 }
 
 PrinterProfileCommands PrinterProfileList::GetCommands(size_t selected) const {
     const auto isConfigured = [this](size_t index) {
-        return store_.ListsConfiguredProfiles() ? items_[index].kind == ProfileKind::Configured : IsConfiguredFirst(index);
+        return store_.ListsConfiguredProfiles() ? items_[index].kind == ProfileKind::Configured
+                                                : IsConfiguredFirst(index);
     };
     const size_t own = std::ranges::count(items_, false, &PrinterProfileItem::fixed);
     const bool hasRoom = own < (pseudoPrinter_ ? kMaxPseudoPrinterProfiles : kMaxPrinterProfiles);
@@ -142,7 +145,8 @@ bool PrinterProfileList::Apply(std::optional<size_t> selected, Permission permis
     const bool needsCopy = !pseudoPrinter_ && item.kind != ProfileKind::PrinterWide;
     if ((needsCopy && !StoreCopyForCore(item)) ||
         !SpoolSetPrinterDataString(printer, kCurrentProfileName, item.name, PseudoSlot::CurrentProfileName) ||
-        !SpoolSetPrinterDataDword(printer, kCurrentProfileKind, ToRaw(item.kind)) || !user_.WritePermission(permission)) {
+        !SpoolSetPrinterDataDword(printer, kCurrentProfileKind, ToRaw(item.kind)) ||
+        !user_.WritePermission(permission)) {
         return false;
     }
     if (previous && previousIsCopy && !IsSameProfileName(*previous, item.name)) store_.DeletePrinterDataCopy(*previous);

@@ -69,7 +69,8 @@ void PriProfileProc::UpdateControls() {
     HWND focus = GetFocus();
     const auto commands = selected && MayChange() ? list_->GetCommands(*selected) : PrinterProfileCommands{};
     for (const int id : {IDC_ADD_SHARED_PROFILE, IDC_IMPORT_SHARED_PROFILE}) EnableDlgItem(Dialog(), id, commands.add);
-    for (const int id : {IDC_EDIT_SHARED_PROFILE, IDC_EXPORT_SHARED_PROFILE}) EnableDlgItem(Dialog(), id, commands.edit);
+    for (const int id : {IDC_EDIT_SHARED_PROFILE, IDC_EXPORT_SHARED_PROFILE})
+        EnableDlgItem(Dialog(), id, commands.edit);
     EnableDlgItem(Dialog(), IDC_DELETE_SHARED_PROFILE, commands.remove);
     EnableDlgItem(Dialog(), IDC_MOVE_PROFILE_UP, commands.moveUp);
     EnableDlgItem(Dialog(), IDC_MOVE_PROFILE_DOWN, commands.moveDown);
@@ -96,7 +97,8 @@ bool PriProfileProc::OnCommand(const Command& command) {
     switch (command.id) {
         case IDC_SHARED_PROFILE_LIST: UpdateControls(); return MayChange() && Selected() != current_;
         case IDC_PERMIT_PROFILE_SELECTION:
-            if (!IsChecked(IDC_PERMIT_PROFILE_SELECTION)) CheckDlgButton(Dialog(), IDC_PERMIT_PROFILE_EDITING, BST_UNCHECKED);
+            if (!IsChecked(IDC_PERMIT_PROFILE_SELECTION))
+                CheckDlgButton(Dialog(), IDC_PERMIT_PROFILE_EDITING, BST_UNCHECKED);
             UpdateControls();
             return true;
         case IDC_PERMIT_PROFILE_EDITING: return true;
@@ -121,7 +123,8 @@ bool PriProfileProc::ExecuteOn(size_t selected, int commandId) {
         case IDC_VIEW_SHARED_PROFILE: {
             // A pseudo printer's configured profile is whatever the sheet holds when it is applied.
             ProfileRecord shown = Items()[selected];
-            if (list_->IsPseudoPrinter() && shown.kind == ProfileKind::Configured) Store()->PackSettings(Settings(), shown);
+            if (list_->IsPseudoPrinter() && shown.kind == ProfileKind::Configured)
+                Store()->PackSettings(Settings(), shown);
             ShowSettingsOf(shown);
             return false;
         }

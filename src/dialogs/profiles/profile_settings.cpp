@@ -23,7 +23,8 @@ void ForgetDestination(FullDevmode& devmode) {
     devmode.mailbox = {};
 }
 
-StandInSettings::StandInSettings(UserData& user, FullDevmode& settings) : user_(user), own_(user.SetDevmode(&settings)) {
+StandInSettings::StandInSettings(UserData& user, FullDevmode& settings)
+    : user_(user), own_(user.SetDevmode(&settings)) {
     Reload();
 }
 

@@ -46,7 +46,8 @@ template <typename To, typename From>
 To ConvertRow(const From& from) {
     To row{.kind = from.kind, .inMillimetres = from.inMillimetres};
     // The stored sizes are not aligned.
-    std::memcpy(WritableBytesOf(row).data() + offsetof(To, size), BytesOf(from).data() + offsetof(From, size), sizeof row.size);
+    std::memcpy(WritableBytesOf(row).data() + offsetof(To, size), BytesOf(from).data() + offsetof(From, size),
+                sizeof row.size);
     CopyText(row.name, FieldText(from.name));
     CopyText(row.text, FieldText(from.text));
     return row;
