@@ -52,7 +52,7 @@ protected:
     virtual void AddBitmaps(BitmapList& /*list*/) {}
     virtual SIZE ComputePaperPixelSize(PaperLengthRange range) const;
     virtual void FillPaperDescription(PaperDescription& description) const;
-    virtual PunchKind GetPunchKind() const { return PunchKind::TwoHoles; }
+    virtual HoleCount GetPunchKind() const { return HoleCount::TwoHoles; }
 
     // Around the picture.
 

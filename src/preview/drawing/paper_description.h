@@ -47,7 +47,7 @@ enum class StapleMark : std::uint8_t {
     Bottom = 8,
 };
 
-enum class PunchKind : std::uint8_t { TwoHoles = 2, ThreeHoles = 3, FourHoles = 4, AsManyAsFit = 5 };
+enum class HoleCount : std::uint8_t { TwoHoles = 2, ThreeHoles = 3, FourHoles = 4, AsManyAsFit = 5 };
 
 enum class BookletKind : std::uint8_t {
     None = 0,
@@ -174,7 +174,7 @@ struct PaperDescription {
     bool turnBackPages = false;  ///< the reverse side is printed
     StapleMark staple = StapleMark::None;
     SheetEdge punchEdge = SheetEdge::None;
-    PunchKind punchKind = PunchKind::TwoHoles;
+    HoleCount punchKind = HoleCount::TwoHoles;
 };
 
 }  // namespace vms

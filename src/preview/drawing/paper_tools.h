@@ -60,8 +60,8 @@ void DrawBindingMargin(HDC dc, const PixelRect& sheet, BindingEdge edge, int wid
 void DrawStaples(HDC dc, const PixelRect& sheet, StapleMark position);
 void DrawStapleBar(HDC dc, POINT centre, bool vertical);
 /// The centres of the holes.
-std::vector<POINT> PlacePunchHoles(const PixelRect& sheet, SheetEdge edge, PunchKind kind, SIZE hole);
-void DrawPunchHoles(DriverContext& context, HDC dc, const PixelRect& sheet, SheetEdge edge, PunchKind kind);
+std::vector<POINT> PlacePunchHoles(const PixelRect& sheet, SheetEdge edge, HoleCount kind, SIZE hole);
+void DrawPunchHoles(DriverContext& context, HDC dc, const PixelRect& sheet, SheetEdge edge, HoleCount kind);
 
 // Pages.
 

@@ -1,0 +1,144 @@
+// What the preview draws around its picture: tabs, status icons, buttons and the caption.
+#include <algorithm>
+
+#include "context/driver_context.h"
+#include "context/ui/bitmap_drawing.h"
+#include "preview/control/basic_preview.h"
+#include "preview/control/buttons.h"
+#include "preview/drawing/colours.h"
+#include "preview/drawing/draw_tools.h"
+#include "resources/preview/ids.h"
+#include "vocabulary/full_devmode.h"
+
+namespace vms {
+namespace {
+
+constexpr int kTabSize = 18;
+constexpr int kTabIconSize = 16;
+constexpr size_t kMostStatusIcons = 2;
+
+// The picture does not grow with the screen's density, so neither may its icons.
+void DrawIconSized(DriverContext& context, HDC dc, POINT at, UINT id, int size) {
+    const HMODULE module = context.Resources().Choose(id, RT_GROUP_ICON);
+    if (!module || id == 0) return;
+    const UniqueIcon icon(static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0)));
+    if (icon) DrawIconEx(dc, at.x, at.y, icon.Get(), size, size, 0, nullptr, DI_NORMAL);
+}
+
+void DrawThickFrame(HDC dc, const PixelRect& frame, COLORREF colour) {
+    constexpr int kWidth = 2;
+    const ScopedDcState state(dc);
+    const RECT inside = frame.InsetBy(kWidth).Corners();
+    ExcludeClipRect(dc, inside.left, inside.top, inside.right, inside.bottom);
+    CmDrawTools::Fill(dc, frame, colour);
+}
+
+int TabIndexOf(DisplayMode mode) {
+    switch (mode) {
+        case DisplayMode::Sheet: return 0;
+        case DisplayMode::Device: return 1;
+        case DisplayMode::SecondSheet: return 2;
+        default: return 3;
+    }
+}
+
+}  // namespace
+
+void CmBasicPreview::DrawIcons(HDC dc) const {
+    DrawIconSized(Context(), dc, {1, 2}, IDI_TAB_SHEET, kTabIconSize);
+    DrawIconSized(Context(), dc, {1 + kTabSize, 2}, IDI_TAB_DEVICE, kTabIconSize);
+    DrawThickFrame(dc, {TabIndexOf(displayMode_) * kTabSize, 0, kTabSize, kTabSize}, colours::kNavy);
+}
+
+bool CmBasicPreview::HasSettingButtons() const {
+    return displayMode_ <= DisplayMode::Device;
+}
+
+std::vector<UINT> CmBasicPreview::GetStatusIcons() const {
+    if (!HasSettingButtons()) return {};
+    return {GetLayoutIcon(), GetPaperSelectionIcon()};
+}
+
+UINT CmBasicPreview::GetLayoutIcon() const {
+    return LayoutIconOf(Settings());
+}
+
+UINT CmBasicPreview::GetPaperSelectionIcon() const {
+    return PaperSelectionIconOf(Settings().paperSource.selection);
+}
+
+bool CmBasicPreview::IsPrintStyleButtonEnabled() const {
+    return HasSettingButtons() && states_.IsVisible(SdkId::TwoSided) &&
+           (Settings().job.pageLayout != PageLayout::Booklet || StepsThroughBooklet());
+}
+
+ButtonState CmBasicPreview::GetPrintStyleButtonState() const {
+    if (!IsPrintStyleButtonEnabled()) return ButtonState::Hidden;
+    return GetSettingButtonState(SdkId::TwoSided, HotSpotFlag::PrintStyleButton);
+}
+
+ButtonState CmBasicPreview::GetColorButtonState() const {
+    if (!HasSettingButtons() || !states_.IsVisible(SdkId::ColorMode)) return ButtonState::Hidden;
+    return GetSettingButtonState(SdkId::ColorMode, HotSpotFlag::ColorButton);
+}
+
+ButtonState CmBasicPreview::GetSettingButtonState(SdkId setting, HotSpotFlag button) const {
+    if (!editable_ || !states_.IsEnabled(setting)) return ButtonState::Disabled;
+    const PreviewHotSpot* spot = CurrentHotSpot();
+    if (!spot || !spot->flags.Has(button)) return ButtonState::Normal;
+    return pressed_ ? ButtonState::Pressed : ButtonState::Hot;
+}
+
+void CmBasicPreview::DrawButtonRow(HDC dc) const {
+    const std::vector<UINT> icons = GetStatusIcons();
+    for (size_t i = 0; i < std::min(icons.size(), kMostStatusIcons); ++i) {
+        const POINT at = {11 + 43 * static_cast<int>(i), metrics_.pageAreaHeight - 3};
+        DrawIconSized(Context(), dc, at, icons[i], metrics_.statusIconSize);
+    }
+
+    const auto drawButton = [&](const PixelRect& button, ButtonState state, UINT image) {
+        for (const UINT bitmap : {ButtonFaceOf(state), image}) {
+            if (bitmap != 0) DrawMonoBitmap(Context(), dc, button.x, button.y, bitmap);
+        }
+    };
+    const ButtonState printStyle = GetPrintStyleButtonState();
+    drawButton(kPrintStyleButton, printStyle, PrintStyleImageOf(Settings(), StepsThroughBooklet(), printStyle));
+    const ButtonState colour = GetColorButtonState();
+    drawButton(kColorButton, colour, ColorImageOf(Settings().job.colourMode, colour));
+}
+
+void CmBasicPreview::DrawPreviewButton(HDC dc) const {
+    ButtonState state = ButtonState::Normal;
+    if (const PreviewHotSpot* spot = CurrentHotSpot(); spot && spot->flags.Has(HotSpotFlag::PushButton)) {
+        if (captured_) state = ButtonState::Hot;
+        if (pressed_) state = ButtonState::Pressed;
+    }
+    LOGFONTW logFont = CmDrawTools::GetWindowLogFont(Parent());
+    logFont.lfWeight = FW_EXTRABOLD;
+    const UniqueFont font(CreateFontIndirectW(&logFont));
+    const ScopedSelect selection(dc, font.Get());
+    DrawButtonFace(Context(), dc, PreviewButtonRect(drawingFlags_, metrics_),
+                   Context().LoadResourceString(IDS_PREVIEW_AUTO_SOURCE),
+                   PaperSourceOf(viewMode_, Settings()) == BinId::Auto, state);
+}
+
+void CmBasicPreview::DrawCaption(HDC dc) const {
+    const std::wstring text = BuildCaptionText();
+    const LOGFONTW logFont = CmDrawTools::GetWindowLogFont(Parent());
+    const UniqueFont font(CreateFontIndirectW(&logFont));
+    const ScopedDcState state(dc);
+    SelectObject(dc, font.Get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    const int top = metrics_.CaptionTop(drawingFlags_);
+    RECT line = {4, top, metrics_.controlWidth - 2, top + metrics_.captionHeight};
+    DrawTextW(dc, text.c_str(), -1, &line, DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void CmBasicPreview::FrameHotSpot(HDC dc) const {
+    const PreviewHotSpot* spot = CurrentHotSpot();
+    if (!spot || !spot->flags.Has(HotSpotFlag::Framed)) return;
+    DrawThickFrame(dc, PixelRect::FromCorners(spot->frame).MovedBy(kPaperAreaInset, kPaperAreaInset), colours::kBlue);
+}
+
+}  // namespace vms

@@ -1,0 +1,70 @@
+#include "preview/sheet/paper_size.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "context/orientation.h"
+#include "core/description/device_description.h"
+#include "vocabulary/full_devmode.h"
+
+namespace vms {
+namespace {
+
+// A paper that is wider than long, or far beyond the device's range, would leave the picture.
+SIZE FitIntoPaperArea(std::int64_t width, std::int64_t height, const PreviewLayoutMetrics& metrics) {
+    const std::int64_t room = std::min(metrics.paperAreaWidth, metrics.paperAreaHeight) - metrics.tabRowHeight - 10;
+    const std::int64_t longer = std::max(width, height);
+    if (longer > room && room > 0) {
+        width = width * room / longer;
+        height = height * room / longer;
+    }
+    return {static_cast<LONG>(width), static_cast<LONG>(height)};
+}
+
+}  // namespace
+
+PaperLengthRange GetPaperLengthRange(const DeviceDescription* device) {
+    if (!device) return {};
+    PaperLengthRange range;
+    const auto include = [&](const DeviceSize& size) {
+        if (size.length == 0 || size.length > INT_MAX) return;
+        const int length = static_cast<int>(size.length);
+        range = {range.shortest == 0 ? length : std::min(range.shortest, length), std::max(range.longest, length)};
+    };
+    for (const PaperEntry& paper : device->features.papers) include(paper.size);
+    for (const CustomSizeEntry& custom : device->features.customSizes) {
+        include(custom.minSize);
+        include(custom.maxSize);
+    }
+    return range;
+}
+
+std::optional<SIZE> ScalePaper(PaperExtent paper, PaperLengthRange range, const PreviewLayoutMetrics& metrics) {
+    const int pixels = metrics.longestPaper - metrics.shortestPaper;
+    if (paper.width <= 0 || paper.length <= 0 || pixels <= 0) return std::nullopt;
+    const int step = (range.longest - range.shortest) / pixels;
+    if (step <= 0) return std::nullopt;
+    const std::int64_t height = (std::int64_t{paper.length} - range.shortest) / step + metrics.shortestPaper;
+    if (height <= 0 || paper.length < height) return std::nullopt;
+    return FitIntoPaperArea(paper.width / (paper.length / height), height, metrics);
+}
+
+SIZE ComputeSheetSize(const FullDevmode& settings, PaperLengthRange range, const PreviewLayoutMetrics& metrics) {
+    std::optional<SIZE> size = ScalePaper(settings.job.outputSize.extent, range, metrics);
+    if (!size) return kDefaultSheetSize;
+    const bool turned = ToggleOrientationByMode(settings.job.pageLayout, settings.layout.nupPages, DMORIENT_PORTRAIT) !=
+                        DMORIENT_PORTRAIT;
+    if (turned && size->cx < size->cy) std::swap(size->cx, size->cy);
+    if (settings.pub.dmOrientation == DMORIENT_LANDSCAPE) std::swap(size->cx, size->cy);
+    return *size;
+}
+
+RECT CentreSheet(SIZE size, Flags<DrawingFlag> parts, const PreviewLayoutMetrics& metrics) {
+    const int belowTabs = parts.Has(DrawingFlag::Tabs) ? metrics.tabRowHeight / 2 : 0;
+    const int left = (metrics.paperAreaWidth - size.cx) / 2;
+    const int top = (metrics.paperAreaHeight - size.cy) / 2 + belowTabs;
+    return {left, top, left + size.cx, top + size.cy};
+}
+
+}  // namespace vms
