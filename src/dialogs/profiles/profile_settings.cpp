@@ -5,6 +5,7 @@
 #include "context/user_data.h"
 #include "items/item_manager.h"
 #include "presets/profiles/profile.h"
+#include "presets/watermarks/watermark_store.h"
 #include "vocabulary/full_devmode.h"
 
 namespace vms {
@@ -34,6 +35,7 @@ StandInSettings::~StandInSettings() {
 }
 
 void StandInSettings::Reload() {
+    if (PDLWaterMark* watermarks = user_.GetWaterMark()) watermarks->ReloadList();
     if (CmSvConflict* items = user_.GetItemManager()) items->ReinitializeAll();
 }
 

@@ -4,7 +4,6 @@
 #include "context/driver_context.h"
 #include "context/printer_traits.h"
 #include "core/description/device_description.h"
-#include "core/devmode/devmode_defaults.h"
 #include "core/devmode/packed_form.h"
 #include "presets/profiles/preset_settings.h"
 #include "presets/profiles/profile_file.h"
@@ -80,20 +79,19 @@ std::wstring NameOf(DriverContext& context, UINT nameId) {
 
 // One resource serves every model: it holds only the settings that make the profile, and is read over the printer's own
 // factory defaults.
-std::unique_ptr<FullDevmode> LoadPresetSettings(DriverContext& context, const BuiltInRow& row) {
+std::unique_ptr<FullDevmode> LoadPresetSettings(DriverContext& context, const FullDevmode& defaults, const BuiltInRow& row) {
     CoreInstance& core = context.Core();
     const UINT id = IsAmerican(*context.GetDeviceDescription()) ? row.americanResourceId : row.resourceId;
     const auto stored = ParseProfileFile(context.Resources().LoadResourceData(id, MAKEINTRESOURCEW(RT_PRESET_PROFILE)));
-    const auto defaults = BuildBuiltInDefaults(core);
-    if (!stored || !defaults) return nullptr;
+    if (!stored) return nullptr;
 
-    auto settings = std::make_unique<FullDevmode>(*defaults);
+    auto settings = std::make_unique<FullDevmode>(defaults);
     if (!ExpandPackedDevmode(core, stored->devmode, *settings)) return nullptr;
     const short duplex = settings->pub.dmDuplex;
-    settings->pub = defaults->pub;
+    settings->pub = defaults.pub;
     settings->pub.dmDuplex = duplex;
-    settings->header = defaults->header;
-    settings->model = defaults->model;
+    settings->header = defaults.header;
+    settings->model = defaults.model;
 
     JobBlock& job = settings->job;
     if (job.printFlags.Has(PrintFlag::OutputSizeDiffers) && !core.SetPaper(job.outputSize, job.outputSize.id)) {
@@ -115,10 +113,10 @@ ProfileTable BuildBuiltInTable(DriverContext& context) {
     return table;
 }
 
-std::optional<ProfileRecord> BuildBuiltInRecord(DriverContext& context, const std::wstring& name) {
+std::optional<ProfileRecord> BuildBuiltInRecord(DriverContext& context, const FullDevmode& factoryDefaults, const std::wstring& name) {
     for (const BuiltInRow& row : GetRows(context)) {
         if (NameOf(context, row.nameId) != name) continue;
-        const auto settings = LoadPresetSettings(context, row);
+        const auto settings = LoadPresetSettings(context, factoryDefaults, row);
         if (!settings) break;
         CopyText(settings->profile.name, name);
         PrepareBuiltInDevmode(context, *settings);

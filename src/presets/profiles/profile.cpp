@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "context/driver_context.h"
 #include "context/user_data.h"
+#include "core/devmode/devmode_defaults.h"
 #include "core/spooler/pseudo_printer.h"
 #include "core/spooler/stored_values.h"
 #include "presets/profiles/built_in_profiles.h"
@@ -29,6 +30,8 @@ Profile::Profile(DriverContext& context, ContextKind kind)
     LoadProviderRecords();
     Reload();
 }
+
+Profile::~Profile() = default;
 
 void Profile::LoadProviderRecords() {
     const ConfigRecordFile* file = Context().Core().GetConfigRecords();
@@ -108,7 +111,12 @@ std::optional<ProfileRecord> Profile::ReadProfileRecord(const std::wstring& name
     if (pseudoPrinter_) return FindByExactName(nodes_, name);
     if (!IsSupplied(kind)) return ReadStoredRecord(name, kind);
     if (providerRecords_) return FindByExactName(*providerRecords_, name);
-    return kind == ProfileKind::BuiltIn ? BuildBuiltInRecord(Context(), name) : std::nullopt;
+    return kind == ProfileKind::BuiltIn ? BuildBuiltIn(name) : std::nullopt;
+}
+
+std::optional<ProfileRecord> Profile::BuildBuiltIn(const std::wstring& name) const {
+    if (!factoryDefaults_) factoryDefaults_ = BuildBuiltInDefaults(Context().Core());
+    return factoryDefaults_ ? BuildBuiltInRecord(Context(), *factoryDefaults_, name) : std::nullopt;
 }
 
 std::optional<ProfileRecord> Profile::ReadStoredRecord(const std::wstring& name, ProfileKind kind) const {

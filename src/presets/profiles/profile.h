@@ -30,6 +30,7 @@ class Profile final : public CmPreset, public ProfileCapture {
 public:
     /// Loads the profiles.
     Profile(DriverContext& context, ContextKind kind);
+    ~Profile();
 
     void Reload();
 
@@ -97,6 +98,7 @@ private:
     ProfileTable LoadSharedTable() const;
     void LoadFromStorage();
     void LoadFromPseudoPrinter();
+    std::optional<ProfileRecord> BuildBuiltIn(const std::wstring& name) const;
     std::optional<ProfileRecord> ReadStoredRecord(const std::wstring& name, ProfileKind kind) const;
     bool StampRecord(ProfileRecord& record) const;
     bool HasPrinterWideProfile(const std::wstring& name) const;
@@ -109,6 +111,7 @@ private:
     bool listIsBlob_ = false;  ///< The whole list is what a pseudo printer's builder gets back.
     std::uint32_t providerVersion_ = 0;
     std::optional<std::vector<ProfileRecord>> providerRecords_;  ///< Nothing when the configuration has none.
+    mutable std::unique_ptr<FullDevmode> factoryDefaults_;  ///< Of the built-in profiles, once one is needed.
     std::optional<ProfileRecord> configuredDefault_;
     std::vector<ProfileRecord> nodes_;
 };

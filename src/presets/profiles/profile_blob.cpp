@@ -22,7 +22,7 @@ void Profile::LoadFromPseudoPrinter() {
         nodes_ = *providerRecords_;
     } else {
         for (const ProfileEntry& entry : BuildBuiltInTable(Context())) {
-            if (auto record = BuildBuiltInRecord(Context(), entry.name)) nodes_.push_back(std::move(*record));
+            if (auto record = BuildBuiltIn(entry.name)) nodes_.push_back(std::move(*record));
         }
     }
 
