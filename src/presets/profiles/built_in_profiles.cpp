@@ -79,7 +79,8 @@ std::wstring NameOf(DriverContext& context, UINT nameId) {
 
 // One resource serves every model: it holds only the settings that make the profile, and is read over the printer's own
 // factory defaults.
-std::unique_ptr<FullDevmode> LoadPresetSettings(DriverContext& context, const FullDevmode& defaults, const BuiltInRow& row) {
+std::unique_ptr<FullDevmode> LoadPresetSettings(DriverContext& context, const FullDevmode& defaults,
+                                                const BuiltInRow& row) {
     CoreInstance& core = context.Core();
     const UINT id = IsAmerican(*context.GetDeviceDescription()) ? row.americanResourceId : row.resourceId;
     const auto stored = ParseProfileFile(context.Resources().LoadResourceData(id, MAKEINTRESOURCEW(RT_PRESET_PROFILE)));
@@ -113,7 +114,8 @@ ProfileTable BuildBuiltInTable(DriverContext& context) {
     return table;
 }
 
-std::optional<ProfileRecord> BuildBuiltInRecord(DriverContext& context, const FullDevmode& factoryDefaults, const std::wstring& name) {
+std::optional<ProfileRecord> BuildBuiltInRecord(DriverContext& context, const FullDevmode& factoryDefaults,
+                                                const std::wstring& name) {
     for (const BuiltInRow& row : GetRows(context)) {
         if (NameOf(context, row.nameId) != name) continue;
         const auto settings = LoadPresetSettings(context, factoryDefaults, row);

@@ -15,7 +15,8 @@ struct FullDevmode;
 ProfileTable BuildBuiltInTable(DriverContext& context);
 
 /// With settings that suit the printer; also for one that it does not offer. Nothing for an unknown name.
-std::optional<ProfileRecord> BuildBuiltInRecord(DriverContext& context, const FullDevmode& factoryDefaults, const std::wstring& name);
+std::optional<ProfileRecord> BuildBuiltInRecord(DriverContext& context, const FullDevmode& factoryDefaults,
+                                                const std::wstring& name);
 
 /// Two built-in profiles had other names in earlier versions, whose tables printers still hold.
 void RenameOldBuiltInEntries(DriverContext& context, ProfileTable& table);

@@ -111,7 +111,7 @@ private:
     bool listIsBlob_ = false;  ///< The whole list is what a pseudo printer's builder gets back.
     std::uint32_t providerVersion_ = 0;
     std::optional<std::vector<ProfileRecord>> providerRecords_;  ///< Nothing when the configuration has none.
-    mutable std::unique_ptr<FullDevmode> factoryDefaults_;  ///< Of the built-in profiles, once one is needed.
+    mutable std::unique_ptr<FullDevmode> factoryDefaults_;       ///< Of the built-in profiles, once one is needed.
     std::optional<ProfileRecord> configuredDefault_;
     std::vector<ProfileRecord> nodes_;
 };
