@@ -11,6 +11,7 @@
 #include "items/controls/lists.h"
 #include "items/item_manager.h"
 #include "pcitems/band/job_operation_items.h"
+#include "presets/watermarks/watermark_store.h"
 #include "psmodel/features/model_traits.h"
 #include "psmodel/profiles/pdl_data.h"
 #include "resources/common/ids.h"
@@ -41,7 +42,9 @@ void ForgetWarnings(UserData& user) {
     if (PdlData* data = user.GetPdlDataList()) data->warningsGiven = {};
 }
 
-void ReloadStamps(UserData&) {}
+void ReloadStamps(UserData& user) {
+    if (PDLWaterMark* watermarks = user.GetWaterMark()) watermarks->ReloadList();
+}
 
 }  // namespace
 
