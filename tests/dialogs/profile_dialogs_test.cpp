@@ -4,7 +4,9 @@
 #include "base/text.h"
 #include "dialogs/dialog_classes.h"
 #include "presets/profiles/profile_file.h"
+#include "psitems/build_groups.h"
 #include "resources/common/ids.h"
+#include "resources/page_setup/ids.h"
 #include "resources/profiles/ids.h"
 #include "sheets/framework/modal_dialogs.h"
 #include "support/core/pseudo_printer_builder.h"
@@ -193,6 +195,7 @@ TEST_F(ProfileDialogs, AnExportedProfileImportsOnAnotherModelAfterAQuestion) {
 
 TEST_F(ProfileDialogs, TheAdministratorAddsRenamesAndDeletes) {
     ProfileBench device(printer, kDeviceSheet);
+    CreateItemManager(device.User());
     Open(device, DialogKind::PrinterProfiles, [&](const Window& page) {
         const Window list = page.Control(IDC_SHARED_PROFILE_LIST);
         EXPECT_FALSE(page.Control(IDC_EDIT_SHARED_PROFILE).IsEnabled());
@@ -202,6 +205,7 @@ TEST_F(ProfileDialogs, TheAdministratorAddsRenamesAndDeletes) {
         TopWindow().Control(IDOK).Click();
         ExpectMessage(L"comes with");
         TopWindow().Control(IDC_PROFILE_NAME).Type(L"Office");
+        TopWindow().ShowPage(L"Page Setup").Control(IDC_COPIES).Type(L"8");
         TopWindow().Control(IDOK).Click();
         EXPECT_EQ(list.SelectedEntry(), L"Office");
 
@@ -226,6 +230,7 @@ TEST_F(ProfileDialogs, TheAdministratorAddsRenamesAndDeletes) {
     ProfileBench next(printer);
     EXPECT_THAT(next.AddedNames(), ElementsAre(L"IMPORTED"));
     EXPECT_EQ(next.SettingsOf(L"IMPORTED")->job.pageLayout, PageLayout::Nup);
+    EXPECT_EQ(next.SettingsOf(L"IMPORTED")->pub.dmCopies, 8);
     EXPECT_EQ(device.Settings().job.pageLayout, PageLayout::Normal);
 }
 
