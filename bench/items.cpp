@@ -1,6 +1,5 @@
-#include <stdexcept>
-
 #include "bench/bench.h"
+#include "bench/sheet_data.h"
 #include "context/driver_context.h"
 #include "context/user_data.h"
 #include "items/framework/choice_item.h"
@@ -34,18 +33,7 @@ void MeasureItems(UserData& user) {
             .limit = 1});
 }
 
-const Benchmark kItems("items", [] {
-    const std::wstring name = BenchPrinter();
-    UniquePrinter printer;
-    OpenPrinterW(const_cast<wchar_t*>(name.c_str()), printer.Put(), nullptr);
-    const auto context =
-        DriverContext::Create({.printer = printer.Get(), .printerName = name, .mode = ContextMode::DocumentSheetInit});
-    if (!printer || !context) throw std::runtime_error("Cannot open the printer");
-    const auto user = std::make_unique<UserData>(*context);
-    context->SetUserData(user.get());
-    user->Initialize();
-    MeasureItems(*user);
-});
+const Benchmark kItems("items", [] { WithSheetData(MeasureItems); });
 
 }  // namespace
 }  // namespace vms::bench

@@ -5,8 +5,6 @@
 namespace vms {
 namespace {
 
-constexpr UINT_PTR kSubclassId = 0;
-
 constexpr bool IsTrackedMouseMessage(UINT message) {
     return message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK;
 }
@@ -15,7 +13,7 @@ constexpr bool IsTrackedMouseMessage(UINT message) {
 
 CmPreview::CmPreview(HWND window, DriverContext& context, FullDevmode& settings, DialogKind kind)
     : context_(context), settings_(settings), window_(window), parent_(GetParent(window)), kind_(kind) {
-    SetWindowSubclass(window_, PreviewSubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowSubclass(window_, PreviewSubclassProc, reinterpret_cast<UINT_PTR>(this), 0);
 }
 
 CmPreview::~CmPreview() {
@@ -23,17 +21,12 @@ CmPreview::~CmPreview() {
 }
 
 void CmPreview::Detach() {
-    // A page may make its new preview before it deletes the old one, and the window is then the new one's.
-    DWORD_PTR holder = 0;
-    if (GetWindowSubclass(window_, PreviewSubclassProc, kSubclassId, &holder) &&
-        holder == reinterpret_cast<DWORD_PTR>(this)) {
-        RemoveWindowSubclass(window_, PreviewSubclassProc, kSubclassId);
-    }
+    if (window_) RemoveWindowSubclass(window_, PreviewSubclassProc, reinterpret_cast<UINT_PTR>(this));
     window_ = nullptr;
 }
 
-LRESULT CALLBACK CmPreview::PreviewSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                                UINT_PTR /*id*/, DWORD_PTR self) {
+LRESULT CALLBACK CmPreview::PreviewSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR self,
+                                                DWORD_PTR /*data*/) {
     constexpr wchar_t kName[] = L"PreviewSubclassProc";
     auto& preview = *reinterpret_cast<CmPreview*>(self);
     if (message == WM_PAINT) {

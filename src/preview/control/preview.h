@@ -48,8 +48,8 @@ protected:
     FullDevmode& Settings() const { return settings_; }
 
 private:
-    static LRESULT CALLBACK PreviewSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                                DWORD_PTR self);
+    static LRESULT CALLBACK PreviewSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR self,
+                                                DWORD_PTR data);
     bool HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Detach();
 

@@ -1,0 +1,74 @@
+#include <stdexcept>
+
+#include "base/text.h"
+#include "bench/bench.h"
+#include "bench/sheet_data.h"
+#include "context/driver_context.h"
+#include "context/user_data.h"
+#include "items/item_manager.h"
+#include "preview/control/basic_preview.h"
+#include "preview/drawing/draw_tools.h"
+#include "psitems/build_groups.h"
+#include "vocabulary/full_devmode.h"
+
+namespace vms::bench {
+namespace {
+
+constexpr int kRuns = 1000;
+constexpr SIZE kPreviewSize = {181, 261};
+
+class FullPreview : public CmBasicPreview {
+public:
+    FullPreview(HWND window, UserData& user)
+        : CmBasicPreview(window, user.Context(), *user.GetDevmode(), DialogKind::Finishing) {
+        drawingFlags_ = {DrawingFlag::Tabs, DrawingFlag::ButtonRow, DrawingFlag::Caption};
+        viewMode_ = ViewMode::Finishing;
+    }
+};
+
+// The most that a sheet can show.
+void MakeBusy(FullDevmode& job) {
+    job.job.pageLayout = PageLayout::Nup;
+    job.layout.nupPages = NupPages::Sixteen;
+    job.layout.edging = Edging::DottedLine;
+    job.job.printFlags.Set(PrintFlag::TwoSided);
+    job.finisher.flags.Set({FinisherFlag::Staple, FinisherFlag::Punch});
+    job.watermark.flags = {WatermarkFlag::On, WatermarkFlag::RisingDiagonal, WatermarkFlag::Framed};
+    CopyText(job.watermark.text, L"CONFIDENTIAL");
+}
+
+void MeasurePreview(UserData& user) {
+    const UniqueWindow window(CreateWindowW(L"Static", L"", WS_POPUP | WS_VISIBLE, 0, 0, kPreviewSize.cx,
+                                            kPreviewSize.cy, nullptr, nullptr, nullptr, nullptr));
+    CreateItemManager(user);
+    FullPreview preview(window.Get(), user);
+    const auto copyBitmap = [&] {
+        const WindowDc dc(window.Get());
+        const OffscreenBitmap buffer(dc.Get(), kPreviewSize);
+        BitBlt(dc.Get(), 0, 0, kPreviewSize.cx, kPreviewSize.cy, buffer.Dc(), 0, 0, SRCCOPY);
+    };
+    const auto report = [&](const char* work, const std::function<void()>& repaint) {
+        Report({.work = work,
+                .measured = Time(kRuns, repaint).Percentile(99),
+                .floorWork = "copy a bitmap to the window",
+                .floor = Time(kRuns, copyBitmap).Percentile(99),
+                .limit = 16});
+    };
+
+    CmSvConflict& manager = *user.GetItemManager();
+    int step = 0;
+    report("change the layout and repaint, 99th percentile", [&] {
+        if (!manager.HandlePreviewAction(PreviewTarget::PageLayout,
+                                         {.action = static_cast<std::uint32_t>(++step % 3)})) {
+            throw std::runtime_error("The printer refuses a page layout");
+        }
+        preview.UpdateView();
+    });
+    MakeBusy(*user.GetDevmode());
+    report("repaint the busiest sheet, 99th percentile", [&] { preview.UpdateView(); });
+}
+
+const Benchmark kPreview("preview", [] { WithSheetData(MeasurePreview); });
+
+}  // namespace
+}  // namespace vms::bench
