@@ -227,12 +227,12 @@ struct Desktop {
     constexpr RECT ManualTray() const { return {corner.x + 14, corner.y + 53, corner.x + 74, corner.y + 69}; }
 };
 
-template <Desktop kPrinter>
+template <const Desktop& kPrinter>
 struct DesktopTables {
     static constexpr int kMost = kPrinter.addedDrawers;
     // A count of drawers that the printer cannot take is ignored.
-    static constexpr Fitted kHasDrawer[] = {AddedDrawers<1, kMost>, AddedDrawers<2, kMost>, AddedDrawers<3, kMost>};
-    static constexpr BinId kBins[] = {Cassette2, Cassette3, Cassette4};
+    static constexpr Fitted kHasDrawer[3] = {AddedDrawers<1, kMost>, AddedDrawers<2, kMost>, AddedDrawers<3, kMost>};
+    static constexpr BinId kBins[3] = {Cassette2, Cassette3, Cassette4};
 
     static constexpr auto kParts = [] {
         std::array<CompactPart, 1 + kMost> parts{{{Always, {kPrinter.body, kPrinter.corner.x, kPrinter.corner.y}}}};
@@ -252,7 +252,7 @@ struct DesktopTables {
     }();
 };
 
-template <Desktop kPrinter>
+template <const Desktop& kPrinter>
 constexpr CompactDevice DesktopDevice(POINT (*offset)(const Equipment&), int devicePageLift = 0) {
     return {DesktopTables<kPrinter>::kParts, DesktopTables<kPrinter>::kTrays, offset, devicePageLift};
 }
