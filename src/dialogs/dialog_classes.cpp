@@ -1,5 +1,6 @@
 #include "dialogs/dialog_classes.h"
 
+#include "dialogs/popup_device_preview.h"
 #include "dialogs/profiles/profile_dialogs.h"
 #include "sheets/framework/dialog_proc.h"
 
@@ -10,6 +11,7 @@ namespace {
 constexpr std::initializer_list<DialogClass> kDialogClasses = {
     {DialogKind::AddProfile, MakeAddProfileDialog},
     {DialogKind::EditProfile, MakeEditProfileDialog},
+    {DialogKind::PopupDevicePreview, MakeDialog<PopupDevPrevProc>},
     {DialogKind::PrinterProfiles, MakePrinterProfilesPage},
     {DialogKind::ProfileAttributes, MakeProfileAttributesPage},
 };

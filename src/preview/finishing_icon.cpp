@@ -55,12 +55,14 @@ UINT Pick(const IconSet& icons, Flags<FinisherFlag> flags) {
 
 }  // namespace
 
+UINT GetBookIconId(const FullDevmode& settings) {
+    const bool opposite = settings.layout.bookletBinding != BookletBinding::LeftTop;
+    if (settings.pub.dmOrientation == DMORIENT_LANDSCAPE) return opposite ? IDI_BOOKLET_BOTTOM : IDI_BOOKLET_TOP;
+    return opposite ? IDI_BOOKLET_RIGHT : IDI_BOOKLET_LEFT;
+}
+
 UINT GetFinishingIconId(const FullDevmode& settings) {
-    if (settings.job.pageLayout == PageLayout::Booklet) {
-        const bool opposite = settings.layout.bookletBinding != BookletBinding::LeftTop;
-        if (settings.pub.dmOrientation == DMORIENT_LANDSCAPE) return opposite ? IDI_BOOKLET_BOTTOM : IDI_BOOKLET_TOP;
-        return opposite ? IDI_BOOKLET_RIGHT : IDI_BOOKLET_LEFT;
-    }
+    if (settings.job.pageLayout == PageLayout::Booklet) return GetBookIconId(settings);
 
     const Flags<FinisherFlag> flags = settings.finisher.flags;
     const bool sort = flags.Has(FinisherFlag::Sort);

@@ -1,8 +1,13 @@
 #include "sheets/band/page_preview.h"
 
+#include "preview/preview_factory.h"
+
 namespace vms {
 
-void PagePreview::Create(HWND, DriverContext&, FullDevmode&, DialogKind) {}
+void PagePreview::Create(HWND control, DriverContext& context, FullDevmode& settings, DialogKind kind) {
+    preview_.reset();
+    preview_ = CreateSheetPreview(control, context, settings, kind);
+}
 
 void PagePreview::UpdateView() {
     if (preview_) preview_->UpdateView();

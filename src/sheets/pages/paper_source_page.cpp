@@ -10,6 +10,7 @@
 #include "device/configuration/configuration.h"
 #include "items/item_manager.h"
 #include "pcitems/inserts/cover_items.h"
+#include "preview/main_pages/sheet_view.h"
 #include "psmodel/media/media_lists.h"
 #include "psmodel/media/media_table.h"
 #include "psmodel/media/media_tests.h"
@@ -85,13 +86,6 @@ MediaPlace PlaceOf(ViewMode pages) {
         case TransparencySource: return {MediaTarget::Transparency, &SourcePart::transparency};
         default: return {MediaTarget::AllPages, &SourcePart::otherPages};
     }
-}
-
-ViewMode ViewModeOfSheetView(std::uint16_t command) {
-    constexpr ViewMode kViews[] = {FirstPageSource, SecondPageSource, OtherPagesSource,   LastPageSource,
-                                   CoverSource,     OtherPagesSource, TransparencySource, InterleafSource};
-    constexpr size_t kFirstCommand = 25625;
-    return command - kFirstCommand < std::size(kViews) ? kViews[command - kFirstCommand] : OtherPagesSource;
 }
 
 }  // namespace
@@ -232,7 +226,7 @@ void PaperSourceProc::FollowPopupPreview() {
         !std::exchange(data->popupConfirmed, false)) {
         return;
     }
-    const ViewMode shown = ViewModeOfSheetView(data->rememberedSheetView);
+    const ViewMode shown = ViewModeOfSheetView(data->rememberedSheetView).value_or(OtherPagesSource);
     const MediaRow* focused = nullptr;
     for (const MediaRow& row : kRows) {
         if (row.selection == selection && (!focused || row.pages == shown)) focused = &row;
