@@ -49,6 +49,7 @@ void PCModel3SheetsPreview::AddBitmaps(BitmapList& list) {
 
 void PCModel3SheetsPreview::AddPaperSourceHotSpots(HotSpots& spots) {
     constexpr RECT kIconArea = {27, 25, 150, 171};
+    if (!IsEditable()) return;
     if (family_.line) spots.push_back({HotSpotFlag::Command, kIconArea, kIconArea, IDCUR_MAGNIFIER, IDC_POPUP_PREVIEW});
     Append(spots, Compose().trays, GetTrayCursor(viewMode_, Settings()));
 }
@@ -114,7 +115,7 @@ void PCPopupDevPreview::AddBitmaps(BitmapList& list) {
 }
 
 void PCPopupDevPreview::AddPaperSourceHotSpots(HotSpots& spots) {
-    Append(spots, Compose().trays, GetTrayCursor(viewMode_, Settings()));
+    if (IsEditable()) Append(spots, Compose().trays, GetTrayCursor(viewMode_, Settings()));
 }
 
 }  // namespace vms
