@@ -40,7 +40,8 @@ bool PopupDevPrevProc::OnInitDialog() {
     }
 
     const PCPdlData* data = User().GetPdlData();
-    popup->SetViewMode(ViewModeOfSheetView(data ? data->rememberedSheetView : kNoSheetView).value_or(ViewMode::OtherPagesSource));
+    popup->SetViewMode(
+        ViewModeOfSheetView(data ? data->rememberedSheetView : kNoSheetView).value_or(ViewMode::OtherPagesSource));
     return true;
 }
 
@@ -58,7 +59,8 @@ void PopupDevPrevProc::OnDestroy() {
 
 bool PopupDevPrevProc::OnCommand(const Command& command) {
     // There is no Cancel button: a tray that was clicked stays chosen, however the window is closed.
-    if (!PDLSvProc::OnCommand(command.id == IDCANCEL ? Command{IDOK, command.code, command.control} : command)) return false;
+    if (!PDLSvProc::OnCommand(command.id == IDCANCEL ? Command{IDOK, command.code, command.control} : command))
+        return false;
     if (preview_) preview_->UpdateView();
     if (PCPdlData* data = User().GetPdlData()) data->popupConfirmed = true;
     return true;

@@ -20,7 +20,8 @@ bool ShowsSheetAndDevice(DialogKind kind) {
 
 }  // namespace
 
-std::unique_ptr<CmPreview> CreatePcPreview(HWND control, DriverContext& context, FullDevmode& devmode, DialogKind kind) {
+std::unique_ptr<CmPreview> CreatePcPreview(HWND control, DriverContext& context, FullDevmode& devmode,
+                                           DialogKind kind) {
     if (!control) return nullptr;
     if (ShowsSheetAndDevice(kind)) return std::make_unique<PCModel3SheetsPreview>(control, context, devmode, kind);
     switch (kind) {
@@ -35,7 +36,8 @@ std::unique_ptr<CmPreview> CreatePcPreview(HWND control, DriverContext& context,
     }
 }
 
-std::unique_ptr<CmPreview> CreateSheetPreview(HWND control, DriverContext& context, FullDevmode& devmode, DialogKind kind) {
+std::unique_ptr<CmPreview> CreateSheetPreview(HWND control, DriverContext& context, FullDevmode& devmode,
+                                              DialogKind kind) {
     if (!control) return nullptr;
     std::unique_ptr<CmPreview> preview;
     if (kind == Quality || kind == Color) {

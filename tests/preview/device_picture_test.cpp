@@ -19,7 +19,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-Equipment Fit(ModelNumber model, Flags<Feeder> feeders = {}, Flags<Finisher> finishers = {}, Flags<Puncher> punchers = {}) {
+Equipment Fit(ModelNumber model, Flags<Feeder> feeders = {}, Flags<Finisher> finishers = {},
+              Flags<Puncher> punchers = {}) {
     PsOptionBlock options;
     options.feeders = feeders;
     options.finishers = finishers;
@@ -61,7 +62,10 @@ TEST(DevicePicture, OffersTheTraysOfTheFittedUnits) {
     } kCases[] = {
         {1001, {}, {Cassette1}},
         {1001, MultiDrawerDeck, {Cassette1, Cassette2, Cassette3, Cassette4}},
-        {1002, ThreeBulkDecks, {Cassette1, Cassette2, Cassette3, Cassette4, Cassette5, Cassette6, Cassette7, Cassette8, Cassette9, Cassette10}},
+        {1002,
+         ThreeBulkDecks,
+         {Cassette1, Cassette2, Cassette3, Cassette4, Cassette5, Cassette6, Cassette7, Cassette8, Cassette9,
+          Cassette10}},
         {1006, SideDeck, plus(four, {Cassette5})},
         {1006, MultiDrawerDeck, {Cassette1, Cassette2, Cassette3, Cassette4, Cassette7, Cassette8, Cassette9}},
         {1008, LargeDeck, plus(four, {Cassette6})},
@@ -125,12 +129,18 @@ private:
 
 // The tables and the drawings are written apart, so this is what keeps them in step.
 TEST(DevicePicture, FitsItsWindowWithEveryMarkOnItsTray) {
-    constexpr Flags<Finisher> kLine = {Saddle, Trimmer, TopBottomTrimmer, PerfectBinder, TwoStackers, FoldingUnit, InsertionUnit};
+    constexpr Flags<Finisher> kLine = {Saddle,      Trimmer,     TopBottomTrimmer, PerfectBinder,
+                                       TwoStackers, FoldingUnit, InsertionUnit};
     std::vector<Equipment> printers = {
-        Fit(1001, ThreeBulkDecks, kLine, Puncher::Professional), Fit(1001, MultiDrawerDeck, {SaddleSecond, Trimmer}),
-        Fit(1036, TwoBulkDecks, kLine, Puncher::Professional), Fit(1036, SideDeck), Fit(1036),
+        Fit(1001, ThreeBulkDecks, kLine, Puncher::Professional),
+        Fit(1001, MultiDrawerDeck, {SaddleSecond, Trimmer}),
+        Fit(1036, TwoBulkDecks, kLine, Puncher::Professional),
+        Fit(1036, SideDeck),
+        Fit(1036),
         Fit(1006, MultiDrawerDeck, kLine, Puncher::Professional),
-        Fit(1017, {OneCassette, CassetteUnit}, CopyTray), Fit(1013, CassetteUnit), Fit(1031, TwoCassettes),
+        Fit(1017, {OneCassette, CassetteUnit}, CopyTray),
+        Fit(1013, CassetteUnit),
+        Fit(1031, TwoCassettes),
     };
     for (const ModelNumber model : {1006, 1008, 1021, 1024}) {
         printers.push_back(Fit(model, SideDeck));
@@ -142,18 +152,21 @@ TEST(DevicePicture, FitsItsWindowWithEveryMarkOnItsTray) {
         }
     }
     for (const ModelNumber model : {1011, 1028, 1041, 1048}) printers.push_back(Fit(model, ThreeCassettes, Staple));
-    for (const ModelNumber model : {1014, 1015, 1016, 1027, 1039, 1040, 1044, 1047, 1049, 1056}) printers.push_back(Fit(model, OneCassette));
+    for (const ModelNumber model : {1014, 1015, 1016, 1027, 1039, 1040, 1044, 1047, 1049, 1056})
+        printers.push_back(Fit(model, OneCassette));
 
     const test::TestPrinter printer;
     test::TestContext sheet(printer);
     Coverage coverage(sheet.Context());
     for (const Equipment& equipment : printers) {
-        SCOPED_TRACE(testing::Message() << equipment.model << " with " << equipment.feeders.Raw() << ", " << equipment.finishers.Raw());
+        SCOPED_TRACE(testing::Message() << equipment.model << " with " << equipment.feeders.Raw() << ", "
+                                        << equipment.finishers.Raw());
         const DevicePicture picture = Compose(equipment);
         const auto body = coverage.Of(picture.bitmaps);
         const bool inPopup = GetDeviceFamily(equipment.model).line != nullptr;
         const RECT room = {0, inPopup ? 0 : 19, WidthFor(equipment), inPopup ? kPopupHeight : 176};
-        EXPECT_TRUE(std::ranges::all_of(body, [&](auto pixel) { return PtInRect(&room, {pixel.first, pixel.second}); }));
+        EXPECT_TRUE(
+            std::ranges::all_of(body, [&](auto pixel) { return PtInRect(&room, {pixel.first, pixel.second}); }));
 
         for (const TrayArea& tray : picture.trays) {
             const DevicePicture marked = Compose(equipment, tray.bin);
@@ -161,7 +174,8 @@ TEST(DevicePicture, FitsItsWindowWithEveryMarkOnItsTray) {
             RECT area = tray.area;
             InflateRect(&area, 2, 2);
             EXPECT_TRUE(std::ranges::includes(body, mark)) << "bin " << ToRaw(tray.bin);
-            EXPECT_TRUE(std::ranges::all_of(mark, [&](auto pixel) { return PtInRect(&area, {pixel.first, pixel.second}); }))
+            EXPECT_TRUE(
+                std::ranges::all_of(mark, [&](auto pixel) { return PtInRect(&area, {pixel.first, pixel.second}); }))
                 << "bin " << ToRaw(tray.bin);
         }
     }
@@ -169,9 +183,10 @@ TEST(DevicePicture, FitsItsWindowWithEveryMarkOnItsTray) {
 
 TEST(DevicePicture, APuncherMovesTheFinisherAndThePicture) {
     const DevicePicture picture = Compose(Fit(1003, {}, Staple, Puncher::TwoHoles));
-    EXPECT_THAT(picture.bitmaps, ElementsAre(PlacedBitmap{IDB_G_BODY, 75, 68}, PlacedBitmap{IDB_G_DOCUMENT_FEEDER, 75, 54},
-                                             PlacedBitmap{IDB_G_RELAY, 75, 83}, PlacedBitmap{IDB_G_PUNCHER, 61, 70},
-                                             PlacedBitmap{IDB_G_STAPLE_FINISHER, 7, 70}));
+    EXPECT_THAT(picture.bitmaps,
+                ElementsAre(PlacedBitmap{IDB_G_BODY, 75, 68}, PlacedBitmap{IDB_G_DOCUMENT_FEEDER, 75, 54},
+                            PlacedBitmap{IDB_G_RELAY, 75, 83}, PlacedBitmap{IDB_G_PUNCHER, 61, 70},
+                            PlacedBitmap{IDB_G_STAPLE_FINISHER, 7, 70}));
 }
 
 TEST(DevicePicture, MarksTheChosenSource) {
@@ -181,15 +196,12 @@ TEST(DevicePicture, MarksTheChosenSource) {
         std::size_t marks;
     } kCases[] = {
         {Fit(1003), Cassette5, 1},  // although the deck is not there
-        {Fit(1003), Cassette6, 0},
-        {Fit(1003), Auto, 0},
-        {Fit(1033), Cassette1, 1},
-        {Fit(1039), Manual, 2},
-        {Fit(1001), Cassette3, 0},
-        {Fit(1001, {MultiDrawerDeck, BulkDeck}), Cassette3, 2},
+        {Fit(1003), Cassette6, 0}, {Fit(1003), Auto, 0},      {Fit(1033), Cassette1, 1},
+        {Fit(1039), Manual, 2},    {Fit(1001), Cassette3, 0}, {Fit(1001, {MultiDrawerDeck, BulkDeck}), Cassette3, 2},
     };
     for (const auto& [equipment, chosen, marks] : kCases) {
-        EXPECT_EQ(Compose(equipment, chosen).bitmaps.size() - Compose(equipment).bitmaps.size(), marks) << equipment.model;
+        EXPECT_EQ(Compose(equipment, chosen).bitmaps.size() - Compose(equipment).bitmaps.size(), marks)
+            << equipment.model;
     }
 }
 
@@ -205,7 +217,8 @@ TEST(DevicePicture, TheTrimmersPlaceDependsOnlyOnItsOwnPrinter) {
 }
 
 TEST(DevicePicture, ThePopupGrowsWithTheLine) {
-    EXPECT_EQ(GetPopupWidth(kModelF, Fit(1001, TwoBulkDecks, {Saddle, Trimmer, TopBottomTrimmer})), 170 + 44 + 2 * 39 + 50 + 80);
+    EXPECT_EQ(GetPopupWidth(kModelF, Fit(1001, TwoBulkDecks, {Saddle, Trimmer, TopBottomTrimmer})),
+              170 + 44 + 2 * 39 + 50 + 80);
     EXPECT_EQ(GetPopupWidth(kModelH_PRXD, {1006, nullptr}), 170);
 }
 

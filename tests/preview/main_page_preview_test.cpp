@@ -19,7 +19,8 @@ using enum PaperSelection;
 using enum ViewMode;
 
 int CountSpots(const CmBasicPreview& preview, Flags<HotSpotFlag> flags) {
-    return static_cast<int>(std::ranges::count_if(preview.GetHotSpots(), [&](const auto& spot) { return spot.flags.Has(flags); }));
+    return static_cast<int>(
+        std::ranges::count_if(preview.GetHotSpots(), [&](const auto& spot) { return spot.flags.Has(flags); }));
 }
 
 constexpr Flags<HotSpotFlag> kTray = {HotSpotFlag::Button, HotSpotFlag::PaperSource};
@@ -76,7 +77,8 @@ TEST(SheetView, TheSheetOffersWhatItsKindCanChange) {
         if (row.kind & Booklet) job.job.pageLayout = vms::PageLayout::Booklet;
         job.model.output.flags.Set(OutputFlag::PerfectBinding, row.kind & Bound);
         job.model.output.mixedPaper.Set(MixedPaperFlag::On, row.kind & Mixed);
-        EXPECT_EQ(CheckViewMode(row.mode, DisplayMode::Sheet, job, row.kind & LayoutHotSpot).replacement, row.expected) << &row - kCases;
+        EXPECT_EQ(CheckViewMode(row.mode, DisplayMode::Sheet, job, row.kind & LayoutHotSpot).replacement, row.expected)
+            << &row - kCases;
     }
 }
 
@@ -216,7 +218,8 @@ TEST_F(DeviceMenu, OffersTheViewsOfThePlan) {
 
     job_.paperSource.selection = FirstLast;
     const MenuState menu = Prepare(IDM_DEVICE, facts);
-    EXPECT_THAT(std::span(menu.commands).first(5), ElementsAre(IDCMD_VIEW_FIRST_PAGE, IDCMD_VIEW_OTHER_PAGES, IDCMD_VIEW_LAST_PAGE, 0, IDCMD_FINISHING_OFF));
+    EXPECT_THAT(std::span(menu.commands).first(5), ElementsAre(IDCMD_VIEW_FIRST_PAGE, IDCMD_VIEW_OTHER_PAGES,
+                                                               IDCMD_VIEW_LAST_PAGE, 0, IDCMD_FINISHING_OFF));
     EXPECT_THAT(menu.checked, ElementsAre(IDCMD_VIEW_LAST_PAGE, IDCMD_FINISHING_OFF));
 
     job_.model.source.flags.Set(SourceFlag::SelectByType);
@@ -226,9 +229,11 @@ TEST_F(DeviceMenu, OffersTheViewsOfThePlan) {
 TEST_F(DeviceMenu, OffersTheFinishingThatTheRulesAllow) {
     constexpr int kGroup = 2;
     const MenuState menu = Prepare(IDM_DEVICE_OTHER_WORDING, {.model = 1057, .shift = {true, true}}, kGroup);
-    EXPECT_THAT(menu.commands, ElementsAre(IDCMD_FINISHING_OFF, IDCMD_SORT, IDCMD_SHIFT_SORT, IDCMD_GROUP, IDCMD_SHIFT_GROUP, IDCMD_STAPLE));
+    EXPECT_THAT(menu.commands, ElementsAre(IDCMD_FINISHING_OFF, IDCMD_SORT, IDCMD_SHIFT_SORT, IDCMD_GROUP,
+                                           IDCMD_SHIFT_GROUP, IDCMD_STAPLE));
     EXPECT_THAT(menu.greyed, ElementsAre(IDCMD_GROUP, IDCMD_SHIFT_GROUP));
-    EXPECT_THAT(Prepare(IDM_DEVICE, {.model = 1001, .rotate = {true, false}}).greyed, ElementsAre(IDCMD_ROTATE_SORT, IDCMD_ROTATE_GROUP));
+    EXPECT_THAT(Prepare(IDM_DEVICE, {.model = 1001, .rotate = {true, false}}).greyed,
+                ElementsAre(IDCMD_ROTATE_SORT, IDCMD_ROTATE_GROUP));
 }
 
 TEST_F(DeviceMenu, ChecksTheFinishingInUse) {
@@ -248,7 +253,9 @@ TEST_F(DeviceMenu, ChecksTheFinishingInUse) {
     for (const auto& row : kCases) {
         job_.finisher.flags = row.flags;
         job_.model.output.flags.Set(OutputFlag::Shift, row.shift);
-        EXPECT_EQ(Prepare(IDM_DEVICE, {.model = 1001, .rotate = {true, true}, .shift = {true, true}}).checked, row.checked) << &row - kCases;
+        EXPECT_EQ(Prepare(IDM_DEVICE, {.model = 1001, .rotate = {true, true}, .shift = {true, true}}).checked,
+                  row.checked)
+            << &row - kCases;
     }
 }
 
@@ -271,7 +278,10 @@ TEST(TrayTip, TellsWhatTheSourceHolds) {
     }
 
     drawer.feedDirection = ToRaw(FeedDirection::ShortEdge);
-    for (const auto& [paper, text] : {std::pair{PaperId::A4, L"A4R"}, {PaperId::A3, L"A3"}, {kFreeSizePaper, L"Any size"}, {PaperId{9999}, L"A4"}}) {
+    for (const auto& [paper, text] : {std::pair{PaperId::A4, L"A4R"},
+                                      {PaperId::A3, L"A3"},
+                                      {kFreeSizePaper, L"Any size"},
+                                      {PaperId{9999}, L"A4"}}) {
         drawer.paperId = paper;
         EXPECT_EQ(tip()[1], L" Paper size: " + std::wstring(text) + L" ");
     }

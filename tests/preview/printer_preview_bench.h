@@ -11,6 +11,8 @@
 #include "support/context/test_context.h"
 #include "support/core/sample_printers.h"
 #include "support/sandbox.h"
+#include "vocabulary/core_data.h"
+#include "vocabulary/full_devmode.h"
 
 namespace vms::test {
 
@@ -18,7 +20,8 @@ namespace vms::test {
 class PrinterPreviewBench : Immovable {
 public:
     explicit PrinterPreviewBench(ModelNumber model)
-        : printer_(DescriptionForModel(model)), sheet_(printer_, {.mode = ContextMode::DocumentSheetInit}, CreateMembers) {}
+        : printer_(DescriptionForModel(model)),
+          sheet_(printer_, {.mode = ContextMode::DocumentSheetInit}, CreateMembers) {}
 
     DriverContext& Context() { return sheet_.Context(); }
     UserData& User() { return sheet_.User(); }
@@ -45,8 +48,10 @@ private:
     PrivateUserRegistry registry_;
     TestPrinter printer_;
     TestContext sheet_;
-    UniqueWindow page_{CreateWindowW(L"Static", L"", WS_POPUP | WS_VISIBLE, 0, 0, 700, 261, nullptr, nullptr, nullptr, nullptr)};
-    HWND control_ = CreateWindowW(L"Static", L"", WS_CHILD | WS_VISIBLE | SS_NOTIFY, 0, 0, 0, 0, page_.Get(), nullptr, nullptr, nullptr);
+    UniqueWindow page_{
+        CreateWindowW(L"Static", L"", WS_POPUP | WS_VISIBLE, 0, 0, 700, 261, nullptr, nullptr, nullptr, nullptr)};
+    HWND control_ = CreateWindowW(L"Static", L"", WS_CHILD | WS_VISIBLE | SS_NOTIFY, 0, 0, 0, 0, page_.Get(), nullptr,
+                                  nullptr, nullptr);
     std::unique_ptr<CmPreview> preview_;
 };
 

@@ -281,11 +281,15 @@ constexpr CompactPart kPartsQ[] = {
     DesktopTables<kDesktopQ>::kParts[1],
 };
 // The slot above the manual tray is marked with it.
-constexpr auto kTraysQ = JoinRows(DesktopTables<kDesktopQ>::kTrays,
-    std::array{CompactTray{Never, {Manual, {kCornerQ.x + 20, kCornerQ.y + 50, kCornerQ.x + 68, kCornerQ.y + 53}}, IDB_Q_MANUAL_SLOT_MARK}});
+constexpr auto kTraysQ =
+    JoinRows(DesktopTables<kDesktopQ>::kTrays,
+             std::array{CompactTray{Never,
+                                    {Manual, {kCornerQ.x + 20, kCornerQ.y + 50, kCornerQ.x + 68, kCornerQ.y + 53}},
+                                    IDB_Q_MANUAL_SLOT_MARK}});
 
-constexpr auto kPartsX = JoinRows(DesktopTables<kDesktopX>::kParts,
-    std::array{CompactPart{With<Staple>, {IDB_X_FINISHER, kDesktopX.corner.x - 31, kDesktopX.corner.y + 23}}});
+constexpr auto kPartsX =
+    JoinRows(DesktopTables<kDesktopX>::kParts,
+             std::array{CompactPart{With<Staple>, {IDB_X_FINISHER, kDesktopX.corner.x - 31, kDesktopX.corner.y + 23}}});
 
 }  // namespace
 

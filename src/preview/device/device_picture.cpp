@@ -2,7 +2,8 @@
 
 namespace vms {
 
-Equipment::Equipment(ModelNumber modelNumber, const PsOptionBlock* options) : model(modelNumber), known(options != nullptr) {
+Equipment::Equipment(ModelNumber modelNumber, const PsOptionBlock* options)
+    : model(modelNumber), known(options != nullptr) {
     if (!options) return;
     feeders = options->feeders;
     finishers = options->finishers;

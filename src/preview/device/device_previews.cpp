@@ -17,7 +17,8 @@ void Append(BitmapList& list, std::span<const PlacedBitmap> bitmaps) {
 
 void Append(HotSpots& spots, std::span<const TrayArea> trays, UINT cursor) {
     using enum HotSpotFlag;
-    for (const auto& [bin, area] : trays) spots.push_back({{Button, PaperSource, Framed, Tip}, area, area, cursor, ToRaw(bin)});
+    for (const auto& [bin, area] : trays)
+        spots.push_back({{Button, PaperSource, Framed, Tip}, area, area, cursor, ToRaw(bin)});
 }
 
 int ClientWidth(HWND window) {
@@ -35,7 +36,8 @@ const LineDevice& GetPopupDevice(ModelNumber model) {
 
 // ---- The main pages
 
-PCModel3SheetsPreview::PCModel3SheetsPreview(HWND window, DriverContext& context, FullDevmode& settings, DialogKind kind)
+PCModel3SheetsPreview::PCModel3SheetsPreview(HWND window, DriverContext& context, FullDevmode& settings,
+                                             DialogKind kind)
     : PCBasic3SheetsPreview(window, context, settings, kind), family_(GetDeviceFamily(context.GetModelNumber())) {}
 
 DevicePicture PCModel3SheetsPreview::Compose() const {
@@ -59,7 +61,8 @@ bool PCModel3SheetsPreview::HasPreviewButton() const {
 }
 
 void PSBasic3Sheets_SubsetStpl::AddFinishingHotSpots(HotSpots& spots) {
-    const bool inSubsets = std::ranges::any_of(Settings().model.jobOptions.subsetPages, [](auto pages) { return pages != 0; });
+    const bool inSubsets =
+        std::ranges::any_of(Settings().model.jobOptions.subsetPages, [](auto pages) { return pages != 0; });
     if (!inSubsets) AddFinishingStrips(spots);
     CmBasicPreview::AddPageHotSpot(spots);
 }

@@ -181,7 +181,8 @@ constexpr auto kRowsU = JoinRows(
         Unit(With<FoldingUnit>, 19, IDB_L_FOLDER, kJoint, 1),
         Unit(With<Puncher::Professional>, 19, IDB_L_PRO_PUNCHER, kJoint, 1),
         Unit(With<InsertionUnit, InsertionFoldingUnit>, kInserterWidth, IDB_L_INSERTER, kJoint, kInserterOverhang),
-        Unit(Without<AnyFirstFamily, AnySecondFamily, Puncher::Professional>, 0, IDB_L_DELIVERY_TRAY, kJoint - kDeliveryTrayWidth),
+        Unit(Without<AnyFirstFamily, AnySecondFamily, Puncher::Professional>, 0, IDB_L_DELIVERY_TRAY,
+             kJoint - kDeliveryTrayWidth),
         Unit(With<AnySecondFamily, Puncher::Professional>, 7, IDB_L_RELAY, kJoint),
         Unit(With<MultiDrawerDeck>, 0, IDB_L_MULTI_DRAWER_DECK, kJoint + kEngineWidth),
     },
@@ -244,7 +245,8 @@ constexpr LineDevice kModelF{.rows = kRowsF, .icon = {IDB_F_ICON, 6, 25}, .leadi
 constexpr LineDevice kModelH_PRXD{.rows = kRowsPrxd, .icon = {IDB_H_ICON, 26, 25}};
 constexpr LineDevice kModelH_Ofc{.rows = kRowsOfc, .icon = {IDB_H_ICON, 26, 25}};
 constexpr LineDevice kModelL{.rows = kRowsL, .icon = {IDB_L_ICON, 26, 25}};
-constexpr LineDevice kModelT{.rows = kRowsT, .icon = {IDB_T_ICON, 24, 55}, .leadingUnits = kTrimmersT, .shift = -50, .popupShift = -20};
+constexpr LineDevice kModelT{
+    .rows = kRowsT, .icon = {IDB_T_ICON, 24, 55}, .leadingUnits = kTrimmersT, .shift = -50, .popupShift = -20};
 constexpr LineDevice kModelU{.rows = kRowsU, .icon = {IDB_U_ICON, 26, 25}};
 
 }  // namespace vms

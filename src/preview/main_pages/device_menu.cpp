@@ -40,7 +40,8 @@ bool OffersView(UINT view, const FullDevmode& settings, ModelNumber model) {
             return byTray && IsOneOf(view, {IDCMD_VIEW_FIRST_PAGE, IDCMD_VIEW_OTHER_PAGES, IDCMD_VIEW_LAST_PAGE});
         case PaperSelection::Transparency:
             return byTray && IsOneOf(view, {IDCMD_VIEW_TRANSPARENCY, IDCMD_VIEW_INTERLEAF}) &&
-                   TestModelFeature(model, Feature::ShortSheetViewMenu) && TestModelFeature(model, Feature::SelectByPaperType);
+                   TestModelFeature(model, Feature::ShortSheetViewMenu) &&
+                   TestModelFeature(model, Feature::SelectByPaperType);
         case PaperSelection::AddCover: return byTray && IsOneOf(view, {IDCMD_VIEW_COVER, IDCMD_VIEW_OTHER_PAGES});
         default: return true;
     }
@@ -51,7 +52,8 @@ void PrepareViews(HMENU menu, const FullDevmode& settings, const DeviceMenuFacts
     for (const UINT view : {IDCMD_VIEW_FIRST_PAGE, IDCMD_VIEW_SECOND_PAGE, IDCMD_VIEW_OTHER_PAGES, IDCMD_VIEW_LAST_PAGE,
                             IDCMD_VIEW_COVER, IDCMD_VIEW_TRANSPARENCY, IDCMD_VIEW_INTERLEAF}) {
         const bool shown = OffersView(view, settings, facts.model);
-        const bool enabled = !SelectsPaperByType(settings) || view == IDCMD_VIEW_TRANSPARENCY || view == IDCMD_VIEW_INTERLEAF;
+        const bool enabled =
+            !SelectsPaperByType(settings) || view == IDCMD_VIEW_TRANSPARENCY || view == IDCMD_VIEW_INTERLEAF;
         Apply(menu, {view, shown, enabled, enabled && view == facts.sheetView});
         anyShown |= shown;
     }
@@ -80,7 +82,8 @@ void PrepareFinishing(HMENU menu, const FullDevmode& settings, const ItemStates&
         {IDCMD_STAPLE, visible(Staple), allowed(Staple), staples && !sorts && !groups},
         {IDCMD_STAPLE_GROUP, visible(Staple) && TestModelFeature(facts.model, Feature::StapleGroup),
          allowed(Staple) && allowed(StapleGroup), staples && groups},
-        {IDCMD_ROTATE_SORT, facts.rotate.visible, facts.rotate.enabled && allowed(Sort) && !lacksDisk, rotates && sorts},
+        {IDCMD_ROTATE_SORT, facts.rotate.visible, facts.rotate.enabled && allowed(Sort) && !lacksDisk,
+         rotates && sorts},
         {IDCMD_ROTATE_GROUP, facts.rotate.visible, facts.rotate.enabled && allowed(Group), rotates && groups},
         {IDCMD_SHIFT_SORT, facts.shift.visible, facts.shift.enabled && allowed(Sort), shifts && sorts},
         {IDCMD_SHIFT_GROUP, facts.shift.visible, facts.shift.enabled && allowed(Group), shifts && groups},

@@ -14,9 +14,12 @@ using enum PaperSelection;
 using enum ViewMode;
 
 constexpr std::pair<std::uint16_t, ViewMode> kSheetViews[] = {
-    {IDCMD_VIEW_OTHER_PAGES, OtherPagesSource}, {IDCMD_VIEW_FIRST_PAGE, FirstPageSource},
-    {IDCMD_VIEW_SECOND_PAGE, SecondPageSource}, {IDCMD_VIEW_LAST_PAGE, LastPageSource},
-    {IDCMD_VIEW_COVER, CoverSource},            {IDCMD_VIEW_INTERLEAF, InterleafSource},
+    {IDCMD_VIEW_OTHER_PAGES, OtherPagesSource},
+    {IDCMD_VIEW_FIRST_PAGE, FirstPageSource},
+    {IDCMD_VIEW_SECOND_PAGE, SecondPageSource},
+    {IDCMD_VIEW_LAST_PAGE, LastPageSource},
+    {IDCMD_VIEW_COVER, CoverSource},
+    {IDCMD_VIEW_INTERLEAF, InterleafSource},
     {IDCMD_VIEW_TRANSPARENCY, TransparencySource},
 };
 
@@ -48,7 +51,8 @@ ViewModeCheck CheckSourceView(ViewMode mode, PaperSelection plan) {
     return {None};
 }
 
-std::optional<ViewMode> CheckSheetMode(ViewMode mode, DisplayMode display, const FullDevmode& settings, bool layoutHotSpot) {
+std::optional<ViewMode> CheckSheetMode(ViewMode mode, DisplayMode display, const FullDevmode& settings,
+                                       bool layoutHotSpot) {
     constexpr std::optional<ViewMode> kKeep;
     const bool booklet = settings.job.pageLayout == vms::PageLayout::Booklet;
     const bool bound = IsPerfectBound(settings);

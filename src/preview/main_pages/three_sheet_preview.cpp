@@ -25,7 +25,8 @@ bool IsMainPage(DialogKind kind) {
 bool IsSettingCommand(UINT id) {
     using enum PreviewCommand;
     const auto command = static_cast<PreviewCommand>(id);
-    return (command >= OneSided && command <= Booklet) || (command >= FinishingOff && command <= Shift) || command == StapleGroup;
+    return (command >= OneSided && command <= Booklet) || (command >= FinishingOff && command <= Shift) ||
+           command == StapleGroup;
 }
 
 bool IsBooklet(const FullDevmode& settings) {
@@ -38,13 +39,16 @@ LayoutChoice OfferedPageLayout(const FullDevmode& settings) {
     if (!IsBooklet(settings)) return NextPageLayout(settings);
     const DeviceLayout inDevice = settings.job.deviceLayout;
     if (inDevice == DeviceLayout::None || inDevice == DeviceLayout::Fit) return LayoutChoice::TwoPages;
-    const bool stepsOn = settings.model.paper.flags.Has(PaperFlag::Millimetres) && settings.layout.nupPages == NupPages::Two;
+    const bool stepsOn =
+        settings.model.paper.flags.Has(PaperFlag::Millimetres) && settings.layout.nupPages == NupPages::Two;
     return stepsOn ? LayoutChoice::FourPages : LayoutChoice::OnePage;
 }
 
-PCBasic3SheetsPreview::PCBasic3SheetsPreview(HWND window, DriverContext& context, FullDevmode& settings, DialogKind kind)
+PCBasic3SheetsPreview::PCBasic3SheetsPreview(HWND window, DriverContext& context, FullDevmode& settings,
+                                             DialogKind kind)
     : PCBasicPreview(window, context, settings, kind) {
-    const bool sheetOnly = Has(Feature::UniversalDriver) || (Has(Feature::SimplePaperSource) && !Has(Feature::SimpleWithDevicePreview));
+    const bool sheetOnly =
+        Has(Feature::UniversalDriver) || (Has(Feature::SimplePaperSource) && !Has(Feature::SimpleWithDevicePreview));
     drawingFlags_ = {DrawingFlag::ButtonRow, DrawingFlag::Caption};
     drawingFlags_.Set(DrawingFlag::Tabs, !sheetOnly);
 
@@ -58,9 +62,10 @@ PCBasic3SheetsPreview::PCBasic3SheetsPreview(HWND window, DriverContext& context
 }
 
 DisplayMode PCBasic3SheetsPreview::GetFirstDisplayMode() const {
-    const bool device = GetKind() == DialogKind::PageSetup
-                            ? Has(Feature::DevicePreviewFirst) && MatchesVariantString(Context(), Variant::International)
-                            : GetKind() == DialogKind::PaperSource && !Has(Feature::UniversalDriver);
+    const bool device =
+        GetKind() == DialogKind::PageSetup
+            ? Has(Feature::DevicePreviewFirst) && MatchesVariantString(Context(), Variant::International)
+            : GetKind() == DialogKind::PaperSource && !Has(Feature::UniversalDriver);
     return device ? DisplayMode::Device : DisplayMode::Sheet;
 }
 
@@ -155,7 +160,8 @@ void PCBasic3SheetsPreview::AddPageHotSpot(HotSpots& spots) {
 }
 
 bool PCBasic3SheetsPreview::CyclePageLayout() {
-    return Has(Feature::PageLayoutHotSpot) ? SendPageLayout(OfferedPageLayout(Settings())) : PCBasicPreview::CyclePageLayout();
+    return Has(Feature::PageLayoutHotSpot) ? SendPageLayout(OfferedPageLayout(Settings()))
+                                           : PCBasicPreview::CyclePageLayout();
 }
 
 bool PCBasic3SheetsPreview::SendStripSelection(const PreviewHotSpot& spot) {

@@ -81,7 +81,8 @@ struct Tray {
 BinListRow FindBin(DriverContext& context, BinId source) {
     const auto bins = context.Core().GetBinList();
     const auto bin = std::ranges::find(bins, source, &BinListRow::binId);
-    return bin != bins.end() ? *bin : BinListRow{.binId = source, .paperLevel = static_cast<std::uint16_t>(kLevelNotReported)};
+    return bin != bins.end() ? *bin
+                             : BinListRow{.binId = source, .paperLevel = static_cast<std::uint16_t>(kLevelNotReported)};
 }
 
 }  // namespace
@@ -103,7 +104,8 @@ std::vector<std::wstring> BuildTrayTip(DriverContext& context, const FullDevmode
     };
 
     add(IDS_TRAY_TIP_PAPER, tray.PaperName());
-    if (SelectsPaperByType(settings) && coreData->options.mediaFromDevice != 0) add(IDS_TRAY_TIP_MEDIA, tray.MediaName());
+    if (SelectsPaperByType(settings) && coreData->options.mediaFromDevice != 0)
+        add(IDS_TRAY_TIP_MEDIA, tray.MediaName());
     if (tray.configuration && tray.configuration->IsAvailable()) add(IDS_TRAY_TIP_LEVEL, tray.Level());
     return lines;
 }

@@ -27,7 +27,8 @@ bool IsTwoSided(const ExceptionRecord& row, const FullDevmode& settings) {
 
 }  // namespace
 
-PaperDescription DescribeExceptionPage(const ExceptionRecord& row, const FullDevmode& settings, const PixelRect& sheet) {
+PaperDescription DescribeExceptionPage(const ExceptionRecord& row, const FullDevmode& settings,
+                                       const PixelRect& sheet) {
     PaperDescription page{.sheet = sheet};
     page.colour = IsInColour(row, settings);
     page.bindingEdge = BindingEdgeOf(settings.layout.bindingLocation, IsSheetUpright(settings));
@@ -67,7 +68,8 @@ void S3ExceptionPreview::DrawPaperImage(HDC dc) {
 
     const PixelRect sheet = PixelRect::FromCorners(*paper);
     if (IsSpecialPaper(PaperOf(row, Settings()))) {
-        DrawSpecialSheet(Context(), dc, DescribeSpecialExceptionPage(row, Settings(), Context().GetModelNumber(), sheet), metrics_);
+        DrawSpecialSheet(Context(), dc,
+                         DescribeSpecialExceptionPage(row, Settings(), Context().GetModelNumber(), sheet), metrics_);
         return;
     }
     S3PVExceptionPaperDrawingSet set(Window(), metrics_);

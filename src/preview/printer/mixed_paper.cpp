@@ -21,7 +21,8 @@ Pattern PatternOf(std::uint8_t number, SheetRotation rotation) {
     using enum PageRotation;
     using enum BindingEdge;
     static constexpr Pattern kUpright[] = {{HeadRight, Top}, {HeadLeft, Left}, {HeadLeft, Top}, {HeadRight, Right}};
-    static constexpr Pattern kTurned[] = {{HeadLeft, Left}, {HeadRight, Top, true}, {HeadRight, Right, true}, {HeadLeft, Top}};
+    static constexpr Pattern kTurned[] = {
+        {HeadLeft, Left}, {HeadRight, Top, true}, {HeadRight, Right, true}, {HeadLeft, Top}};
     if (rotation == SheetRotation::Unknown || number < 1 || number > std::size(kUpright)) return {};
     return (rotation == SheetRotation::Upright ? kUpright : kTurned)[number - 1];
 }
@@ -70,13 +71,15 @@ PaperDescription DescribeBottomSheet(const FullDevmode& settings, bool mixesFree
     PaperDescription sheet;
     sheet.colour = settings.job.colourMode != ColourMode::Mono;
     if (settings.job.pageLayout == PageLayout::Nup) sheet.pageOrder = CellOrderOf(settings.layout.pageOrder);
-    if (settings.job.pageLayout == PageLayout::Scaling && !mixesFreely) sheet.scalingPercent = settings.layout.scalePercent;
+    if (settings.job.pageLayout == PageLayout::Scaling && !mixesFreely)
+        sheet.scalingPercent = settings.layout.scalePercent;
     sheet.pageRotation = pattern.rotation;
     sheet.bindingEdge = pattern.binding;
     sheet.bindingWidth = kBindingBandWidth;
     sheet.turnSize = kTurnedStripDepth;
     if (settings.finisher.flags.Has(FinisherFlag::Staple)) {
-        const bool upright = StaplesUpright(settings.job.outputSize.code, settings.model.output.mixedPaperSize, rotation);
+        const bool upright =
+            StaplesUpright(settings.job.outputSize.code, settings.model.output.mixedPaperSize, rotation);
         sheet.staple = StapleMarkOf(settings.finisher.staplePosition, upright);
     }
     if (settings.finisher.flags.Has(FinisherFlag::Punch)) sheet.punchEdge = SameEdge(pattern.binding);
@@ -109,7 +112,8 @@ SheetRotation GetSheetRotation(const FullDevmode& settings, ModelNumber model) {
     return portrait == isSmaller ? SheetRotation::Turned : SheetRotation::Upright;
 }
 
-std::vector<PaperDescription> DescribeMixedSheets(const FullDevmode& settings, ModelNumber model, int top, HoleCount holes) {
+std::vector<PaperDescription> DescribeMixedSheets(const FullDevmode& settings, ModelNumber model, int top,
+                                                  HoleCount holes) {
     const PaperId paper = settings.job.outputSize.code;
     const MixedPaperSize pair = settings.model.output.mixedPaperSize;
     const bool mixesFreely = MixesFreely(model);

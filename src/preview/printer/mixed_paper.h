@@ -19,6 +19,7 @@ SheetRotation GetSheetRotation(const FullDevmode& settings, ModelNumber model);
 
 /// From the bottom of the stack to its top: two sheets of the larger paper and two of the smaller, or just two sheets
 /// on a model that mixes any papers. `top` is how far the tabs push the picture down.
-std::vector<PaperDescription> DescribeMixedSheets(const FullDevmode& settings, ModelNumber model, int top, HoleCount holes);
+std::vector<PaperDescription> DescribeMixedSheets(const FullDevmode& settings, ModelNumber model, int top,
+                                                  HoleCount holes);
 
 }  // namespace vms

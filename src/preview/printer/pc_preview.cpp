@@ -24,7 +24,8 @@ void PCBasicPreview::DrawPaperImage(HDC dc) {
     if (IsMixedPaper(settings)) {
         DrawMixedPaperImage(dc);
     } else if (!isBook && IsSpecialPaper(settings.job.outputSize.code)) {
-        DrawSpecialSheet(Context(), dc, DescribeSpecialSheet(settings, PixelRect::FromCorners(GetPaperRect())), metrics_);
+        DrawSpecialSheet(Context(), dc, DescribeSpecialSheet(settings, PixelRect::FromCorners(GetPaperRect())),
+                         metrics_);
     } else {
         CmBasicPreview::DrawPaperImage(dc);
     }
@@ -33,7 +34,8 @@ void PCBasicPreview::DrawPaperImage(HDC dc) {
 void PCBasicPreview::DrawMixedPaperImage(HDC dc) const {
     const int top = drawingFlags_.Has(DrawingFlag::Tabs) ? metrics_.tabRowHeight / 2 : 0;
     PCPvMixedPaperDrawingSet set(Window(), metrics_);
-    for (const PaperDescription& sheet : DescribeMixedSheets(Settings(), Context().GetModelNumber(), top, GetPunchKind())) {
+    for (const PaperDescription& sheet :
+         DescribeMixedSheets(Settings(), Context().GetModelNumber(), top, GetPunchKind())) {
         set.description = sheet;
         set.Draw(Context(), dc);
     }
@@ -41,7 +43,8 @@ void PCBasicPreview::DrawMixedPaperImage(HDC dc) const {
 
 SIZE PCBasicPreview::ComputePaperPixelSize(PaperLengthRange range) const {
     const CoreDataRecord* coreData = GetWorkingCoreData(Context());
-    return ComputePrinterSheetSize(Settings(), coreData ? coreData->header.spoolMode : SpoolMode::Auto, range, metrics_);
+    return ComputePrinterSheetSize(Settings(), coreData ? coreData->header.spoolMode : SpoolMode::Auto, range,
+                                   metrics_);
 }
 
 void PCBasicPreview::FillPaperDescription(PaperDescription& description) const {
@@ -52,7 +55,8 @@ void PCBasicPreview::FillPaperDescription(PaperDescription& description) const {
 HoleCount PCBasicPreview::GetPunchKind() const {
     const DeviceDescription* device = Context().GetDeviceDescription();
     const PsOptionBlock* options = Options();
-    return CountPunchHoles(Settings(), options ? options->punchers : Flags<Puncher>(), device ? device->identity.language : Language{});
+    return CountPunchHoles(Settings(), options ? options->punchers : Flags<Puncher>(),
+                           device ? device->identity.language : Language{});
 }
 
 bool PCBasicPreview::IsPrintStyleButtonEnabled() const {
@@ -81,7 +85,8 @@ const PsOptionBlock* PCBasicPreview::Options() const {
     return coreData ? &coreData->options : nullptr;
 }
 
-PCLayoutOptionPreview::PCLayoutOptionPreview(HWND window, DriverContext& context, FullDevmode& settings, DialogKind kind)
+PCLayoutOptionPreview::PCLayoutOptionPreview(HWND window, DriverContext& context, FullDevmode& settings,
+                                             DialogKind kind)
     : PCBasicPreview(window, context, settings, kind) {
     displayMode_ = DisplayMode::LayoutSheet;
 }
@@ -92,7 +97,8 @@ PCStaplePreview::PCStaplePreview(HWND window, DriverContext& context, FullDevmod
 }
 
 SheetEdge PCStaplePreview::GetBindingEdge() const {
-    return SameEdge(BindingEdgeOf(Settings().layout.bindingLocation, Settings().pub.dmOrientation != DMORIENT_LANDSCAPE));
+    return SameEdge(
+        BindingEdgeOf(Settings().layout.bindingLocation, Settings().pub.dmOrientation != DMORIENT_LANDSCAPE));
 }
 
 void PCStaplePreview::DrawPaperImage(HDC dc) {

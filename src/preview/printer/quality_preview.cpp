@@ -55,7 +55,8 @@ UINT Pick(Shades shades, const FullDevmode& settings) {
 UINT GetQualitySampleId(const FullDevmode& settings) {
     static constexpr Shades kByNegativeAndMirror[2][2] = {
         {{IDB_SAMPLE_COLOR, IDB_SAMPLE_MONO}, {IDB_SAMPLE_COLOR_MIRROR, IDB_SAMPLE_MONO_MIRROR}},
-        {{IDB_SAMPLE_COLOR_NEGATIVE, IDB_SAMPLE_MONO_NEGATIVE}, {IDB_SAMPLE_COLOR_NEGATIVE_MIRROR, IDB_SAMPLE_MONO_NEGATIVE_MIRROR}},
+        {{IDB_SAMPLE_COLOR_NEGATIVE, IDB_SAMPLE_MONO_NEGATIVE},
+         {IDB_SAMPLE_COLOR_NEGATIVE_MIRROR, IDB_SAMPLE_MONO_NEGATIVE_MIRROR}},
     };
     const Flags<PsFlag> effects = settings.model.ps.flags;
     return Pick(kByNegativeAndMirror[effects.Has(PsFlag::Negative)][effects.Has(PsFlag::Mirror)], settings);
@@ -103,7 +104,8 @@ void PCQualityPreview::DrawQualitySample(HDC dc) {
     constexpr int kBadgeWidth = 47;
     const auto drawBadge = [&](UINT badge, int place) {
         const int x = (metrics_.pageAreaWidth - 3 * kBadgeWidth) / 2 + place * kBadgeWidth;
-        if (badge != 0) DrawMaskedBitmapEx(Context(), dc, x, metrics_.pageAreaHeight - 50, badge, IDB_BADGE_MASK, GetPalette());
+        if (badge != 0)
+            DrawMaskedBitmapEx(Context(), dc, x, metrics_.pageAreaHeight - 50, badge, IDB_BADGE_MASK, GetPalette());
     };
     drawBadge(sample.columnBadge, 0);
     drawBadge(sample.manualColourBadge, 2);

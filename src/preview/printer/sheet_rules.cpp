@@ -52,8 +52,9 @@ HoleCount CountPunchHoles(const FullDevmode& settings, Flags<Puncher> punchers, 
 
     if (punchers.Has(Puncher::TwoHoles)) return HoleCount::TwoHoles;
     if (punchers.Has(Puncher::TwoAndThreeHoles)) {
-        const bool narrowEdge = IsOneOf(settings.job.outputSize.code, {PaperId::Letter, PaperId::Legal, PaperId::Custom}) &&
-                                IsShortEdge(settings.finisher.punchLocation);
+        const bool narrowEdge =
+            IsOneOf(settings.job.outputSize.code, {PaperId::Letter, PaperId::Legal, PaperId::Custom}) &&
+            IsShortEdge(settings.finisher.punchLocation);
         return narrowEdge ? HoleCount::TwoHoles : HoleCount::ThreeHoles;
     }
     if (punchers.Has(Puncher::FourHolesFrance)) {

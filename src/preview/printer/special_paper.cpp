@@ -74,7 +74,8 @@ void DrawScreenedPages(HDC dc, const std::vector<PixelRect>& pages, const PixelR
 }
 
 void DrawStamps(DriverContext& context, HDC dc, PaperId paper, const PixelRect& sheet) {
-    const UniqueBitmap stamp(context.Resources().LoadResourceBitmap(paper == kFourCards ? IDB_SMALL_POSTAGE_STAMP : IDB_POSTAGE_STAMP));
+    const UniqueBitmap stamp(
+        context.Resources().LoadResourceBitmap(paper == kFourCards ? IDB_SMALL_POSTAGE_STAMP : IDB_POSTAGE_STAMP));
     const UniqueDc source(CreateCompatibleDC(dc));
     BITMAP size{};
     if (!source || GetObjectW(stamp.Get(), sizeof size, &size) == 0) return;
@@ -103,7 +104,8 @@ void DrawQuarters(HDC dc, const PixelRect& sheet) {
 }
 
 void DrawReverseSide(DriverContext& context, HDC dc, const SpecialSheet& special) {
-    const TurnGeometry turn = CmDrawPaperTools::DrawTurnedSheet(context, dc, special.sheet, special.turnEdge, kTurnedStripDepth);
+    const TurnGeometry turn =
+        CmDrawPaperTools::DrawTurnedSheet(context, dc, special.sheet, special.turnEdge, kTurnedStripDepth);
     const PixelRect back = {turn.backOrigin.x, turn.backOrigin.y, special.sheet.width, special.sheet.height};
     const int spacing = special.grid.Cells() >= 9 ? 2 : 3;
 
@@ -152,7 +154,8 @@ SpecialSheet DescribeSpecialSheet(const FullDevmode& settings, const PixelRect& 
     return special;
 }
 
-void DrawSpecialSheet(DriverContext& context, HDC dc, const SpecialSheet& special, const PreviewLayoutMetrics& metrics) {
+void DrawSpecialSheet(DriverContext& context, HDC dc, const SpecialSheet& special,
+                      const PreviewLayoutMetrics& metrics) {
     const PixelRect& sheet = special.sheet;
     const Front front = FrontOf(sheet, special.turnEdge);
     const ScopedClip paperArea(dc, {0, 0, metrics.paperAreaWidth, metrics.paperAreaHeight});
