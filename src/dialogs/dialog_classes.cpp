@@ -1,7 +1,10 @@
 #include "dialogs/dialog_classes.h"
 
 #include "dialogs/popup_device_preview.h"
+#include "dialogs/color_adjustment/adjustment_page.h"
+#include "dialogs/overlay/overlay_page.h"
 #include "dialogs/profiles/profile_dialogs.h"
+#include "dialogs/watermark/watermark_dialog.h"
 #include "sheets/framework/dialog_proc.h"
 
 namespace vms {
@@ -14,6 +17,9 @@ constexpr std::initializer_list<DialogClass> kDialogClasses = {
     {DialogKind::PopupDevicePreview, MakeDialog<PopupDevPrevProc>},
     {DialogKind::PrinterProfiles, MakePrinterProfilesPage},
     {DialogKind::ProfileAttributes, MakeProfileAttributesPage},
+    {DialogKind::WaterMark, MakeDialog<WaterMarkProc>},
+    {DialogKind::Overlay, MakeDialog<OverlayProc>},
+    {DialogKind::ColorAdjustment, MakeDialog<ColorAdjustmentProc>},
 };
 
 }  // namespace

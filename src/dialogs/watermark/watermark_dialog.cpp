@@ -11,6 +11,7 @@
 #include "dialogs/watermark/list_drawing.h"
 #include "dialogs/watermark/watermark_pages.h"
 #include "presets/watermarks/watermark_store.h"
+#include "preview/drawing/draw_tools.h"
 #include "preview/drawing/drawing_set.h"
 #include "preview/sheet/describe_paper.h"
 #include "resources/common/ids.h"
