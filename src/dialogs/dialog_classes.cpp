@@ -1,8 +1,8 @@
 #include "dialogs/dialog_classes.h"
 
-#include "dialogs/popup_device_preview.h"
 #include "dialogs/color_adjustment/adjustment_page.h"
 #include "dialogs/overlay/overlay_page.h"
+#include "dialogs/popup_device_preview.h"
 #include "dialogs/profiles/profile_dialogs.h"
 #include "dialogs/watermark/watermark_dialog.h"
 #include "sheets/framework/dialog_proc.h"

@@ -38,13 +38,14 @@ TEST(ColorLists, TheProfilesOfScannersAndMonitorsAreListed) {
     printer.AddDriverFile(L"BROKEN.ICC", Bytes(20));
     printer.AddDriverFile(L"sRGB Color Space Profile.icm", ReadWholeFile(SampleFile(L"MONITOR.ICM")).value());
     const PseudoPrinter pseudo(printer.Handle(), PseudoPrinterMode::None);
-    TestContext sheet(printer, {.printer = pseudo.Handle(), .printerName = L"Pseudo", .mode = ContextMode::DocumentSheetInit});
+    TestContext sheet(printer,
+                      {.printer = pseudo.Handle(), .printerName = L"Pseudo", .mode = ContextMode::DocumentSheetInit});
     const ImportHook noShortNames(nullptr, "GetShortPathNameW", +[](LPCWSTR, LPWSTR, DWORD) -> DWORD { return 0; });
 
     ColorSettings settings(sheet.Context());
-    EXPECT_THAT(settings.GetIcmProfiles(),
-                ElementsAre(FieldsAre(L"Sample monitor", "\\MONITOR.ICM"), FieldsAre(L"Sample scanner", "\\SCANNER.ICC"),
-                            FieldsAre(L"Sample monitor", "\\SRGBCO~1.ICM")));
+    EXPECT_THAT(settings.GetIcmProfiles(), ElementsAre(FieldsAre(L"Sample monitor", "\\MONITOR.ICM"),
+                                                       FieldsAre(L"Sample scanner", "\\SCANNER.ICC"),
+                                                       FieldsAre(L"Sample monitor", "\\SRGBCO~1.ICM")));
 }
 
 TEST(ColorLists, ARealPrinterLooksInTheSystemsFolderAndNeedsTheModule) {
@@ -61,7 +62,8 @@ TEST(ColorLists, ARealPrinterLooksInTheSystemsFolderAndNeedsTheModule) {
 
 TEST(ColorLists, MatchingMethodsAndProfilesFollowTheModel) {
     for (const bool early : {true, false}) {
-        TestPrinter printer(DescriptionForModel(FirstModelWith(Feature::DeviceColorMatching, Feature::EarlySrgbProfile, early)));
+        TestPrinter printer(
+            DescriptionForModel(FirstModelWith(Feature::DeviceColorMatching, Feature::EarlySrgbProfile, early)));
         const DownloadedProfileName downloaded{.id = 7, .name = L"Press"};
         SaveDownloadedProfileNames(printer.Handle(), {&downloaded, 1});
         TestContext sheet(printer);

@@ -87,7 +87,8 @@ TEST_F(Overlays, AFormIsDescribedInTheUsersUnit) {
     EXPECT_THAT(DescribeForm(sheet.Context(), custom, true), EndsWith(L"Width:\t10.0 in\r\nHeight:\t8.27 in\r\n"));
     EXPECT_THAT(DescribeForm(sheet.Context(), custom, false), EndsWith(L"Width:\t254.0 mm\r\nHeight:\t210.0 mm\r\n"));
     custom.paper = PaperId{299};
-    EXPECT_THAT(DescribeForm(sheet.Context(), custom, false), AllOf(HasSubstr(L"Unknown\r\n"), Not(HasSubstr(L"Width"))));
+    EXPECT_THAT(DescribeForm(sheet.Context(), custom, false),
+                AllOf(HasSubstr(L"Unknown\r\n"), Not(HasSubstr(L"Width"))));
 
     TestPrinter mono(SamplePrinter::Mono);
     EXPECT_THAT(DescribeForm(TestContext(mono).Context(), custom, false), Not(HasSubstr(L"Color")));

@@ -43,10 +43,19 @@ TEST(WatermarkRecords, GoThroughTheSettingsUnchanged) {
     };
     for (const auto& c : cases) {
         const WatermarkRecord record{
-            .number = 9, .name = L"Mine", .text = L"Paid", .x = -50, .y = 7, .angle = c.angle, .angleMode = c.direction,
-            .frame = Flags<WatermarkFrameBit>::FromRaw(c.frame), .printChoice = c.choice, .firstPageOnly = 1,
+            .number = 9,
+            .name = L"Mine",
+            .text = L"Paid",
+            .x = -50,
+            .y = 7,
+            .angle = c.angle,
+            .angleMode = c.direction,
+            .frame = Flags<WatermarkFrameBit>::FromRaw(c.frame),
+            .printChoice = c.choice,
+            .firstPageOnly = 1,
             .colour = RGB(1, 2, 3),
-            .font = {.lfHeight = 40, .lfEscapement = -10 * c.angle, .lfWeight = 700, .lfItalic = 1, .lfFaceName = L"Face"}};
+            .font = {
+                .lfHeight = 40, .lfEscapement = -10 * c.angle, .lfWeight = 700, .lfItalic = 1, .lfFaceName = L"Face"}};
         WatermarkBlock block{.flags = Flags<WatermarkFlag>::FromRaw(0x7F9)};
         ApplyRecordToSettings(record, block);
         EXPECT_EQ(block.flags.Raw(), c.flags);
@@ -112,10 +121,11 @@ TEST_F(WatermarkStore, ListsThePresetsOfTheLanguageWithTheDefaultFirst) {
 
 TEST_F(WatermarkStore, TakesNoMoreConfiguredPresetsThanTheRecordHolds) {
     const WatermarkRecord presets[] = {Named(L"Ours"), Named(L"Theirs")};
-    TestPrinter configured(SamplePrinter::Colour, {.configuration = ConfigImage()
-                                                       .Block(ConfigRecordId::Watermarks, BytesOfElements(presets))
-                                                       .Number(ConfigRecordId::WatermarkCount, 5000)
-                                                       .Build()});
+    TestPrinter configured(SamplePrinter::Colour,
+                           {.configuration = ConfigImage()
+                                                 .Block(ConfigRecordId::Watermarks, BytesOfElements(presets))
+                                                 .Number(ConfigRecordId::WatermarkCount, 5000)
+                                                 .Build()});
     TestContext other(configured, kDocumentSheet, CreateWatermarks);
     const auto list = other.User().GetWaterMark()->GetList();
     ASSERT_EQ(list.size(), 2U);
@@ -224,7 +234,8 @@ TEST_F(WatermarkStore, TheDeviceSheetsRecordsLieInThePrintersDataUntilItCloses) 
 
 TEST_F(WatermarkStore, APseudoPrinterEditsThePresetsThemselves) {
     const PseudoPrinter pseudo(printer.Handle(), PseudoPrinterMode::EditWatermarks);
-    TestContext editor(printer, {.printer = pseudo.Handle(), .printerName = L"Pseudo", .mode = ContextMode::DocumentSheetInit});
+    TestContext editor(printer,
+                       {.printer = pseudo.Handle(), .printerName = L"Pseudo", .mode = ContextMode::DocumentSheetInit});
     const auto open = [&] { return std::make_unique<PDLWaterMark>(editor.Context(), ContextKind::DocumentSheets); };
     ApplyRecordToSettings(Store().GetList()[0], editor.Settings().watermark);
 

@@ -96,6 +96,8 @@ std::vector<Window> Window::Descendants() const {
 }
 
 std::optional<Window> Window::FindControl(int id) const {
+    // A dialog's own OK goes before the hidden one of a sheet inside it.
+    if (const Window own(GetDlgItem(handle_, id)); own.IsVisible()) return own;
     std::optional<Window> found;
     for (const Window& control : Descendants()) {
         if (control.Id() != id) continue;

@@ -19,8 +19,12 @@ struct Sample {
     SampleBitmaps colour;
     SampleBitmaps grey;
 };
-#define VMS_SAMPLE(name) \
-    Sample{{IDB_SAMPLE_##name, IDB_THUMB_##name}, {IDB_SAMPLE_##name##_GRAY, IDB_THUMB_##name##_GRAY}}
+#define VMS_SAMPLE(name)                                      \
+    Sample {                                                  \
+        {IDB_SAMPLE_##name, IDB_THUMB_##name}, {              \
+            IDB_SAMPLE_##name##_GRAY, IDB_THUMB_##name##_GRAY \
+        }                                                     \
+    }
 
 /// By whether text, graphics and images are adjusted.
 constexpr Sample kDocuments[2][2][2] = {

@@ -107,7 +107,7 @@ void CmColorAdjustMap::OnMouse(UINT message, POINT mouse, WPARAM keys) {
         if (message == WM_RBUTTONUP || !overGrid) ReleaseMouse();
     } else if (message == WM_MOUSEMOVE) {
         // The button may have been released while another window had the mouse.
-        keys & MK_LBUTTON ? DragTo(mouse, keys) : EndDrag();
+        keys& MK_LBUTTON ? DragTo(mouse, keys) : EndDrag();
     }
 
     if (!drag_ && !IsOverMap(mouse)) ReleaseMouse();
@@ -173,7 +173,8 @@ void CmColorAdjustMap::DrawBackground(HDC dc) const {
 void CmColorAdjustMap::DrawThumb(HDC dc, POINT corner, const AdjustmentValues& values) const {
     CmDrawTools::Fill(dc, {corner.x, corner.y, kThumbSize, kThumbSize}, kPaperWhite);
     DrawEdges(dc, corner, kThumbSize, GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNSHADOW));
-    painter_.DrawSample(dc, {corner.x + kThumbBorder, corner.y + kThumbBorder}, state_.thumbBitmap, values, state_.grey);
+    painter_.DrawSample(dc, {corner.x + kThumbBorder, corner.y + kThumbBorder}, state_.thumbBitmap, values,
+                        state_.grey);
     if (!state_.usable) Veil(dc, corner, kThumbSize, GetSysColor(COLOR_BTNHIGHLIGHT));
 }
 

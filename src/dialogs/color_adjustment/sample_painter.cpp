@@ -102,7 +102,8 @@ std::optional<Bytes> SamplePainter::Convert(ByteView dib, const AdjustmentValues
     const auto layout = LayoutOf(dib);
     if (!layout || !session_ ||
         !library_->setColor(session_, ScaleAdjustment(values.horizontal), ScaleAdjustment(values.vertical)) ||
-        !library_->setLightnessContrast(session_, ScaleAdjustment(values.brightness), ScaleAdjustment(values.contrast))) {
+        !library_->setLightnessContrast(session_, ScaleAdjustment(values.brightness),
+                                        ScaleAdjustment(values.contrast))) {
         return std::nullopt;
     }
 

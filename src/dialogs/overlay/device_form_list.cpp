@@ -65,7 +65,8 @@ void DeviceFormList::Fill(std::span<const DeviceForm> forms) {
         const LVITEMW item{.mask = LVIF_TEXT | LVIF_PARAM, .iItem = row, .pszText = form.name.data(), .lParam = row};
         ListView_InsertItem(list_, &item);
         const SYSTEMTIME& time = form.stamp;
-        std::wstring date = FormatText(dateFormat.c_str(), time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute);
+        std::wstring date =
+            FormatText(dateFormat.c_str(), time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute);
         ListView_SetItemText(list_, row, kDateColumn, date.data());
         ++row;
     }

@@ -136,7 +136,8 @@ bool OverlayProc::OnKillActive() {
 }
 
 bool OverlayProc::OnApply() {
-    for (const auto& [mode, row] : {std::pair(OverlayMode::UseForm, usedRow_), {OverlayMode::CreateForm, createdRow_}}) {
+    for (const auto& [mode, row] :
+         {std::pair(OverlayMode::UseForm, usedRow_), {OverlayMode::CreateForm, createdRow_}}) {
         const auto history = store_.GetHistory(mode);
         if (row < history.size()) store_.AddForm(mode, OverlayEntry::Of(std::wstring(history[row].Path())));
     }
@@ -300,7 +301,8 @@ void OverlayProc::FillFileCombo() {
     if (CurrentMode() != OverlayMode::Off) {
         for (const OverlayEntry& entry : store_.GetHistory(CurrentMode())) ComboBox_AddString(combo, entry.title);
     }
-    if (ComboBox_GetCount(combo) == 0) ComboBox_AddString(combo, Context().LoadResourceString(IDS_NO_FORM_FILE).c_str());
+    if (ComboBox_GetCount(combo) == 0)
+        ComboBox_AddString(combo, Context().LoadResourceString(IDS_NO_FORM_FILE).c_str());
     SelectFileRow(0);
 }
 
@@ -352,7 +354,8 @@ void OverlayProc::RefreshControls() {
         .storesFormsOnDevice = Has(Feature::DeviceForms),
         .hasDeviceList = hasDeviceList_,
         .japanese = device && device->identity.language == Language::Japanese,
-        .available = IsOverlayAvailable(settings, device ? device->features.engineType : EngineType::Laser, GetSpoolMode())};
+        .available =
+            IsOverlayAvailable(settings, device ? device->features.engineType : EngineType::Laser, GetSpoolMode())};
 
     if (!facts.available && CurrentMode() != OverlayMode::Off) OnModeClicked(OverlayMode::Off);
     if (facts.storesFormsOnDevice && !OverlayStyleApplies(settings)) settings.model.form.style = OverlayStyle::AllPages;
@@ -364,8 +367,9 @@ void OverlayProc::RefreshControls() {
     CheckDlgButton(Dialog(), IDC_OVERLAY_OFF, mode == OverlayMode::Off);
     CheckDlgButton(Dialog(), IDC_OVERLAY_USE, mode == OverlayMode::UseForm);
     CheckDlgButton(Dialog(), IDC_OVERLAY_CREATE, mode == OverlayMode::CreateForm);
-    CheckRadioButton(Dialog(), IDC_OVERLAY_EACH_PAGE, IDC_OVERLAY_EACH_SHEET,
-                     settings.overlay.flags.Has(SheetMethodFlag(mode)) ? IDC_OVERLAY_EACH_SHEET : IDC_OVERLAY_EACH_PAGE);
+    CheckRadioButton(
+        Dialog(), IDC_OVERLAY_EACH_PAGE, IDC_OVERLAY_EACH_SHEET,
+        settings.overlay.flags.Has(SheetMethodFlag(mode)) ? IDC_OVERLAY_EACH_SHEET : IDC_OVERLAY_EACH_PAGE);
     const UINT nameLabel = mode == OverlayMode::CreateForm ? IDS_DEVICE_FORM_TO_CREATE : IDS_DEVICE_FORM_TO_USE;
     SetDlgItemTextW(Dialog(), IDC_OVERLAY_DEVICE_NAME_LABEL, Context().LoadResourceString(nameLabel).c_str());
     ShowFormInfo();

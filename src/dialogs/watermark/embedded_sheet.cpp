@@ -26,7 +26,8 @@ constexpr WORD kExtendedSignature = 0xFFFF;
 
 void MakeChild(void* dialogTemplate) {
     constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | DS_SETFONT;
-    if (auto* extended = static_cast<ExtendedTemplateStart*>(dialogTemplate); extended->signature == kExtendedSignature) {
+    if (auto* extended = static_cast<ExtendedTemplateStart*>(dialogTemplate);
+        extended->signature == kExtendedSignature) {
         extended->style = kStyle | (extended->style & DS_FIXEDSYS);
         extended->extendedStyle = WS_EX_CONTROLPARENT;
     } else {

@@ -50,7 +50,8 @@ WatermarkDrawRecord DrawRecordOf(DriverContext& context, const WatermarkRecord& 
                                 .colour = record.colour,
                                 .font = ChooseWatermarkFont(context, settings.font, record.font.lfEscapement)};
     if (record.angleMode == WatermarkDirection::RisingDiagonal) drawing.angleMode = WatermarkAngleMode::RisingDiagonal;
-    if (record.angleMode == WatermarkDirection::FallingDiagonal) drawing.angleMode = WatermarkAngleMode::FallingDiagonal;
+    if (record.angleMode == WatermarkDirection::FallingDiagonal)
+        drawing.angleMode = WatermarkAngleMode::FallingDiagonal;
     if (record.frame.Has(WatermarkFrameBit::Framed)) {
         drawing.frame = record.frame.Has(kCircleFrame) ? WatermarkFrame::Circle : WatermarkFrame::Box;
     }
@@ -135,9 +136,11 @@ void WaterMarkProc::RefreshAfterChange() {
     HWND focus = GetFocus();
     ListBox_SetCurSel(Control(IDC_WATERMARK_LIST), current_);
     SetDlgItemTextW(Dialog(), IDC_WATERMARK_NAME, Current() ? std::wstring(Current()->Name()).c_str() : L"");
-    for (const int id : {IDC_WATERMARK_NAME_LABEL, IDC_WATERMARK_NAME}) EnableDlgItem(Dialog(), id, IsCurrentEditable());
+    for (const int id : {IDC_WATERMARK_NAME_LABEL, IDC_WATERMARK_NAME})
+        EnableDlgItem(Dialog(), id, IsCurrentEditable());
     EnableDlgItem(Dialog(), IDC_WATERMARK_DELETE, MayDeleteCurrent());
-    EnableDlgItem(Dialog(), IDC_WATERMARK_NEW, !IsPseudoPrinter(Context().GetPrinterHandle()) || store_->EditsPresets());
+    EnableDlgItem(Dialog(), IDC_WATERMARK_NEW,
+                  !IsPseudoPrinter(Context().GetPrinterHandle()) || store_->EditsPresets());
     for (HWND page : sheet_->GetPages()) {
         if (CmProc* object = GetDialogObject(page)) static_cast<WatermarkPage*>(object)->RefreshAll();
     }

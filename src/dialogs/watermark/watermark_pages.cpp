@@ -34,11 +34,11 @@ constexpr ComboTableRow kStyles[] = {
 };
 
 constexpr ComboTableRow kColours[] = {
-    {RGB(0, 0, 0), IDS_INK_BLACK},        {RGB(128, 128, 128), IDS_INK_GRAY}, {RGB(192, 192, 192), IDS_INK_SILVER},
-    {RGB(255, 255, 255), IDS_INK_WHITE},  {RGB(255, 0, 0), IDS_INK_RED},      {RGB(0, 255, 0), IDS_INK_LIME},
-    {RGB(0, 0, 255), IDS_INK_BLUE},       {RGB(0, 255, 255), IDS_INK_CYAN},   {RGB(255, 0, 255), IDS_INK_MAGENTA},
-    {RGB(255, 255, 0), IDS_INK_YELLOW},   {RGB(128, 0, 0), IDS_INK_MAROON},   {RGB(0, 128, 0), IDS_INK_GREEN},
-    {RGB(0, 0, 128), IDS_INK_NAVY},       {RGB(0, 128, 128), IDS_INK_TEAL},   {RGB(128, 0, 128), IDS_INK_PURPLE},
+    {RGB(0, 0, 0), IDS_INK_BLACK},       {RGB(128, 128, 128), IDS_INK_GRAY}, {RGB(192, 192, 192), IDS_INK_SILVER},
+    {RGB(255, 255, 255), IDS_INK_WHITE}, {RGB(255, 0, 0), IDS_INK_RED},      {RGB(0, 255, 0), IDS_INK_LIME},
+    {RGB(0, 0, 255), IDS_INK_BLUE},      {RGB(0, 255, 255), IDS_INK_CYAN},   {RGB(255, 0, 255), IDS_INK_MAGENTA},
+    {RGB(255, 255, 0), IDS_INK_YELLOW},  {RGB(128, 0, 0), IDS_INK_MAROON},   {RGB(0, 128, 0), IDS_INK_GREEN},
+    {RGB(0, 0, 128), IDS_INK_NAVY},      {RGB(0, 128, 128), IDS_INK_TEAL},   {RGB(128, 0, 128), IDS_INK_PURPLE},
     {RGB(128, 128, 0), IDS_INK_OLIVE},
 };
 
@@ -57,8 +57,7 @@ void SelectValue(HWND combo, std::span<const ComboTableRow> table, std::int64_t 
 
 // ---- What the pages share
 
-WatermarkPage::WatermarkPage(const DialogInit& init)
-    : CmProc(init), owner_(User().GetDialogState().watermarkDialog) {}
+WatermarkPage::WatermarkPage(const DialogInit& init) : CmProc(init), owner_(User().GetDialogState().watermarkDialog) {}
 
 WaterMarkProc* WatermarkPage::Owner() const {
     return static_cast<WaterMarkProc*>(GetDialogObject(owner_));
@@ -80,7 +79,8 @@ void WatermarkPage::RefreshAll() {
     showing_ = true;
     const ScopeExit done([this] { showing_ = false; });
     const bool editable = EditedRecord() != nullptr;
-    for (HWND child = GetFirstChild(Dialog()); editable && child; child = GetNextSibling(child)) EnableWindow(child, TRUE);
+    for (HWND child = GetFirstChild(Dialog()); editable && child; child = GetNextSibling(child))
+        EnableWindow(child, TRUE);
     if (const WatermarkRecord* record = Owner() ? Owner()->Current() : nullptr) Show(*record);
     if (!editable) DisableControlsExcept(Dialog(), {});
     ApplyDisabledControls();

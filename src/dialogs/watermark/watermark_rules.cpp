@@ -16,7 +16,8 @@ std::optional<MessageId> FindWatermarkFault(std::span<const WatermarkRecord> lis
     const WatermarkRecord& record = list[index];
     const std::wstring_view name = record.Name();
     if (name.empty() || name == reserved.added) return MessageId::WatermarkNameEmpty;
-    if ((name == reserved.unnamed && record.number != 0) || std::ranges::count(list, name, &WatermarkRecord::Name) > 1) {
+    if ((name == reserved.unnamed && record.number != 0) ||
+        std::ranges::count(list, name, &WatermarkRecord::Name) > 1) {
         return MessageId::WatermarkNameInUse;
     }
     if (record.Text().empty()) return MessageId::WatermarkTextEmpty;

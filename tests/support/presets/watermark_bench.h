@@ -7,7 +7,6 @@
 #include "context/user_data.h"
 #include "presets/watermarks/watermark_store.h"
 
-
 namespace vms::test {
 
 inline void CreateWatermarks(UserData& user, Flags<MemberKind>) {

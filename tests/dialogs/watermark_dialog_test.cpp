@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+
+#include "core/spooler/pseudo_printer.h"
+#include "resources/common/ids.h"
+#include "resources/watermarks/ids.h"
+#include "support/core/pseudo_printer_builder.h"
+#include "support/dialogs/open_dialog.h"
+#include "support/presets/profile_bench.h"
+#include "support/presets/watermark_bench.h"
+#include "vocabulary/full_devmode.h"
+
+namespace vms::test {
+namespace {
+
+using namespace desktop;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Window PagesOf(const Window& dialog) {
+    return Window(FindWindowExW(dialog.Handle(), nullptr, WC_DIALOG, nullptr));
+}
+
+class WatermarkDialog : public testing::Test {
+protected:
+    void Open(const DialogScript& script) { WorkDialog(sheet, DialogKind::WaterMark, script); }
+    void Add(const std::vector<std::wstring>& names) {
+        ASSERT_TRUE(AddWatermarks(*sheet.User().GetWaterMark(), names));
+    }
+    std::vector<std::wstring> Stored() { return StoredWatermarkNames(sheet.Context()); }
+    WatermarkBlock& Job() { return sheet.Settings().watermark; }
+
+    TestPrinter printer;
+    TestContext sheet{printer, kDocumentSheet, CreateWatermarks};
+};
+
+TEST_F(WatermarkDialog, ANewWatermarkShowsEachChangeAndReachesTheJobAndTheNextSheet) {
+    sheet.Settings().job.colourMode = ColourMode::Colour;
+    Open([](const Window& dialog) {
+        EXPECT_FALSE(dialog.Control(IDC_WATERMARK_TEXT).IsEnabled());
+        EXPECT_FALSE(dialog.Control(IDC_WATERMARK_DELETE).IsEnabled());
+        dialog.Control(IDC_WATERMARK_NEW).Click();
+        EXPECT_TRUE(dialog.Control(IDC_WATERMARK_NAME).HasFocus());
+        dialog.Control(IDC_WATERMARK_NAME).Type(L"Mine");
+        EXPECT_EQ(dialog.Control(IDC_WATERMARK_LIST).SelectedEntry(), L"Mine");
+
+        auto before = PixelsOf(dialog.Control(IDC_WATERMARK_PREVIEW));
+        const auto expectRedrawn = [&](const char* after) {
+            EXPECT_FALSE(std::exchange(before, PixelsOf(dialog.Control(IDC_WATERMARK_PREVIEW))) == before) << after;
+        };
+        dialog.Control(IDC_WATERMARK_TEXT).Type(L"Paid");
+        expectRedrawn("text");
+        dialog.Control(IDC_WATERMARK_STYLE).Select(L"Bold Italic");
+        dialog.Control(IDC_WATERMARK_SIZE).Type(L"120");
+        expectRedrawn("font");
+        dialog.Control(IDC_WATERMARK_COLOR).Select(L"Red");
+        expectRedrawn("colour");
+
+        const Window position = PagesOf(dialog).ShowPage(L"Position");
+        position.Control(IDC_WATERMARK_Y).Type(L"-20");
+        expectRedrawn("position");
+        EXPECT_FALSE(position.Control(IDC_WATERMARK_ANGLE).IsEnabled());
+        position.Control(IDC_WATERMARK_CUSTOM_ANGLE).Click();
+        position.Control(IDC_WATERMARK_ANGLE).Type(L"30");
+        expectRedrawn("angle");
+
+        const Window style = PagesOf(dialog).ShowPage(L"Print Style");
+        style.Control(IDC_WATERMARK_CIRCLE).Click();
+        expectRedrawn("frame");
+        style.Control(IDC_WATERMARK_OVERPRINT).Click();
+        style.Control(IDC_WATERMARK_FIRST_PAGE_ONLY).Click();
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_EQ(FieldText(Job().name), L"Mine");
+    EXPECT_EQ(FieldText(Job().text), L"Paid");
+    EXPECT_THAT(Job().offset, testing::FieldsAre(0, -20));
+    EXPECT_EQ(std::tuple(Job().font.size, Job().font.weight, Job().font.italic), std::tuple(120, 700, 1));
+    EXPECT_EQ(Job().colour, RGB(255, 0, 0));
+    EXPECT_EQ(Job().angle, -3900);
+    EXPECT_EQ(Job().flags.Raw(), 0x66AU);
+    EXPECT_THAT(Stored(), ElementsAre(L"Mine"));
+}
+
+TEST_F(WatermarkDialog, ARecordWithoutItsOwnNameOrATextCannotBeLeft) {
+    Open([](const Window& dialog) {
+        dialog.Control(IDC_WATERMARK_NEW).Click();
+        dialog.Control(IDC_WATERMARK_LIST).Select(0);
+        ExpectMessageAbout(L"Type a name");
+        EXPECT_EQ(dialog.Control(IDC_WATERMARK_LIST).SelectedIndex(), 8);
+        for (const wchar_t* taken : {L"DRAFT", L"(Current watermark)"}) {
+            dialog.Control(IDC_WATERMARK_NAME).Type(taken);
+            dialog.Control(IDOK).Click();
+            ExpectMessageAbout(taken);
+        }
+        dialog.Control(IDC_WATERMARK_NAME).Type(L"Mine");
+        dialog.Control(IDC_WATERMARK_TEXT).Type(L"");
+        PagesOf(dialog).Tabs().Select(1);
+        ExpectMessageAbout(L"Type the text");
+        EXPECT_TRUE(dialog.Control(IDC_WATERMARK_TEXT).IsVisible());
+        dialog.Control(IDOK).Click();
+        ExpectMessageAbout(L"Type the text");
+        EXPECT_TRUE(dialog.Control(IDC_WATERMARK_TEXT).HasFocus());
+        dialog.Control(IDCANCEL).Click();
+    });
+    EXPECT_THAT(Stored(), IsEmpty());
+    EXPECT_EQ(FieldText(Job().name), L"CONFIDENTIAL");
+}
+
+TEST_F(WatermarkDialog, NumbersAreHeldWithinTheirRange) {
+    Open([](const Window& dialog) {
+        const auto typed = [&](int id, const wchar_t* text) {
+            dialog.Control(id).Type(text);
+            return dialog.Control(id).Text();
+        };
+        dialog.Control(IDC_WATERMARK_NEW).Click();
+        EXPECT_EQ(typed(IDC_WATERMARK_SIZE, L"0"), L"1");
+        EXPECT_EQ(typed(IDC_WATERMARK_SIZE, L"900"), L"500");
+        PagesOf(dialog).ShowPage(L"Position");
+        EXPECT_EQ(typed(IDC_WATERMARK_X, L"60"), L"50");
+        EXPECT_EQ(typed(IDC_WATERMARK_X, L"+7x"), L"+7");
+        EXPECT_EQ(typed(IDC_WATERMARK_X, L"-"), L"-");
+        EXPECT_EQ(typed(IDC_WATERMARK_Y, L"-99"), L"-50");
+        EXPECT_EQ(dialog.Control(IDC_WATERMARK_X).Text(), L"7");
+        dialog.Control(IDC_WATERMARK_CENTER).PressKey(VK_RETURN);
+        EXPECT_EQ(dialog.Control(IDC_WATERMARK_Y).Text(), L"0");
+    });
+}
+
+TEST_F(WatermarkDialog, DeletingKeepsTheOthersAndTheOneInUse) {
+    Add({L"A", L"B", L"C"});
+    CopyText(Job().name, L"A");
+    Open([](const Window& dialog) {
+        EXPECT_TRUE(dialog.Control(IDC_WATERMARK_NAME).IsEnabled());
+        EXPECT_FALSE(dialog.Control(IDC_WATERMARK_DELETE).IsEnabled());
+        dialog.Control(IDC_WATERMARK_LIST).Select(L"B");
+        for (const int answer : {IDNO, IDYES}) {
+            dialog.Control(IDC_WATERMARK_DELETE).Click();
+            ExpectMessageAbout(L"\"B\"", answer);
+        }
+        dialog.Control(IDC_WATERMARK_NEW).Click();
+        dialog.Control(IDC_WATERMARK_DELETE).Click();
+        ExpectMessageAbout(L"selected watermark", IDYES);
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_THAT(Stored(), ElementsAre(L"A", L"C"));
+    EXPECT_EQ(FieldText(Job().name), L"C");
+}
+
+TEST_F(WatermarkDialog, StaysOpenWhenNothingMoreFitsOrTheSaveFails) {
+    std::vector<std::wstring> names;
+    for (int i = 0; i < 50; ++i) names.push_back(std::to_wstring(i));
+    Add(names);
+    Open([](const Window& dialog) {
+        dialog.Control(IDC_WATERMARK_NEW).Click();
+        ExpectMessageAbout(L"up to 50");
+        dialog.Control(IDC_WATERMARK_LIST).Select(8);
+        dialog.Control(IDC_WATERMARK_NAME).Type(L"Renamed");
+        const RefusedWrite refused(0);
+        dialog.Control(IDOK).Click();
+        AnswerMessageBox(IDOK);
+        EXPECT_TRUE(dialog.IsVisible());
+    });
+    EXPECT_EQ(Stored(), names);
+}
+
+TEST_F(WatermarkDialog, TheKeysWorkAcrossThePages) {
+    Add({L"A"});
+    const auto withControl = [](bool down) {
+        Perform([down] {
+            BYTE keys[256] = {};
+            keys[VK_CONTROL] = down ? 0x80 : 0;
+            SetKeyboardState(keys);
+        });
+    };
+    Open([&](const Window& dialog) {
+        dialog.Control(IDC_WATERMARK_LIST).Select(L"A");
+        withControl(true);
+        dialog.Control(IDC_WATERMARK_TEXT).PressKey(VK_TAB);
+        withControl(false);
+        EXPECT_EQ(PagesOf(dialog).Tabs().SelectedIndex(), 1);
+        dialog.Control(IDC_WATERMARK_X).Type(L"5");
+        dialog.Control(IDC_WATERMARK_X).PressKey(VK_RETURN);
+        EXPECT_FALSE(dialog.Exists());
+    });
+    EXPECT_EQ(Job().offset.x, 5);
+
+    Open([](const Window& dialog) {
+        dialog.Control(IDC_WATERMARK_TEXT).Type(L"Dropped");
+        dialog.Control(IDC_WATERMARK_TEXT).PressKey(VK_ESCAPE);
+        EXPECT_FALSE(dialog.Exists());
+    });
+    EXPECT_NE(FieldText(Job().text), L"Dropped");
+}
+
+TEST_F(WatermarkDialog, TheUnnamedWatermarkIsShownButNotEdited) {
+    Job() = {};
+    sheet.User().GetWaterMark()->ReloadList();
+    Open([](const Window& dialog) {
+        EXPECT_EQ(dialog.Control(IDC_WATERMARK_LIST).SelectedEntry(), L"(Current watermark)");
+        EXPECT_FALSE(dialog.Control(IDC_WATERMARK_NAME).IsEnabled());
+        dialog.Control(IDC_WATERMARK_LIST).Select(L"DRAFT");
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_EQ(FieldText(Job().text), L"DRAFT");
+}
+
+TEST_F(WatermarkDialog, AUserWhoMayNotEditOnlyLooks) {
+    sheet.User().SetPermission(Permission::SelectOnly);
+    Open([](const Window& dialog) {
+        EXPECT_FALSE(dialog.Control(IDC_WATERMARK_LIST).IsEnabled());
+        EXPECT_FALSE(dialog.Control(IDC_WATERMARK_NEW).IsEnabled());
+        EXPECT_TRUE(dialog.Control(IDCANCEL).IsEnabled());
+    });
+}
+
+TEST_F(WatermarkDialog, APseudoPrinterGetsItsEditedPresets) {
+    const PseudoPrinter pseudo(printer.Handle(), PseudoPrinterMode::EditWatermarks);
+    TestContext editor(printer,
+                       {.printer = pseudo.Handle(), .printerName = L"Pseudo", .mode = ContextMode::DocumentSheetInit},
+                       CreateWatermarks);
+    editor.User().SetPermission(Permission::SelectAndEdit);
+    WorkDialog(editor, DialogKind::WaterMark, [](const Window& dialog) {
+        dialog.Control(IDC_WATERMARK_NAME).Type(L"Renamed");
+        dialog.Control(IDC_DEFAULTS).Click();
+        dialog.Control(IDC_WATERMARK_DELETE).Click();
+        ExpectMessageAbout(L"CONFIDENTIAL", IDYES);
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_EQ(pseudo.Block().watermarkCount, 7U);
+    EXPECT_EQ(pseudo.Block().status, 2U);
+}
+
+}  // namespace
+}  // namespace vms::test
