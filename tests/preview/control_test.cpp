@@ -189,6 +189,15 @@ TEST_F(PreviewControl, ClicksOnTheEdgesBindAndStaple) {
     EXPECT_THAT(Click({paper.left + 3, paper.top + 3}), ElementsAre(Sent{PreviewArea::BindingLocation, 0, 0}));
 }
 
+TEST_F(PreviewControl, AStapleShowsWhereItWasClicked) {
+    const PreviewClick staple = {.action = ToRaw(PreviewCommand::Staple), .fromMenu = true};
+    ASSERT_TRUE(sheet.User().GetItemManager()->HandlePreviewAction(PreviewTarget::FinishingMethod, staple));
+    Open(ViewMode::Finishing);
+    const RECT paper = preview->GetPaperRect();
+    Click({paper.left + 3, paper.bottom - 12});
+    EXPECT_EQ(Picture()->At(paper.left + 4, paper.bottom - 5), colours::kRed);
+}
+
 TEST_F(PreviewControl, TheFoldOfABookletTakesItsStaples) {
     ASSERT_EQ(sheet.User().GetItemManager()->SetSdkNumber(SdkId::Booklet, 1), SdkResult::Done);
     Open(ViewMode::CenterFold);
@@ -392,14 +401,18 @@ TEST_F(PreviewControl, AThousandRepaintsOfAnySettingsLeaveNothingBehind) {
             scramble(job.watermark.offset.y, 50);
         preview->UpdateView();
     };
+    // The system makes a few objects of its own on first use.
     for (int i = 0; i < 50; ++i) repaint();
 
+    preview.reset();
     const int before = CountGdiObjects();
     {
         const UniqueBrush probe(CreateSolidBrush(colours::kRed));
         ASSERT_EQ(CountGdiObjects(), before + 1);
     }
+    Open(ViewMode::Finishing);
     for (int i = 0; i < 1000; ++i) repaint();
+    preview.reset();
     EXPECT_EQ(CountGdiObjects(), before);
 }
 

@@ -246,6 +246,18 @@ TEST_F(Drawing, ATurnedEdgeUncoversTheWorkAreaAndShowsTheBack) {
     EXPECT_EQ(set.ComputeTurnFlap(Context())->sheet.width, kTall.width - GetCurlSize(Context()).cx - 1);
 }
 
+TEST_F(Drawing, PageNumbersStayClearOfTheTurnedStrip) {
+    PaperDescription description = {.sheet = kWide, .pagesPerSheet = PageGrid::TwoByOne, .turnSize = kTurnedStripDepth};
+    const int height = Draw(description)->BoundsOf(kNavy).height;
+    ASSERT_GT(height, 0);
+    for (const SheetEdge edge : {SheetEdge::Top, SheetEdge::Left, SheetEdge::Bottom, SheetEdge::Right}) {
+        description.turnEdge = edge;
+        const PixelRect numbers = Draw(description)->BoundsOf(kNavy);
+        EXPECT_EQ(numbers.height, height) << +ToRaw(edge);
+        EXPECT_GT(numbers.width, 30) << +ToRaw(edge);
+    }
+}
+
 TEST_F(Drawing, EveryKindOfBorderSpreadAndPosterLooksDifferent) {
     std::set<std::vector<COLORREF>> pictures;
     const auto isNew = [&](const PaperDescription& description) {

@@ -122,8 +122,12 @@ void DrawMaskedBitmapEx(DriverContext& context, HDC dc, int x, int y, UINT image
 }
 
 void DrawMonoBitmap(DriverContext& context, HDC dc, int x, int y, UINT bitmapId, COLORREF key) {
-    const Canvas image(context, dc, bitmapId);
+    // A preview draws dozens of these in each paint, and LoadBitmap would take most of its time.
+    const auto dib = FindDib(context, bitmapId);
+    if (!dib) return;
+    const Canvas image(dc, CreateCompatibleBitmap(dc, dib->Width(), dib->Height()));
     if (!image) return;
+    DrawDib(image.Dc(), 0, 0, dib->Width(), dib->Height(), *dib, nullptr);
     const Canvas mask(dc, CreateBitmap(image.Width(), image.Height(), 1, 1, nullptr));
     if (!mask) return;
     // Going down to one bit, the source's background colour becomes white and every other colour black.

@@ -54,8 +54,9 @@ void CmBasicPreview::UpdateView() {
     InvalidateRect(Window(), nullptr, FALSE);
     UpdateWindow(Window());
 
+    // Elsewhere the cursor is another control's.
     POINT mouse = {};
-    if (GetCursorPos(&mouse) && ScreenToClient(Window(), &mouse)) SetHotSpotCursor(HitTest(mouse));
+    if (captured_ && GetCursorPos(&mouse) && ScreenToClient(Window(), &mouse)) SetHotSpotCursor(HitTest(mouse));
 }
 
 void CmBasicPreview::SetDisplayMode(DisplayMode mode) {
@@ -117,7 +118,7 @@ void CmBasicPreview::ComputeZoom() {
 void CmBasicPreview::OnPaint(HDC dc) {
     RefreshHotSpots();
     const ScopedDcState state(dc);
-    if (palette_ && CmDrawTools::IsPaletteDisplay() && UsesPalette(dc)) Realize(dc, palette_.Get());
+    if (palette_ && CmDrawTools::IsPaletteDisplay(dc) && UsesPalette(dc)) Realize(dc, palette_.Get());
 
     const OffscreenBitmap buffer(dc, logicalSize_);
     if (!buffer) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,6 +133,7 @@ private:
     bool StepsThroughBooklet() const;
 
     // decorations.cpp
+    void DrawIconSized(HDC dc, POINT at, UINT id, int size) const;
     void DrawIcons(HDC dc) const;
     void DrawButtonRow(HDC dc) const;
     void DrawCaption(HDC dc) const;
@@ -186,6 +188,7 @@ private:
     ManagerStates states_;
     bool editable_;
     UniquePalette palette_;
+    mutable std::map<UINT, UniqueIcon> icons_;  ///< loading one costs more than all the rest of a paint
 
     std::optional<AppliedShape> applied_;
     SIZE room_ = {};  ///< what the template gave the window

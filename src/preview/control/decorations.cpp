@@ -17,14 +17,6 @@ constexpr int kTabSize = 18;
 constexpr int kTabIconSize = 16;
 constexpr size_t kMostStatusIcons = 2;
 
-// The picture does not grow with the screen's density, so neither may its icons.
-void DrawIconSized(DriverContext& context, HDC dc, POINT at, UINT id, int size) {
-    const HMODULE module = context.Resources().Choose(id, RT_GROUP_ICON);
-    if (!module || id == 0) return;
-    const UniqueIcon icon(static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0)));
-    if (icon) DrawIconEx(dc, at.x, at.y, icon.Get(), size, size, 0, nullptr, DI_NORMAL);
-}
-
 void DrawThickFrame(HDC dc, const PixelRect& frame, COLORREF colour) {
     constexpr int kWidth = 2;
     const ScopedDcState state(dc);
@@ -44,9 +36,19 @@ int TabIndexOf(DisplayMode mode) {
 
 }  // namespace
 
+// The picture does not grow with the screen's density, so neither may its icons.
+void CmBasicPreview::DrawIconSized(HDC dc, POINT at, UINT id, int size) const {
+    if (id == 0) return;
+    UniqueIcon& icon = icons_[id];
+    if (const HMODULE module = icon ? nullptr : Context().Resources().Choose(id, RT_GROUP_ICON)) {
+        icon.Reset(static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0)));
+    }
+    if (icon) DrawIconEx(dc, at.x, at.y, icon.Get(), size, size, 0, nullptr, DI_NORMAL);
+}
+
 void CmBasicPreview::DrawIcons(HDC dc) const {
-    DrawIconSized(Context(), dc, {1, 2}, IDI_TAB_SHEET, kTabIconSize);
-    DrawIconSized(Context(), dc, {1 + kTabSize, 2}, IDI_TAB_DEVICE, kTabIconSize);
+    DrawIconSized(dc, {1, 2}, IDI_TAB_SHEET, kTabIconSize);
+    DrawIconSized(dc, {1 + kTabSize, 2}, IDI_TAB_DEVICE, kTabIconSize);
     DrawThickFrame(dc, {TabIndexOf(displayMode_) * kTabSize, 0, kTabSize, kTabSize}, colours::kNavy);
 }
 
@@ -93,7 +95,7 @@ void CmBasicPreview::DrawButtonRow(HDC dc) const {
     const std::vector<UINT> icons = GetStatusIcons();
     for (size_t i = 0; i < std::min(icons.size(), kMostStatusIcons); ++i) {
         const POINT at = {11 + 43 * static_cast<int>(i), metrics_.pageAreaHeight - 3};
-        DrawIconSized(Context(), dc, at, icons[i], metrics_.statusIconSize);
+        DrawIconSized(dc, at, icons[i], metrics_.statusIconSize);
     }
 
     const auto drawButton = [&](const PixelRect& button, ButtonState state, UINT image) {

@@ -87,6 +87,10 @@ std::vector<COLORREF> HueSweep(Channels first, Channels last, int bands) {
     return sweep;
 }
 
+int ColourDepthOf(HDC dc) {
+    return GetDeviceCaps(dc, BITSPIXEL) * GetDeviceCaps(dc, PLANES);
+}
+
 void DrawSeparator(HDC dc, int y, int width) {
     DrawRow(dc, y, 0, width, GetSysColor(COLOR_BTNHIGHLIGHT));
     DrawRow(dc, y + 1, 0, width, GetSysColor(COLOR_BTNSHADOW));
@@ -180,12 +184,11 @@ COLORREF ToGrey(COLORREF colour) {
 }
 
 int GetScreenColourDepth() {
-    const WindowDc screen(nullptr);
-    return GetDeviceCaps(screen.Get(), BITSPIXEL) * GetDeviceCaps(screen.Get(), PLANES);
+    return ColourDepthOf(WindowDc(nullptr).Get());
 }
 
-bool IsPaletteDisplay() {
-    return GetScreenColourDepth() <= 8;
+bool IsPaletteDisplay(HDC dc) {
+    return ColourDepthOf(dc) <= 8;
 }
 
 LOGFONTW GetWindowLogFont(HWND window) {

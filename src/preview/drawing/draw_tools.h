@@ -76,8 +76,8 @@ void FillGradientRect(HDC dc, const PixelRect& area, COLORREF first, COLORREF la
 COLORREF ToGrey(COLORREF colour);
 /// Bits per pixel.
 int GetScreenColourDepth();
-/// Whether the screen has 256 colours or fewer.
-bool IsPaletteDisplay();
+/// Whether the screen behind a window's or a memory device context has 256 colours or fewer.
+bool IsPaletteDisplay(HDC dc);
 /// The font of dialogs when the window has none of its own.
 LOGFONTW GetWindowLogFont(HWND window);
 

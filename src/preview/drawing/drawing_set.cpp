@@ -45,6 +45,22 @@ RECT UnturnedArea(const PixelRect& sheet, SheetEdge edge, int depth, SIZE curl, 
     return area;
 }
 
+// The part of a page in whose middle its number stands: clear of the turned strip, where that leaves room for it.
+PixelRect NumberArea(const PaperDescription& description, const PixelRect& sheet, const PixelRect& page) {
+    constexpr int kLeastRoom = 10;
+    const int covered = 2 * description.turnSize + 2;
+    RECT area = page.Corners();
+    switch (description.turnEdge) {
+        case SheetEdge::Top: area.top = std::max<int>(area.top, sheet.y + covered); break;
+        case SheetEdge::Left: area.left = std::max<int>(area.left, sheet.x + covered); break;
+        case SheetEdge::Bottom: area.bottom = std::min<int>(area.bottom, sheet.Bottom() - covered); break;
+        case SheetEdge::Right: area.right = std::min<int>(area.right, sheet.Right() - covered); break;
+        default: break;
+    }
+    const PixelRect clear = PixelRect::FromCorners(area);
+    return std::min(clear.width, clear.height) >= kLeastRoom ? clear : page;
+}
+
 // The largest bold form of the dialog's font in which two digits fit on the page.
 UniqueFont CreatePageNumberFont(HDC dc, HWND dialog, const PixelRect& page) {
     constexpr int kLargest = 12;
@@ -168,7 +184,7 @@ void CmPvPaperDrawingSet::DrawPages(DriverContext& context, HDC dc, const PixelR
             DrawPageFrame(dc, pages[i], cells[i], i, description.border, description.pagesPerSheet,
                           description.colourSample);
         }
-        if (numbered) DrawPageNumber(dc, pages[i], number);
+        if (numbered) DrawPageNumber(dc, NumberArea(description, sheet, pages[i]), number);
     }
 }
 

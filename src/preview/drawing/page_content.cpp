@@ -146,7 +146,7 @@ void DrawPicture(HDC dc, const PixelRect& area, PageRotation rotation, bool colo
     // A page that is turned past a quarter has a picture of one colour.
     const bool plain = shadowLeft;
 
-    if (IsPaletteDisplay()) {
+    if (IsPaletteDisplay(dc)) {
         Fill(dc, shadow, colour ? kOlive : kMidGrey);
         const COLORREF tint = colour ? kYellow : kSilver;
         FillPatternRect(dc, {block.x, block.y, block.width + 1, block.height + 1}, plain ? kWhite : tint, kWhite);

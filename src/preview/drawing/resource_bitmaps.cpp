@@ -89,7 +89,7 @@ void DrawGreyBitmapSized(DriverContext& context, HDC dc, const PixelRect& area, 
     }
 
     const ScopedDcState state(dc);
-    if (palette && IsPaletteDisplay() && (GetDeviceCaps(dc, RASTERCAPS) & RC_PALETTE) != 0) {
+    if (palette && IsPaletteDisplay(dc) && (GetDeviceCaps(dc, RASTERCAPS) & RC_PALETTE) != 0) {
         SelectPalette(dc, palette, FALSE);
         RealizePalette(dc);
     }
