@@ -160,6 +160,13 @@ TEST(MediaLists, SomeClassesComeInFewSizes) {
     EXPECT_TRUE(GetModelOptionTable(1017, MediaListKind{5}).empty());
 }
 
+TEST(MediaLists, TwoModelsRefuseThickMediaAt1200Dpi) {
+    EXPECT_FALSE(IsMediaAllowedForResolution(1058, 1200, MediaType::Heavy2));
+    EXPECT_TRUE(IsMediaAllowedForResolution(1058, 1200, MediaType::Heavy1));
+    EXPECT_TRUE(IsMediaAllowedForResolution(1058, 600, MediaType::Heavy2));
+    EXPECT_TRUE(IsMediaAllowedForResolution(1057, 1200, MediaType::Heavy2));
+}
+
 TEST(MediaLists, SourcesOfModelsWithoutPaperTypes) {
     EXPECT_TRUE(PaperSourceTakesMedia(1058, MediaType::Heavy1, BinId::Cassette4));
     EXPECT_FALSE(PaperSourceTakesMedia(1058, MediaType::Heavy1, BinId::Cassette5));

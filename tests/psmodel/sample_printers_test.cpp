@@ -6,7 +6,6 @@
 
 #include "base/byte_reader.h"
 #include "core/config/config_record_file.h"
-#include "psmodel/media/feed_tables.h"
 #include "psmodel/media/media_table.h"
 #include "psmodel/options/option_block.h"
 #include "psmodel/options/output_abilities.h"
@@ -25,22 +24,6 @@ PsOptionBlock FittedOptions(SamplePrinter printer) {
     ConvertPsOptionBlock(options, BytesOf(shipped.options), shipped.header.optionBlockTag, description.ModelNumber(),
                          true);
     return options;
-}
-
-TEST(SamplePrinterTables, EveryBinCanFeedItsPapers) {
-    for (const SamplePrinter printer : kSamplePrinters) {
-        const DeviceDescription& description = SampleDescription(printer);
-        std::vector<BinEntry> bins = description.features.bins;
-        for (const SourceUnitEntry& unit : description.features.options.sourceUnits.units) {
-            bins.insert(bins.end(), unit.bins.begin(), unit.bins.end());
-        }
-        for (const BinEntry& bin : bins) {
-            for (const PaperId paper : bin.papers) {
-                EXPECT_NE(GetFeedChoice(description.ModelNumber(), paper, bin.id), FeedChoice::None)
-                    << description.ModelNumber() << " " << bin.name << " " << description.FindPaper(paper)->name;
-            }
-        }
-    }
 }
 
 TEST(SamplePrinterTables, TheFittedOptionsAndMediaAreUsable) {

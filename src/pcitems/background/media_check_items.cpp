@@ -7,6 +7,7 @@
 #include "device/configuration/configuration.h"
 #include "psmodel/media/media_lists.h"
 #include "psmodel/media/media_table.h"
+#include "psmodel/media/media_tests.h"
 #include "psmodel/media/media_usability.h"
 
 namespace vms {
@@ -56,9 +57,6 @@ constexpr KeywordRow<MediaQuery> kPageQueries[] = {
     {"PERFECTBINDING", MediaQuery::PerfectBinding},
 };
 
-/// The weights, in g/m2, of the sheets that are too stiff for the printer to turn over.
-constexpr Range kUnturnableWeights{257, 300};
-
 /// The media of the job's pages. Of an interleaved job only the sheets between the transparencies count.
 std::vector<MediaSelection> MediaOfPages(const FullDevmode& devmode) {
     const SourcePart& source = devmode.model.source;
@@ -82,7 +80,7 @@ bool CheckMedium(CmSv& item, const MediaRecord& medium, ActionCall& call) {
     const std::string_view check = call.Word(1);
     const bool isTab = medium.form == MediaForm::Tab;
     if (check == "CHK_REVERSE") {
-        call.result = CmSvTypedValue::OnOff(kUnturnableWeights.Contains(medium.weight));
+        call.result = CmSvTypedValue::OnOff(IsUnturnableMedia(medium));
         return true;
     }
     if (check == "INDEXTAB" || check == "INDEXTAB_2") return isTab;

@@ -44,6 +44,7 @@ constexpr Amendment kForEveryModel{
 };
 
 // Applied after kForEveryModel. Model 1063 is not amended like its siblings 1061 and 1062.
+// Features given by number are the family's; this driver never asks for them.
 constexpr Amendment kAmendments[] = {
     {.models = "95, 1001-1002, 1061-1062", .remove = {TonerAdjustment}},
     {.models = "1016", .add = {PaperTypePerPage, NoShiftOrigin}, .remove = {TransparencyWhenSpooled}},

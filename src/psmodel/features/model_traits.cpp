@@ -4,8 +4,8 @@
 #include <cwctype>
 
 #include "base/flags.h"
-#include "base/printer_data.h"
 #include "core/instance/core_instance.h"
+#include "core/spooler/stored_values.h"
 
 namespace vms {
 namespace {
@@ -19,11 +19,11 @@ bool MatchesVariantStringHook(CoreInstance& core, Variant variant) {
 }
 
 DWORD GetIrregularPaperFlag(HANDLE printer) {
-    return printer ? GetPrinterDataDword(printer, kIrregularPaperValue, 0) : 0;
+    return printer ? SpoolGetPrinterDataDword(printer, kIrregularPaperValue, 0) : 0;
 }
 
 bool SetIrregularPaperFlag(HANDLE printer, DWORD value) {
-    return printer && SetPrinterDataDword(printer, kIrregularPaperValue, value);
+    return printer && SpoolSetPrinterDataDword(printer, kIrregularPaperValue, value);
 }
 
 bool AreAllDigits(std::wstring_view text) {

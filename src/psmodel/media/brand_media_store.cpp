@@ -7,6 +7,7 @@
 #include "base/registry.h"
 #include "core/description/device_description.h"
 #include "core/instance/core_instance.h"
+#include "core/spooler/stored_values.h"
 #include "psmodel/features/model_features.h"
 #include "psmodel/media/media_tests.h"
 #include "vocabulary/full_devmode.h"
@@ -28,7 +29,7 @@ struct StoredAvailability {
 static_assert(sizeof(StoredAvailability) == 16);
 
 DWORD PrinterFetchCount(HANDLE printer) {
-    const DWORD count = GetPrinterDataDword(printer, kMediaFetchCountValue, kAbsent);
+    const DWORD count = SpoolGetPrinterDataDword(printer, kMediaFetchCountValue, kAbsent);
     return count == kAbsent ? 0 : count;
 }
 
@@ -38,13 +39,13 @@ DWORD UserFetchCount(const std::wstring& key) {
 
 /// The whole records among the first `count`. Parts of an earlier, longer list may lie behind them.
 Bytes ReadPrinterRecords(HANDLE printer, DWORD count) {
-    const std::size_t stored = GetPrinterDataChunksSize(printer, kMediaRecordsValue);
+    const std::size_t stored = SpoolGetPrinterDataChunksSize(printer, kMediaRecordsValue);
     Bytes bytes(std::min<std::size_t>({count * sizeof(MediaRecord), stored, kMaxChunkedValueSize}));
-    if (ReadPrinterDataChunks(printer, kMediaRecordsValue, bytes)) return bytes;
+    if (SpoolReadPrinterDataChunks(printer, kMediaRecordsValue, bytes)) return bytes;
 
     // The count is smaller than the list.
     bytes.resize(std::min(stored, kMaxChunkedValueSize));
-    return ReadPrinterDataChunks(printer, kMediaRecordsValue, bytes) ? bytes : Bytes();
+    return SpoolReadPrinterDataChunks(printer, kMediaRecordsValue, bytes) ? bytes : Bytes();
 }
 
 std::vector<MediaRecord> ParseRecords(ByteView bytes, DWORD count) {
@@ -108,7 +109,7 @@ bool BrandMediaStore::IsMediaListStale() const {
 std::vector<MediaRecord> BrandMediaStore::ReadBrandMediaRecords() const {
     if (!key_) return {};
     const bool fromPrinter = IsMediaListStale();
-    const DWORD count = fromPrinter ? GetPrinterDataDword(printer_, kMediaCountValue, 0)
+    const DWORD count = fromPrinter ? SpoolGetPrinterDataDword(printer_, kMediaCountValue, 0)
                                     : RegReadDword(HKEY_CURRENT_USER, *key_, kMediaCountValue, 0);
     if (count == 0 || count > kMaxBrandMedia) return {};
     return ParseRecords(fromPrinter ? ReadPrinterRecords(printer_, count)

@@ -27,6 +27,11 @@ bool IsStandardTabMedia(ModelNumber model, MediaType media, std::uint16_t brandI
 /// are of the two lightest tab classes.
 bool LooksLikeTabMedia(bool hasMediaLibrary, MediaType media, std::uint16_t brandId);
 
+/// Whether the sheet is of the weight class, 257 to 300 g/m2, that is too stiff for the printer to turn over.
+constexpr bool IsUnturnableMedia(const MediaRecord& media) {
+    return media.weight >= 257 && media.weight <= 300;
+}
+
 /// The first record of that medium, or null. The records need not be sorted.
 const MediaRecord* FindMediaRecord(std::span<const MediaRecord> records, MediaType media, std::uint16_t brandId);
 

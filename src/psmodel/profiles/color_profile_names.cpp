@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "base/byte_reader.h"
-#include "base/printer_data.h"
 #include "base/text.h"
+#include "core/spooler/stored_values.h"
 #include "psmodel/features/model_features.h"
 #include "psmodel/profiles/profile_name_tables.h"
 
@@ -53,10 +53,10 @@ std::vector<DownloadedProfileRecord> ParseDownloadedProfiles(ByteView value) {
 }
 
 Bytes ReadDownloadedProfileValue(HANDLE printer) {
-    const DWORD size = GetPrinterDataDword(printer, kIccProfileSizeValue, 0);
+    const DWORD size = SpoolGetPrinterDataDword(printer, kIccProfileSizeValue, 0);
     if (size == 0) return {};
     // A value beyond its announced size is being rewritten, or damaged.
-    std::optional<Bytes> value = GetPrinterDataBinary(printer, kIccProfileValue);
+    std::optional<Bytes> value = SpoolGetPrinterDataBinary(printer, kIccProfileValue);
     if (!value || value->size() > size) return {};
     return std::move(*value);
 }

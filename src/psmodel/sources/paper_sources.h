@@ -20,11 +20,6 @@ BinId GetDefaultPaperSource(ModelNumber model);
 BinId PaperSourceByIndex(std::uint32_t index);
 std::uint32_t PaperSourceIndex(BinId source);
 
-/// Whether the code lies in the range of the driver's own sources.
-constexpr bool IsDevmodeSourceCode(BinId source) {
-    return source > BinId::User && source <= BinId{300};
-}
-
 /// The cassette whose place an envelope feeder takes.
 BinId GetEnvelopeFeederSource(ModelNumber model);
 
