@@ -184,7 +184,8 @@ TEST_F(OverlayPage, ANewFormGetsItsTextsAndDefaultsTakeAllBack) {
 }
 
 TEST_F(OverlayPage, ThePrintersFormsAreSortedAndChosen) {
-    Equip(printer, "form Letterhead id=11 date=2026-03-14 time=9:30\n form Invoice id=12 date=2026-09-02 time=16:05");
+    Equip(printer,
+          "form \"Letterhead\" id=11 date=2026-03-14 time=9:30\n form \"Invoice\" id=12 date=2026-09-02 time=16:05");
     sheet.Settings().job.printFlags.Set(PrintFlag::TwoSided);
     sheet.Settings().model.output.flags.Set(OutputFlag::EmbedDocumentNumber);
     Open([](const Window& dialog) {
@@ -213,11 +214,12 @@ TEST_F(OverlayPage, ThePrintersFormsAreSortedAndChosen) {
 
 TEST_F(OverlayPage, ThePrintersListEndsAtAHundredOrAnEmptyName) {
     std::string lines;
-    for (int id = 1; id <= 120; ++id) lines += "form F id=" + std::to_string(id) + " date=2026-01-01 time=8:00\n";
+    for (int id = 5001; id <= 5120; ++id)
+        lines += "form \"F\" id=" + std::to_string(id) + " date=2026-01-01 time=8:00\n";
     Equip(printer, lines);
-    EXPECT_EQ(QueryDeviceForms(sheet.Context(), nullptr).value().size(), 100U);
-    Equip(printer, lines.replace(lines.find("F id=5 "), 1, "\"\""));
-    EXPECT_EQ(QueryDeviceForms(sheet.Context(), nullptr).value().size(), 4U);
+    EXPECT_THAT(QueryDeviceForms(sheet.Context(), nullptr), testing::Optional(testing::SizeIs(100)));
+    Equip(printer, lines.erase(lines.find("F\" id=5005 "), 1));
+    EXPECT_THAT(QueryDeviceForms(sheet.Context(), nullptr), testing::Optional(testing::SizeIs(4)));
 }
 
 TEST_F(OverlayPage, APrinterThatCannotBeReachedIsGivenATypedName) {
