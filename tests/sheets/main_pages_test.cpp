@@ -1,0 +1,415 @@
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "core/spooler/stored_values.h"
+#include "pcitems/finishing/finish_method_item.h"
+#include "pcitems/finishing/print_side_item.h"
+#include "presets/profiles/profile.h"
+#include "resources/common/ids.h"
+#include "resources/device/ids.h"
+#include "resources/finishing/ids.h"
+#include "resources/main_pages/ids.h"
+#include "resources/page_setup/ids.h"
+#include "resources/paper_source/ids.h"
+#include "resources/quality/ids.h"
+#include "support/core/config_image.h"
+#include "support/core/pseudo_printer_builder.h"
+#include "support/device/simulated_printer.h"
+#include "support/sheets/page_bench.h"
+#include "tools/desktop/layout_check.h"
+#include "tools/desktop/picture.h"
+#include "vocabulary/filter_code.h"
+
+namespace vms {
+namespace {
+
+using namespace testing;
+using namespace test;
+using desktop::Window;
+
+const ContextCreateRecord kDeviceSheet{.kind = ContextKind::DeviceSheets, .mode = ContextMode::DeviceSheetInit, .pageSet = PageSet::Device};
+
+bool Shows(const Window& sheet, int id) {
+    const auto control = sheet.FindControl(id);
+    return control && control->IsVisible();
+}
+
+void ExpectSoundLayout(const Window& sheet, const std::wstring& state) {
+    const Window page = sheet.CurrentPage();
+    if (const wchar_t* folder = _wgetenv(L"PAGE_PICTURES")) desktop::SavePicture(sheet, std::wstring(folder) + L"/" + state + L".png");
+    for (const std::wstring& fault : desktop::CheckLayout(page.Handle())) ADD_FAILURE() << state << ": " << fault;
+}
+
+// ---- Layout, in the states that the defaults do not show
+
+TEST(Layout, ControlsThatTakeTurnsNeverMeet) {
+    for (const SamplePrinter sample : kSamplePrinters) {
+        const TestPrinter printer(sample);
+        PageBench bench(printer);
+        bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+            const auto tryEach = [&](int list, const std::wstring& state) {
+                const int first = sheet.Control(list).SelectedIndex();
+                for (int entry = 0; entry < std::ssize(sheet.Control(list).Entries()); ++entry) {
+                    sheet.Control(list).Select(entry);
+                    while (desktop::TopWindow().IsMessageBox()) desktop::AnswerMessageBox(IDOK);
+                    ExpectSoundLayout(sheet, FormatText(L"%d %s %d", bench.Context().GetModelNumber(), state.c_str(), entry));
+                }
+                sheet.Control(list).Select(first);
+            };
+            tryEach(IDC_PAGE_LAYOUT, L"layout");
+            sheet.ShowPage(L"Finishing");
+            tryEach(IDC_PRINTING, L"style");
+            if (Shows(sheet, IDC_MIXED_PAPER_PRINT) && sheet.Control(IDC_MIXED_PAPER_PRINT).IsEnabled()) {
+                sheet.Control(IDC_MIXED_PAPER_PRINT).Click();
+                ExpectSoundLayout(sheet, FormatText(L"%d mixed", bench.Context().GetModelNumber()));
+                sheet.Control(IDC_MIXED_PAPER_PRINT).Click();
+            }
+            sheet.ShowPage(L"Paper Source");
+            tryEach(IDC_PAPER_SELECTION, L"by source");
+            if (!Shows(sheet, IDC_PAPER_METHOD_TYPE)) return;
+            sheet.Control(IDC_PAPER_METHOD_TYPE).Click();
+            tryEach(IDC_PAPER_SELECTION, L"by type");
+        });
+    }
+}
+
+TEST(Layout, EveryTemplateSuitsItsModels) {
+    for (const ModelNumber model : {1003, 1006, 1008, 1011, 1012, 1016, 1018, 1021, 1024, 1032, 1039, 1042, 1045, 1048, 1049, 1050, 1056, 1061}) {
+        const TestPrinter printer(DescriptionForModel(model));
+        PageBench(printer).Open(DialogKind::PageSetup, [&](const Window& sheet) {
+            for (const wchar_t* page : {L"Page Setup", L"Finishing", L"Paper Source", L"Quality"}) {
+                sheet.ShowPage(page);
+                ExpectSoundLayout(sheet, FormatText(L"%d %s", model, page));
+            }
+        });
+        PageBench(printer, kDeviceSheet).Open(DialogKind::DeviceSettings, [&](const Window& sheet) {
+            ExpectSoundLayout(sheet, FormatText(L"%d device", model));
+        });
+    }
+}
+
+// ---- The band
+
+class Band : public Test {
+protected:
+    void AddProfile(PageBench& on, const std::wstring& name, const std::function<void(FullDevmode&)>& change) {
+        const auto settings = std::make_unique<FullDevmode>(on.Settings());
+        change(*settings);
+        ProfileRecord record;
+        record.name = name;
+        ASSERT_TRUE(on.User().GetProfile()->PackSettings(*settings, record) && on.User().GetProfile()->AddProfile(record));
+    }
+
+    const TestPrinter printer{SamplePrinter::Production};
+};
+
+TEST_F(Band, AProfileReachesEveryPageAndIsMarkedAfterAnEdit) {
+    PageBench bench(printer);
+    AddProfile(bench, L"Handout", [](FullDevmode& settings) {
+        settings.pub.dmCopies = 7;
+        settings.model.ps.flags.Set(PsFlag::Mirror);
+    });
+    const auto modified = [&] { return bench.Settings().job.generalFlags.Has(GeneralFlag::ProfileModified); };
+    bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+        sheet.Control(IDC_PROFILE).Select(L"Handout");
+        EXPECT_EQ(sheet.Control(IDC_COPIES).Text(), L"7");
+        sheet.ShowPage(L"Quality");
+        EXPECT_EQ(sheet.Control(IDC_PROFILE).SelectedEntry(), L"Handout");
+        EXPECT_TRUE(sheet.Control(IDC_MIRROR_PRINT).IsChecked());
+        EXPECT_FALSE(modified());
+
+        bench.Choose(sheet, IDC_JOB_OPERATION, ToRaw(JobOperation::Hold));
+        EXPECT_FALSE(modified()) << "where a job goes is no part of a profile";
+        sheet.Control(IDC_MIRROR_PRINT).Click();
+        EXPECT_TRUE(modified());
+    });
+}
+
+TEST_F(Band, AProfileThatThePrinterCannotDoWarnsOnceAndIsApplied) {
+    PageBench bench(printer);
+    AddProfile(bench, L"Stapled", [](FullDevmode& settings) { settings.finisher.flags = FinisherFlag::Staple; });
+    bench.Options().finishers = {};
+    bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+        sheet.Control(IDC_PROFILE).Select(L"Stapled");
+        bench.Dismiss(MessageId::ProfileSettingsCorrected);
+        EXPECT_FALSE(desktop::TopWindow().IsMessageBox());
+        EXPECT_EQ(FieldText(bench.Settings().profile.name), L"Stapled");
+    });
+}
+
+TEST_F(Band, PermissionsLimitTheProfiles) {
+    PageBench bench(printer);
+    AddProfile(bench, L"Mine", [](FullDevmode&) {});
+    bench.User().SetPermission(Permission::SelectOnly);
+    std::vector<std::wstring> shared;
+    bench.Open(DialogKind::PageSetup, [&](const Window& sheet) { shared = sheet.Control(IDC_PROFILE).Entries(); });
+    ASSERT_THAT(shared, AllOf(SizeIs(Gt(1)), Not(Contains(L"Mine"))));
+
+    bench.User().SetPermission(Permission::Neither);
+    SpoolSetPrinterDataString(printer.Handle(), kCurrentProfileName, shared[1]);
+    SpoolSetPrinterDataDword(printer.Handle(), kCurrentProfileKind, ToRaw(ProfileKind::BuiltIn));
+    bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+        EXPECT_EQ(sheet.Control(IDC_PROFILE).SelectedEntry(), shared[1]);
+        EXPECT_FALSE(sheet.Control(IDC_PROFILE).IsEnabled());
+    });
+}
+
+TEST_F(Band, SettingsWhoseProfileIsGoneBecomeModifiedDefaults) {
+    PageBench bench(printer);
+    const std::wstring defaultName(FieldText(bench.Settings().profile.name));
+    CopyText(bench.Settings().profile.name, L"Deleted");
+    bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+        EXPECT_EQ(sheet.Control(IDC_PROFILE).SelectedEntry(), defaultName);
+        EXPECT_TRUE(bench.Settings().job.generalFlags.Has({GeneralFlag::BuiltInProfile, GeneralFlag::ProfileModified}));
+    });
+}
+
+TEST_F(Band, AJobOperationExplainsItselfOrClearsWhatItCannotDo) {
+    PageBench bench(printer);
+    bench.Options().options.Clear(DeviceOption::SetUserName);
+    bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+        bench.Choose(sheet, IDC_JOB_OPERATION, ToRaw(JobOperation::Secured));
+        bench.Dismiss(MessageId::SecuredPrintNotice);
+        EXPECT_FALSE(sheet.Control(IDC_JOB_OPERATION_DETAILS).IsEnabled());
+
+        bench.Choose(sheet, IDC_JOB_OPERATION, ToRaw(JobOperation::Store));
+        if (desktop::TopWindow().MessageText() != bench.TextOf(MessageId::ConfirmMailBoxSettings)) bench.Dismiss(MessageId::JobNoteIgnoredInMailBox);
+        bench.Dismiss(MessageId::ConfirmMailBoxSettings, IDNO);
+
+        CopyText(bench.Settings().overlay.path, "letterhead");
+        bench.Choose(sheet, IDC_JOB_OPERATION, ToRaw(JobOperation::Foliamixer));
+        EXPECT_EQ(FieldText(bench.Settings().overlay.path), "");
+    });
+}
+
+TEST_F(Band, TheConfigurationGreysOrRemovesSingleEntries) {
+    const FilterCode greyed[] = {FilterCode::Staple, {}};
+    const FilterCode removed[] = {FilterCode::JobHold, FilterCode::Booklet, {}};
+    const TestPrinter filtered(DescriptionForModel(1001, SamplePrinter::Production),
+                               {.configuration = ConfigImage().Block(ConfigRecordId::DisabledControls, BytesOf(greyed)).Block(ConfigRecordId::HiddenControls, BytesOf(removed)).Build()});
+    PageBench bench(filtered);
+    bench.Options().finishers = Finisher::Saddle;
+    bench.Open(DialogKind::Finishing, [&](const Window& sheet) {
+        EXPECT_THAT(sheet.Control(IDC_JOB_OPERATION).Entries(), AllOf(SizeIs(Gt(2)), Each(Not(HasSubstr(L"Hold")))));
+        EXPECT_THAT(sheet.Control(IDC_PRINTING).Entries(), AllOf(SizeIs(Gt(1)), Each(Not(HasSubstr(L"Booklet")))));
+        bench.Choose(sheet, IDC_FINISH_METHOD, ToRaw(FinishMethod::Staple));
+        EXPECT_NE(GetFinishMethodState(bench.Settings()), FinishMethod::Staple);
+    });
+}
+
+TEST_F(Band, IsHiddenWhileAProfileIsEdited) {
+    const PseudoPrinter pseudo(printer.Handle(), PseudoPrinterMode::EditProfiles);
+    PageBench bench(printer, {.printer = pseudo.Handle(), .mode = ContextMode::DocumentSheetInit});
+    bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+        sheet.Control(IDC_LANDSCAPE).Click();
+        for (const int id : {IDC_PROFILE, IDC_JOB_OPERATION, IDC_JOB_OPERATION_LABEL, IDC_FOLIAMIXER_LOCK}) EXPECT_FALSE(Shows(sheet, id)) << id;
+        ExpectSoundLayout(sheet, L"without band");
+        sheet.ShowPage(L"Device Settings");
+        EXPECT_FALSE(sheet.Control(IDC_GET_DEVICE_STATUS).IsEnabled());
+    });
+}
+
+TEST_F(Band, AWarningComesOnceForAllPagesUntilSomethingChanges) {
+    PageBench bench(printer);
+    bench.Open(DialogKind::Quality, [&](const Window& sheet) {
+        const auto apply = [&] { desktop::Perform([&] { PropSheet_Apply(sheet.Handle()); }); };
+        sheet.ShowPage(L"Page Setup");
+        sheet.Control(IDC_SCALING).Click();
+        for (const wchar_t* scale : {L"301", L"400"}) {
+            sheet.Control(IDC_SCALING_RATIO).Type(scale);
+            apply();
+            bench.Dismiss(MessageId::LargeScaling);
+            apply();
+            EXPECT_FALSE(desktop::TopWindow().IsMessageBox());
+        }
+    });
+}
+
+// ---- Page setup
+
+TEST(PageSetupPage, ABadNumberKeepsThePageAndOpensNothing) {
+    const TestPrinter printer;
+    PageBench bench(printer);
+    bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+        const HWND page = sheet.CurrentPage().Handle();
+        sheet.Control(IDC_SCALING).Click();
+        const struct {
+            int edit;
+            const wchar_t *wrong, *right;
+            int button;
+            MessageId message;
+        } cases[] = {
+            {IDC_COPIES, L"0", L"1", IDOK, MessageId::CopiesOutOfRange},
+            {IDC_COPIES, L"", L"2", IDC_VIEW_SETTINGS, MessageId::CopiesOutOfRange},
+            {IDC_SCALING_RATIO, L"24", L"25", IDC_ADD_PROFILE, MessageId::ScalingOutOfRange},
+            {IDC_SCALING_RATIO, L"401", L"300", IDOK, MessageId::ScalingOutOfRange},
+        };
+        for (const auto& [edit, wrong, right, button, message] : cases) {
+            sheet.Control(edit).Type(wrong);
+            sheet.Control(button).Click();
+            bench.Dismiss(message);
+            ASSERT_EQ(desktop::TopWindow().Handle(), sheet.Handle());
+            EXPECT_EQ(sheet.CurrentPage().Handle(), page);
+            EXPECT_TRUE(sheet.Control(edit).HasFocus());
+            sheet.Control(edit).Type(right);
+        }
+        sheet.Control(IDOK).Click();
+    });
+    EXPECT_EQ(bench.Settings().pub.dmCopies, 2);
+    EXPECT_EQ(bench.Settings().layout.scalePercent, 300);
+}
+
+// ---- Finishing
+
+class FinishingPage : public Test {
+protected:
+    const TestPrinter printer{SamplePrinter::Production};
+    PageBench bench{printer};
+    OutputPart& Output() { return bench.Settings().model.output; }
+};
+
+TEST_F(FinishingPage, ATrimWidthIsCheckedAndKeptUntilThePrintStyleChanges) {
+    bench.Open(DialogKind::Finishing, [&](const Window& sheet) {
+        bench.Choose(sheet, IDC_PRINTING, ToRaw(PrintSide::Booklet));
+        const Window fold = sheet.Control(IDC_CENTER_FOLD);
+        fold.Select(static_cast<int>(fold.Entries().size()) - 1);
+        sheet.Control(IDC_TRIMMER_MANUAL).Click();
+        sheet.Control(IDC_TRIMMER_UNIT_MM).Click();
+        sheet.Control(IDC_TRIMMER_SIZE).Type(L"1.9");
+        sheet.Control(IDC_BOOKLET_OPTIONS).Click();
+        bench.Dismiss(MessageId::TrimWidthOutOfRange);
+        ASSERT_EQ(desktop::TopWindow().Handle(), sheet.Handle());
+
+        sheet.Control(IDC_TRIMMER_SIZE).Type(L"5.5");
+        bench.Choose(sheet, IDC_PRINTING, ToRaw(PrintSide::Booklet));
+        sheet.ShowPage(L"Quality");
+        EXPECT_EQ(Output().foreEdgeTrim, 55);
+
+        sheet.ShowPage(L"Finishing");
+        bench.Choose(sheet, IDC_PRINTING, ToRaw(PrintSide::BindingTwoSided));
+        EXPECT_EQ(Output().foreEdgeTrim, 65) << "the perfect binder's default";
+        EXPECT_THAT(sheet.Control(IDC_FINISHING_SETTING_LIST).Entries(), Contains(L"Body Page Size"));
+        EXPECT_FALSE(Shows(sheet, IDC_TRIMMER_SIZE));
+    });
+}
+
+TEST_F(FinishingPage, TheShiftRemembersThatTheUserTurnedItOff) {
+    bench.Open(DialogKind::Finishing, [&](const Window& sheet) {
+        ASSERT_TRUE(sheet.Control(IDC_SHIFT).IsChecked());
+        sheet.Control(IDC_COPY_FOR_OFFSET).Type(L"0");
+        sheet.Control(IDOK).Click();
+        bench.Dismiss(MessageId::CopiesPerOffsetOutOfRange);
+
+        sheet.Control(IDC_SHIFT).Click();
+        EXPECT_TRUE(Output().flags.Has(OutputFlag::ResetShift));
+        EXPECT_FALSE(Output().flags.Has(OutputFlag::Shift));
+        sheet.Control(IDC_DEFAULTS).Click();
+        EXPECT_FALSE(Output().flags.Has(OutputFlag::ResetShift));
+        EXPECT_TRUE(sheet.Control(IDC_SHIFT).IsChecked());
+    });
+}
+
+// ---- Paper source
+
+TEST(PaperSourcePage, NamesTheMediaOfThePagesThatTheSelectionTellsApart) {
+    const TestPrinter printer(SamplePrinter::Production);
+    PageBench bench(printer);
+    bench.Open(DialogKind::PaperSource, [&](const Window& sheet) {
+        bench.Choose(sheet, IDC_PAPER_SELECTION, ToRaw(PaperSelection::FirstLast));
+        EXPECT_TRUE(Shows(sheet, IDC_LAST_PAGE));
+        EXPECT_FALSE(Shows(sheet, IDC_LAST_PAGE_TYPE_NAME));
+
+        sheet.Control(IDC_PAPER_METHOD_TYPE).Click();
+        EXPECT_FALSE(Shows(sheet, IDC_LAST_PAGE));
+        EXPECT_FALSE(Shows(sheet, IDC_SECOND_PAGE_2ND_TYPE_NAME));
+        EXPECT_THAT(sheet.Control(IDC_LAST_PAGE_TYPE_NAME).Text(), HasSubstr(L"Plain"));
+    });
+}
+
+TEST(PaperSourcePage, AnInsertedSheetGivesWayToTheBackOfTheCover) {
+    const TestPrinter printer(SamplePrinter::Production);
+    PageBench bench(printer);
+    bench.Open(DialogKind::PaperSource, [&](const Window& sheet) {
+        SourcePart& source = bench.Settings().model.source;
+        source.frontCoverSides = PrintedSides::Both;
+        source.insertions[0] = {.page = 2};
+        source.insertions[0].SetSides(PrintedSides::Back);
+        bench.Choose(sheet, IDC_PAPER_SELECTION, ToRaw(PaperSelection::InsertSheet));
+        bench.Dismiss(MessageId::InsertConflictsWithCover);
+        EXPECT_EQ(source.insertions[0].Sides(), PrintedSides::None);
+    });
+}
+
+TEST(PaperSourcePage, TheDefaultPaperTypeSuitsThePaper) {
+    const TestPrinter printer(SamplePrinter::Mono);
+    PageBench bench(printer);
+    bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+        bench.Choose(sheet, IDC_PAGE_SIZE, ToRaw(PaperId::EnvelopeDl));
+        sheet.ShowPage(L"Paper Source");
+        sheet.Control(IDC_DEFAULTS).Click();
+        EXPECT_EQ(MediaType{bench.Settings().paperSource.mediaType}, MediaType::Envelope);
+    });
+}
+
+// ---- Quality
+
+TEST(QualityPage, TheOutlineThresholdFollowsTheResolution) {
+    const TestPrinter printer(SamplePrinter::Production);
+    PageBench bench(printer);
+    bench.Open(DialogKind::Quality, [&](const Window& sheet) {
+        for (const auto& [dpi, threshold] : {std::pair(600, 100), std::pair(1200, 0)}) {
+            bench.Choose(sheet, IDC_RESOLUTION, dpi);
+            EXPECT_EQ(bench.Settings().model.ps.outlineThreshold, threshold);
+        }
+    });
+}
+
+// ---- Device settings
+
+TEST(DevicePage, OptionsCountAsThePrintersUntilOneIsChangedByHand) {
+    TestPrinter printer(SamplePrinter::Production);
+    const SimulatedPort port(L"IP_192.0.2.7");
+    PageBench bench(printer, kDeviceSheet);
+    bench.Open(DialogKind::DeviceSettings, [&](const Window& sheet) {
+        const auto query = [&] {
+            sheet.Control(IDC_GET_DEVICE_STATUS).Click();
+            while (desktop::TopWindow().IsMessageBox()) desktop::AnswerMessageBox(desktop::TopWindow().FindControl(IDYES) ? IDYES : IDOK);
+        };
+        const auto expectFetched = [&](bool fetched) {
+            EXPECT_EQ(sheet.Control(IDC_DEVICE_STATUS_TEXT).Text(), bench.Context().LoadResourceString(fetched ? IDS_OPTIONS_FROM_DEVICE : IDS_OPTIONS_BY_HAND));
+            EXPECT_EQ(bench.User().GetCoreData()->header.flags.Has(CoreDataFlag::FetchedFromDevice), fetched);
+            EXPECT_EQ(sheet.Control(IDC_DEVICE_FUNCTION).IsEnabled(), !fetched);
+        };
+        sheet.Control(IDC_BINDER).Click();
+        query();
+        expectFetched(true);
+        EXPECT_TRUE(sheet.Control(IDC_BINDER).IsChecked());
+
+        sheet.Control(IDC_SET_USER_NAME).Click();
+        expectFetched(true);
+        sheet.Control(IDC_BINDER).Click();
+        expectFetched(false);
+
+        const ShortDeviceWait wait;
+        Equip(printer, "fault request=1 silent");
+        query();
+        expectFetched(false);
+        EXPECT_FALSE(sheet.Control(IDC_BINDER).IsChecked());
+    });
+}
+
+TEST(DevicePage, AChangedColorPriorityIsCountedOnceAndTheCountWraps) {
+    const TestPrinter printer;
+    PageBench bench(printer, kDeviceSheet);
+    bench.Options().universalDevice = Flags<UniversalDevice>::FromRaw(253);
+    bench.Open(DialogKind::DeviceSettings, [&](const Window& sheet) {
+        for (const int count : {254, 0}) {
+            bench.Options().options.Toggle(DeviceOption::BlackAndWhitePriority);
+            for (int time = 0; time < 2; ++time) desktop::Perform([&] { PropSheet_Apply(sheet.Handle()); });
+            EXPECT_EQ(bench.Options().universalDevice.Raw(), count);
+        }
+    });
+}
+
+}  // namespace
+}  // namespace vms
