@@ -55,6 +55,7 @@ TEST_F(ProfileApplying, ADamagedProfileChangesNothing) {
 TEST_F(ProfileApplying, WhereTheJobGoesAndWhoseItIsStayTheUsers) {
     working.job.operation = JobOperation::Hold;
     working.job.generalFlags.Set(GeneralFlag::ProfileModified);
+    working.job.generalFlags.Clear(kProfileKeepsPaper);
     CopyText(working.model.destination.holdName, L"Mine");
     CopyText(working.mailbox.documentName, "Report");
     std::ranges::fill(working.model.securedJob.userName, L'u');
@@ -116,7 +117,7 @@ TEST_F(ProfileApplying, EachThingThatThePrinterCannotDoIsReported) {
         {"binding cover", binds, [](auto& p) { p.model.output.coverPaper = kLastFormPaper; }},
         {"cover source", covers, [](auto& p) { p.model.source.frontCoverSource = BinId::Tractor; }},
         {"inserted page", inserts, [](auto& p) { p.model.source.insertions[99].page = 10000; }},
-        {"source", [](auto& p) { p.paperSource.selection = PaperSelection::AddCover; }, [](auto& p) { p.paperSource.firstPageBin = BinId::Tractor; }},
+        {"source", [](auto& p) { p.paperSource = {.selection = PaperSelection::AddCover, .firstPageBin = BinId::Cassette1}; }, [](auto& p) { p.paperSource.firstPageBin = BinId::Tractor; }},
         {"media", byType, [&](auto&) { device.options.availableMedia = {}; }},
         {"poster", [](auto& p) { p.job.pageLayout = PageLayout::Poster; p.job.printFlags.Clear(PrintFlag::TwoSided); }, [&](auto&) { device.header.spoolMode = SpoolMode::Disabled; }},
         {"secure watermark", [](auto& p) { p.model.output.flags.Set(OutputFlag::SecureWatermark); }, [&](auto&) { device.options.options.Clear(DeviceOption::SecureWatermark); }},

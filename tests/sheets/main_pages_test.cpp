@@ -109,6 +109,7 @@ TEST_F(Band, AProfileReachesEveryPageAndIsMarkedAfterAnEdit) {
         settings.pub.dmCopies = 7;
         settings.model.ps.flags.Set(PsFlag::Mirror);
     });
+    bench.Settings().job.generalFlags.Clear(kProfileKeepsPaper);
     const auto modified = [&] { return bench.Settings().job.generalFlags.Has(GeneralFlag::ProfileModified); };
     bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
         sheet.Control(IDC_PROFILE).Select(L"Handout");
@@ -193,7 +194,7 @@ TEST_F(Band, TheConfigurationGreysOrRemovesSingleEntries) {
         EXPECT_THAT(sheet.Control(IDC_JOB_OPERATION).Entries(), AllOf(SizeIs(Gt(2)), Each(Not(HasSubstr(L"Hold")))));
         EXPECT_THAT(sheet.Control(IDC_PRINTING).Entries(), AllOf(SizeIs(Gt(1)), Each(Not(HasSubstr(L"Booklet")))));
         bench.Choose(sheet, IDC_FINISH_METHOD, ToRaw(FinishMethod::Staple));
-        EXPECT_NE(GetFinishMethodState(bench.Settings()), FinishMethod::Staple);
+        EXPECT_NE(bench.Settings().finisher.flags & kOutputMethodFlags, FinisherFlag::Staple);
     });
 }
 
@@ -275,6 +276,7 @@ TEST_F(FinishingPage, ATrimWidthIsCheckedAndKeptUntilThePrintStyleChanges) {
         fold.Select(static_cast<int>(fold.Entries().size()) - 1);
         sheet.Control(IDC_TRIMMER_MANUAL).Click();
         sheet.Control(IDC_TRIMMER_UNIT_MM).Click();
+        sheet.Control(IDC_TRIMMER_SIZE_TOP_BOTTOM).Type(L"2");
         sheet.Control(IDC_TRIMMER_SIZE).Type(L"1.9");
         sheet.Control(IDC_BOOKLET_OPTIONS).Click();
         bench.Dismiss(MessageId::TrimWidthOutOfRange);
@@ -390,8 +392,7 @@ TEST(DevicePage, OptionsCountAsThePrintersUntilOneIsChangedByHand) {
         sheet.Control(IDC_BINDER).Click();
         expectFetched(false);
 
-        const ShortDeviceWait wait;
-        Equip(printer, "fault request=1 silent");
+        Equip(printer, "fault open=5");
         query();
         expectFetched(false);
         EXPECT_FALSE(sheet.Control(IDC_BINDER).IsChecked());

@@ -1,6 +1,7 @@
 // What the main pages decide without a window.
 #include <gmock/gmock.h>
 
+#include "base/byte_writer.h"
 #include "base/text.h"
 #include "preview/finishing_icon.h"
 #include "psmodel/sizes/size_ranges.h"
@@ -105,7 +106,9 @@ TEST(CustomSizeMessages, LongPaperHasTheModelsOwnAndAStandardPaperNone) {
     EXPECT_THAT(messages(1017, kFirstFormPaper, 2100, longPaper), ElementsAre(MessageId::LongPaperModel1017));
     EXPECT_THAT(messages(1017, PaperId::A3, 2100, longPaper), IsEmpty());
     EXPECT_THAT(messages(1017, PaperId::Custom, 2100, longPaper - 1), Not(Contains(MessageId::LongPaperModel1017)));
-    EXPECT_THAT(messages(1003, PaperId::Custom, 500, 500), Not(IsEmpty()));
+    EXPECT_THAT(messages(1036, PaperId::Custom, 2100, 2970), IsEmpty());
+    EXPECT_THAT(messages(1036, PaperId::Custom, 2000, 2500), ElementsAre(MessageId::CustomSizeTooLarge));
+    EXPECT_THAT(messages(1036, PaperId::Custom, 500, 500), AllOf(Contains(MessageId::CustomSizeNeedsManualFeed), Not(Contains(MessageId::CustomSizeTooLarge))));
 }
 
 TEST(ApplyWarnings, AnOverlayFormMustBeOfTheJobsPaperAndOrientation) {

@@ -302,6 +302,7 @@ void FinishingProc::RefreshMixedPaper(bool framed) {
     const bool mixed = Settings().model.output.mixedPaper.Has(MixedPaperFlag::On);
     for (const int id : kMixedPaperSummary) ShowDlgItem(Dialog(), id, mixed);
     ShowDlgItem(Dialog(), IDC_MIXED_PAPER_FRAME, mixed && framed);
+    ShowDlgItem(Dialog(), IDC_PRINTING_PICTURE, !mixed);
     if (!mixed) return;
 
     const MaskedPicture picture = GetMixedPaperImages(Settings(), Context().GetModelNumber(),

@@ -57,7 +57,7 @@ void PageBench::Choose(const desktop::Window& sheet, int control, int value) {
 }
 
 std::wstring PageBench::TextOf(MessageId message) {
-    return Context().LoadResourceString(FindMessageRow(message)->textId);
+    return Context().LoadResourceString(FindMessageRow(message, User().UsesStandardTexts() ? MessageWording::Standard : MessageWording::Alternative)->textId);
 }
 
 void PageBench::Dismiss(MessageId message, int button) {
