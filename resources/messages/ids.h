@@ -70,7 +70,7 @@
 #define IDS_MSG_LONG_PAPER_WIDTH_INCHES 13635
 #define IDS_MSG_CUSTOM_SIZE_NEEDS_MANUAL_FEED 13603
 #define IDS_MSG_CUSTOM_SIZE_LIMITS_FINISHING 13604
-#define IDS_MSG_CUSTOM_SIZE_TOO_LARGE 17962
+#define IDS_MSG_CUSTOM_SIZE_CANNOT_BE_FOLDED 17962
 #define IDS_MSG_CUSTOM_SIZE_BLOCKED_BY_UNIT 18228
 
 // How to feed long paper; each model family has a text of its own, named for its first model.

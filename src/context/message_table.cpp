@@ -294,7 +294,7 @@ constexpr MessageTableRow kMessages[] = {
     {CoversOffForMethod, IDS_MSG_COVERS_OFF_FOR_METHOD, IDS_TITLE_WARNING, kWarning},
     {InsertionOffForMethod, IDS_MSG_INSERTION_OFF_FOR_METHOD, IDS_TITLE_WARNING, kWarning},
     {MixedPaperOffForMethod, IDS_MSG_MIXED_PAPER_OFF_FOR_METHOD, IDS_TITLE_WARNING, kWarning},
-    {CustomSizeTooLarge, IDS_MSG_CUSTOM_SIZE_TOO_LARGE, IDS_TITLE_WARNING, kWarning},
+    {CustomSizeCannotBeFolded, IDS_MSG_CUSTOM_SIZE_CANNOT_BE_FOLDED, IDS_TITLE_WARNING, kWarning},
     {SettingNeedsOption, IDS_MSG_SETTING_NEEDS_OPTION, IDS_TITLE_WARNING, kWarning, kInsertsText},
     {TabPaperOffForMethod, IDS_MSG_TAB_PAPER_OFF_FOR_METHOD, IDS_TITLE_WARNING, kWarning},
     {HighResolutionNotice, IDS_MSG_HIGH_RESOLUTION_NOTICE, IDS_TITLE_INFORMATION, kNotice},

@@ -72,7 +72,7 @@ enum class MessageId : std::uint32_t {
     LongPaperWidthInches = 1150,
     CustomSizeNeedsManualFeed = 1112,
     CustomSizeLimitsFinishing = 1168,
-    CustomSizeTooLarge = 1208,
+    CustomSizeCannotBeFolded = 1208,
     CustomSizeBlockedByUnit = 1245,
 
     // How to feed long paper; each model family has a text of its own, named for its first model.

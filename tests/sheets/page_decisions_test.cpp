@@ -107,8 +107,8 @@ TEST(CustomSizeMessages, LongPaperHasTheModelsOwnAndAStandardPaperNone) {
     EXPECT_THAT(messages(1017, PaperId::A3, 2100, longPaper), IsEmpty());
     EXPECT_THAT(messages(1017, PaperId::Custom, 2100, longPaper - 1), Not(Contains(MessageId::LongPaperModel1017)));
     EXPECT_THAT(messages(1036, PaperId::Custom, 2100, 2970), IsEmpty());
-    EXPECT_THAT(messages(1036, PaperId::Custom, 2000, 2500), ElementsAre(MessageId::CustomSizeTooLarge));
-    EXPECT_THAT(messages(1036, PaperId::Custom, 500, 500), AllOf(Contains(MessageId::CustomSizeNeedsManualFeed), Not(Contains(MessageId::CustomSizeTooLarge))));
+    EXPECT_THAT(messages(1036, PaperId::Custom, 2000, 2500), ElementsAre(MessageId::CustomSizeCannotBeFolded));
+    EXPECT_THAT(messages(1036, PaperId::Custom, 500, 500), AllOf(Contains(MessageId::CustomSizeNeedsManualFeed), Not(Contains(MessageId::CustomSizeCannotBeFolded))));
 }
 
 TEST(ApplyWarnings, AnOverlayFormMustBeOfTheJobsPaperAndOrientation) {

@@ -40,7 +40,7 @@ std::vector<MessageId> CheckCustomPaperSize(ModelNumber model, const PsOptionBlo
         if (!IsCustomSizeInModelRange(model, size)) messages.push_back(MessageId::CustomSizeNeedsManualFeed);
         if (!IsCustomSizeInSecondaryRange(model, size)) messages.push_back(MessageId::CustomSizeLimitsFinishing);
         if (messages.empty() && !IsCustomSizeInLargeRange(model, size))
-            messages.push_back(MessageId::CustomSizeTooLarge);
+            messages.push_back(MessageId::CustomSizeCannotBeFolded);
     }
     if (!IsCustomSizeClearOfUnit(model, options, size)) messages.push_back(MessageId::CustomSizeBlockedByUnit);
     return messages;
