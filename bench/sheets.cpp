@@ -63,7 +63,8 @@ void OpenEmptySheet(size_t pageCount) {
         pages[i].pResource = &empty.dialog;
         pages[i].pszTitle = titles[i].c_str();
     }
-    PROPSHEETHEADERW header{.dwSize = sizeof header, .dwFlags = PSH_PROPSHEETPAGE, .nPages = static_cast<UINT>(pageCount)};
+    PROPSHEETHEADERW header{
+        .dwSize = sizeof header, .dwFlags = PSH_PROPSHEETPAGE, .nPages = static_cast<UINT>(pageCount)};
     header.ppsp = pages.data();
     PropertySheetW(&header);
 }
@@ -74,7 +75,8 @@ const Benchmark kSheets("sheets", [] {
     if (!OpenPrinterW(name.data(), printer.Put(), nullptr)) throw std::runtime_error("Cannot open the printer");
     const auto openPreferences = [&] {
         Bytes output(DocumentPropertiesW(nullptr, printer.Get(), name.data(), nullptr, nullptr, 0));
-        DocumentPropertiesW(nullptr, printer.Get(), name.data(), reinterpret_cast<DEVMODEW*>(output.data()), nullptr, DM_IN_PROMPT | DM_OUT_BUFFER);
+        DocumentPropertiesW(nullptr, printer.Get(), name.data(), reinterpret_cast<DEVMODEW*>(output.data()), nullptr,
+                            DM_IN_PROMPT | DM_OUT_BUFFER);
     };
 
     // The first window of a program loads the fonts and the theme.
@@ -90,8 +92,17 @@ const Benchmark kSheets("sheets", [] {
         empty.push_back(TimeToOpen(openEmpty));
     }
     const double floor = Samples(empty).Median();
-    Report({.work = "open the preferences", .measured = Samples(ours).Median(), .floorWork = "open as many empty pages", .floor = floor, .limit = 1.5 * floor});
-    Report({.work = "hold the preferences with every page shown", .measured = memory, .floorWork = "a program's first, empty sheet", .floor = emptyMemory, .limit = 16, .unit = "MB"});
+    Report({.work = "open the preferences",
+            .measured = Samples(ours).Median(),
+            .floorWork = "open as many empty pages",
+            .floor = floor,
+            .limit = 1.5 * floor});
+    Report({.work = "hold the preferences with every page shown",
+            .measured = memory,
+            .floorWork = "a program's first, empty sheet",
+            .floor = emptyMemory,
+            .limit = 16,
+            .unit = "MB"});
 });
 
 }  // namespace

@@ -18,7 +18,7 @@ icon("IDI_LOCK", 16, 16, path("M5 8 V5.5 a3 3 0 0 1 6 0 V8", None, OUTLINE, 1.6)
 
 # The edge of a folded sheet, seen from above, in a square of 10.
 FOLDS = {
-    "Z": [(0, 9), (10, 9), (4, 5), (10, 2)],
+    "Z": [(1, 1), (9, 1), (1, 9), (9, 9)],
     "C": [(7, 5.5), (0, 5.5), (0, 9), (10, 9), (10, 2), (1, 2)],
     "MIDDLE": [(1, 1), (5, 9), (9, 1)],
     "CENTRE": [(1, 9), (5, 1), (9, 9)],

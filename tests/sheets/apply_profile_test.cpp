@@ -38,7 +38,8 @@ TEST(BuiltInProfiles, SuitEverySamplePrinterAsItIsInstalled) {
         PageBench bench(printer);
         for (const ProfileRecord& profile : bench.User().GetProfile()->GetNodeList()) {
             const ProfileOutcome outcome = ApplyProfile(bench.Context(), profile, bench.Settings());
-            EXPECT_TRUE(outcome.applied && outcome.messages.empty()) << bench.Context().GetModelNumber() << ' ' << profile.name;
+            EXPECT_TRUE(outcome.applied && outcome.messages.empty())
+                << bench.Context().GetModelNumber() << ' ' << profile.name;
         }
     }
 }
@@ -110,18 +111,32 @@ TEST_F(ProfileApplying, EachThingThatThePrinterCannotDoIsReported) {
         const char* what;
         Change possible, impossible;
     } cases[] = {
-        {"staple", [](auto& p) { p.finisher.flags = FinisherFlag::Staple; }, [&](auto&) { device.options.finishers = {}; }},
+        {"staple", [](auto& p) { p.finisher.flags = FinisherFlag::Staple; },
+         [&](auto&) { device.options.finishers = {}; }},
         {"trimmer", trims, [&](auto&) { device.options.finishers.Clear(Finisher::AnyTrimmer); }},
-        {"trim width", [](auto& p) { p.job.pageLayout = PageLayout::Booklet; }, [](auto& p) { p.model.output.foreEdgeTrim = 2540; }},
+        {"trim width", [](auto& p) { p.job.pageLayout = PageLayout::Booklet; },
+         [](auto& p) { p.model.output.foreEdgeTrim = 2540; }},
         {"binder", binds, [&](auto&) { device.options.finishers.Clear(Finisher::PerfectBinder); }},
         {"binding cover", binds, [](auto& p) { p.model.output.coverPaper = kLastFormPaper; }},
         {"cover source", covers, [](auto& p) { p.model.source.frontCoverSource = BinId::Tractor; }},
         {"inserted page", inserts, [](auto& p) { p.model.source.insertions[99].page = 10000; }},
-        {"source", [](auto& p) { p.paperSource = {.selection = PaperSelection::AddCover, .firstPageBin = BinId::Cassette1}; }, [](auto& p) { p.paperSource.firstPageBin = BinId::Tractor; }},
+        {"source",
+         [](auto& p) {
+             p.paperSource = {
+                 .selection = PaperSelection::FirstLast, .firstPageBin = BinId::Cassette1, .lastPageBin = BinId::Auto};
+         },
+         [](auto& p) { p.paperSource.firstPageBin = BinId::Tractor; }},
         {"media", byType, [&](auto&) { device.options.availableMedia = {}; }},
-        {"poster", [](auto& p) { p.job.pageLayout = PageLayout::Poster; p.job.printFlags.Clear(PrintFlag::TwoSided); }, [&](auto&) { device.header.spoolMode = SpoolMode::Disabled; }},
-        {"secure watermark", [](auto& p) { p.model.output.flags.Set(OutputFlag::SecureWatermark); }, [&](auto&) { device.options.options.Clear(DeviceOption::SecureWatermark); }},
-        {"count", [](auto& p) { p.model.output.copiesPerShift = 9999; }, [](auto& p) { p.model.output.copiesPerShift = 0; }},
+        {"poster",
+         [](auto& p) {
+             p.job.pageLayout = PageLayout::Poster;
+             p.job.printFlags.Clear(PrintFlag::TwoSided);
+         },
+         [&](auto&) { device.header.spoolMode = SpoolMode::Disabled; }},
+        {"secure watermark", [](auto& p) { p.model.output.flags.Set(OutputFlag::SecureWatermark); },
+         [&](auto&) { device.options.options.Clear(DeviceOption::SecureWatermark); }},
+        {"count", [](auto& p) { p.model.output.copiesPerShift = 9999; },
+         [](auto& p) { p.model.output.copiesPerShift = 0; }},
     };
     for (const auto& [what, possible, impossible] : cases) {
         device = equipped;
@@ -129,7 +144,9 @@ TEST_F(ProfileApplying, EachThingThatThePrinterCannotDoIsReported) {
         possible(*profile);
         EXPECT_THAT(EvaluateSheetState(bench.Context(), *profile, working), IsEmpty()) << what;
         impossible(*profile);
-        EXPECT_THAT(EvaluateSheetState(bench.Context(), *profile, working), ElementsAre(MessageId::ProfileSettingsCorrected)) << what;
+        EXPECT_THAT(EvaluateSheetState(bench.Context(), *profile, working),
+                    ElementsAre(MessageId::ProfileSettingsCorrected))
+            << what;
     }
 }
 
@@ -143,7 +160,8 @@ TEST_F(ProfileApplying, CorrectionsAreMadeInTheProfile) {
     profile->model.form.useLocation = FormLocation::Device;
     profile->model.output.mixedPaper = MixedPaperFlag::On;
     profile->model.output.mixedPaperSize = MixedPaperSize::A3A4;
-    EXPECT_THAT(EvaluateSheetState(bench.Context(), *profile, working), ElementsAre(MessageId::ProfileSettingsCorrected, MessageId::ProfileOverlayUnavailable));
+    EXPECT_THAT(EvaluateSheetState(bench.Context(), *profile, working),
+                ElementsAre(MessageId::ProfileSettingsCorrected, MessageId::ProfileOverlayUnavailable));
     EXPECT_FALSE(profile->watermark.flags.Has(WatermarkFlag::On));
     EXPECT_EQ(profile->paperSource.selection, PaperSelection::AllPages);
     EXPECT_TRUE(profile->model.output.flags.Has(OutputFlag::MixedLongEdgeOutput));

@@ -17,7 +17,6 @@
 #include "support/device/simulated_printer.h"
 #include "support/sheets/page_bench.h"
 #include "tools/desktop/layout_check.h"
-#include "tools/desktop/picture.h"
 #include "vocabulary/filter_code.h"
 
 namespace vms {
@@ -27,7 +26,8 @@ using namespace testing;
 using namespace test;
 using desktop::Window;
 
-const ContextCreateRecord kDeviceSheet{.kind = ContextKind::DeviceSheets, .mode = ContextMode::DeviceSheetInit, .pageSet = PageSet::Device};
+const ContextCreateRecord kDeviceSheet{
+    .kind = ContextKind::DeviceSheets, .mode = ContextMode::DeviceSheetInit, .pageSet = PageSet::Device};
 
 bool Shows(const Window& sheet, int id) {
     const auto control = sheet.FindControl(id);
@@ -36,7 +36,6 @@ bool Shows(const Window& sheet, int id) {
 
 void ExpectSoundLayout(const Window& sheet, const std::wstring& state) {
     const Window page = sheet.CurrentPage();
-    if (const wchar_t* folder = _wgetenv(L"PAGE_PICTURES")) desktop::SavePicture(sheet, std::wstring(folder) + L"/" + state + L".png");
     for (const std::wstring& fault : desktop::CheckLayout(page.Handle())) ADD_FAILURE() << state << ": " << fault;
 }
 
@@ -52,7 +51,8 @@ TEST(Layout, ControlsThatTakeTurnsNeverMeet) {
                 for (int entry = 0; entry < std::ssize(sheet.Control(list).Entries()); ++entry) {
                     sheet.Control(list).Select(entry);
                     while (desktop::TopWindow().IsMessageBox()) desktop::AnswerMessageBox(IDOK);
-                    ExpectSoundLayout(sheet, FormatText(L"%d %s %d", bench.Context().GetModelNumber(), state.c_str(), entry));
+                    ExpectSoundLayout(sheet,
+                                      FormatText(L"%d %s %d", bench.Context().GetModelNumber(), state.c_str(), entry));
                 }
                 sheet.Control(list).Select(first);
             };
@@ -74,7 +74,8 @@ TEST(Layout, ControlsThatTakeTurnsNeverMeet) {
 }
 
 TEST(Layout, EveryTemplateSuitsItsModels) {
-    for (const ModelNumber model : {1003, 1006, 1008, 1011, 1012, 1016, 1018, 1021, 1024, 1032, 1039, 1042, 1045, 1048, 1049, 1050, 1056, 1061}) {
+    for (const ModelNumber model :
+         {1003, 1006, 1008, 1011, 1012, 1016, 1018, 1021, 1024, 1032, 1039, 1042, 1045, 1048, 1049, 1050, 1056, 1061}) {
         const TestPrinter printer(DescriptionForModel(model));
         PageBench(printer).Open(DialogKind::PageSetup, [&](const Window& sheet) {
             for (const wchar_t* page : {L"Page Setup", L"Finishing", L"Paper Source", L"Quality"}) {
@@ -97,7 +98,8 @@ protected:
         change(*settings);
         ProfileRecord record;
         record.name = name;
-        ASSERT_TRUE(on.User().GetProfile()->PackSettings(*settings, record) && on.User().GetProfile()->AddProfile(record));
+        ASSERT_TRUE(on.User().GetProfile()->PackSettings(*settings, record) &&
+                    on.User().GetProfile()->AddProfile(record));
     }
 
     const TestPrinter printer{SamplePrinter::Production};
@@ -174,7 +176,8 @@ TEST_F(Band, AJobOperationExplainsItselfOrClearsWhatItCannotDo) {
         EXPECT_FALSE(sheet.Control(IDC_JOB_OPERATION_DETAILS).IsEnabled());
 
         bench.Choose(sheet, IDC_JOB_OPERATION, ToRaw(JobOperation::Store));
-        if (desktop::TopWindow().MessageText() != bench.TextOf(MessageId::ConfirmMailBoxSettings)) bench.Dismiss(MessageId::JobNoteIgnoredInMailBox);
+        if (desktop::TopWindow().MessageText() != bench.TextOf(MessageId::ConfirmMailBoxSettings))
+            bench.Dismiss(MessageId::JobNoteIgnoredInMailBox);
         bench.Dismiss(MessageId::ConfirmMailBoxSettings, IDNO);
 
         CopyText(bench.Settings().overlay.path, "letterhead");
@@ -187,7 +190,10 @@ TEST_F(Band, TheConfigurationGreysOrRemovesSingleEntries) {
     const FilterCode greyed[] = {FilterCode::Staple, {}};
     const FilterCode removed[] = {FilterCode::JobHold, FilterCode::Booklet, {}};
     const TestPrinter filtered(DescriptionForModel(1001, SamplePrinter::Production),
-                               {.configuration = ConfigImage().Block(ConfigRecordId::DisabledControls, BytesOf(greyed)).Block(ConfigRecordId::HiddenControls, BytesOf(removed)).Build()});
+                               {.configuration = ConfigImage()
+                                                     .Block(ConfigRecordId::DisabledControls, BytesOf(greyed))
+                                                     .Block(ConfigRecordId::HiddenControls, BytesOf(removed))
+                                                     .Build()});
     PageBench bench(filtered);
     bench.Options().finishers = Finisher::Saddle;
     bench.Open(DialogKind::Finishing, [&](const Window& sheet) {
@@ -203,7 +209,8 @@ TEST_F(Band, IsHiddenWhileAProfileIsEdited) {
     PageBench bench(printer, {.printer = pseudo.Handle(), .mode = ContextMode::DocumentSheetInit});
     bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
         sheet.Control(IDC_LANDSCAPE).Click();
-        for (const int id : {IDC_PROFILE, IDC_JOB_OPERATION, IDC_JOB_OPERATION_LABEL, IDC_FOLIAMIXER_LOCK}) EXPECT_FALSE(Shows(sheet, id)) << id;
+        for (const int id : {IDC_PROFILE, IDC_JOB_OPERATION, IDC_JOB_OPERATION_LABEL, IDC_FOLIAMIXER_LOCK})
+            EXPECT_FALSE(Shows(sheet, id)) << id;
         ExpectSoundLayout(sheet, L"without band");
         sheet.ShowPage(L"Device Settings");
         EXPECT_FALSE(sheet.Control(IDC_GET_DEVICE_STATUS).IsEnabled());
@@ -375,10 +382,12 @@ TEST(DevicePage, OptionsCountAsThePrintersUntilOneIsChangedByHand) {
     bench.Open(DialogKind::DeviceSettings, [&](const Window& sheet) {
         const auto query = [&] {
             sheet.Control(IDC_GET_DEVICE_STATUS).Click();
-            while (desktop::TopWindow().IsMessageBox()) desktop::AnswerMessageBox(desktop::TopWindow().FindControl(IDYES) ? IDYES : IDOK);
+            while (desktop::TopWindow().IsMessageBox())
+                desktop::AnswerMessageBox(desktop::TopWindow().FindControl(IDYES) ? IDYES : IDOK);
         };
         const auto expectFetched = [&](bool fetched) {
-            EXPECT_EQ(sheet.Control(IDC_DEVICE_STATUS_TEXT).Text(), bench.Context().LoadResourceString(fetched ? IDS_OPTIONS_FROM_DEVICE : IDS_OPTIONS_BY_HAND));
+            EXPECT_EQ(sheet.Control(IDC_DEVICE_STATUS_TEXT).Text(),
+                      bench.Context().LoadResourceString(fetched ? IDS_OPTIONS_FROM_DEVICE : IDS_OPTIONS_BY_HAND));
             EXPECT_EQ(bench.User().GetCoreData()->header.flags.Has(CoreDataFlag::FetchedFromDevice), fetched);
             EXPECT_EQ(sheet.Control(IDC_DEVICE_FUNCTION).IsEnabled(), !fetched);
         };

@@ -78,7 +78,8 @@ TEST(FinishingPictures, MixedPaperFollowsThePairAndTheOrientation) {
         EXPECT_EQ(GetMixedPaperImages(settings, model, true).picture, picture);
     }
     settings.job.pageLayout = PageLayout::Nup;
-    EXPECT_EQ(GetMixedPaperImages(settings, 1057, true).picture, UINT{IDB_MIXED_FREE_PORTRAIT_2}) << "two pages turn the sheet";
+    EXPECT_EQ(GetMixedPaperImages(settings, 1057, true).picture, UINT{IDB_MIXED_FREE_PORTRAIT_2})
+        << "two pages turn the sheet";
 }
 
 TEST(BindingDetails, ListLengthsInTheUsersUnit) {
@@ -89,8 +90,9 @@ TEST(BindingDetails, ListLengthsInTheUsersUnit) {
     binding.foreEdgeTrim = 20;
     binding.trimAngleFore = -5;
     binding.finishedPaper = PaperId::A5;
-    EXPECT_THAT(ListBindingDetails(bench.User(), bench.Settings()),
-                AllOf(SizeIs(21), row(L"Finished Size", L"A5"), row(L"Trim Angle", L""), row(L"  Fore Edge", L"-0.5 mm")));
+    EXPECT_THAT(
+        ListBindingDetails(bench.User(), bench.Settings()),
+        AllOf(SizeIs(21), row(L"Finished Size", L"A5"), row(L"Trim Angle", L""), row(L"  Fore Edge", L"-0.5 mm")));
 
     bench.Settings().model.jobOptions.flags.Set(JobOptionFlag::FinishByTrimming);
     bench.User().SetShowsInches(true);
@@ -108,7 +110,8 @@ TEST(CustomSizeMessages, LongPaperHasTheModelsOwnAndAStandardPaperNone) {
     EXPECT_THAT(messages(1017, PaperId::Custom, 2100, longPaper - 1), Not(Contains(MessageId::LongPaperModel1017)));
     EXPECT_THAT(messages(1036, PaperId::Custom, 2100, 2970), IsEmpty());
     EXPECT_THAT(messages(1036, PaperId::Custom, 2000, 2500), ElementsAre(MessageId::CustomSizeCannotBeFolded));
-    EXPECT_THAT(messages(1036, PaperId::Custom, 500, 500), AllOf(Contains(MessageId::CustomSizeNeedsManualFeed), Not(Contains(MessageId::CustomSizeCannotBeFolded))));
+    EXPECT_THAT(messages(1036, PaperId::Custom, 500, 500), AllOf(Contains(MessageId::CustomSizeNeedsManualFeed),
+                                                                 Not(Contains(MessageId::CustomSizeCannotBeFolded))));
 }
 
 TEST(ApplyWarnings, AnOverlayFormMustBeOfTheJobsPaperAndOrientation) {

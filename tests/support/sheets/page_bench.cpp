@@ -30,7 +30,8 @@ void CreateMembers(UserData& user, Flags<MemberKind> wanted) {
     members.watermarks = std::make_unique<PDLWaterMark>(context, context.GetKind());
     members.stamps = members.watermarks.Get();
     members.pdlData = std::make_unique<PCPdlData>();
-    user.GetPdlData()->Load(context.GetModelNumber(), context.GetDeviceDescription(), context.GetDeviceOptionWords(), true);
+    user.GetPdlData()->Load(context.GetModelNumber(), context.GetDeviceDescription(), context.GetDeviceOptionWords(),
+                            true);
     members.pdlDataList = std::make_unique<PdlData>(context.GetModelNumber(), context.GetPrinterHandle());
     members.exception = std::make_unique<S3Exception>();
     CreateItemManager(user);
@@ -38,7 +39,8 @@ void CreateMembers(UserData& user, Flags<MemberKind> wanted) {
 
 }  // namespace
 
-PageBench::PageBench(const TestPrinter& printer, const ContextCreateRecord& record) : TestContext(printer, record, CreateMembers) {}
+PageBench::PageBench(const TestPrinter& printer, const ContextCreateRecord& record)
+    : TestContext(printer, record, CreateMembers) {}
 
 void PageBench::Open(DialogKind first, const std::function<void(const desktop::Window&)>& script) {
     User().GetItemManager()->ReinitializeAll();
@@ -49,7 +51,8 @@ void PageBench::Open(DialogKind first, const std::function<void(const desktop::W
 }
 
 void PageBench::Choose(const desktop::Window& sheet, int control, int value) {
-    const GroupId group = IsBandControl(control) ? GroupId::Common : GroupOf(GetDialogObject(sheet.CurrentPage().Handle())->Kind());
+    const GroupId group =
+        IsBandControl(control) ? GroupId::Common : GroupOf(GetDialogObject(sheet.CurrentPage().Handle())->Kind());
     auto* item = dynamic_cast<CmSvChoiceList*>(User().GetItemManager()->FindControlItem(group, control));
     const CmSvChoice* choice = item ? item->FindValue(value) : nullptr;
     if (!choice) sheet.Fail("has no such choice");
@@ -57,7 +60,9 @@ void PageBench::Choose(const desktop::Window& sheet, int control, int value) {
 }
 
 std::wstring PageBench::TextOf(MessageId message) {
-    return Context().LoadResourceString(FindMessageRow(message, User().UsesStandardTexts() ? MessageWording::Standard : MessageWording::Alternative)->textId);
+    return Context().LoadResourceString(
+        FindMessageRow(message, User().UsesStandardTexts() ? MessageWording::Standard : MessageWording::Alternative)
+            ->textId);
 }
 
 void PageBench::Dismiss(MessageId message, int button) {

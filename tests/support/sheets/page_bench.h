@@ -16,7 +16,8 @@ namespace vms::test {
 ///     bench.Open(DialogKind::Quality, [&](const desktop::Window& sheet) { sheet.Control(IDC_MIRROR_PRINT).Click(); });
 class PageBench : PrivateUserRegistry, public TestContext {
 public:
-    explicit PageBench(const TestPrinter& printer, const ContextCreateRecord& record = {.mode = ContextMode::DocumentSheetInit});
+    explicit PageBench(const TestPrinter& printer,
+                       const ContextCreateRecord& record = {.mode = ContextMode::DocumentSheetInit});
 
     PsOptionBlock& Options() { return User().GetCoreData()->options; }
 
