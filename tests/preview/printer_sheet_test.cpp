@@ -7,6 +7,7 @@
 #include "printer_preview_bench.h"
 #include "psmodel/features/model_features.h"
 #include "resources/device_preview/ids.h"
+#include "support/preview/canvas.h"
 
 namespace vms {
 namespace {
@@ -179,6 +180,21 @@ TEST(SpecialPaper, OnlyASheetOfFourCardsIsTurnedBack) {
     EXPECT_EQ(DescribeSpecialSheet(job, kUpright).turnEdge, SheetEdge::None);
     job.job.pageLayout = PageLayout::Booklet;
     EXPECT_EQ(DescribeSpecialSheet(job, kUpright).booklet, BookletKind::SideBySide);
+}
+
+TEST(SpecialPaper, TheSheetEndsWhereItIsTurnedBack) {
+    const test::TestPrinter printer;
+    test::TestContext sheet(printer);
+    const auto extentOf = [&](SheetEdge edge) {
+        const test::Canvas canvas;
+        DrawSpecialSheet(sheet.Context(), canvas.Dc(), {.paper = PaperId::QuadrupleJapanesePostcard, .sheet = kUpright, .turnEdge = edge}, {});
+        return canvas.BoundsWhere([](COLORREF pixel) { return pixel != colours::kWorkArea; });
+    };
+    const PixelRect flat = extentOf(SheetEdge::None);
+    EXPECT_LT(extentOf(SheetEdge::Right).Right(), flat.Right() - 15);
+    EXPECT_EQ(extentOf(SheetEdge::Right).Bottom(), flat.Bottom());
+    EXPECT_LT(extentOf(SheetEdge::Bottom).Bottom(), flat.Bottom() - 15);
+    EXPECT_GT(extentOf(SheetEdge::Bottom).Right(), flat.Right() - 5);
 }
 
 TEST(SpecialPaper, TwoPagesShareTheLongSide) {
