@@ -370,13 +370,6 @@ TEST_F(PreviewControl, RealizesItsPaletteUnlessItsOwnPageChangedIt) {
     EXPECT_FALSE(preview->OnPaletteChanged(window));
 }
 
-// Wine's GetGuiResources counts nothing, so this asks for every handle that there could be.
-int CountGdiObjects() {
-    int count = 0;
-    for (UINT_PTR index = 1; index < 0x10000; ++index) count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
-    return count;
-}
-
 TEST_F(PreviewControl, AThousandRepaintsOfAnySettingsLeaveNothingBehind) {
     Open(ViewMode::Finishing);
     std::mt19937 random(21);
@@ -405,15 +398,15 @@ TEST_F(PreviewControl, AThousandRepaintsOfAnySettingsLeaveNothingBehind) {
     for (int i = 0; i < 50; ++i) repaint();
 
     preview.reset();
-    const int before = CountGdiObjects();
+    const int before = test::CountGdiObjects();
     {
         const UniqueBrush probe(CreateSolidBrush(colours::kRed));
-        ASSERT_EQ(CountGdiObjects(), before + 1);
+        ASSERT_EQ(test::CountGdiObjects(), before + 1);
     }
     Open(ViewMode::Finishing);
     for (int i = 0; i < 1000; ++i) repaint();
     preview.reset();
-    EXPECT_EQ(CountGdiObjects(), before);
+    EXPECT_EQ(test::CountGdiObjects(), before);
 }
 
 TEST(TextBox, HasThreeLooks) {

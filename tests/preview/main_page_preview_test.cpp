@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <random>
+
 #include "preview/device/device_previews.h"
 #include "preview/main_pages/device_menu.h"
 #include "preview/main_pages/sheet_view.h"
@@ -9,6 +12,7 @@
 #include "printer_preview_bench.h"
 #include "resources/common/ids.h"
 #include "resources/device_preview/ids.h"
+#include "support/preview/canvas.h"
 
 namespace vms {
 namespace {
@@ -169,6 +173,41 @@ TEST(MainPagePreview, PaintingMovesTheHolesToTheBindingEdge) {
         bench.Show(DialogKind::Finishing);
         EXPECT_EQ(job.finisher.punchLocation, BindingLocation::ShortTopRight);
     }
+}
+
+TEST(PrinterPreviews, DrawAnySettingsAndLeaveNothingBehind) {
+    PrinterPreviewBench bench(1036);
+    FullDevmode& job = bench.Settings();
+    ExceptionRecord& row = bench.User().GetException()->current;
+    std::mt19937 random(7);
+    const auto scramble = [&]<class... Field>(unsigned limit, Field&... field) {
+        const auto next = [&]() -> unsigned { return random() % 8 == 0 ? random() : random() % limit; };
+        ((field = std::bit_cast<std::array<Field, 4 / sizeof(Field)>>(next())[0]), ...);
+    };
+    const auto showAll = [&] {
+        using enum PaperId;
+        constexpr PaperId kPapers[] = {A4, Letter, QuadrupleJapanesePostcard, DoubleJapanesePostcardRotated, None};
+        job.job.outputSize.code = kPapers[random() % std::size(kPapers)];
+        row.outputSize = kPapers[random() % std::size(kPapers)];
+        job.job.outputSize.extent = {static_cast<int>(random() % 5000), static_cast<int>(random() % 5000)};
+        scramble(3, job.pub.dmOrientation, job.pub.dmDuplex, job.model.output.mixedPaper, job.job.printFlags, row.printing);
+        scramble(6, job.job.pageLayout, job.layout.nupPages, job.layout.bindingLocation, job.paperSource.selection,
+                 job.model.output.mixedPaperSize, job.model.output.mixedPaperPattern, row.colourMode);
+        scramble(0x200, job.finisher.flags, job.model.output.flags, bench.CoreData().options.finishers);
+        for (const DialogKind kind : {DialogKind::Finishing, DialogKind::PaperSource, DialogKind::Quality, DialogKind::Staple,
+                                      DialogKind::DeviceSettings, DialogKind::PopupDevicePreview, DialogKind::ExceptionPage}) {
+            bench.Show(kind);
+        }
+        CreatePcPreview(bench.Control(), bench.Context(), job, DialogKind::Quality)->UpdateView();
+        bench.Show(DialogKind::None);
+    };
+
+    // Icons and cursors stay loaded once they were used.
+    for (int i = 0; i < 60; ++i) showAll();
+    const int before = test::CountGdiObjects();
+    random.seed(7);
+    for (int i = 0; i < 60; ++i) showAll();
+    EXPECT_EQ(test::CountGdiObjects(), before);
 }
 
 /// Everything is visible, and all but one finishing method can be chosen.

@@ -62,6 +62,13 @@ private:
     UniqueDc dc_{CreateCompatibleDC(nullptr)};
 };
 
+// Wine's GetGuiResources counts nothing, so this asks for every handle that there could be.
+inline int CountGdiObjects() {
+    int count = 0;
+    for (UINT_PTR index = 1; index < 0x10000; ++index) count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
+    return count;
+}
+
 }  // namespace vms::test
 
 namespace vms {
