@@ -79,7 +79,8 @@ TEST(DevicePreview, AMenuCommandChangesTheFinishing) {
     const TestPrinter printer;
     PageBench bench(printer);
     bench.Open(DialogKind::Finishing, [&](const Window& sheet) {
-        desktop::Perform([&] { SendMessageW(sheet.Control(IDC_FINISHING_PREVIEW).Handle(), WM_COMMAND, IDCMD_GROUP, 0); });
+        desktop::Perform(
+            [&] { SendMessageW(sheet.Control(IDC_FINISHING_PREVIEW).Handle(), WM_COMMAND, IDCMD_GROUP, 0); });
         EXPECT_TRUE(bench.Settings().finisher.flags.Has(FinisherFlag::Group));
         EXPECT_EQ(sheet.Control(IDC_FINISH_METHOD).SelectedEntry(), L"Group");
     });
@@ -87,7 +88,8 @@ TEST(DevicePreview, AMenuCommandChangesTheFinishing) {
 
 TEST(DevicePreview, ShowsAUnitAsSoonAsItIsInstalled) {
     const TestPrinter printer;
-    PageBench bench(printer, {.kind = ContextKind::DeviceSheets, .mode = ContextMode::DeviceSheetInit, .pageSet = PageSet::Device});
+    PageBench bench(
+        printer, {.kind = ContextKind::DeviceSheets, .mode = ContextMode::DeviceSheetInit, .pageSet = PageSet::Device});
     bench.Open(DialogKind::DeviceSettings, [&](const Window& sheet) {
         const Window preview = sheet.Control(IDC_DEVICE_PREVIEW);
         const auto before = PictureOf(preview);

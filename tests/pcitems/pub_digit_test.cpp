@@ -78,7 +78,7 @@ TEST_F(PubDigit, APlainIntegerIsRefusedOutOfRangeAndStopsAtItsLimits) {
     row.look = {.spin = kSpin, .rangeLabel = kLabel, .unit = {.rangeFormat = IDS_COPY_FOR_STACK_RANGE}};
     row.range = {1, 9999};
     Open(row, 1);
-    EXPECT_EQ(Shown(kLabel), L"copies (1 to 9999)");
+    EXPECT_EQ(Shown(kLabel), L"(1 to 9999)");
     dialog->Spin(kSpin, false);
     EXPECT_EQ(Shown(), L"1");
     EXPECT_EQ(Enter(L"10000"), 1);

@@ -190,12 +190,14 @@ TEST(PrinterPreviews, DrawAnySettingsAndLeaveNothingBehind) {
         job.job.outputSize.code = kPapers[random() % std::size(kPapers)];
         row.outputSize = kPapers[random() % std::size(kPapers)];
         job.job.outputSize.extent = {static_cast<int>(random() % 5000), static_cast<int>(random() % 5000)};
-        scramble(3, job.pub.dmOrientation, job.pub.dmDuplex, job.model.output.mixedPaper, job.job.printFlags, row.printing);
+        scramble(3, job.pub.dmOrientation, job.pub.dmDuplex, job.model.output.mixedPaper, job.job.printFlags,
+                 row.printing);
         scramble(6, job.job.pageLayout, job.layout.nupPages, job.layout.bindingLocation, job.paperSource.selection,
                  job.model.output.mixedPaperSize, job.model.output.mixedPaperPattern, row.colourMode);
         scramble(0x200, job.finisher.flags, job.model.output.flags, bench.CoreData().options.finishers);
-        for (const DialogKind kind : {DialogKind::Finishing, DialogKind::PaperSource, DialogKind::Quality, DialogKind::Staple,
-                                      DialogKind::DeviceSettings, DialogKind::PopupDevicePreview, DialogKind::ExceptionPage}) {
+        for (const DialogKind kind :
+             {DialogKind::Finishing, DialogKind::PaperSource, DialogKind::Quality, DialogKind::Staple,
+              DialogKind::DeviceSettings, DialogKind::PopupDevicePreview, DialogKind::ExceptionPage}) {
             bench.Show(kind);
         }
         CreatePcPreview(bench.Control(), bench.Context(), job, DialogKind::Quality)->UpdateView();

@@ -187,7 +187,8 @@ TEST(SpecialPaper, TheSheetEndsWhereItIsTurnedBack) {
     test::TestContext sheet(printer);
     const auto extentOf = [&](SheetEdge edge) {
         const test::Canvas canvas;
-        DrawSpecialSheet(sheet.Context(), canvas.Dc(), {.paper = PaperId::QuadrupleJapanesePostcard, .sheet = kUpright, .turnEdge = edge}, {});
+        DrawSpecialSheet(sheet.Context(), canvas.Dc(),
+                         {.paper = PaperId::QuadrupleJapanesePostcard, .sheet = kUpright, .turnEdge = edge}, {});
         return canvas.BoundsWhere([](COLORREF pixel) { return pixel != colours::kWorkArea; });
     };
     const PixelRect flat = extentOf(SheetEdge::None);
