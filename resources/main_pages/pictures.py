@@ -99,8 +99,8 @@ def mixed(large, small, edge):
             text_lines(left + 5, top + 6, small[0] - 10, (small[1] - 9) // 3) + rect(*band, ACCENT))
 
 
-ACROSS = ("LEFT", "RIGHT", "TOP", "BOTTOM")
-DOWN = ("TOP", "BOTTOM", "LEFT", "RIGHT")
+ACROSS = ("LEFT", "TOP", "RIGHT", "TOP")
+DOWN = ("TOP", "LEFT", "TOP", "RIGHT")
 for name, large, small, edges in (("SIDE_BY_SIDE", (46, 32), (23, 32), ACROSS), ("STACKED", (28, 40), (28, 20), DOWN),
                                   ("LEGAL_PORTRAIT", (24, 40), (24, 31), DOWN), ("LEGAL_LANDSCAPE", (44, 27), (34, 27), ACROSS)):
     for pattern, edge in enumerate(edges, 1):

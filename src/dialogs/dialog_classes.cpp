@@ -1,7 +1,13 @@
 #include "dialogs/dialog_classes.h"
 
+#include "dialogs/color/color_dialogs.h"
 #include "dialogs/color_adjustment/adjustment_page.h"
+#include "dialogs/controls/sub_dialog.h"
+#include "dialogs/finishing/finishing_dialogs.h"
+#include "dialogs/job_output/job_dialogs.h"
 #include "dialogs/overlay/overlay_page.h"
+#include "dialogs/page_setup/page_setup_dialogs.h"
+#include "dialogs/paper/paper_dialogs.h"
 #include "dialogs/popup_device_preview.h"
 #include "dialogs/profiles/profile_dialogs.h"
 #include "dialogs/watermark/watermark_dialog.h"
@@ -12,6 +18,40 @@ namespace {
 
 // A kind that is not listed only shows the items of its group.
 constexpr std::initializer_list<DialogClass> kDialogClasses = {
+    {DialogKind::SecuredPrintPrompt, MakeSecuredPrintPrompt},
+    {DialogKind::SecuredPrint, MakeSecuredPrintDialog},
+    {DialogKind::HoldQueue, MakeHoldQueueDialog},
+    {DialogKind::HoldQueuePrompt, MakeHoldQueueDialog},
+    {DialogKind::AccountPrompt, MakeAccountPrompt},
+    {DialogKind::AccountManagement, MakeAccountDialog},
+    {DialogKind::JobOwnerName, MakeJobOwnerDialog},
+    {DialogKind::MailBoxSettings, MakeMailboxDialog},
+    {DialogKind::LayoutOptions, MakeLayoutOptionsDialog},
+    {DialogKind::UserDefinedPaper, MakeCustomPaperDialog},
+    {DialogKind::ClearToner, MakeClearTonerDialog},
+    {DialogKind::BookletOptions, MakeBookletDialog},
+    {DialogKind::Gutter, MakeGutterDialog},
+    {DialogKind::Staple, MakeStapleDialog},
+    {DialogKind::MixPaperSetting, MakeMixedPaperDialog},
+    {DialogKind::FinishingBinding, MakeBindingDialog},
+    {DialogKind::FinishingAdvanced, MakeFinishingAdvancedDialog},
+    {DialogKind::FinishingDetails, MakeImageShiftDialog},
+    {DialogKind::FinishingBanner, MakeDialog<SubDialogProc>},
+    {DialogKind::FinishingNumbering, MakeNumberingDialog},
+    {DialogKind::FinishingDrawingShift, MakeDrawingShiftDialog},
+    {DialogKind::FinishingJobNote, MakeJobNoteDialog},
+    {DialogKind::BookCoverWarning, MakeDialog<CmProc>},
+    {DialogKind::InsertingSheet, MakeInsertedSheetsDialog},
+    {DialogKind::TabPaperDetails, MakeTabPaperDialog},
+    {DialogKind::TabPosition, MakeTabPositionDialog},
+    {DialogKind::FrontAndBackCover, MakeCoverDialog},
+    {DialogKind::PaperSourceSettings, MakePaperSourcesDialog},
+    {DialogKind::ColorDetails, MakeColorDetailsDialog},
+    {DialogKind::ColorDetailsVelutone, MakeVelutoneDialog},
+    {DialogKind::ColorDetailsAdjustment, MakeTonerAdjustmentDialog},
+    {DialogKind::GrayscaleSettings, MakeGrayscaleDialog},
+    {DialogKind::HalftoneCustom, MakeHalftoneDialog},
+    {DialogKind::PsOptions, MakePsOptionsDialog},
     {DialogKind::AddProfile, MakeAddProfileDialog},
     {DialogKind::EditProfile, MakeEditProfileDialog},
     {DialogKind::PopupDevicePreview, MakeDialog<PopupDevPrevProc>},

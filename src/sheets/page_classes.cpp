@@ -1,6 +1,7 @@
 #include "sheets/page_classes.h"
 
 #include "sheets/framework/dialog_proc.h"
+#include "sheets/pages/color_page.h"
 #include "sheets/pages/device_page.h"
 #include "sheets/pages/finishing_page.h"
 #include "sheets/pages/page_setup_page.h"
@@ -12,8 +13,11 @@ namespace {
 
 // A kind that is not listed only shows the items of its group.
 constexpr std::initializer_list<DialogClass> kPageClasses = {
-    {DialogKind::PageSetup, MakeDialog<PageSetupProc>},           {DialogKind::Finishing, MakeDialog<FinishingProc>},
-    {DialogKind::PaperSource, MakeDialog<PaperSourceProc>},       {DialogKind::Quality, MakeDialog<QualityProc>},
+    {DialogKind::PageSetup, MakeDialog<PageSetupProc>},
+    {DialogKind::Finishing, MakeDialog<FinishingProc>},
+    {DialogKind::PaperSource, MakeDialog<PaperSourceProc>},
+    {DialogKind::Quality, MakeDialog<QualityProc>},
+    {DialogKind::Color, MakeDialog<S3ColorProc>},
     {DialogKind::DeviceSettings, MakeDialog<DeviceSettingsProc>},
 };
 

@@ -90,6 +90,7 @@ enum class FilterCode : std::uint16_t {
     JobInterrupt = 132,
     JobSecured = 133,
     ViewSettings = 134,
+    MailBoxDialog = 135,
     Version = 136,
     SecuredPrint = 137,
     MailBoxDataName = 139,

@@ -48,6 +48,10 @@ SecuredUser LoadSecuredUser(const DriverContext& context) {
 
 }  // namespace
 
+std::wstring GetConfiguredOwnerName(const PsOptionBlock& options) {
+    return GetConfiguredName(AsSwitches(options.jobOwnerSource), options).value_or(L"");
+}
+
 JobUser GetJobUserName(const DriverContext& context, std::size_t maxLength) {
     const CoreDataRecord* coreData = GetWorkingCoreData(context);
     if (!coreData || context.GetPrinterName().size() > kMaxPrinterNameLength) return {};

@@ -8,6 +8,7 @@
 namespace vms {
 
 class DriverContext;
+struct PsOptionBlock;
 
 struct JobUser {
     std::wstring name;
@@ -15,6 +16,9 @@ struct JobUser {
     bool nameFixed = false;  ///< the administrator's choice, which the user may not change
     bool complete = false;   ///< false when there is no name to be had, or it had to be cut
 };
+
+/// The name that the printer's device settings pick; empty when there is none to be had.
+std::wstring GetConfiguredOwnerName(const PsOptionBlock& options);
 
 /// The name that a job prompt starts with, of at most `maxLength` characters. The computer's job-owner policy comes
 /// first, then the user's stored secured-print name, then what the printer's device settings pick.

@@ -89,7 +89,8 @@ void InsertColumns(DriverContext& context, HWND list, std::span<const Choice> he
     const int last = static_cast<int>(headings.size()) - 1;
     for (int index = 0; index <= last; ++index) {
         std::wstring text = context.LoadResourceString(headings[index].text);
-        const int width = index < last ? kColumnWidth : client.right - last * kColumnWidth;
+        const int width =
+            index < last ? kColumnWidth : client.right - GetSystemMetrics(SM_CXVSCROLL) - last * kColumnWidth;
         const LVCOLUMNW column{
             .mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT, .fmt = LVCFMT_LEFT, .cx = width, .pszText = text.data()};
         ListView_InsertColumn(list, index, &column);

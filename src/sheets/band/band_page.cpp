@@ -14,6 +14,7 @@
 #include "presets/watermarks/watermark_store.h"
 #include "psmodel/features/model_traits.h"
 #include "psmodel/profiles/pdl_data.h"
+#include "resources/color/ids.h"
 #include "resources/common/ids.h"
 #include "resources/finishing/ids.h"
 #include "resources/main_pages/ids.h"
@@ -313,7 +314,7 @@ void PDLSvBsProc::ApplyDisabledControls() {
 
 void PDLSvBsProc::ApplyHiddenControls() {
     if (CmSvConflict* manager = GetItemManager(); manager && Context().GetHideFilter()) {
-        for (const int id : {IDC_JOB_OPERATION, IDC_PRINTING, IDC_FINISH_METHOD}) {
+        for (const int id : {IDC_JOB_OPERATION, IDC_PRINTING, IDC_FINISH_METHOD, IDC_COLOR}) {
             const auto* item = dynamic_cast<CmSvChoiceList*>(manager->FindControlItem(GroupOfControl(id), id));
             if (item && Control(id)) RemoveHiddenChoices(Context(), *item, Control(id));
         }

@@ -8,6 +8,7 @@
 #include "items/controls/lists.h"
 #include "pcitems/finishing/finish_method_item.h"
 #include "pcitems/finishing/print_side_item.h"
+#include "resources/color/ids.h"
 #include "resources/common/ids.h"
 #include "resources/finishing/ids.h"
 #include "vocabulary/filter_code.h"
@@ -42,6 +43,9 @@ constexpr FilteredChoice kFilteredChoices[] = {
     {IDC_FINISH_METHOD, FinishMethod::Group, FilterCode::Group},
     {IDC_FINISH_METHOD, FinishMethod::Staple, FilterCode::Staple},
     {IDC_FINISH_METHOD, FinishMethod::StapleGroup, FilterCode::StapleGroup},
+
+    {IDC_COLOR, ColourMode::Mono, FilterCode::MonoChoice},
+    {IDC_COLOR, ColourMode::Auto, FilterCode::AutoColorChoice},
 };
 
 const FilteredChoice* FindFilteredChoice(int controlId, const CmSvChoice& choice) {

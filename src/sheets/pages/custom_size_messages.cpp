@@ -27,6 +27,20 @@ constexpr LongPaperMessage kLongPaperMessages[] = {
 
 }  // namespace
 
+std::optional<MessageId> GetLongPaperMessage(ModelNumber model) {
+    const LongPaperMessage* row = FindModelRow(kLongPaperMessages, model);
+    return row ? std::optional(row->message) : std::nullopt;
+}
+
+std::vector<MessageId> GetCustomSizeLimitMessages(ModelNumber model, DeviceSize size) {
+    std::vector<MessageId> messages;
+    if (!IsCustomSizeInModelRange(model, size)) messages.push_back(MessageId::CustomSizeNeedsManualFeed);
+    if (!IsCustomSizeInSecondaryRange(model, size)) messages.push_back(MessageId::CustomSizeLimitsFinishing);
+    if (messages.empty() && !IsCustomSizeInLargeRange(model, size))
+        messages.push_back(MessageId::CustomSizeCannotBeFolded);
+    return messages;
+}
+
 std::vector<MessageId> CheckCustomPaperSize(ModelNumber model, const PsOptionBlock& options,
                                             const PaperListRow& paper) {
     const DeviceSize size{static_cast<std::uint32_t>(paper.width), static_cast<std::uint32_t>(paper.length)};
@@ -35,12 +49,9 @@ std::vector<MessageId> CheckCustomPaperSize(ModelNumber model, const PsOptionBlo
     std::vector<MessageId> messages;
     if (custom && TestModelFeature(model, Feature::LongPaper) &&
         size.length >= GetCustomPaperLimits(model).longPaperLength) {
-        if (const LongPaperMessage* row = FindModelRow(kLongPaperMessages, model)) messages.push_back(row->message);
+        if (const auto message = GetLongPaperMessage(model)) messages.push_back(*message);
     } else if (custom) {
-        if (!IsCustomSizeInModelRange(model, size)) messages.push_back(MessageId::CustomSizeNeedsManualFeed);
-        if (!IsCustomSizeInSecondaryRange(model, size)) messages.push_back(MessageId::CustomSizeLimitsFinishing);
-        if (messages.empty() && !IsCustomSizeInLargeRange(model, size))
-            messages.push_back(MessageId::CustomSizeCannotBeFolded);
+        messages = GetCustomSizeLimitMessages(model, size);
     }
     if (!IsCustomSizeClearOfUnit(model, options, size)) messages.push_back(MessageId::CustomSizeBlockedByUnit);
     return messages;

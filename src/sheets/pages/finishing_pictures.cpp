@@ -74,6 +74,8 @@ MixedRole RoleOfOutputPaper(const FullDevmode& settings, bool internationalVaria
     return pair == MixedPaperSize::A4A5 ? MixedRole::Larger : MixedRole::Smaller;
 }
 
+}  // namespace
+
 std::pair<std::wstring, std::wstring> NamesOfPair(DriverContext& context, MixedPaperSize pair,
                                                   bool internationalVariant) {
     const auto text = [&](UINT id) { return context.LoadResourceString(id); };
@@ -88,8 +90,6 @@ std::pair<std::wstring, std::wstring> NamesOfPair(DriverContext& context, MixedP
     if (internationalVariant) return {L"", text(IDS_PAPER_11X17)};
     return {L"A4", L"A3"};
 }
-
-}  // namespace
 
 std::optional<MaskedPicture> GetPrintSideImages(const FullDevmode& settings, SpoolMode spoolMode) {
     if (settings.job.pageLayout == PageLayout::Booklet) {

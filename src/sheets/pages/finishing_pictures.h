@@ -11,6 +11,7 @@ namespace vms {
 
 class DriverContext;
 struct FullDevmode;
+enum class MixedPaperSize : std::uint8_t;
 enum class SpoolMode : std::uint16_t;
 
 struct MaskedPicture {
@@ -25,6 +26,10 @@ std::optional<MaskedPicture> GetPrintSideImages(const FullDevmode& settings, Spo
 
 /// The two sizes, and the edge at which they are bound.
 MaskedPicture GetMixedPaperImages(const FullDevmode& settings, ModelNumber model, bool internationalVariant);
+
+/// The smaller paper and the larger.
+std::pair<std::wstring, std::wstring> NamesOfPair(DriverContext& context, MixedPaperSize pair,
+                                                  bool internationalVariant);
 
 struct MixedPaperTexts {
     std::wstring sizes;  ///< Empty on the models that mix any sizes.

@@ -1,0 +1,118 @@
+#include "dialogs/controls/sub_dialog.h"
+
+#include <windowsx.h>
+
+#include <cstdlib>
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "resources/common/ids.h"
+
+namespace vms {
+namespace {
+
+constexpr int kAlwaysEnabled[] = {IDOK, IDCANCEL, IDC_HELP_BUTTON};
+
+int TopOf(HWND window) {
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    return bounds.top;
+}
+
+}  // namespace
+
+bool SubDialogProc::OnInitDialog() {
+    PDLSvProc::OnInitDialog();
+    return true;
+}
+
+bool SubDialogProc::OnCommand(const Command& command) {
+    return (command.id != IDOK || Accept()) && PDLSvProc::OnCommand(command);
+}
+
+bool SubDialogProc::Require(bool valid, int editId, MessageId message) {
+    if (!valid) RejectEntry(editId, message);
+    return valid;
+}
+
+PsOptionBlock& SubDialogProc::Options() {
+    if (CoreData()) return CoreData()->options;
+    if (!blankOptions_) blankOptions_ = std::make_unique<PsOptionBlock>();
+    return *blankOptions_;
+}
+
+void SubDialogProc::SetText(int id, std::wstring_view text) const {
+    SetDlgItemTextW(Dialog(), id, std::wstring(text).c_str());
+}
+
+void SubDialogProc::LimitText(int editId, size_t characters) const {
+    SendDlgItemMessageW(Dialog(), editId, EM_LIMITTEXT, characters, 0);
+}
+
+void SubDialogProc::FocusAndSelectEdit(int editId) const {
+    SetFocus(Control(editId));
+    Edit_SetSel(Control(editId), 0, -1);
+}
+
+void SubDialogProc::Enable(ControlIds ids, bool enable) const {
+    for (const int id : ids) EnableDlgItem(Dialog(), id, enable);
+}
+
+void SubDialogProc::Show(ControlIds ids, bool show) const {
+    for (const int id : ids) ShowDlgItem(Dialog(), id, show);
+}
+
+void SubDialogProc::DisableAllSettings() const {
+    DisableControlsExcept(Dialog(), kAlwaysEnabled);
+}
+
+std::optional<int> SubDialogProc::TypedThousandths(int editId) const {
+    return ParseLocaleDecimalSigned(Text(editId), User().GetUtility().localeText.GetSeparator());
+}
+
+std::wstring SubDialogProc::FormatDecimal(UINT formatId, int number, int scale) const {
+    const auto [whole, fraction] = std::div(std::abs(number), scale);
+    const std::wstring text = FormatText(String(formatId).c_str(), whole, fraction);
+    return (number < 0 ? L"-" : L"") + User().GetUtility().localeText.LocalizeNumbers(text);
+}
+
+void SubDialogProc::CloseGap(int firstId, int nextId) const {
+    if (!Control(firstId) || !Control(nextId)) return;
+    const int gapTop = TopOf(Control(firstId));
+    const int gapBottom = TopOf(Control(nextId));
+    for (HWND child = GetWindow(Dialog(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT bounds{};
+        GetWindowRect(child, &bounds);
+        if (bounds.top >= gapBottom) {
+            POINT corner{bounds.left, bounds.top - (gapBottom - gapTop)};
+            ScreenToClient(Dialog(), &corner);
+            SetWindowPos(child, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        } else if (bounds.top >= gapTop) {
+            ShowWindow(child, SW_HIDE);
+            EnableWindow(child, FALSE);
+        }
+    }
+    RECT frame{};
+    GetWindowRect(Dialog(), &frame);
+    SetWindowPos(Dialog(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top - (gapBottom - gapTop),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool SubDialogProc::IsInFilter(FilterCode code) const {
+    const ControlFilterList* filter = Context().GetDisableFilter();
+    return filter && filter->Contains(ToRaw(code));
+}
+
+void SubDialogProc::DisableByFilterCode(FilterCode code) const {
+    const ControlList& list = User().GetDisabledControls();
+    const bool named = IsInFilter(code);
+    if (list.ids.empty() || (named && Context().GetDisableFilter()->mode == FilterMode::Allowed)) return;
+    DisableControls(Dialog(), named || list.invert, list.ids);
+    Enable(kAlwaysEnabled, true);
+}
+
+void SubDialogProc::DisableUnlessExempt(FilterCode code) const {
+    if (!IsInFilter(code)) DisableControls(Dialog(), false, User().GetDisabledControls().ids);
+}
+
+}  // namespace vms

@@ -1,0 +1,25 @@
+// Which papers a source can be set to hold, and which way round it feeds them.
+#pragma once
+
+#include "core/description/device_description.h"
+#include "vocabulary/ps_option_block.h"
+
+namespace vms {
+
+/// By the description's lists. All forms count as PaperId::Custom.
+bool IsPaperAllowedInSource(const DeviceDescription& description, const PsOptionBlock& options, BinId source,
+                            PaperId paper);
+
+struct FeedRule {
+    FeedDirection imposed = FeedDirection::None;  ///< None leaves the source's direction as it is.
+    bool userMayChoose = false;
+
+    bool operator==(const FeedRule&) const = default;
+};
+
+FeedRule GetFeedRule(std::uint16_t model, const PsOptionBlock& options, BinId source, PaperId paper);
+
+/// Whether the paper is small enough to lie either way round in a source that the feed tables say nothing about.
+bool FitsBothWays(PaperId paper);
+
+}  // namespace vms

@@ -1,0 +1,228 @@
+#include "context/page_context.h"
+#include "dialogs/item_sheet.h"
+#include "dialogs/page_setup/custom_paper_rules.h"
+#include "dialogs/paper/insertion_table.h"
+#include "dialogs/paper/source_papers.h"
+#include "psmodel/media/media_table.h"
+#include "resources/page_setup/ids.h"
+#include "resources/paper_source/ids.h"
+#include "resources/sub_dialogs/ids.h"
+#include "support/core/form_store.h"
+
+namespace vms::test {
+namespace {
+
+using namespace desktop;
+using testing::ElementsAre;
+
+std::vector<int> PagesOf(const InsertionTable& table) {
+    std::vector<int> pages;
+    for (const Insertion& entry : table.Entries()) pages.push_back(entry.page);
+    return pages;
+}
+
+Insertion Sheet(PrintedSides sides, std::uint8_t kind = 0, std::uint8_t source = 0) {
+    Insertion sheet{.sourceIndex = source};
+    sheet.SetSides(sides);
+    sheet.SetKind(kind);
+    return sheet;
+}
+
+TEST(Insertions, PageLists) {
+    EXPECT_THAT(ParsePageList(L"0003, 5 -7,10", false, false).value(),
+                ElementsAre(PageRun{3, 3}, PageRun{5, 7}, PageRun{10, 10}));
+    for (const wchar_t* bad : {L"", L"0", L"1", L"5-3", L"3,,4", L"3-", L"3,", L"12a", L"1 2", L"2-3-4", L"1000",
+                               L"2-102", L"2-61,100-140"}) {
+        EXPECT_FALSE(ParsePageList(bad, false, false)) << WideToAnsiACP(bad);
+    }
+    EXPECT_TRUE(ParsePageList(L"1,9999", true, true));
+}
+
+TEST(Insertions, APageGetsOneSheetUnlessEachHasItsSource) {
+    const PageRun runs[] = {{5, 5}, {1, 3}, {5, 5}};
+    SourcePart source{};
+    InsertionTable single(source, false);
+    single.Add(runs, Sheet(PrintedSides::None));
+    EXPECT_THAT(PagesOf(single), ElementsAre(2, 3, 5));
+
+    InsertionTable several(source, true);
+    EXPECT_TRUE(several.CanPlace(runs, PrintedSides::None));
+    EXPECT_FALSE(several.CanPlace(std::array{PageRun{3, 4}}, PrintedSides::Front));
+    several.Add(std::array{PageRun{1, 2}}, Sheet(PrintedSides::Front, Insertion::kWithSource, 4));
+    EXPECT_THAT(PagesOf(several), ElementsAre(1, 2, 2, 3, 5));
+    EXPECT_EQ(several.Entries().back().sourceIndex, 4);
+    EXPECT_FALSE(several.CanPlace(std::array{PageRun{1, 1}}, PrintedSides::None));
+}
+
+TEST(Insertions, ACoverAndAFullTableRefuse) {
+    SourcePart source{.sheets = SheetFlag::FrontCover, .frontCoverSides = PrintedSides::Both};
+    InsertionTable table(source, true);
+    const PageRun second[] = {{2, 101}};
+    EXPECT_EQ(table.Add(second, Sheet(PrintedSides::Front, 1)), MessageId::ChapterConflictsWithCover);
+    EXPECT_EQ(table.Add(second, Sheet(PrintedSides::None)), std::nullopt);
+    source.insertionCount = 3000;
+    EXPECT_EQ(table.Add(second, Sheet(PrintedSides::None)), MessageId::TooManyInsertions);
+    EXPECT_EQ(source.insertionCount, kMaxInsertions);
+}
+
+TEST(InsertedSheets, AreAddedDeletedAndClearedWithTheirKind) {
+    ItemSheet sheet(SamplePrinter::Production);
+    sheet.Settings().paperSource.selection = PaperSelection::InsertSheet;
+    sheet.Work(DialogKind::InsertingSheet, [](const Window& dialog) {
+        dialog.Control(IDC_INSERTION_PAGES).Type(L"9-");
+        EXPECT_FALSE(dialog.Control(IDC_INSERTION_ADD).IsEnabled());
+        dialog.Control(IDC_INSERTION_PAGES).Type(L"9,3-4");
+        dialog.Control(IDC_INSERTION_ADD).Click();
+        dialog.Control(IDC_INSERTIONS).Select(1);
+        dialog.Control(IDC_INSERTION_DELETE).Click();
+        dialog.Control(IDOK).Click();
+    });
+    sheet.Work(DialogKind::InsertingSheet, [](const Window& dialog) {
+        EXPECT_THAT(dialog.Control(IDC_INSERTIONS).Entries(), ElementsAre(L"3", L"9"));
+        dialog.Control(IDC_INSERT_SHEET).Select(1);
+        EXPECT_THAT(dialog.Control(IDC_INSERTIONS).Entries(), ElementsAre());
+        dialog.Control(IDCANCEL).Click();
+    });
+    EXPECT_EQ(sheet.Settings().model.source.insertionCount, 2);
+}
+
+TEST(PaperSources, KeepTheirPaperAndAtLeastOneMedium) {
+    ItemSheet sheet;
+    PsOptionBlock& options = sheet.Options();
+    options.mediaFromDevice = 1;
+    options.availableMedia.SetSingleMediaBit(FindMediaIndex(MediaType::Plain).value());
+    const auto choose = [&](int button) {
+        std::wstring source;
+        sheet.Work(DialogKind::PaperSourceSettings, [&](const Window& dialog) {
+            dialog.Control(IDC_SOURCE_LIST).Select(1);
+            source = dialog.Control(IDC_SOURCE_NAME).Text();
+            dialog.Control(IDC_SOURCE_PAPER).Select(L"Executive");
+            const Window media = dialog.Control(IDC_AVAILABLE_MEDIA);
+            Perform([&] {
+                SendMessageW(media.Handle(), LB_SETSEL, FALSE, -1);
+                SendMessageW(dialog.Handle(), WM_COMMAND, MAKEWPARAM(media.Id(), LBN_SELCHANGE),
+                             reinterpret_cast<LPARAM>(media.Handle()));
+            });
+            sheet.ExpectMessage(MessageId::ConfirmMediaChange, IDYES);
+            sheet.ExpectMessage(MessageId::NoMediaTypeSelected);
+            EXPECT_EQ(SendMessageW(media.Handle(), LB_GETSELCOUNT, 0, 0), 1);
+            dialog.Control(button).Click();
+        });
+        const auto bins = sheet.sheet.Context().Core().GetBinList();
+        return std::ranges::find(bins, source, [](const BinListRow& bin) { return FieldText(bin.name); })->paperId;
+    };
+    EXPECT_NE(choose(IDCANCEL), PaperId::Executive);
+    EXPECT_EQ(options.mediaFromDevice, 1U);
+    EXPECT_EQ(choose(IDOK), PaperId::Executive);
+    EXPECT_EQ(options.sources[1].paper, PaperId::Executive);
+}
+
+TEST(PaperSources, AnEnvelopeFeederTakesOnlyItsOwnPapers) {
+    DeviceDescription description = DescriptionForModel(1017);
+    description.features.options.sourceUnits.units = {{L"4", {{L"Feeder", BinId::Envelope, {PaperId::EnvelopeDl}}}}};
+    PsOptionBlock options{.feeders = Feeder::EnvelopeFeeder};
+    const auto takes = [&](PaperId paper) {
+        return IsPaperAllowedInSource(description, options, BinId::Cassette1, paper) +
+               IsPaperAllowedInSource(description, options, BinId::Cassette2, paper);
+    };
+    EXPECT_EQ(takes(PaperId::EnvelopeDl), 1);
+    EXPECT_EQ(takes(PaperId::A4), 1);
+}
+
+TEST(CustomPaper, ALimitTypedInInchesIsTheLimit) {
+    const LengthRange range{1000, 2970};
+    EXPECT_EQ(ParsePaperLength(L"297,09", L',', false, range), 2970U);
+    EXPECT_EQ(ParsePaperLength(L"297.1", L'.', false, range), std::nullopt);
+    EXPECT_EQ(ParsePaperLength(L"17.01", L'.', true, {1000, 4320}), 4320U);
+    EXPECT_EQ(ParsePaperLength(L"1200", L'.', false, {1000, 12000}), 12000U);
+}
+
+TEST(CustomPaper, IsSavedReplacedAndDeletedUnlessInUse) {
+    FormStore forms;
+    forms.Add(L"Card", 1500, 2200);
+    forms.Add(L"Menu", 1600, 2900);
+    ItemSheet sheet;
+    CoreInstance& core = sheet.sheet.Context().Core();
+    ASSERT_TRUE(core.SetPaper(sheet.Settings().job.pageSize, PaperId{301}));
+    sheet.Settings().model.preferences.units = UnitFlag::Millimetres;
+    const auto dismissAdvice = [] {
+        while (TopWindow().IsMessageBox()) AnswerMessageBox(IDOK);
+    };
+    WorkDialog(sheet.sheet, DialogKind::UserDefinedPaper, [&](const Window& dialog) {
+        EXPECT_FALSE(dialog.Control(IDC_CUSTOM_SAVE).IsEnabled());
+        EXPECT_FALSE(dialog.Control(IDC_CUSTOM_DELETE).IsEnabled());
+        dialog.Control(IDC_CUSTOM_NAME).Type(L"A4");
+        sheet.ExpectRefusal(dialog, MessageId::PaperNameRejected, IDC_CUSTOM_NAME, IDC_CUSTOM_SAVE);
+        dialog.Control(IDC_CUSTOM_NAME).Type(L" Flyer ");
+        dialog.Control(IDC_CUSTOM_WIDTH).Type(L"9999");
+        sheet.ExpectRefusal(dialog, MessageId::PaperSizeOutOfRange, IDC_CUSTOM_WIDTH, IDC_CUSTOM_INCHES);
+        EXPECT_TRUE(dialog.Control(IDC_CUSTOM_MILLIMETERS).IsChecked());
+        dialog.Control(IDC_CUSTOM_WIDTH).Type(L"250");
+        dialog.Control(IDC_CUSTOM_LENGTH).Type(L"240");
+        sheet.ExpectRefusal(dialog, MessageId::PaperLengthBelowWidth, IDC_CUSTOM_LENGTH, IDC_CUSTOM_SAVE);
+        dialog.Control(IDC_CUSTOM_LENGTH).Type(L"260.5");
+        dialog.Control(IDC_CUSTOM_SAVE).Click();
+        dismissAdvice();
+        const Window list = dialog.Control(IDC_CUSTOM_LIST);
+        EXPECT_EQ(list.SelectedEntry(), L"Flyer (Custom)");
+
+        list.Select(L"Menu (Custom)");
+        dialog.Control(IDC_CUSTOM_DELETE).Click();
+        sheet.ExpectMessage(MessageId::PaperInUse);
+        dialog.Control(IDC_CUSTOM_WIDTH).Type(L"170");
+        dialog.Control(IDC_CUSTOM_SAVE).Click();
+        sheet.ExpectMessage(MessageId::ConfirmOverwritePaper, IDYES);
+        dismissAdvice();
+        list.Select(L"Card (Custom)");
+        dialog.Control(IDC_CUSTOM_DELETE).Click();
+        sheet.ExpectMessage(MessageId::ConfirmDeletePaper, IDYES);
+        dialog.Control(IDCANCEL).Click();
+    });
+    EXPECT_EQ(forms.Find(L"Card"), nullptr);
+    const PaperRecord& page = sheet.Settings().job.pageSize;
+    EXPECT_EQ(FieldText(FindPaper(core.GetPaperList(), page.id)->displayName), L"Menu");
+    EXPECT_EQ(page.extent, (PaperExtent{1700, 2900}));
+}
+
+TEST(CustomPaper, ThirtyAreEnough) {
+    FormStore forms;
+    for (int i = 0; i < kMaxCustomPapers; ++i) forms.Add(L"Size " + std::to_wstring(i), 1500, 2200 + i);
+    ItemSheet sheet;
+    WorkDialog(sheet.sheet, DialogKind::UserDefinedPaper, [&](const Window& dialog) {
+        dialog.Control(IDC_CUSTOM_NAME).Type(L"One more");
+        dialog.Control(IDC_CUSTOM_SAVE).Click();
+        ExpectMessageAbout(L"up to 30");
+        dialog.Control(IDOK).Click();
+        sheet.ExpectMessage(MessageId::ConfirmDiscardPaper, IDNO);
+        EXPECT_TRUE(dialog.Exists());
+    });
+}
+
+TEST(ClearToner, ListsThePrintersFormsAndKeepsTheChosenOne) {
+    ItemSheet sheet;
+    sheet.User().Members().findDialogClass = FindDialogClass;
+    PageContext page{.context = &sheet.sheet.Context(), .devmode = &sheet.Settings(), .mode = PageMode::Modal};
+    const PROPSHEETPAGEW parameter{.lParam = reinterpret_cast<LPARAM>(&page)};
+    Drive(
+        [&] {
+            DialogBoxParamW(GetModuleHandleW(nullptr), L"CLEAR_TONER", nullptr, GetDialogProc(DialogKind::ClearToner),
+                            reinterpret_cast<LPARAM>(&parameter));
+        },
+        [&] {
+            const Window dialog = TopWindow();
+            const Window list = dialog.Control(IDC_CLEAR_TONER_LIST);
+            EXPECT_FALSE(list.IsVisible());
+            dialog.Control(IDC_CLEAR_TONER_MODE_2).Click();
+            EXPECT_FALSE(list.IsEnabled());
+            dialog.Control(IDC_CLEAR_TONER_MODE_4).Click();
+            EXPECT_FALSE(dialog.Control(IDC_CLEAR_TONER_NAME).IsVisible());
+            list.Select(L"Invoice");
+        });
+    const FormPart& form = sheet.Settings().model.form;
+    EXPECT_EQ(form.id, 12U);
+    EXPECT_EQ(form.time.month, 9);
+    EXPECT_EQ(FieldText(form.name), L"Invoice");
+}
+
+}  // namespace
+}  // namespace vms::test

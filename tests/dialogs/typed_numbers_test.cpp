@@ -1,0 +1,180 @@
+#include "dialogs/finishing/mixed_paper_texts.h"
+#include "dialogs/finishing/typed_lengths.h"
+#include "dialogs/item_sheet.h"
+#include "resources/finishing/ids.h"
+#include "resources/paper_source/ids.h"
+#include "resources/quality/ids.h"
+#include "resources/sub_dialogs/ids.h"
+
+namespace vms::test {
+namespace {
+
+using namespace desktop;
+
+/// Past the edit's length limit, and whether or not the rules have enabled it.
+void Enter(const Window& dialog, int editId, const wchar_t* text) {
+    Perform([&] {
+        SetDlgItemTextW(dialog.Handle(), editId, text);
+        ShowDlgItem(dialog.Handle(), editId, true);
+    });
+}
+
+TEST(TypedNumbers, ABadOneKeepsTheDialogOpenOnItsEdit) {
+    using enum DialogKind;
+    const struct {
+        DialogKind kind;
+        bool inches;
+        int edit;
+        const wchar_t* bad;
+        const wchar_t* good;
+        MessageId message;
+    } cases[] = {
+        {Gutter, false, IDC_GUTTER_MARGIN, L"65541", L"5", MessageId::GutterOutOfRange},
+        {Gutter, true, IDC_GUTTER_MARGIN, L"9.0", L"0.5", MessageId::GutterOutOfRange},
+        {MixPaperSetting, false, IDC_MIXED_PAPER_MARGIN, L"x", L"5", MessageId::GutterOutOfRange},
+        {BookletOptions, false, IDC_CREEP_WIDTH, L"10.01", L"10", MessageId::BookletValueOutOfRange},
+        {BookletOptions, true, IDC_CREEP_WIDTH, L"0.401", L"0.4", MessageId::BookletValueOutOfRange},
+        {FinishingNumbering, false, IDC_DOCUMENT_NUMBER, L"4294967297", L"9999", MessageId::DocumentNumberOutOfRange},
+        {FinishingDrawingShift, false, IDC_BACK_SIDE_TOP, L"-51", L"-50", MessageId::DrawingShiftOutOfRange},
+        {FinishingDrawingShift, true, IDC_BACK_SIDE_TOP, L"2.1", L"-2.05", MessageId::DrawingShiftOutOfRange},
+        {FinishingDetails, false, IDC_FRONT_SIDE_RIGHT, L"50.0", L"-50", MessageId::ShiftOutOfRange},
+        {FinishingBinding, false, IDC_BIND_TRIMMER_SIZE, L"0.1", L"20.0", MessageId::TrimWidthOutOfRange},
+        {TabPosition, false, IDC_TAB_CREATE_SHIFT_WIDTH, L"25.5", L"25.4", MessageId::TabShiftOutOfRange},
+        {HalftoneCustom, false, IDC_HALFTONE_FREQ, L"150.1", L"150.0", MessageId::HalftoneFrequencyOutOfRange},
+        {HalftoneCustom, false, IDC_HALFTONE_ANGLE, L"90.5", L"90", MessageId::HalftoneAngleOutOfRange},
+        {GrayscaleSettings, false, IDC_GRAY_BRIGHTNESS, L"-51", L"+30", MessageId::GrayBrightnessOutOfRange},
+    };
+    ItemSheet sheet(SamplePrinter::Production);
+    sheet.Options().functions.Set(DeviceFunction::FrontBackImageShift);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        sheet.User().SetShowsInches(c.inches);
+        sheet.Settings().model.output.flags.Set(
+            {OutputFlag::ShiftOrigin, OutputFlag::CustomCoverPaper, OutputFlag::TrimInMillimetres});
+        sheet.Settings().model.source.createdTabShiftUnit = ShiftUnit::Millimetres;
+        sheet.Work(c.kind, [&](const Window& dialog) {
+            Enter(dialog, c.edit, c.bad);
+            sheet.ExpectRefusal(dialog, c.message, c.edit);
+            Enter(dialog, c.edit, c.good);
+            dialog.Control(IDOK).Click();
+            EXPECT_FALSE(dialog.Exists());
+        });
+    }
+    EXPECT_EQ(sheet.Settings().model.ps.greyAdjustment, 30);
+}
+
+TEST(TypedNumbers, TrimWidthsAreCutToTheirStepAndRoundedToMillimetres) {
+    const TrimRanges ranges{{65, 495}, {26, 195}};
+    EXPECT_EQ(TrimWidthOf(260, false, ranges), 66);
+    EXPECT_EQ(TrimWidthOf(255, false, ranges), std::nullopt);
+    EXPECT_EQ(TrimWidthOf(49'509, true, ranges), 495);
+    EXPECT_EQ(TrimWidthOf(49'510, true, ranges), std::nullopt);
+}
+
+TEST(DrawingShift, WithoutSeparateSidesOneShiftServesAllPages) {
+    ItemSheet sheet;
+    sheet.Options().functions.Clear(DeviceFunction::FrontBackImageShift);
+    sheet.Settings().model.output.flags.Set(OutputFlag::ShiftOrigin);
+    sheet.Work(DialogKind::FinishingDrawingShift, [&](const Window& dialog) {
+        ExpectSoundLayout(dialog);
+        dialog.Control(IDC_SHIFT_TOP).Type(L"31");
+        sheet.ExpectRefusal(dialog, MessageId::ShiftOutOfRange, IDC_SHIFT_TOP);
+        dialog.Control(IDC_SHIFT_TOP).Type(L"-12");
+        dialog.Control(IDOK).Click();
+    });
+    sheet.Work(DialogKind::FinishingDrawingShift,
+               [&](const Window& dialog) { EXPECT_TRUE(dialog.Control(IDC_SHIFT_TOP).Text().starts_with(L"-12")); });
+}
+
+TEST(JobNote, AnUnterminatedTitleIsCutAndStillLockedForAStoredJob) {
+    ItemSheet sheet(SamplePrinter::Production);
+    JobOptionPart& note = sheet.Settings().model.jobOptions;
+    note.flags.Set(JobOptionFlag::JobNote);
+    sheet.Work(DialogKind::FinishingJobNote, [&](const Window& dialog) {
+        dialog.Control(IDC_NOTE_TEXT).Type(L"Rush");
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_EQ(FieldText(note.noteText), L"Rush");
+
+    std::ranges::fill(note.noteTitle, L't');
+    sheet.Settings().job.operation = JobOperation::Store;
+    WorkDialog(sheet.sheet, DialogKind::FinishingJobNote, [&](const Window& dialog) {
+        EXPECT_EQ(dialog.Control(IDC_NOTE_TITLE).Text().size(), 32U);
+        EXPECT_FALSE(dialog.Control(IDC_NOTE_TITLE).IsEnabled());
+    });
+}
+
+TEST(MixedPaper, TheLinesNameTheOutputPaperAndItsEdge) {
+    ItemSheet sheet;
+    FullDevmode& settings = sheet.Settings();
+    settings.job.outputSize.code = PaperId::A3;
+    settings.model.output.mixedPaperSize = MixedPaperSize::A3A4;
+    settings.model.output.mixedPaperPattern = 3;
+    MixedPaperLines lines = DescribeMixedPaper(sheet.sheet.Context(), settings);
+    EXPECT_EQ(lines.document, L"This document (A3, portrait) is bound along the short edge at the top.");
+    EXPECT_EQ(lines.smallPortrait, L"A4/portrait: long edge on the right");
+
+    settings.model.output.mixedPaperSize = MixedPaperSize::LetterLegal;
+    lines = DescribeMixedPaper(sheet.sheet.Context(), settings);
+    EXPECT_EQ(lines.smallLandscape, L"Letter/landscape: short edge on the right");
+}
+
+TEST(PsOptions, DefaultsKeepsTheBitsThatTheDialogDoesNotShow) {
+    ItemSheet sheet;
+    sheet.Options().psOptions = Flags<PsOutputOption>::FromRaw(0x13);
+    sheet.Work(DialogKind::PsOptions, [](const Window& dialog) {
+        EXPECT_TRUE(dialog.Control(IDC_PS_ASCII).IsChecked());
+        dialog.Control(IDC_DEFAULTS).Click();
+        dialog.Control(IDC_PS_NO_SCALING).Click();
+        dialog.Control(IDC_PS_ERROR_PRINTING).Select(2);
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_EQ(sheet.Options().psOptions.Raw(), 0x14U);
+    EXPECT_EQ(sheet.Options().psErrorPrinting, PsErrorPrinting::Off);
+}
+
+// Also those that only open with other settings than a printer starts with.
+TEST(Layout, EveryDialogIsSoundOnEverySamplePrinterAndCancelChangesNothing) {
+    using enum DialogKind;
+    for (const SamplePrinter sample : kSamplePrinters) {
+        ItemSheet sheet(sample);
+        CreateItemManager(sheet.User());
+        for (const DialogKind kind : {MailBoxSettings,
+                                      SecuredPrint,
+                                      AccountManagement,
+                                      JobOwnerName,
+                                      LayoutOptions,
+                                      UserDefinedPaper,
+                                      BookletOptions,
+                                      Gutter,
+                                      Staple,
+                                      MixPaperSetting,
+                                      FinishingBinding,
+                                      FinishingBanner,
+                                      FinishingNumbering,
+                                      FinishingDrawingShift,
+                                      FinishingAdvanced,
+                                      InsertingSheet,
+                                      TabPaperDetails,
+                                      TabPosition,
+                                      FrontAndBackCover,
+                                      PaperSourceSettings,
+                                      ColorDetails,
+                                      ColorDetailsVelutone,
+                                      ColorDetailsAdjustment,
+                                      GrayscaleSettings,
+                                      HalftoneCustom}) {
+            if (!BuildDialogDescriptor(sheet.sheet.Context(), kind)) continue;
+            SCOPED_TRACE(testing::Message() << "printer " << ToRaw(sample) << ", kind " << ToRaw(kind));
+            const auto before = std::make_unique<FullDevmode>(sheet.Settings());
+            WorkDialog(sheet.sheet, kind, [&](const Window& dialog) {
+                ExpectSoundLayout(dialog);
+                dialog.Control(IDCANCEL).Click();
+            });
+            EXPECT_EQ(std::memcmp(before.get(), &sheet.Settings(), sizeof(FullDevmode)), 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vms::test
