@@ -73,8 +73,8 @@ const Benchmark kSheets("sheets", [] {
     std::wstring name = BenchPrinter();
     UniquePrinter printer;
     if (!OpenPrinterW(name.data(), printer.Put(), nullptr)) throw std::runtime_error("Cannot open the printer");
+    Bytes output(DocumentPropertiesW(nullptr, printer.Get(), name.data(), nullptr, nullptr, 0));
     const auto openPreferences = [&] {
-        Bytes output(DocumentPropertiesW(nullptr, printer.Get(), name.data(), nullptr, nullptr, 0));
         DocumentPropertiesW(nullptr, printer.Get(), name.data(), reinterpret_cast<DEVMODEW*>(output.data()), nullptr,
                             DM_IN_PROMPT | DM_OUT_BUFFER);
     };
