@@ -86,6 +86,8 @@ bool PDLSvBsProc::OnInitDialog() {
     }
 
     preview_.Create(Control(previewControl_), Context(), Settings(), Kind());
+    // The page is activated next, and its controls have only just been filled.
+    if (CmSvConflict* manager = GetItemManager()) manager->pageState.suppressActivationRefresh = true;
     return true;
 }
 
