@@ -1,5 +1,7 @@
 #include "tools/host/printer.h"
 
+#include "core/description/description_file.h"
+#include "sim/renderer/simulated_fonts.h"
 #include "sim/renderer/simulated_renderer.h"
 
 namespace vms::host {
@@ -27,6 +29,14 @@ Bytes Fetch(const wchar_t* what, Query query) {
     return record;
 }
 
+std::vector<std::wstring> ResidentFontsOf(const wchar_t* descriptionFile) {
+    std::vector<std::wstring> names;
+    if (const auto description = LoadDeviceDescription(descriptionFile)) {
+        for (const FontEntry& font : description->features.fonts) names.push_back(font.name);
+    }
+    return names;
+}
+
 }  // namespace
 
 Printer::Printer(std::wstring name) : name_(std::move(name)) {
@@ -36,12 +46,16 @@ Printer::Printer(std::wstring name) : name_(std::move(name)) {
     const Bytes driver = Fetch(L"the printer's driver", [&](BYTE* buffer, DWORD size, DWORD* needed) {
         return GetPrinterDriverW(Handle(), nullptr, 2, buffer, size, needed);
     });
-    const std::wstring path = reinterpret_cast<const DRIVER_INFO_2W*>(driver.data())->pConfigFile;
+    const auto& files = *reinterpret_cast<const DRIVER_INFO_2W*>(driver.data());
+    const std::wstring path = files.pConfigFile;
     driver_ = LoadLibraryByPath(path);
     if (!driver_) throw SystemFailure(L"Cannot load " + path);
 
     hooks_.emplace_back(driver_.Get(), "ExtEscape", SimulatedRenderer::Escape);
     hooks_.emplace_back(driver_.Get(), "ReportEventW", PrintCrashReport);
+    simulated_fonts::SetResidentFonts(ResidentFontsOf(files.pDataFile));
+    hooks_.emplace_back(driver_.Get(), "CreateICW", simulated_fonts::CreateContext);
+    hooks_.emplace_back(driver_.Get(), "EnumFontFamiliesW", simulated_fonts::EnumerateFamilies);
     forms_.emplace(driver_.Get());
 }
 

@@ -14,7 +14,8 @@
 namespace vms::host {
 
 /// An open printer with its driver loaded. While it lives, the driver's escapes go to the simulated renderer whose
-/// device context it is given, the forms that it adds are kept, and its crash reports are printed.
+/// device context it is given, it finds the fonts of the printer's description, the forms that it adds are kept, and
+/// its crash reports are printed.
 class Printer : Immovable {
 public:
     explicit Printer(std::wstring name);

@@ -194,6 +194,85 @@ TEST(FinishingValidation, Conflicts) {
     ExpectMerges(cases);
 }
 
+TEST(FinishingValidation, AdvancedFunctions) {
+    const MergeCase cases[] = {
+        {"a banner on a medium that is gone takes a plain one", 1017,
+         [](B& b) {
+             b.options.availableMedia = {};
+             AddMedia(b.options.availableMedia, MediaType::Recycled);
+             b.job.model.output.bannerPaperFlags.Set(BannerPaperFlag::SelectByType);
+             b.job.model.output.bannerMedia = MediaType::Heavy1;
+         },
+         [](D& d) { return d.model.output.bannerMedia == MediaType::Recycled; }},
+        {"collated sets are numbered", 1001,
+         [](B& b) {
+             b.job.finisher.flags = Sort;
+             b.job.model.output.flags.Set(OutputFlag::EmbedDocumentNumber);
+         },
+         [](D& d) { return d.model.output.flags.Has(OutputFlag::EmbedDocumentNumber); }},
+        {"grouped pages are not", 1001,
+         [](B& b) {
+             b.job.pub.dmCollate = DMCOLLATE_FALSE;
+             b.job.finisher.flags = Group;
+             b.job.model.output.flags.Set(OutputFlag::EmbedDocumentNumber);
+         },
+         [](D& d) { return !d.model.output.flags.Has(OutputFlag::EmbedDocumentNumber); }},
+        {"a fold pattern decides how the sheets come out", 1001,
+         [](B& b) {
+             b.options.functions.Set(DeviceFunction::FoldPatterns);
+             b.options.finishers.Set(Finisher::FoldingUnit);
+             b.options.foldUnit.Set({FoldUnit::ZFold, FoldUnit::CFold});
+             b.job.model.output.flags.Set({OutputFlag::CFold, OutputFlag::Rotate180});
+         },
+         [](D& d) {
+             return d.model.output.flags.Has(OutputFlag::CFold) && !d.model.output.flags.Has(OutputFlag::Rotate180);
+         }},
+        {"only a stacker counts copies", 1001,
+         [](B& b) {
+             b.options.functions.Set(DeviceFunction::CopiesPerStack);
+             b.job.model.output.finishing.Set(FinishingFlag::StackByCopies);
+             b.job.model.output.copiesPerStack = 20;
+         },
+         [](D& d) {
+             return !d.model.output.finishing.Has(FinishingFlag::StackByCopies) && d.model.output.copiesPerStack == 20;
+         }},
+        {"five sheets at most are folded together", 1001, [](B& b) { b.job.model.output.saddleSheetsPerSet = 9; },
+         [](D& d) { return d.model.output.saddleSheetsPerSet == 5; }},
+        {"a secure watermark needs its option", 1017,
+         [](B& b) {
+             b.options.options.Clear(DeviceOption::SecureWatermark);
+             b.job.model.output.flags.Set(OutputFlag::SecureWatermark);
+         },
+         [](D& d) { return !d.model.output.flags.Has(OutputFlag::SecureWatermark); }},
+        {"modes that the model lacks", 1057,
+         [](B& b) {
+             b.job.model.output.plainPaperMode = PlainPaperMode::Mode3;
+             b.job.model.output.specialService = SpecialService::On;
+         },
+         [](D& d) {
+             return d.model.output.plainPaperMode == PlainPaperMode::PrinterDefault &&
+                    d.model.output.specialService == SpecialService::PrinterDefault;
+         }},
+        {"and modes that it has", 1057,
+         [](B& b) {
+             b.job.model.output.plainPaperMode = PlainPaperMode::Mode2;
+             b.job.model.output.specialService = SpecialService::Mode4;
+         },
+         [](D& d) {
+             return d.model.output.plainPaperMode == PlainPaperMode::Mode2 &&
+                    d.model.output.specialService == SpecialService::Mode4;
+         }},
+        {"a one-sided job has no second side to check", 1057,
+         [](B& b) {
+             b.job.pub.dmDuplex = DMDUP_SIMPLEX;
+             b.job.job.printFlags.Clear(PrintFlag::TwoSided);
+             b.job.model.output.flags.Set(OutputFlag::DuplexCheckOn);
+         },
+         [](D& d) { return !d.model.output.flags.Has(OutputFlag::DuplexCheckOn); }},
+    };
+    ExpectMerges(cases);
+}
+
 TEST(FinishingValidation, OnlyAFinisherThatFoldsLimitsTheSheetsOfABooklet) {
     DeviceDescription description = DescriptionForModel(1001, SamplePrinter::Production);
     for (OutputUnitEntry& unit : description.features.options.outputUnits.units) {

@@ -220,6 +220,37 @@ TEST(Validation, PaperAndLayout) {
     ExpectMerges(cases);
 }
 
+TEST(Validation, ThePageLanguageDecidesLayoutScaleAndOutputMethod) {
+    const struct {
+        PdlFamily language;
+        PageLayout nineUp;
+        int scale;
+        Flags<FinisherFlag> method;
+    } cases[] = {
+        {PdlFamily::PostScript3, PageLayout::Nup, 300, FinisherFlag::Group},
+        {PdlFamily::Pcl6, PageLayout::Normal, 300, FinisherFlag::Sort},
+        {PdlFamily::TorvLx, PageLayout::Normal, 100, {}},
+    };
+    for (const auto& [language, nineUp, scale, method] : cases) {
+        SCOPED_TRACE(ToRaw(language));
+        DeviceDescription description = SampleDescription(SamplePrinter::Colour);
+        description.identity.pageLanguage.family = language;
+        B b(description);
+        b.data.header.spoolMode = SpoolMode::Disabled;
+        b.job.job.pageLayout = PageLayout::Nup;
+        b.job.layout.nupPages = NupPages::Nine;
+        b.job.job.printFlags.Set(PrintFlag::OutputSizeDiffers);
+        b.job.layout.scalePercent = 300;
+        b.job.finisher.flags = {};
+
+        FullDevmode d = b.job;
+        ASSERT_TRUE(ValidatePrivateDevmode(*b.core, b.job, d, MergeMode::Caller));
+        EXPECT_EQ(d.job.pageLayout, nineUp);
+        EXPECT_EQ(d.layout.scalePercent, scale);
+        EXPECT_EQ(d.finisher.flags, method);
+    }
+}
+
 TEST(Validation, QualityAndColor) {
     const MergeCase cases[] = {
         {"a monochrome printer matches nothing", 1057,
@@ -293,6 +324,24 @@ TEST(Validation, QualityAndColor) {
              b.job.pub.dmColor = DMCOLOR_MONOCHROME;
          },
          [](D& d) { return d.job.colourMode == ColourMode::Mono; }},
+        {"nothing is trapped in black and white", 1003,
+         [](B& b) {
+             b.job.pub.dmColor = DMCOLOR_MONOCHROME;
+             b.job.job.colourMode = ColourMode::Mono;
+             b.job.model.quality.trapping = DefaultOnOff::On;
+         },
+         [](D& d) { return d.model.quality.trapping == DefaultOnOff::Off; }},
+        {"densities beyond their range", 1057,
+         [](B& b) {
+             b.job.model.quality.flags.Set(kDensityAdjustFlags);
+             b.job.model.quality.tonerDensity[kBlack] = 40;
+             b.job.model.quality.fineBlack = {-12, 3, 12};
+         },
+         [](D& d) {
+             const QualityPart& q = d.model.quality;
+             return q.tonerDensity[kBlack] == 17 && q.fineBlack.high == -8 && q.fineBlack.medium == 3 &&
+                    q.fineBlack.low == 8;
+         }},
         {"device links need the function", 1036,
          [](B& b) {
              b.options.functions.Clear(DeviceFunction::IlluminantProfiles);
