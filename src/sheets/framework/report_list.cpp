@@ -1,5 +1,7 @@
 #include "sheets/framework/report_list.h"
 
+#include <algorithm>
+
 #include "platform/handles.h"
 
 namespace vms {
@@ -29,7 +31,7 @@ void SelectListRow(HWND list, int row) {
     ListView_EnsureVisible(list, row, FALSE);
 }
 
-void DrawListViewRow(const DRAWITEMSTRUCT& item) {
+void DrawListViewRow(const DRAWITEMSTRUCT& item, CellIndent indent) {
     HWND list = item.hwndItem;
     const int row = static_cast<int>(item.itemID);
     int background = COLOR_WINDOW;
@@ -52,7 +54,7 @@ void DrawListViewRow(const DRAWITEMSTRUCT& item) {
         cell.right = cell.left;
         LVCOLUMNW column{.mask = LVCF_WIDTH};
         for (int index = 0; ListView_GetColumn(list, index, &column); ++index) {
-            cell.left = cell.right + kTextInset;
+            cell.left = cell.right + (index == indent.column ? std::max(kTextInset, indent.pixels) : kTextInset);
             cell.right += column.cx;
             wchar_t text[256]{};
             ListView_GetItemText(list, row, index, text, static_cast<int>(std::size(text)));

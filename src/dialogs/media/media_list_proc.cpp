@@ -1,0 +1,164 @@
+#include "dialogs/media/media_list_proc.h"
+
+#include <windowsx.h>
+
+#include "base/text.h"
+#include "context/driver_context.h"
+#include "context/ui/dialog_controls.h"
+#include "context/user_data.h"
+#include "device/configuration/configuration.h"
+#include "psmodel/media/brand_media_store.h"
+#include "resources/inserts/ids.h"
+#include "resources/media_library/ids.h"
+#include "resources/paper_source/ids.h"
+#include "resources/postscript/ids.h"
+#include "sheets/framework/report_list.h"
+#include "vocabulary/core_data.h"
+
+namespace vms {
+namespace {
+
+constexpr UINT kFormTexts[] = {IDS_MEDIA_FORM_NONE,       IDS_NORMAL,
+                               IDS_INDEX_PAPER,           IDS_MEDIA_FORM_PREPUNCHED,
+                               IDS_MEDIA_FORM_ENVELOPE,   IDS_MEDIA_FORM_LETTERHEAD};
+
+constexpr UINT kSurfaceTexts[] = {
+    IDS_MEDIA_SURFACE_NONE,         IDS_MEDIA_SURFACE_UNCOATED, IDS_MEDIA_SURFACE_COATED_ONE_SIDE,
+    IDS_MEDIA_SURFACE_COATED_TWO_SIDES, IDS_MEDIA_SURFACE_RECYCLED, IDS_MEDIA_SURFACE_EMBOSSED,
+    IDS_MEDIA_SURFACE_TRANSPARENCY, IDS_MEDIA_SURFACE_LABEL,    IDS_MEDIA_SURFACE_POSTCARD,
+    IDS_MEDIA_SURFACE_VELLUM,       IDS_MEDIA_SURFACE_COTTON,   IDS_MEDIA_SURFACE_CARBONLESS,
+};
+
+constexpr UINT kColorTexts[] = {
+    IDS_MEDIA_COLOR_NONE,   IDS_MEDIA_COLOR_WHITE, IDS_MEDIA_COLOR_COLORED, IDS_MEDIA_COLOR_BLUE,
+    IDS_MEDIA_COLOR_CREAM,  IDS_MEDIA_COLOR_GOLD,  IDS_MEDIA_COLOR_GRAY,    IDS_MEDIA_COLOR_GREEN,
+    IDS_MEDIA_COLOR_ORANGE, IDS_MEDIA_COLOR_PINK,  IDS_MEDIA_COLOR_RED,     IDS_MEDIA_COLOR_YELLOW,
+    IDS_MEDIA_COLOR_CLEAR,
+};
+constexpr MediaColor kOtherColor{99};
+
+/// The codes come from the printer.
+UINT TextAt(std::span<const UINT> texts, size_t code, UINT otherwise = IDS_MEDIA_UNKNOWN) {
+    return code < texts.size() ? texts[code] : otherwise;
+}
+
+}  // namespace
+
+HWND MediaListProc::List() const {
+    return Control(IDC_MEDIA_LIST);
+}
+
+bool MediaListProc::OnInitDialog() {
+    CmProc::OnInitDialog();
+    HWND filter = Control(IDC_MEDIA_FILTER);
+    for (const UINT text : {IDS_MEDIA_ALL, IDS_MEDIA_STANDARD, IDS_MEDIA_BRAND}) {
+        ComboBox_AddString(filter, Context().LoadResourceString(text).c_str());
+    }
+    ComboBox_SetCurSel(filter, ToRaw(Filter::All));
+    SetUpColumns();
+    return true;
+}
+
+void MediaListProc::SetUpColumns() const {
+    const int nameWidth = 2 * User().GetDisplayScaleX();
+    RECT bounds{};
+    GetClientRect(List(), &bounds);
+    std::vector<UINT> titles{IDS_MEDIA_COLUMN_LIST, IDS_MEDIA_COLUMN_WEIGHT,
+                             static_cast<UINT>(GetLook().alternativeForms ? IDS_MEDIA_COLUMN_FEATURE : IDS_MEDIA_COLUMN_FORM),
+                             IDS_MEDIA_COLUMN_SURFACE};
+    if (Has(Feature::MediaColorColumn)) titles.push_back(IDS_MEDIA_COLUMN_COLOR);
+    const int width = (bounds.right - GetSystemMetrics(SM_CXVSCROLL) - nameWidth) / static_cast<int>(titles.size());
+
+    ListView_SetExtendedListViewStyle(List(), LVS_EX_FULLROWSELECT);
+    AppendListColumn(List(), Context().LoadResourceString(IDS_MEDIA_COLUMN_NAME), nameWidth);
+    for (const UINT title : titles) AppendListColumn(List(), Context().LoadResourceString(title), width);
+}
+
+void MediaListProc::FillMediaList(std::optional<MediaSelection> current) {
+    ListView_DeleteAllItems(List());
+    shown_.clear();
+    const PCConfiguration* configuration = User().GetConfiguration();
+    if (!configuration) return;
+
+    std::optional<int> currentRow;
+    for (const MediaRecord& media : ListMedia(Filter{ComboBox_GetCurSel(Control(IDC_MEDIA_FILTER))})) {
+        const std::wstring name = configuration->GetMediaLibrary().GetName(media);
+        if (name.empty()) continue;
+        if (!currentRow && current == MediaSelection{media.brandId, media.media}) currentRow = shown_.size();
+        shown_.push_back(media);
+        AppendRow(media, name);
+    }
+    if (currentRow) SelectListRow(List(), *currentRow);
+}
+
+void MediaListProc::AppendRow(const MediaRecord& media, const std::wstring& name) const {
+    const auto text = [this](UINT id) { return Context().LoadResourceString(id); };
+    const Look look = GetLook();
+    const UINT form = look.alternativeSheet && media.form == MediaForm::Sheet ? IDS_MEDIA_FORM_NO_FEATURE
+                                                                              : TextAt(kFormTexts, ToRaw(media.form));
+    const UINT color =
+        media.color == kOtherColor ? IDS_MEDIA_COLOR_OTHER : TextAt(kColorTexts, ToRaw(media.color), look.otherColorText);
+    // The last cell is dropped where the list has no column for it.
+    AppendListRow(List(), {name, text(media.brandId == kStandardMedia ? IDS_MEDIA_STANDARD : IDS_MEDIA_BRAND),
+                           FormatText(L"%d%s", media.weight, text(IDS_MEDIA_WEIGHT_UNIT).c_str()), text(form),
+                           text(TextAt(kSurfaceTexts, ToRaw(media.surface))), text(color)});
+}
+
+const MediaRecord* MediaListProc::SelectedMedia() const {
+    const int row = ListView_GetNextItem(List(), -1, LVNI_SELECTED);
+    return row >= 0 && row < std::ssize(shown_) ? &shown_[row] : nullptr;
+}
+
+bool MediaListProc::OnCommand(const Command& command) {
+    return (command.id != IDOK || CommitSelection(SelectedMedia())) && CmProc::OnCommand(command);
+}
+
+bool MediaListProc::OnNotify(NMHDR& header) {
+    if (header.code == LVN_ITEMCHANGED) EnableDlgItem(Dialog(), IDOK, SelectedMedia() != nullptr);
+    return CmProc::OnNotify(header);
+}
+
+bool MediaListProc::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    if (item.CtlID == IDC_MEDIA_LIST) DrawListViewRow(item);
+    return true;
+}
+
+void MediaListProc::ApplyDisabledControls() {
+    EnableDlgItem(Dialog(), IDOK, SelectedMedia() != nullptr);
+    if (!IsEditable()) DisableControls(Dialog(), false, {IDC_MEDIA_LIST_LABEL, IDC_MEDIA_LIST, IDC_MEDIA_UPDATE});
+    if (!IsEditable() || filterLocked_) DisableControls(Dialog(), false, {IDC_MEDIA_FILTER_LABEL, IDC_MEDIA_FILTER});
+    CmProc::ApplyDisabledControls();
+}
+
+void MediaListProc::LockFilter() {
+    ComboBox_SetCurSel(Control(IDC_MEDIA_FILTER), ToRaw(Filter::Standard));
+    filterLocked_ = true;
+}
+
+bool MediaListProc::DeviceKeepsBrandMedia() const {
+    return CoreData() && CoreData()->options.functions.Has(DeviceFunction::BrandMedia);
+}
+
+MediaSet MediaListProc::LoadStoredAvailability() const {
+    if (!CoreData()) return {};
+    return BrandMediaStore(Context().Core()).LoadMediaAvailability(CoreData()->options, Settings()).value_or(MediaSet{});
+}
+
+std::vector<MediaRecord> MediaListProc::StandardMedia(std::optional<MediaSet> available) const {
+    std::vector<MediaRecord> media;
+    if (!User().GetConfiguration()) return media;
+    for (size_t row = 0; const MediaRecord& medium : User().GetConfiguration()->GetMediaLibrary().GetStandardMedia()) {
+        if (!available || available->TestMediaBit(row)) media.push_back(medium);
+        ++row;
+    }
+    return media;
+}
+
+std::vector<MediaRecord> MediaListProc::BrandMedia() const {
+    if (!User().GetConfiguration()) return {};
+    constexpr std::uint16_t kEndOfList = 0xFFFF;
+    const std::span<const MediaRecord> media = User().GetConfiguration()->GetMediaLibrary().GetBrandMedia();
+    return {media.begin(), std::ranges::find(media, kEndOfList, &MediaRecord::weight)};
+}
+
+}  // namespace vms

@@ -1,0 +1,117 @@
+#include "dialogs/details/detail_rows.h"
+#include "dialogs/open_dialog.h"
+#include "items/controls/control.h"
+#include "resources/common/ids.h"
+#include "resources/quality/ids.h"
+#include "resources/text_format/ids.h"
+
+namespace vms::test {
+namespace {
+
+using namespace desktop;
+
+std::wstring ValueShown(const Window& list, int row) {
+    wchar_t text[64]{};
+    Perform([&] { ListView_GetItemText(list.Handle(), row, 1, text, 64); });
+    return text;
+}
+
+TEST(DetailLists, EveryRowOfASamplePrinterHasAValue) {
+    for (const SamplePrinter sample : kSamplePrinters) {
+        OpenPrinter open(sample);
+        for (const DialogKind kind : {DialogKind::FinishingDetailsSet, DialogKind::QualityDetailsSet}) {
+            open.Work(kind, [&](const Window& dialog) {
+                const Window list = dialog.Control(IDC_DETAIL_LIST);
+                const std::vector<std::wstring> names = list.Entries();
+                EXPECT_FALSE(names.empty());
+                for (int row = 0; row < std::ssize(names); ++row) {
+                    EXPECT_NE(ValueShown(list, row), L"") << ToRaw(sample) << ": " << names[row];
+                }
+            });
+        }
+    }
+    EXPECT_TRUE(GetQualityDetailRows(1002).empty());
+}
+
+TEST(DetailLists, TheSelectedRowBorrowsTheControlUntilTheDialogCloses) {
+    OpenPrinter open;
+    open.Work(DialogKind::QualityDetailsSet, [](const Window& dialog) {
+        const Window list = dialog.Control(IDC_DETAIL_LIST);
+        const Window value = dialog.Control(IDC_DETAIL_VALUE_COMBO);
+        const std::wstring initial = ValueShown(list, 0);
+        value.Select(2);
+        EXPECT_EQ(ValueShown(list, 0), value.SelectedEntry());
+        dialog.Control(IDC_DEFAULTS).Click();
+        EXPECT_EQ(ValueShown(list, 0), initial);
+        value.Select(1);
+        EXPECT_FALSE(dialog.Control(IDC_DETAIL_SUB_DIALOG).IsVisible());
+
+        list.Select(1);
+        dialog.Control(IDC_DETAIL_SUB_DIALOG).Click();
+        const Window fonts = TopWindow();
+        Perform([&] {
+            EnableWindow(fonts.Control(IDC_THRESHOLD).Handle(), TRUE);
+            SetDlgItemTextW(fonts.Handle(), IDC_THRESHOLD, L"3001");
+        });
+        OpenPrinter::ExpectRefusal(fonts, IDC_THRESHOLD);
+        fonts.Control(IDC_THRESHOLD).Type(L"3000");
+        fonts.Control(IDOK).Click();
+        list.Select(0);
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_EQ(open.Settings().model.ps.outputFormat, PsOutputFormat::Eps);
+    EXPECT_EQ(open.Settings().model.ps.outlineThreshold, 3000);
+    EXPECT_EQ(open.User().GetItemManager()->FindItemById(ItemId::OutFormat)->Control()->controlId, IDC_OUT_FORMAT);
+}
+
+TEST(TonerDensity, TypingStaysInRangeAndMovesTheSlider) {
+    OpenPrinter open(SamplePrinter::Mono);
+    open.Settings().model.quality.flags.Set(kDensityAdjustFlags);
+    open.Work(DialogKind::TonerDensityCmyk, [](const Window& dialog) {
+        const Window edit = dialog.Control(IDC_DENSITY_BLACK);
+        for (const auto& [typed, shown] : {std::pair(L"9", L"8"), {L"-12", L"-8"}, {L"3x", L"3"}, {L"-", L"-"}}) {
+            edit.Type(typed);
+            EXPECT_EQ(edit.Text(), shown);
+        }
+        edit.Type(L"+5");
+        EXPECT_EQ(SendMessageW(dialog.Control(IDC_DENSITY_BLACK_SLIDER).Handle(), TBM_GETPOS, 0, 0), 5);
+
+        dialog.Control(IDC_FINE_ADJUST).Click();
+        const Window sheet = TopWindow();
+        sheet.Control(IDC_LOW_DENSITY_BLACK_SLIDER).Slide(-4);
+        EXPECT_EQ(sheet.Control(IDC_LOW_DENSITY_BLACK).Text(), L"-4");
+        sheet.Control(IDOK).Click();
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_EQ(open.Settings().model.quality.tonerDensity[kBlack], kNeutralTonerDensity + 5);
+    EXPECT_EQ(open.Settings().model.quality.fineBlack.low, -4);
+}
+
+TEST(FormatDialog, KeepsTheFormatWithinItsLimits) {
+    OpenPrinter open;
+    open.Settings().layout.textColour = RGB(1, 2, 3);
+    open.Work(DialogKind::FormatSettings, [](const Window& dialog) {
+        EXPECT_EQ(dialog.Control(IDC_FORMAT_COLOR).SelectedIndex(), 0);
+        const Window size = dialog.Control(IDC_FORMAT_SIZE);
+        for (const auto& [typed, shown] : {std::pair(L"0", L"1"), {L"-5", L"1"}, {L"99", L"72"}}) {
+            size.Type(typed);
+            EXPECT_EQ(size.Text(), shown);
+        }
+        dialog.Control(IDC_FORMAT_STYLE).Select(3);
+        dialog.Control(IDC_FORMAT_COLOR).Select(4);
+        dialog.Control(IDOK).Click();
+    });
+    const LayoutBlock& layout = open.Settings().layout;
+    EXPECT_EQ(layout.textColour, RGB(255, 0, 0));
+    EXPECT_EQ(layout.textFont.size, 72);
+    EXPECT_TRUE(layout.textFont.weight == FW_BOLD && layout.textFont.italic);
+
+    open.User().SetPermission(Permission::Neither);
+    open.Work(DialogKind::FormatSettings, [](const Window& dialog) {
+        EXPECT_EQ(dialog.Control(IDC_FORMAT_STYLE).SelectedIndex(), 3);
+        EXPECT_FALSE(dialog.Control(IDC_FORMAT_STYLE).IsEnabled());
+    });
+}
+
+}  // namespace
+}  // namespace vms::test

@@ -1,0 +1,101 @@
+#include "base/text.h"
+#include "core/fonts/font_subst_table.h"
+#include "device/stores/account_management_data.h"
+#include "dialogs/open_dialog.h"
+#include "psmodel/features/option_defaults.h"
+#include "resources/common/ids.h"
+#include "resources/device/ids.h"
+#include "resources/device_dialogs/ids.h"
+#include "support/import_hook.h"
+
+namespace vms::test {
+namespace {
+
+using namespace desktop;
+using testing::ElementsAre;
+
+TEST(DeviceFunctionDialog, OffersTheModelsVersions) {
+    OpenPrinter open(SamplePrinter::Production);
+    const int versions = ToRaw(GetHighestSpecVersion(open.Context().GetModelNumber())) >> 8;
+    open.Options().version = FunctionVersion::V10;
+    open.Options().finishers.Set(Finisher::InsertionUnit);
+    open.Options().inserterFeeds = 0;
+    open.Work(DialogKind::DeviceFunction, [&](const Window& dialog) {
+        const Window list = dialog.Control(IDC_SPEC_VERSION);
+        EXPECT_EQ(list.SelectedIndex(), versions - 1);
+        EXPECT_TRUE(list.SelectedEntry().ends_with(L"or later"));
+        list.Select(1);
+        dialog.Control(IDC_FUNCTION_INSERTION).Click();
+        EXPECT_EQ(std::ssize(list.Entries()), versions);
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_EQ(open.Options().version, FunctionVersion::V2);
+    EXPECT_EQ(open.Options().inserterFeeds, 1U);
+
+    open.Work(DialogKind::DeviceFunction, [](const Window& dialog) {
+        dialog.Control(IDC_DEFAULTS).Click();
+        EXPECT_EQ(dialog.Control(IDC_SPEC_VERSION).SelectedIndex(), 0);
+    });
+    EXPECT_EQ(open.Options().version, FunctionVersion::V2);
+}
+
+TEST(DeviceDetailsDialog, StoresItsSwitchesOnlyWithOk) {
+    OpenPrinter open(SamplePrinter::Production);
+    const bool stripped = open.Options().options.Has(DeviceOption::StripApplicationName);
+    const bool irregular = open.User().GetAccountManagement()->GetIrregularFlag();
+    for (const int button : {IDCANCEL, IDOK}) {
+        open.Work(DialogKind::DeviceDetailSettings, [&](const Window& dialog) {
+            for (const int id : {IDC_IRREGULAR_PAPER, IDC_STRIP_APPLICATION_NAME, button}) dialog.Control(id).Click();
+        });
+        EXPECT_EQ(open.Options().options.Has(DeviceOption::StripApplicationName) != stripped, button == IDOK);
+        EXPECT_EQ(open.User().GetAccountManagement()->GetIrregularFlag() != irregular, button == IDOK);
+    }
+}
+
+TEST(AddinInfoDialog, AnEmptyListShowsNothing) {
+    OpenPrinter open;
+    open.Work(DialogKind::AddinInfo, [](const Window& dialog) {
+        const auto list = reinterpret_cast<LPARAM>(dialog.Control(IDC_ADDIN_LIST).Handle());
+        Perform([&] { SendMessageW(dialog.Handle(), WM_COMMAND, MAKEWPARAM(IDC_ADDIN_LIST, LBN_SELCHANGE), list); });
+        EXPECT_EQ(dialog.Control(IDC_ADDIN_SIGNATURE).Text(), L"");
+    });
+}
+
+/// Every device context has the same two TrueType fonts and three printer fonts.
+int WINAPI EnumerateFonts(HDC, const wchar_t* family, FONTENUMPROCW report, LPARAM data) {
+    for (const std::wstring_view name : {L"Sample One", L"Sample Two", L"Courier-Bold", L"Courier", L"No Such Font"}) {
+        if (family && name != family) continue;
+        ENUMLOGFONTEXW font{};
+        CopyText(font.elfLogFont.lfFaceName, name);
+        CopyText(font.elfFullName, name);
+        const NEWTEXTMETRICEXW metrics{};
+        report(&font.elfLogFont, reinterpret_cast<const TEXTMETRICW*>(&metrics),
+               name.starts_with(L"Sample") ? TRUETYPE_FONTTYPE : DEVICE_FONTTYPE, data);
+    }
+    return 1;
+}
+
+TEST(FontSubstitutionPage, AChosenPrinterFontIsThereAgain) {
+    OpenPrinter open;
+    const ImportHook fonts(nullptr, "EnumFontFamiliesW", EnumerateFonts);
+    const ImportHook printerContext(
+        nullptr, "CreateICW", +[](LPCWSTR, LPCWSTR, LPCWSTR, const DEVMODEW*) { return CreateCompatibleDC(nullptr); });
+    open.WorkPage(DialogKind::FontSubstitutions, [](const Window& page) {
+        EXPECT_EQ(page.Control(IDC_PRINTER_FONT).Entries().size(), 3U);
+        page.Control(IDC_FONT_TABLE).Select(1);
+        page.Control(IDC_PRINTER_FONT).Select(L"Courier");
+        page.Control(IDC_FONT_TABLE).Select(0);
+        page.Control(IDC_FONT_TABLE).Select(1);
+        EXPECT_EQ(page.Control(IDC_PRINTER_FONT).SelectedEntry(), L"Courier");
+        page.Control(IDOK).Click();
+    });
+    open.WorkPage(DialogKind::FontSubstitutions, [](const Window& page) {
+        EXPECT_EQ(page.Control(IDC_FONT_TABLE).Entries().at(1), L"Sample Two\tCourier");
+        page.Control(IDC_DEFAULTS).Click();
+        EXPECT_FALSE(page.Control(IDC_FONT_TABLE).Entries().at(1).ends_with(L"Courier"));
+    });
+    EXPECT_EQ(ReadPrinterFontSubstTable(open.printer.Handle()).value().size(), 1U);
+}
+
+}  // namespace
+}  // namespace vms::test

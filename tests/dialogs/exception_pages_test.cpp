@@ -1,0 +1,170 @@
+#include "dialogs/exceptions/exception_list.h"
+#include "dialogs/open_dialog.h"
+#include "psmodel/sources/paper_sources.h"
+#include "resources/exceptions/ids.h"
+#include "resources/finishing/ids.h"
+
+namespace vms::test {
+namespace {
+
+using namespace desktop;
+using testing::ElementsAre;
+using Kind = ExceptionEntry::Kind;
+
+void SetRows(FullDevmode& devmode, std::initializer_list<ExceptionRange> ranges) {
+    for (int index = 0; const ExceptionRange& range : ranges) {
+        ExceptionRecord& row = devmode.model.exceptions[index++] = kDefaultExceptionRecord;
+        row.firstPage = range.first;
+        row.lastPage = range.last;
+    }
+}
+
+TEST(ExceptionList, PutsInsertedSheetsBetweenTheRowsAndBoundsTheirCount) {
+    FullDevmode devmode{};
+    SetRows(devmode, {{3, 5}});
+    SourcePart& source = devmode.model.source;
+    source.sheets = {SheetFlag::FrontCover, SheetFlag::BackCover, SheetFlag::InsertionPaper};
+    source.insertionCount = 3;
+    source.insertions[0].page = 2;
+    source.insertions[1].page = 3;
+    source.insertions[2].page = 8;
+    EXPECT_EQ(ListExceptionEntries(devmode).size(), 3U);
+
+    devmode.paperSource.selection = PaperSelection::InsertSheet;
+    const std::vector<ExceptionEntry> expected{{Kind::FrontCover},   {Kind::Insertion, 0}, {Kind::Range, 0},
+                                               {Kind::Insertion, 1}, {Kind::Insertion, 2}, {Kind::BackCover}};
+    EXPECT_EQ(ListExceptionEntries(devmode), expected);
+
+    devmode.finisher.flags.Set(FinisherFlag::Group);
+    source.insertionCount = 30000;
+    EXPECT_EQ(ListExceptionEntries(devmode).size(), 101U);
+    source.insertionCount = -1;
+    EXPECT_EQ(ListExceptionEntries(devmode).size(), 1U);
+
+    source.insertions[0].sourceIndex = PaperSourceIndex(BinId::InserterUpper);
+    RerouteInsertedSheets(devmode, {.inserterFeeds = 1});
+    EXPECT_EQ(PaperSourceByIndex(source.insertions[0].sourceIndex), BinId::InserterUpper);
+    RerouteInsertedSheets(devmode, {});
+    EXPECT_EQ(PaperSourceByIndex(source.insertions[0].sourceIndex), BinId::Cassette1);
+}
+
+TEST(ExceptionList, OnlyRowsAlikeAreEditedAndOnlyNeighboursMerged) {
+    FullDevmode devmode{};
+    SetRows(devmode, {{1, 3}, {4, 6}, {8, 9}, {10, 10}});
+    devmode.model.exceptions[3].printing = ExceptionPrinting::TwoSided;
+    const auto select = [&](std::vector<ExceptionEntry> entries) { return AnalyzeExceptionSelection(devmode, entries); };
+
+    EXPECT_EQ(select({{Kind::Range, 0}, {Kind::Range, 1}}).merged, (ExceptionRange{1, 6}));
+    EXPECT_FALSE(select({{Kind::Range, 0}}).merged);
+    const ExceptionSelection apart = select({{Kind::Range, 1}, {Kind::Range, 2}});
+    EXPECT_EQ(apart.rangeText, L"4-6, 8-9");
+    EXPECT_FALSE(apart.merged);
+    const ExceptionSelection different = select({{Kind::Range, 2}, {Kind::Range, 3}});
+    EXPECT_THAT(different.rows, ElementsAre(2, 3));
+    EXPECT_TRUE(different.rangeText.empty() && !different.merged);
+    EXPECT_TRUE(select({{Kind::Range, 0}, {Kind::BackCover}}).rows.empty());
+}
+
+class ExceptionPage : public testing::Test {
+protected:
+    static Window OpenSheet(const Window& page, int button) {
+        page.Control(button).Click();
+        return TopWindow();
+    }
+    static void Add(const Window& page, std::wstring_view pages, int printing) {
+        const Window sheet = OpenSheet(page, IDC_EX_ADD);
+        sheet.Control(IDC_EX_RANGE).Type(pages);
+        sheet.Control(IDC_EX_PRINTING).Select(printing);
+        sheet.Control(IDOK).Click();
+    }
+    DialogOutcome Work(const OpenPrinter::Script& script) { return open.WorkPage(DialogKind::ExceptionSettings, script); }
+
+    OpenPrinter open;
+};
+
+TEST_F(ExceptionPage, RangesAreSplitEditedMergedAndDeleted) {
+    Work([&](const Window& page) {
+        const Window list = page.Control(IDC_EX_LIST);
+        EXPECT_FALSE(page.Control(IDC_EX_DELETE).IsEnabled());
+        Add(page, L"1-10, 20", 1);
+        Add(page, L"3-5", 2);
+        EXPECT_THAT(list.Entries(), ElementsAre(L"1-2", L"3-5", L"6-10", L"20-20"));
+
+        list.Select(1);
+        const Window sheet = OpenSheet(page, IDC_EX_EDIT);
+        EXPECT_EQ(sheet.Control(IDC_EX_RANGE).Text(), L"3-5");
+        EXPECT_EQ(sheet.Control(IDC_EX_PRINTING).SelectedIndex(), 2);
+        sheet.Control(IDC_EX_PRINTING).Select(1);
+        EXPECT_EQ(sheet.ShowPage(L"Quality").Control(IDC_EX_QUALITY_RANGE).Text(), L"3-5");
+        sheet.Control(IDOK).Click();
+
+        Perform([&] {
+            for (const int row : {0, 1, 2}) ListView_SetItemState(list.Handle(), row, LVIS_SELECTED, LVIS_SELECTED);
+        });
+        page.Control(IDC_EX_MERGE).Click();
+        for (const int answer : {IDNO, IDYES}) {
+            EXPECT_THAT(list.Entries(), ElementsAre(L"1-10", L"20-20"));
+            list.Select(1);
+            page.Control(IDC_EX_DELETE).Click();
+            AnswerMessageBox(answer);
+        }
+        page.Control(IDOK).Click();
+    });
+    ASSERT_EQ(CountExceptionPages(open.Settings()), 1);
+    EXPECT_EQ(open.Settings().model.exceptions[0].lastPage, 10);
+    EXPECT_EQ(DescribeExceptionEntry(open.Context(), open.Settings(), {Kind::Range, 0}).settings,
+              open.Context().LoadResourceString(IDS_ONE_SIDED));
+}
+
+TEST_F(ExceptionPage, BadRangesAreRefusedAndACancelledSheetLeavesNothing) {
+    std::wstring tooMany = L"1";
+    for (int page = 2; page <= 101; ++page) tooMany += L"," + std::to_wstring(page);
+    const DialogOutcome outcome = Work([&](const Window& page) {
+        Window sheet = OpenSheet(page, IDC_EX_ADD);
+        for (const std::wstring& text : {std::wstring(), std::wstring(L"5-"), tooMany}) {
+            Perform([&] { SetWindowTextW(sheet.Control(IDC_EX_RANGE).Handle(), text.c_str()); });
+            OpenPrinter::ExpectRefusal(sheet, IDC_EX_RANGE);
+        }
+        sheet.Control(IDC_EX_RANGE).Type(L"7");
+        sheet.Control(IDC_EX_PRINTING).Select(2);
+        sheet.ShowPage(L"Color");
+        sheet.Control(IDCANCEL).Click();
+        EXPECT_TRUE(page.Control(IDC_EX_LIST).Entries().empty());
+
+        sheet = OpenSheet(page, IDC_EX_ADD);
+        EXPECT_EQ(sheet.Control(IDC_EX_PRINTING).SelectedIndex(), 0);
+        sheet.Control(IDCANCEL).Click();
+        page.Control(IDOK).Click();
+    });
+    EXPECT_TRUE(outcome.confirmed);
+    EXPECT_EQ(CountExceptionPages(open.Settings()), 0);
+}
+
+TEST_F(ExceptionPage, DetailDialogsCheckTheirNumbers) {
+    S3Exception& editor = *open.User().GetException();
+    editor.subDialog.drawingShift = ToRaw(ExceptionSwitch::On);
+    open.Work(DialogKind::ExceptionFinishingAdvanced, [](const Window& dialog) {
+        for (const wchar_t* text : {L"51", L"5.5"}) {
+            dialog.Control(IDC_EX_BACK_TOP).Type(text);
+            OpenPrinter::ExpectRefusal(dialog, IDC_EX_BACK_TOP);
+        }
+        dialog.Control(IDC_EX_BACK_TOP).Type(L"-50");
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_EQ(editor.current.shiftBackTop, -50);
+
+    editor.subDialog.halftoneFrequencySetting = ExceptionScreenSetting::Specified;
+    open.Work(DialogKind::ExceptionHalftoneCustom, [](const Window& dialog) {
+        // The second is 40.4 in 16 bits.
+        for (const wchar_t* text : {L"39.9", L"6594"}) {
+            dialog.Control(IDC_EX_HALFTONE_FREQ).Type(text);
+            OpenPrinter::ExpectRefusal(dialog, IDC_EX_HALFTONE_FREQ);
+        }
+        dialog.Control(IDC_EX_HALFTONE_FREQ).Type(L"150.0");
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_EQ(editor.current.halftoneFrequency, 1500);
+}
+
+}  // namespace
+}  // namespace vms::test
