@@ -6,6 +6,7 @@
 #include "context/user_data.h"
 #include "psmodel/media/media_capabilities.h"
 #include "psmodel/media/media_lists.h"
+#include "psmodel/media/media_tests.h"
 #include "psmodel/media/media_usability.h"
 #include "vocabulary/core_data.h"
 
@@ -108,7 +109,7 @@ bool DoesMediaSuitJob(const DriverContext& context, const MediaRecord& media) {
 }
 
 bool NeedsHeavyMediaNotice(ModelNumber model, const MediaRecord& media) {
-    return IsModel(model, "1006-1010") && media.weight > 256 && media.weight <= 300;
+    return IsModel(model, "1006-1010") && IsUnturnableMedia(media);
 }
 
 }  // namespace vms

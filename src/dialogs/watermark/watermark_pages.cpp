@@ -7,7 +7,7 @@
 #include "context/driver_context.h"
 #include "context/ui/dialog_controls.h"
 #include "context/user_data.h"
-#include "dialogs/watermark/list_drawing.h"
+#include "dialogs/controls/text_style.h"
 #include "dialogs/watermark/watermark_dialog.h"
 #include "preview/sheet/describe_paper.h"
 #include "resources/watermarks/ids.h"
@@ -21,31 +21,6 @@ constexpr WatermarkPage::NumberEdit kSize{.id = IDC_WATERMARK_SIZE, .min = 1, .m
 constexpr WatermarkPage::NumberEdit kX{.id = IDC_WATERMARK_X, .min = -50, .max = 50, .length = 4};
 constexpr WatermarkPage::NumberEdit kY{.id = IDC_WATERMARK_Y, .min = -50, .max = 50, .length = 4};
 constexpr WatermarkPage::NumberEdit kAngle{.id = IDC_WATERMARK_ANGLE, .min = -180, .max = 180, .length = 5};
-
-constexpr std::int64_t StyleOf(LONG weight, bool italic) {
-    return MAKELONG(weight, italic);
-}
-
-constexpr ComboTableRow kStyles[] = {
-    {StyleOf(FW_NORMAL, false), IDS_FONT_STYLE_REGULAR},
-    {StyleOf(FW_NORMAL, true), IDS_FONT_STYLE_ITALIC},
-    {StyleOf(FW_BOLD, false), IDS_FONT_STYLE_BOLD},
-    {StyleOf(FW_BOLD, true), IDS_FONT_STYLE_BOLD_ITALIC},
-};
-
-constexpr ComboTableRow kColours[] = {
-    {RGB(0, 0, 0), IDS_INK_BLACK},       {RGB(128, 128, 128), IDS_INK_GRAY}, {RGB(192, 192, 192), IDS_INK_SILVER},
-    {RGB(255, 255, 255), IDS_INK_WHITE}, {RGB(255, 0, 0), IDS_INK_RED},      {RGB(0, 255, 0), IDS_INK_LIME},
-    {RGB(0, 0, 255), IDS_INK_BLUE},      {RGB(0, 255, 255), IDS_INK_CYAN},   {RGB(255, 0, 255), IDS_INK_MAGENTA},
-    {RGB(255, 255, 0), IDS_INK_YELLOW},  {RGB(128, 0, 0), IDS_INK_MAROON},   {RGB(0, 128, 0), IDS_INK_GREEN},
-    {RGB(0, 0, 128), IDS_INK_NAVY},      {RGB(0, 128, 128), IDS_INK_TEAL},   {RGB(128, 0, 128), IDS_INK_PURPLE},
-    {RGB(128, 128, 0), IDS_INK_OLIVE},
-};
-
-constexpr int kColourRowHeight = 20;
-constexpr int kSwatchWidth = 14;
-constexpr int kSwatchInset = 2;
-constexpr int kColourNameIndent = 20;
 
 /// A value that is not listed leaves the selection as it is.
 void SelectValue(HWND combo, std::span<const ComboTableRow> table, std::int64_t value) {
@@ -129,13 +104,13 @@ void CmWatermarkAttributeProc::SetUpControls() {
     for (const LOGFONTW& font : User().GetUtility().fonts.GetFonts()) {
         ComboBox_AddString(Control(IDC_WATERMARK_FONT), font.lfFaceName);
     }
-    FillComboFromTable(Context(), Control(IDC_WATERMARK_STYLE), kStyles[0].value, kStyles);
+    FillComboFromTable(Context(), Control(IDC_WATERMARK_STYLE), TextStyles()[0].value, TextStyles());
     SendDlgItemMessageW(Dialog(), IDC_WATERMARK_SIZE_SPIN, UDM_SETRANGE32, kSize.min, kSize.max);
     Edit_LimitText(Control(kSize.id), kSize.length);
 
     HWND colours = Control(IDC_WATERMARK_COLOR);
     for (const int part : {-1, 0}) ComboBox_SetItemHeight(colours, part, User().ScaleByDisplayY(kColourRowHeight));
-    FillComboFromTable(Context(), colours, kColours[0].value, kColours);
+    FillComboFromTable(Context(), colours, TextColours()[0].value, TextColours());
 }
 
 void CmWatermarkAttributeProc::Show(const WatermarkRecord& record) {
@@ -147,9 +122,9 @@ void CmWatermarkAttributeProc::Show(const WatermarkRecord& record) {
     HWND fonts = Control(IDC_WATERMARK_FONT);
     ComboBox_SetCurSel(fonts, std::max(0, ComboBox_FindStringExact(fonts, -1, installed.lfFaceName)));
 
-    SelectValue(Control(IDC_WATERMARK_STYLE), kStyles, StyleOf(record.font.lfWeight, record.font.lfItalic != 0));
+    SelectValue(Control(IDC_WATERMARK_STYLE), TextStyles(), StyleOf(record.font.lfWeight, record.font.lfItalic != 0));
     ShowNumber(kSize, record.font.lfHeight);
-    SelectValue(Control(IDC_WATERMARK_COLOR), kColours, record.colour);
+    SelectValue(Control(IDC_WATERMARK_COLOR), TextColours(), record.colour);
 }
 
 void CmWatermarkAttributeProc::Edit(const Command& command, WatermarkRecord& record) {
@@ -178,16 +153,7 @@ void CmWatermarkAttributeProc::Edit(const Command& command, WatermarkRecord& rec
 }
 
 bool CmWatermarkAttributeProc::OnDrawItem(const DRAWITEMSTRUCT& item) {
-    if (item.CtlID != IDC_WATERMARK_COLOR || item.itemID >= std::size(kColours)) return false;
-    const ComboTableRow& row = kColours[item.itemID];
-    DrawListEntry(item, Context().LoadResourceString(row.textId), kColourNameIndent);
-
-    RECT swatch = item.rcItem;
-    InflateRect(&swatch, -kSwatchInset, -kSwatchInset);
-    swatch.right = swatch.left + kSwatchWidth;
-    FillRect(item.hDC, &swatch, UniqueBrush(CreateSolidBrush(static_cast<COLORREF>(row.value))).Get());
-    FrameRect(item.hDC, &swatch, GetSysColorBrush(COLOR_BTNSHADOW));
-    return true;
+    return item.CtlID == IDC_WATERMARK_COLOR && DrawColourEntry(Context(), item);
 }
 
 bool CmWatermarkAttributeProc::OnKillActive() {
