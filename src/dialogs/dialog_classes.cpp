@@ -11,6 +11,14 @@
 #include "dialogs/popup_device_preview.h"
 #include "dialogs/profiles/profile_dialogs.h"
 #include "dialogs/watermark/watermark_dialog.h"
+#include "dialogs/details/detail_dialogs.h"
+#include "dialogs/device/device_dialogs.h"
+#include "dialogs/exceptions/exception_dialogs.h"
+#include "dialogs/finishing/finisher_dialogs.h"
+#include "dialogs/job_output/confirmation_dialogs.h"
+#include "dialogs/media/media_dialogs.h"
+#include "dialogs/page_setup/format_dialog.h"
+#include "dialogs/quality/quality_dialogs.h"
 #include "sheets/framework/dialog_proc.h"
 
 namespace vms {
@@ -18,6 +26,37 @@ namespace {
 
 // A kind that is not listed only shows the items of its group.
 constexpr std::initializer_list<DialogClass> kDialogClasses = {
+    {DialogKind::ExceptionSettings, MakeExceptionSettingsPage},
+    {DialogKind::ExceptionPage, MakeExceptionRangePage},
+    {DialogKind::ExceptionQuality, MakeExceptionQualityPage},
+    {DialogKind::ExceptionColor, MakeExceptionColorPage},
+    {DialogKind::ExceptionFinishingAdvanced, MakeExceptionShiftDialog},
+    {DialogKind::ExceptionHalftoneCustom, MakeExceptionHalftoneDialog},
+    {DialogKind::ExceptionMediaLibrary, MakeExceptionMediaLibraryDialog},
+    {DialogKind::MediaLibrarySettings, MakeMediaLibraryDialog},
+    {DialogKind::PaperType, MakePaperTypeDialog},
+    {DialogKind::SubsetStaple, MakeSubsetStapleDialog},
+    {DialogKind::FinishingOptions, MakeFinishingOptionsDialog},
+    {DialogKind::FoldDetails, MakeFoldDetailsDialog},
+    {DialogKind::FinishingAdjust, MakeFinishingAdjustDialog},
+    {DialogKind::FinishingDetailsSet, MakeFinishingDetailsList},
+    {DialogKind::QualityDetailsSet, MakeQualityDetailsList},
+    {DialogKind::QualityDetails, MakeQualityDetailsDialog},
+    {DialogKind::TrueTypeSettings, MakeTrueTypeSettingsDialog},
+    {DialogKind::ColorProfileSettings, MakeProfileSettingsDialog},
+    {DialogKind::TonerDensityCmyk, MakeTonerDensityDialog},
+    {DialogKind::FineAdjustCyan, MakeTonerDensityDialog},
+    {DialogKind::FineAdjustMagenta, MakeTonerDensityDialog},
+    {DialogKind::FineAdjustYellow, MakeTonerDensityDialog},
+    {DialogKind::FineAdjustBlack, MakeTonerDensityDialog},
+    {DialogKind::FormatSettings, MakeFormatSettingsDialog},
+    {DialogKind::MailBoxPrompt, MakeMailboxPrompt},
+    {DialogKind::SecuredPrintConfirm, MakeSecuredPrintConfirmDialog},
+    {DialogKind::UserNamePrompt, MakeUserNamePrompt},
+    {DialogKind::DeviceFunction, MakeDeviceFunctionDialog},
+    {DialogKind::DeviceDetailSettings, MakeDeviceDetailsDialog},
+    {DialogKind::FontSubstitutions, MakeFontSubstitutionPage},
+    {DialogKind::AddinInfo, MakeAddinInfoDialog},
     {DialogKind::SecuredPrintPrompt, MakeSecuredPrintPrompt},
     {DialogKind::SecuredPrint, MakeSecuredPrintDialog},
     {DialogKind::HoldQueue, MakeHoldQueueDialog},
