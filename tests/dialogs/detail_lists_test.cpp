@@ -69,7 +69,7 @@ TEST(TonerDensity, TypingStaysInRangeAndMovesTheSlider) {
     open.Settings().model.quality.flags.Set(kDensityAdjustFlags);
     open.Work(DialogKind::TonerDensityCmyk, [](const Window& dialog) {
         const Window edit = dialog.Control(IDC_DENSITY_BLACK);
-        for (const auto& [typed, shown] : {std::pair(L"9", L"8"), {L"-12", L"-8"}, {L"3x", L"3"}, {L"-", L"-"}}) {
+        for (const auto& [typed, shown] : {std::pair(L"9", L"8"), {L"-9", L"-8"}, {L"3x", L"3"}, {L"-", L"-"}}) {
             edit.Type(typed);
             EXPECT_EQ(edit.Text(), shown);
         }

@@ -28,7 +28,10 @@ protected:
         return open.Work(DialogKind::MediaLibrarySettings, script);
     }
 
-    OpenPrinter open{SamplePrinter::Production, [](TestPrinter& printer) { StoreBrandMedia(printer, kBrandMedia); }};
+    OpenPrinter open{SamplePrinter::Production, [](TestPrinter& printer) {
+StoreBrandMedia(printer, kBrandMedia);
+SetPrinterDataDword(printer.Handle(), L"MediaCharCode", 0);
+}};
 };
 
 TEST_F(MediaLibraryDialog, StoresASuitableMediumForItsPagesOnly) {

@@ -57,9 +57,12 @@ bool IsDeviceFont(DWORD type) {
 }
 
 const SubstituteChoice* FindChoice(std::span<const SubstituteChoice> choices, std::wstring_view name) {
-    const auto found = std::ranges::find_if(choices, [&](const SubstituteChoice& choice) {
-        return EqualsIgnoringCase(std::wstring_view(choice.name).substr(0, name.size()), name);
-    });
+    auto found = std::ranges::find(choices, name, &SubstituteChoice::name);
+    if (found == choices.end()) {
+        found = std::ranges::find_if(choices, [&](const SubstituteChoice& choice) {
+            return EqualsIgnoringCase(std::wstring_view(choice.name).substr(0, name.size()), name);
+        });
+    }
     return found == choices.end() || name.empty() ? nullptr : &*found;
 }
 

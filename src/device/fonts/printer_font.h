@@ -45,8 +45,8 @@ public:
     /// Full names, in the order of enumeration; one may come more than once.
     std::span<const std::wstring> GetDeviceFonts() const { return deviceFonts_; }
 
-    /// Makes a row for every style of every TrueType font. Its substitute is the first choice that begins with the name
-    /// which the source's table gives.
+    /// Makes a row for every style of every TrueType font. Its substitute is the choice that the source's table
+    /// names, or else the first that begins with that name.
     void BuildSubstitutionTable(std::span<const SubstituteChoice> choices, FontSubstSource source);
     std::span<FontSubstRow> GetSubstTable() { return rows_; }
     /// Null for an unknown id.
