@@ -52,7 +52,9 @@ TEST(ExceptionList, OnlyRowsAlikeAreEditedAndOnlyNeighboursMerged) {
     FullDevmode devmode{};
     SetRows(devmode, {{1, 3}, {4, 6}, {8, 9}, {10, 10}});
     devmode.model.exceptions[3].printing = ExceptionPrinting::TwoSided;
-    const auto select = [&](std::vector<ExceptionEntry> entries) { return AnalyzeExceptionSelection(devmode, entries); };
+    const auto select = [&](std::vector<ExceptionEntry> entries) {
+        return AnalyzeExceptionSelection(devmode, entries);
+    };
 
     EXPECT_EQ(select({{Kind::Range, 0}, {Kind::Range, 1}}).merged, (ExceptionRange{1, 6}));
     EXPECT_FALSE(select({{Kind::Range, 0}}).merged);
@@ -77,7 +79,9 @@ protected:
         sheet.Control(IDC_EX_PRINTING).Select(printing);
         sheet.Control(IDOK).Click();
     }
-    DialogOutcome Work(const OpenPrinter::Script& script) { return open.WorkPage(DialogKind::ExceptionSettings, script); }
+    DialogOutcome Work(const OpenPrinter::Script& script) {
+        return open.WorkPage(DialogKind::ExceptionSettings, script);
+    }
 
     OpenPrinter open;
 };

@@ -29,9 +29,9 @@ protected:
     }
 
     OpenPrinter open{SamplePrinter::Production, [](TestPrinter& printer) {
-StoreBrandMedia(printer, kBrandMedia);
-SetPrinterDataDword(printer.Handle(), L"MediaCharCode", 0);
-}};
+                         StoreBrandMedia(printer, kBrandMedia);
+                         SetPrinterDataDword(printer.Handle(), L"MediaCharCode", 0);
+                     }};
 };
 
 TEST_F(MediaLibraryDialog, StoresASuitableMediumForItsPagesOnly) {
@@ -61,7 +61,8 @@ TEST_F(MediaLibraryDialog, StoresASuitableMediumForItsPagesOnly) {
 
 TEST_F(MediaLibraryDialog, ListsWhatTheTargetAndThePrinterAllow) {
     Work(MediaTarget::InsertedSheet, [](const Window& dialog) {
-        EXPECT_THAT(dialog.Control(IDC_MEDIA_LIST).Entries(), testing::AllOf(Contains(L"Tabs"), Not(Contains(L"House"))));
+        EXPECT_THAT(dialog.Control(IDC_MEDIA_LIST).Entries(),
+                    testing::AllOf(Contains(L"Tabs"), Not(Contains(L"House"))));
         EXPECT_FALSE(dialog.Control(IDC_MEDIA_UPDATE).IsVisible());
     });
     open.Options().functions.Clear(DeviceFunction::BrandMedia);

@@ -26,7 +26,8 @@ public:
 
     /// `prepare` runs before anything is read from the printer.
     template <class Model = SamplePrinter>
-    explicit OpenPrinter(const Model& model = SamplePrinter::Colour, const std::function<void(TestPrinter&)>& prepare = {})
+    explicit OpenPrinter(const Model& model = SamplePrinter::Colour,
+                         const std::function<void(TestPrinter&)>& prepare = {})
         : printer(model) {
         if (prepare) prepare(printer);
         sheet_.emplace(printer, ContextCreateRecord{.mode = ContextMode::DocumentSheetInit}, CreateMembers);

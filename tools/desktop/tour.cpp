@@ -39,10 +39,21 @@ public:
             return;
         }
         const std::vector<std::wstring> titles = top.Tabs().Entries();
-        for (const std::wstring& title : titles) VisitContent(top, top.ShowPage(title), route + title);
+        for (const std::wstring& title : titles) VisitContent(top, TurnTo(top, title), route + title);
     }
 
 private:
+    // A page that cannot be left without an entry says so and points at the edit.
+    static Window TurnTo(const Window& sheet, const std::wstring& title) {
+        const Window page = sheet.ShowPage(title);
+        if (!TopWindow().IsMessageBox()) return page;
+        AnswerMessageBox(IDOK);
+        for (const Window& control : page.Descendants()) {
+            if (control.HasFocus()) control.Type(L"1");
+        }
+        return sheet.ShowPage(title);
+    }
+
     void VisitContent(const Window& top, const Window& content, const std::wstring& route) {
         visit_(top, content, route);
         for (const Window& control : content.Descendants()) {

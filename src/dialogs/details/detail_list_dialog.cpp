@@ -88,7 +88,8 @@ private:
 
     std::wstring ValueOf(const DetailSettingsRow& row) const {
         CmSv* item = ItemOf(row);
-        if (auto* list = dynamic_cast<CmSvComboBox*>(item)) return list->Current() ? list->TextOf(*list->Current()) : L"";
+        if (auto* list = dynamic_cast<CmSvComboBox*>(item))
+            return list->Current() ? list->TextOf(*list->Current()) : L"";
         const auto* text = dynamic_cast<CmSvText*>(item);
         return text ? text->Text() : L"";
     }

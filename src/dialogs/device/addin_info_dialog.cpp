@@ -15,7 +15,8 @@ private:
     bool OnInitDialog() override {
         SubDialogProc::OnInitDialog();
         addins_ = User().GetUtility().addinInfo.GetInfoRecords();
-        for (const AddinInfoRecord& addin : addins_) ListBox_AddString(Control(IDC_ADDIN_LIST), addin.productName.c_str());
+        for (const AddinInfoRecord& addin : addins_)
+            ListBox_AddString(Control(IDC_ADDIN_LIST), addin.productName.c_str());
         ListBox_SetCurSel(Control(IDC_ADDIN_LIST), 0);
         ShowAddinDetails();
         return true;

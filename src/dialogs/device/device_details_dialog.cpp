@@ -30,7 +30,8 @@ private:
             data_->SetIrregularFlag(IsChecked(IDC_IRREGULAR_PAPER));
         }
         Options().options.Set(DeviceOption::StripApplicationName, IsChecked(IDC_STRIP_APPLICATION_NAME));
-        if (OffersMediaCheck()) Options().options.Set(DeviceOption::SkipBrandMediaCheck, !IsChecked(IDC_CHECK_BRAND_MEDIA));
+        if (OffersMediaCheck())
+            Options().options.Set(DeviceOption::SkipBrandMediaCheck, !IsChecked(IDC_CHECK_BRAND_MEDIA));
         return true;
     }
 

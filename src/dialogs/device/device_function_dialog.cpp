@@ -63,7 +63,8 @@ private:
             case IDC_FUNCTION_INSERTION: Options().inserterFeeds = IsChecked(command.id); break;
             case IDC_SPEC_VERSION:
                 if (command.code != CBN_SELCHANGE) return false;
-                Options().version = static_cast<FunctionVersion>(ComboBox_GetItemData(Versions(), ComboBox_GetCurSel(Versions())));
+                Options().version =
+                    static_cast<FunctionVersion>(ComboBox_GetItemData(Versions(), ComboBox_GetCurSel(Versions())));
                 break;
             default: return SubDialogProc::OnCommand(command);
         }

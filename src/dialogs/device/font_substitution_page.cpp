@@ -72,7 +72,8 @@ private:
     HWND List() const { return Control(IDC_FONT_TABLE); }
     HWND Combo() const { return Control(IDC_PRINTER_FONT); }
     FontSubstRow* RowAt(int line) const {
-        return line < 0 ? nullptr : fonts_->FindSubstById(static_cast<std::uint32_t>(ListBox_GetItemData(List(), line)));
+        return line < 0 ? nullptr
+                        : fonts_->FindSubstById(static_cast<std::uint32_t>(ListBox_GetItemData(List(), line)));
     }
 
     FontCards Cards() const {
@@ -135,7 +136,8 @@ private:
     }
 
     void TakeSubstitute() const {
-        if (const int entry = ComboBox_GetCurSel(Combo()); entry >= 0) Substitute(ListBox_GetCurSel(List()), choices_[entry]);
+        if (const int entry = ComboBox_GetCurSel(Combo()); entry >= 0)
+            Substitute(ListBox_GetCurSel(List()), choices_[entry]);
     }
 
     void FollowFontCards() {

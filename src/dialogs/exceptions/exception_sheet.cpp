@@ -76,8 +76,7 @@ private:
         }
         SetDlgItemTextW(Dialog(), IDC_EX_JOB_SUMMARY, BuildJobSummary(Context(), Settings()).c_str());
         if (Has(Feature::MediaLibrary)) {
-            tooltip_.AddEntry(
-                {TooltipKind::Hover, IDC_EX_MEDIA_NAME, 0, [this](int) { return GetMediaName(); }});
+            tooltip_.AddEntry({TooltipKind::Hover, IDC_EX_MEDIA_NAME, 0, [this](int) { return GetMediaName(); }});
         }
         return true;
     }
@@ -105,7 +104,8 @@ private:
             return ExceptionSheetProc::OnCommand(command);
         }
         // The detail dialogs change the record and not the DEVMODE, so the framework sees no change.
-        const bool recordChanged = command.id == IDC_EX_MEDIA_LIBRARY ? ChooseMedia() : command.id == IDC_EX_SHIFT_SETTINGS;
+        const bool recordChanged =
+            command.id == IDC_EX_MEDIA_LIBRARY ? ChooseMedia() : command.id == IDC_EX_SHIFT_SETTINGS;
         const bool changed = ExceptionSheetProc::OnCommand(command) || recordChanged || command.id == IDC_DEFAULTS;
         if (changed) preview_.UpdateView();
         return changed;

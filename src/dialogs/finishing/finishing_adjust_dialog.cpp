@@ -25,9 +25,9 @@ struct Field {
 };
 
 constexpr Field kFields[] = {
-    {IDC_CONTENT_PAGE_VERTICAL, kPosition}, {IDC_COVER_PAGE_VERTICAL, kPosition},
-    {IDC_COVER_PAGE_HORIZONTAL, kPosition}, {IDC_TRIM_ANGLE_TOP, kAngle},
-    {IDC_TRIM_ANGLE_BOTTOM, kAngle},        {IDC_TRIM_ANGLE_FORE, kAngle},
+    {IDC_CONTENT_PAGE_VERTICAL, kPosition},  {IDC_COVER_PAGE_VERTICAL, kPosition},
+    {IDC_COVER_PAGE_HORIZONTAL, kPosition},  {IDC_TRIM_ANGLE_TOP, kAngle},
+    {IDC_TRIM_ANGLE_BOTTOM, kAngle},         {IDC_TRIM_ANGLE_FORE, kAngle},
     {IDC_TRIM_LOCATION_VERTICAL, kPosition},
 };
 

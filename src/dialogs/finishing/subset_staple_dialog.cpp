@@ -19,10 +19,14 @@ constexpr size_t kMaxPageTextLength = 400;
 
 /// Which position a button stands for turns with the paper; what it is called does not.
 constexpr std::pair<int, UINT> kButtonTexts[] = {
-    {IDC_STAPLE_UPPER_LEFT, IDS_STAPLE_UPPER_LEFT},   {IDC_STAPLE_TOP, IDS_STAPLE_TOP},
-    {IDC_STAPLE_UPPER_RIGHT, IDS_STAPLE_UPPER_RIGHT}, {IDC_STAPLE_LEFT, IDS_STAPLE_LEFT},
-    {IDC_STAPLE_RIGHT, IDS_STAPLE_RIGHT},             {IDC_STAPLE_LOWER_LEFT, IDS_STAPLE_LOWER_LEFT},
-    {IDC_STAPLE_LOWER_RIGHT, IDS_STAPLE_LOWER_RIGHT}, {IDC_STAPLE_BOTTOM, IDS_STAPLE_BOTTOM},
+    {IDC_STAPLE_UPPER_LEFT, IDS_STAPLE_UPPER_LEFT},
+    {IDC_STAPLE_TOP, IDS_STAPLE_TOP},
+    {IDC_STAPLE_UPPER_RIGHT, IDS_STAPLE_UPPER_RIGHT},
+    {IDC_STAPLE_LEFT, IDS_STAPLE_LEFT},
+    {IDC_STAPLE_RIGHT, IDS_STAPLE_RIGHT},
+    {IDC_STAPLE_LOWER_LEFT, IDS_STAPLE_LOWER_LEFT},
+    {IDC_STAPLE_LOWER_RIGHT, IDS_STAPLE_LOWER_RIGHT},
+    {IDC_STAPLE_BOTTOM, IDS_STAPLE_BOTTOM},
     {IDC_STAPLE_NONE, IDS_NONE_2},
 };
 
@@ -44,9 +48,9 @@ private:
         const int pageWidth = 70 * User().GetDisplayScaleX() / 100;
         ListView_SetExtendedListViewStyle(List(), LVS_EX_FULLROWSELECT);
         AppendListColumn(List(), String(IDS_SUBSET_COLUMN_PAGE), pageWidth);
-        AppendListColumn(List(),
-                         String(User().UsesStandardTexts() ? IDS_SUBSET_COLUMN_POSITION : IDS_SUBSET_COLUMN_POSITION_ALT),
-                         bounds.right - pageWidth - GetSystemMetrics(SM_CXVSCROLL));
+        AppendListColumn(
+            List(), String(User().UsesStandardTexts() ? IDS_SUBSET_COLUMN_POSITION : IDS_SUBSET_COLUMN_POSITION_ALT),
+            bounds.right - pageWidth - GetSystemMetrics(SM_CXVSCROLL));
         LimitText(IDC_SUBSET_PAGES, kMaxPageTextLength);
         FillList();
         if (IsLocked()) return true;

@@ -42,8 +42,8 @@ private:
         IdentityProc::OnInitDialog();
         if (data_) loaded_ = data_->Load().user;
         const bool ownName = Options().userNameFixed == 0 && !loaded_.userName.empty();
-        ShowUserName(IDC_SECURED_USER_NAME, IDC_SECURED_NOTE, ownName ? loaded_.userName : GetConfiguredOwnerName(Options()),
-                     Options().userNameFixed == 1);
+        ShowUserName(IDC_SECURED_USER_NAME, IDC_SECURED_NOTE,
+                     ownName ? loaded_.userName : GetConfiguredOwnerName(Options()), Options().userNameFixed == 1);
         SetText(IDC_SECURED_PIN, data_ && data_->IsSecuredDataValid() ? loaded_.pin : FieldText(Options().defaultPin));
         LimitText(IDC_SECURED_PIN, kMaxAccountDigits);
         return true;

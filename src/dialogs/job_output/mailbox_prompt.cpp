@@ -1,9 +1,8 @@
 #include "base/text.h"
-#include "dialogs/controls/sub_dialog.h"
 #include "dialogs/job_output/confirmation_dialogs.h"
+#include "dialogs/job_output/mailbox_list_proc.h"
 #include "psitems/job_output/mailbox_items.h"
 #include "resources/job_output/ids.h"
-#include "resources/sub_dialogs/ids.h"
 #include "sheets/framework/report_list.h"
 
 namespace vms {
@@ -16,20 +15,16 @@ bool IsMouseButtonDown() {
 }
 
 /// Asks at the start of a job where it is stored and under which name. It edits the prompt's record, not the settings.
-class MailBoxGDProc final : public SubDialogProc {
+class MailBoxGDProc final : public MailboxListProc {
 public:
-    using SubDialogProc::SubDialogProc;
+    using MailboxListProc::MailboxListProc;
 
 private:
     bool OnInitDialog() override {
-        SubDialogProc::OnInitDialog();
-        if (!Has(Feature::MultipleMailboxes)) {
-            SetWindowLongW(List(), GWL_STYLE, GetWindowLongW(List(), GWL_STYLE) | LVS_SINGLESEL);
-        }
+        MailboxListProc::OnInitDialog();
         ListView_SetExtendedListViewStyle(List(), LVS_EX_FULLROWSELECT);
         FillMailboxList(User(), List());
         ShowSelection();
-        LabelMailboxList();
 
         SetText(IDC_MAILBOX_DOCUMENT_NAME, std::wstring(FieldText(record_.name)));
         LimitText(IDC_MAILBOX_DOCUMENT_NAME, kMaxNameLength);
@@ -46,16 +41,18 @@ private:
             case IDC_MAILBOX_ENTER_NAME:
             case IDC_MAILBOX_USE_FILE_NAME: record_.nameMode = command.id == IDC_MAILBOX_USE_FILE_NAME; return true;
             case IDC_MAILBOX_USE_DEFAULT_BOX:
-            case IDC_MAILBOX_CHOOSE_BOXES: record_.destinationMode = command.id == IDC_MAILBOX_USE_DEFAULT_BOX; return true;
+            case IDC_MAILBOX_CHOOSE_BOXES:
+                record_.destinationMode = command.id == IDC_MAILBOX_USE_DEFAULT_BOX;
+                return true;
             case IDC_MAILBOX_DOCUMENT_NAME:
                 if (command.code == EN_CHANGE) CopyText(record_.name, Text(command.id).substr(0, kMaxNameLength));
                 return false;
-            default: return SubDialogProc::OnCommand(command);
+            default: return MailboxListProc::OnCommand(command);
         }
     }
 
     bool OnNotify(NMHDR& header) override {
-        if (header.idFrom != IDC_MAILBOX_LIST) return SubDialogProc::OnNotify(header);
+        if (header.idFrom != IDC_MAILBOX_LIST) return MailboxListProc::OnNotify(header);
         if (header.code == LVN_ITEMCHANGED && !Has(Feature::MultipleMailboxes)) {
             const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
             if (change.uNewState & LVIS_SELECTED) record_.singleMailbox = static_cast<std::uint8_t>(change.iItem);
@@ -84,16 +81,6 @@ private:
             if (record_.mailboxes.SetMediaBit(box)) ++record_.mailboxCount;
         }
         return true;
-    }
-
-    HWND List() const { return Control(IDC_MAILBOX_LIST); }
-
-    void LabelMailboxList() const {
-        if (Has(Feature::StoredJobBoxTexts)) {
-            SetText(IDC_MAILBOX_LIST_LABEL, String(IDS_STORED_JOB_BOXES_LABEL));
-        } else if (!User().UsesStandardTexts()) {
-            SetText(IDC_MAILBOX_LIST_LABEL, String(IDS_FOLDERS_LABEL));
-        }
     }
 
     void ShowSelection() const {

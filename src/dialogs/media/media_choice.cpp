@@ -97,7 +97,8 @@ bool DoesMediaSuitJob(const DriverContext& context, const MediaRecord& media) {
     if (!CheckPaperSelection(context, media, true)) return false;
     const FullDevmode& devmode = *GetWorkingDevmode(context);
     const MediaTarget target = GetMediaQuestions(context)->GetMediaTarget();
-    if (IsOneOf(target, {MediaTarget::InsertedSheet, MediaTarget::BindingCover}) || !FoldsAtCentre(devmode)) return true;
+    if (IsOneOf(target, {MediaTarget::InsertedSheet, MediaTarget::BindingCover}) || !FoldsAtCentre(devmode))
+        return true;
 
     const PaperSelection selection = devmode.paperSource.selection;
     const bool bodyPages = devmode.layout.bookletFlags.Has(BookletFlag::CentreFoldStaple) &&

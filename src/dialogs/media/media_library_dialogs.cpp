@@ -75,7 +75,8 @@ private:
 
     std::optional<MediaSet> Availability() const {
         if (IsOneOf(Target(), {MediaTarget::InsertedSheet, MediaTarget::Transparency})) return std::nullopt;
-        return Target() == MediaTarget::BindingCover ? LoadStoredAvailability() : GetAvailableMedia(Context(), Settings());
+        return Target() == MediaTarget::BindingCover ? LoadStoredAvailability()
+                                                     : GetAvailableMedia(Context(), Settings());
     }
 
     bool CommitSelection(const MediaRecord* selected) override {
@@ -130,7 +131,8 @@ private:
     Look GetLook() const override {
         const bool alternative =
             Has(Feature::AlternativeWeightTitle) && !MatchesVariantString(Context(), Variant::International);
-        return {.alternativeForms = alternative, .alternativeSheet = alternative, .otherColorText = IDS_MEDIA_COLOR_OTHER};
+        return {
+            .alternativeForms = alternative, .alternativeSheet = alternative, .otherColorText = IDS_MEDIA_COLOR_OTHER};
     }
 
     std::vector<MediaRecord> ListMedia(Filter filter) const override {

@@ -18,15 +18,23 @@
 namespace vms {
 namespace {
 
-constexpr UINT kFormTexts[] = {IDS_MEDIA_FORM_NONE,       IDS_NORMAL,
-                               IDS_INDEX_PAPER,           IDS_MEDIA_FORM_PREPUNCHED,
-                               IDS_MEDIA_FORM_ENVELOPE,   IDS_MEDIA_FORM_LETTERHEAD};
+constexpr UINT kFormTexts[] = {IDS_MEDIA_FORM_NONE,     IDS_NORMAL,
+                               IDS_INDEX_PAPER,         IDS_MEDIA_FORM_PREPUNCHED,
+                               IDS_MEDIA_FORM_ENVELOPE, IDS_MEDIA_FORM_LETTERHEAD};
 
 constexpr UINT kSurfaceTexts[] = {
-    IDS_MEDIA_SURFACE_NONE,         IDS_MEDIA_SURFACE_UNCOATED, IDS_MEDIA_SURFACE_COATED_ONE_SIDE,
-    IDS_MEDIA_SURFACE_COATED_TWO_SIDES, IDS_MEDIA_SURFACE_RECYCLED, IDS_MEDIA_SURFACE_EMBOSSED,
-    IDS_MEDIA_SURFACE_TRANSPARENCY, IDS_MEDIA_SURFACE_LABEL,    IDS_MEDIA_SURFACE_POSTCARD,
-    IDS_MEDIA_SURFACE_VELLUM,       IDS_MEDIA_SURFACE_COTTON,   IDS_MEDIA_SURFACE_CARBONLESS,
+    IDS_MEDIA_SURFACE_NONE,
+    IDS_MEDIA_SURFACE_UNCOATED,
+    IDS_MEDIA_SURFACE_COATED_ONE_SIDE,
+    IDS_MEDIA_SURFACE_COATED_TWO_SIDES,
+    IDS_MEDIA_SURFACE_RECYCLED,
+    IDS_MEDIA_SURFACE_EMBOSSED,
+    IDS_MEDIA_SURFACE_TRANSPARENCY,
+    IDS_MEDIA_SURFACE_LABEL,
+    IDS_MEDIA_SURFACE_POSTCARD,
+    IDS_MEDIA_SURFACE_VELLUM,
+    IDS_MEDIA_SURFACE_COTTON,
+    IDS_MEDIA_SURFACE_CARBONLESS,
 };
 
 constexpr UINT kColorTexts[] = {
@@ -63,9 +71,10 @@ void MediaListProc::SetUpColumns() const {
     const int nameWidth = 2 * User().GetDisplayScaleX();
     RECT bounds{};
     GetClientRect(List(), &bounds);
-    std::vector<UINT> titles{IDS_MEDIA_COLUMN_LIST, IDS_MEDIA_COLUMN_WEIGHT,
-                             static_cast<UINT>(GetLook().alternativeForms ? IDS_MEDIA_COLUMN_FEATURE : IDS_MEDIA_COLUMN_FORM),
-                             IDS_MEDIA_COLUMN_SURFACE};
+    std::vector<UINT> titles{
+        IDS_MEDIA_COLUMN_LIST, IDS_MEDIA_COLUMN_WEIGHT,
+        static_cast<UINT>(GetLook().alternativeForms ? IDS_MEDIA_COLUMN_FEATURE : IDS_MEDIA_COLUMN_FORM),
+        IDS_MEDIA_COLUMN_SURFACE};
     if (Has(Feature::MediaColorColumn)) titles.push_back(IDS_MEDIA_COLUMN_COLOR);
     const int width = (bounds.right - GetSystemMetrics(SM_CXVSCROLL) - nameWidth) / static_cast<int>(titles.size());
 
@@ -96,8 +105,8 @@ void MediaListProc::AppendRow(const MediaRecord& media, const std::wstring& name
     const Look look = GetLook();
     const UINT form = look.alternativeSheet && media.form == MediaForm::Sheet ? IDS_MEDIA_FORM_NO_FEATURE
                                                                               : TextAt(kFormTexts, ToRaw(media.form));
-    const UINT color =
-        media.color == kOtherColor ? IDS_MEDIA_COLOR_OTHER : TextAt(kColorTexts, ToRaw(media.color), look.otherColorText);
+    const UINT color = media.color == kOtherColor ? IDS_MEDIA_COLOR_OTHER
+                                                  : TextAt(kColorTexts, ToRaw(media.color), look.otherColorText);
     // The last cell is dropped where the list has no column for it.
     AppendListRow(List(), {name, text(media.brandId == kStandardMedia ? IDS_MEDIA_STANDARD : IDS_MEDIA_BRAND),
                            FormatText(L"%d%s", media.weight, text(IDS_MEDIA_WEIGHT_UNIT).c_str()), text(form),
@@ -141,7 +150,9 @@ bool MediaListProc::DeviceKeepsBrandMedia() const {
 
 MediaSet MediaListProc::LoadStoredAvailability() const {
     if (!CoreData()) return {};
-    return BrandMediaStore(Context().Core()).LoadMediaAvailability(CoreData()->options, Settings()).value_or(MediaSet{});
+    return BrandMediaStore(Context().Core())
+        .LoadMediaAvailability(CoreData()->options, Settings())
+        .value_or(MediaSet{});
 }
 
 std::vector<MediaRecord> MediaListProc::StandardMedia(std::optional<MediaSet> available) const {

@@ -80,7 +80,8 @@ private:
         }
     }
 
-    SubSheetButton fineAdjustment_{IDC_FINE_ADJUST, IsColor() ? PageGroup::FineAdjustColor : PageGroup::FineAdjustBlack};
+    SubSheetButton fineAdjustment_{IDC_FINE_ADJUST,
+                                   IsColor() ? PageGroup::FineAdjustColor : PageGroup::FineAdjustBlack};
 };
 
 }  // namespace
