@@ -11,6 +11,8 @@
 #include "core/instance/description_cache.h"
 #include "core/resources/resource_chooser.h"
 #include "resources/common/ids.h"
+#include "resources/finishing/ids.h"
+#include "resources/preview/ids.h"
 #include "support/core/pseudo_printer_builder.h"
 #include "support/core/test_model.h"
 #include "support/core/test_printer.h"
@@ -272,6 +274,21 @@ TEST(LanguageModule, TheModelDecidesWhatComesFromIt) {
     EXPECT_EQ(ResourceChooser(*core).Choose(1, RT_ICON), record.resourceModule);
     EXPECT_EQ(ResourceChooser(*core).Choose(1, RT_MENU), GetModuleHandleW(L"VMS30MU409.DLL"));
     EXPECT_EQ(ResourceChooser(*Create<NoLanguage>(record)).Choose(1, RT_MENU), record.resourceModule);
+}
+
+TEST(LanguageModule, GivesPicturesOfEveryKind) {
+    const TestPrinter printer;
+    const auto core = Create(printer.CoreRecord());
+    const ResourceChooser chooser(*core);
+    EXPECT_TRUE(chooser.LoadResourceIcon(IDI_BIND_LONG_LEFT));
+    EXPECT_TRUE(chooser.LoadResourceCursor(IDCUR_HAND));
+    EXPECT_TRUE(DeleteObject(chooser.LoadResourceBitmap(IDB_SIDES_ONE_SIDED)));
+    EXPECT_FALSE(chooser.LoadResourceData(IDB_SIDES_ONE_SIDED, RT_BITMAP).empty());
+    EXPECT_FALSE(chooser.LoadResourceMenu(IDB_SIDES_ONE_SIDED));
+
+    const HIMAGELIST images = chooser.LoadImageList(IDB_SIDES_ONE_SIDED, 8, 0, CLR_NONE);
+    EXPECT_GT(ImageList_GetImageCount(images), 1);
+    ImageList_Destroy(images);
 }
 
 TEST(HostProgram, TheUsersLocaleIsAHexadecimalText) {

@@ -7,24 +7,10 @@
 #include "base/file.h"
 #include "base/flags.h"
 #include "base/text.h"
+#include "core/description/description_format.h"
 
 namespace vms {
 namespace {
-
-struct ConfigHeader {
-    uint32_t end;
-    uint32_t tagsOffset;
-    uint32_t dataOffset;
-    uint8_t unused[36];
-    char name[28];
-    uint32_t marker;
-};
-static_assert(offsetof(ConfigHeader, name) == 48 && sizeof(ConfigHeader) == 80);
-
-constexpr uint32_t kHeaderMarker = 0xFFFFFFFF;
-constexpr uint16_t kCloseGroup = 0;
-constexpr uint16_t kLastTextTag = 256;
-constexpr int kDeepestNesting = 50;
 
 /// Moves past a text and its terminator.
 template <typename Char>
@@ -63,23 +49,23 @@ std::optional<ConfigRecordFile> ConfigRecordFile::FromImage(Bytes image) {
 
 bool ConfigRecordFile::Index() {
     ByteReader data(image_);
-    const auto header = data.Read<ConfigHeader>();
-    if (header.end == 0 || header.marker != kHeaderMarker) return false;
+    const auto header = data.Read<DescriptionHeader>();
+    if (header.poolEnd == 0 || header.marker != kDescriptionMarker) return false;
     headerName_ = FieldText(header.name);
 
-    data.Seek(header.tagsOffset);
-    ByteReader tags(data.ReadBytes((header.dataOffset - header.tagsOffset) & 0xFFFE));
-    data.Seek(header.dataOffset);
+    data.Seek(header.tagOffset);
+    ByteReader tags(data.ReadBytes((header.poolOffset - header.tagOffset) & 0xFFFE));
+    data.Seek(header.poolOffset);
 
     int depth = 0;
     while (data.Ok() && !tags.AtEnd()) {
         const auto tag = tags.Read<uint16_t>();
-        if (tag == kCloseGroup) {
+        if (tag == kEndTag) {
             depth = std::max(depth - 1, 0);
-        } else if (tag <= kLastTextTag) {
+        } else if (tag <= kLastValueTag) {
             SkipText<char>(data);
         } else if (tag < kFirstConfigRecord) {
-            if (++depth > kDeepestNesting) return false;
+            if (++depth > kMaxSectionDepth) return false;
         } else if (tag <= kLastConfigRecord) {
             Record& record = records_[tag - kFirstConfigRecord];
             if (std::exchange(record.seen, true) || !tags.Read(record.type)) return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/byte_reader.h"
+#include "base/printer_data.h"
 #include "base/text.h"
 #include "core/devmode/incoming_conversion.h"
 #include "core/instance/core_instance.h"
@@ -17,8 +18,6 @@ constexpr size_t kMaxNameLength = std::size(ProfileBlock{}.name) - 1;
 // A profile record is a header with the name, then a packed DEVMODE.
 constexpr size_t kRecordHeaderSize = 584;
 constexpr size_t kRecordNameOffset = 2;
-constexpr size_t kRecordPartSize = 768;
-constexpr size_t kMaxRecordParts = 99;
 
 struct Favourite {
     std::wstring name;
@@ -29,13 +28,13 @@ std::optional<Favourite> ReadStoredFavourite(CoreInstance& core, const std::wstr
     if (core.GetInfoTextA().empty()) return std::nullopt;
     const HANDLE printer = core.GetPrinterHandle();
     const auto size = SpoolFindPrinterDataDword(printer, (L"SIZE-" + name).c_str());
-    if (!size || *size <= kRecordHeaderSize || *size / kRecordPartSize >= kMaxRecordParts) return std::nullopt;
+    if (!size || *size <= kRecordHeaderSize || *size / kProfileChunkSize >= kMaxPrinterDataChunks) return std::nullopt;
 
     Bytes record(*size);
-    for (size_t start = 0; start < record.size(); start += kRecordPartSize) {
-        const std::wstring partName = FormatText(L"DATA-%s%02u", name.c_str(), unsigned(start / kRecordPartSize + 1));
+    for (size_t start = 0; start < record.size(); start += kProfileChunkSize) {
+        const std::wstring partName = FormatText(L"DATA-%s%02u", name.c_str(), unsigned(start / kProfileChunkSize + 1));
         const auto part = SpoolGetPrinterDataBinary(printer, partName.c_str());
-        if (!part || part->size() != std::min(kRecordPartSize, record.size() - start)) return std::nullopt;
+        if (!part || part->size() != std::min(kProfileChunkSize, record.size() - start)) return std::nullopt;
         std::ranges::copy(*part, record.data() + start);
     }
     return Favourite{name, Bytes(record.begin() + kRecordHeaderSize, record.end())};
@@ -60,7 +59,7 @@ std::optional<Favourite> ReadConfiguredFavourite(CoreInstance& core) {
 }
 
 std::optional<Favourite> FindFavourite(CoreInstance& core) {
-    const auto name = SpoolGetPrinterDataString(core.GetPrinterHandle(), L"PPCurPName", kMaxNameLength,
+    const auto name = SpoolGetPrinterDataString(core.GetPrinterHandle(), kCurrentProfileName, kMaxNameLength,
                                                 PseudoSlot::CurrentProfileName);
     if (name) return ReadStoredFavourite(core, *name);
     auto configured = ReadConfiguredFavourite(core);

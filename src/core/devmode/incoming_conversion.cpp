@@ -4,6 +4,7 @@
 
 #include "base/byte_reader.h"
 #include "core/description/device_description.h"
+#include "core/devmode/collation.h"
 #include "core/devmode/devmode_checks.h"
 #include "core/devmode/older/ansi_form.h"
 #include "core/devmode/older/older_versions.h"
@@ -53,7 +54,9 @@ bool ConvertIncomingDevmode(CoreInstance& core, ByteView source, FullDevmode& de
 bool MergePublicPartOnly(CoreInstance& core, const DEVMODEW& source, FullDevmode& destination) {
     const auto publicOnly = std::make_unique<FullDevmode>();
     publicOnly->pub = source;
-    return core.GetHooks().MergePublicPart(core, *publicOnly, destination);
+    if (!core.GetHooks().MergePublicPart(core, *publicOnly, destination)) return false;
+    FollowPublicCollate(source, destination);
+    return true;
 }
 
 }  // namespace vms

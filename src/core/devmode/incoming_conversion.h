@@ -15,7 +15,7 @@ DevmodeClass ClassifyDevmode(CoreInstance& core, ByteView devmode, Widening wide
 bool ConvertIncomingDevmode(CoreInstance& core, ByteView source, FullDevmode& destination,
                             Widening widening = Widening::IfMarked);
 
-/// Merges the public fields and nothing else.
+/// Merges the public fields and, of the private settings, only the output method that dmCollate stands for.
 bool MergePublicPartOnly(CoreInstance& core, const DEVMODEW& source, FullDevmode& destination);
 
 }  // namespace vms

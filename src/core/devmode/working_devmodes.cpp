@@ -2,6 +2,7 @@
 
 #include "base/byte_reader.h"
 #include "base/text.h"
+#include "core/devmode/collation.h"
 #include "core/devmode/fixed_favourite.h"
 #include "core/devmode/incoming_conversion.h"
 #include "core/devmode/paper_records.h"
@@ -22,7 +23,10 @@ std::unique_ptr<FullDevmode> ReadPrinterDevmode(CoreInstance& core, const FullDe
     if (found.IsForOtherDevice()) return nullptr;
 
     auto devmode = std::make_unique<FullDevmode>();
-    if (ConvertIncomingDevmode(core, stored, *devmode, Widening::Always)) return devmode;
+    if (ConvertIncomingDevmode(core, stored, *devmode, Widening::Always)) {
+        FollowPublicCollate(devmode->pub, *devmode);
+        return devmode;
+    }
     if (found.kind != IncomingKind::PublicOnly || !found.IsWide()) return nullptr;
     *devmode = defaults;
     return MergePublicPartOnly(core, PublicFieldsOf(stored), *devmode) ? std::move(devmode) : nullptr;
@@ -54,6 +58,7 @@ std::unique_ptr<FullDevmode> ReadCallersDevmode(CoreInstance& core, const FullDe
     OfferCustomSize(core, pub);
     if (converted && FieldText(devmode->header.modelName) == FieldText(defaults.header.modelName)) {
         devmode->pub = pub;
+        FollowPublicCollate(pub, *devmode);
         return devmode;
     }
     *devmode = defaults;

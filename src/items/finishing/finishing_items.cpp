@@ -1,6 +1,7 @@
 #include "items/finishing/finishing_items.h"
 
 #include "context/orientation.h"
+#include "core/devmode/collation.h"
 #include "resources/common/ids.h"
 #include "resources/finishing/ids.h"
 
@@ -76,6 +77,7 @@ constexpr CheckItem CmSvCK_JobSpooling{
     .id = ItemId::JobSpooling,
     .control = IDC_JOB_SPOOLING,
     .storage = IN_DEVMODE(finisher.flags).Bits(FinisherFlag::Sort),
+    .afterStore = [](auto&, FullDevmode& devmode) { PublishCollate(devmode.finisher.flags, devmode.pub); },
     .sdk = {.ids = {SdkIdOf(ItemId::JobSpooling)}, .mask = FinisherFlag::Sort},
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "context/user_data/member_services.h"
+#include "core/devmode/fixed_favourite.h"
 #include "presets/preset.h"
 #include "presets/profiles/profile_images.h"
 #include "presets/profiles/profile_record.h"
@@ -18,8 +19,7 @@ namespace vms {
 struct FullDevmode;
 class WorkingProfiles;
 
-/// The printer data that name the profile which the administrator made current, and its ProfileKind.
-inline constexpr wchar_t kCurrentProfileName[] = L"PPCurPName";
+/// The printer data that hold the ProfileKind of the profile named by kCurrentProfileName.
 inline constexpr wchar_t kCurrentProfileKind[] = L"PPCurPFlg";
 
 /// The profiles that one caller sees. The document sheet and other programs see the user's own and the shared ones, in

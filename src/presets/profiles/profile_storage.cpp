@@ -5,13 +5,13 @@
 
 #include "base/printer_data.h"
 #include "base/text.h"
+#include "core/devmode/fixed_favourite.h"
 #include "core/spooler/pseudo_printer.h"
 #include "presets/preset.h"
 
 namespace vms {
 namespace {
 
-constexpr size_t kChunkSize = 768;
 constexpr wchar_t kUserSize[] = L"SIZE";
 constexpr wchar_t kUserData[] = L"DATA";
 
@@ -43,7 +43,7 @@ public:
     }
 
     bool Write(ByteView data) const {
-        if (!reachable_ || (!perUser_ && data.size() / kChunkSize >= kMaxPrinterDataChunks)) return false;
+        if (!reachable_ || (!perUser_ && data.size() / kProfileChunkSize >= kMaxPrinterDataChunks)) return false;
         const bool existed = Exists();
         const auto before = existed ? Read() : std::nullopt;
         if (Overwrite(data)) return true;
@@ -77,12 +77,12 @@ private:
         DWORD statedSize = 0;
         if (!GetPrinterDataBinary(store_.Printer(), sizeName_, WritableBytesOf(statedSize))) return std::nullopt;
         Bytes data;
-        std::array<std::uint8_t, kChunkSize> chunk;
+        std::array<std::uint8_t, kProfileChunkSize> chunk;
         for (size_t index = 0; index < kMaxPrinterDataChunks; ++index) {
             DWORD size = 0;
             if (!GetPrinterDataBinary(store_.Printer(), NameOfChunk(index), chunk, &size)) break;
             data.insert(data.end(), chunk.begin(), chunk.begin() + size);
-            if (size < kChunkSize) return data;
+            if (size < kProfileChunkSize) return data;
         }
         return data.size() == statedSize ? std::optional(std::move(data)) : std::nullopt;
     }
@@ -93,9 +93,9 @@ private:
             return RegWriteJoinedKey(Key(), kUserData, REG_BINARY, data) &&
                    RegWriteJoinedKey(Key(), kUserSize, REG_DWORD, BytesOf(size));
         }
-        for (size_t start = 0; start <= data.size(); start += kChunkSize) {
-            const ByteView chunk = data.subspan(start, std::min(kChunkSize, data.size() - start));
-            if (!SetPrinterDataBinary(store_.Printer(), NameOfChunk(start / kChunkSize), chunk)) return false;
+        for (size_t start = 0; start <= data.size(); start += kProfileChunkSize) {
+            const ByteView chunk = data.subspan(start, std::min(kProfileChunkSize, data.size() - start));
+            if (!SetPrinterDataBinary(store_.Printer(), NameOfChunk(start / kProfileChunkSize), chunk)) return false;
         }
         return SetPrinterDataDword(store_.Printer(), sizeName_, size);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/devmode/collation.h"
 #include "psmodel/devmode/model_defaults.h"
 #include "psmodel/options/punch_rules.h"
 #include "psmodel/validation/output_context.h"
@@ -260,11 +261,8 @@ void DropWhatWentWithTheBooklet(OutputContext& c) {
     if (c.bookletDropped && selection == PaperSelection::AddCover) selection = PaperSelection::AllPages;
 }
 
-void PublishCollate(OutputContext& c) {
-    DEVMODEW& pub = c.v.pub;
-    pub.dmFields = c.HasOutputMethod() ? pub.dmFields | DM_COLLATE : pub.dmFields & ~DM_COLLATE;
-    const bool collates = c.finisher.Has(Sort) || (c.Staples() && !c.finisher.Has(Group));
-    pub.dmCollate = collates ? DMCOLLATE_TRUE : DMCOLLATE_FALSE;
+void TellApplicationsOfCollation(OutputContext& c) {
+    PublishCollate(c.finisher, c.v.pub);
 }
 
 // Offsetting.
@@ -372,7 +370,7 @@ constexpr Rule<OutputContext> kRules[] = {
     KeepAnOutputMethod,
     RotatedSetsNeedHardDisk,
     DropWhatWentWithTheBooklet,
-    PublishCollate,
+    TellApplicationsOfCollation,
     OffsetUnlessTurnedOff,
     LimitMixedPaper,
     FitApplicationBooklet,

@@ -1,4 +1,5 @@
 #include "finishing_bench.h"
+#include "items/finishing/finishing_items.h"
 #include "pcitems/finishing/binding_edge_item.h"
 #include "pcitems/finishing/booklet_option_items.h"
 #include "pcitems/finishing/finish_method_item.h"
@@ -45,6 +46,14 @@ TEST_F(Finishing, MethodKeepsThePublicCollationInStep) {
     EXPECT_EQ(bench.Set(SdkId::StapleGroup, 0), Done);
     EXPECT_EQ(CurrentKeyword(method), "OFF");
     EXPECT_FALSE(settings.pub.dmFields & DM_COLLATE);
+}
+
+TEST(JobSpooling, KeepsThePublicCollationInStep) {
+    ItemBench bench{{.sample = SamplePrinter::Production}};
+    bench.Add(CmSvCK_JobSpooling);
+    ASSERT_EQ(bench.Settings().pub.dmCollate, DMCOLLATE_TRUE);
+    EXPECT_EQ(bench.Set(SdkIdOf(ItemId::JobSpooling), 0), Done);
+    EXPECT_EQ(bench.Settings().pub.dmCollate, DMCOLLATE_FALSE);
 }
 
 TEST_F(Finishing, MethodRequestCarriesItsCompanions) {

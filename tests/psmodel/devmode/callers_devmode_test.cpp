@@ -87,6 +87,51 @@ TEST(CallersDevmode, KeepsItsSettingsThroughPackingAndANewInstance) {
     }
 }
 
+TEST(CallersDevmode, DecidesCollationUnlessTheJobNeedsWholeSets) {
+    using enum FinisherFlag;
+    const struct {
+        Flags<FinisherFlag> method;
+        PageLayout layout;
+        DWORD fields;
+        short collate;
+        Flags<FinisherFlag> expected;
+    } cases[] = {
+        {Sort, PageLayout::Normal, DM_COLLATE, DMCOLLATE_FALSE, Group},
+        {Sort, PageLayout::Normal, 0, DMCOLLATE_FALSE, Sort},
+        {Group, PageLayout::Normal, DM_COLLATE, DMCOLLATE_TRUE, Sort},
+        {{Staple, Group}, PageLayout::Normal, DM_COLLATE, DMCOLLATE_TRUE, Staple},
+        {Staple, PageLayout::Normal, DM_COLLATE, DMCOLLATE_FALSE, Staple},
+        {Sort, PageLayout::Booklet, DM_COLLATE, DMCOLLATE_FALSE, Sort},
+    };
+    const TestPrinter printer(SamplePrinter::Production);
+    const auto core = OpenPsCore(printer);
+    for (const auto& row : cases) {
+        FullDevmode devmode = Current(*core);
+        devmode.finisher.flags = row.method;
+        devmode.job.pageLayout = row.layout;
+        devmode.pub.dmFields = (devmode.pub.dmFields & ~DM_COLLATE) | row.fields;
+        devmode.pub.dmCollate = row.collate;
+        const FullDevmode current = Current(*OpenPsCore(printer, core->PackDevmode(devmode).data()));
+        EXPECT_EQ(current.finisher.flags & kOutputMethodFlags, row.expected) << &row - cases;
+        EXPECT_EQ(current.pub.dmCollate, row.expected != Group) << &row - cases;
+    }
+}
+
+TEST(CallersDevmode, DecidesCollationWithoutAPrivatePartAndAsThePrintersDefault) {
+    TestPrinter printer(SamplePrinter::Production);
+    const auto core = OpenPsCore(printer);
+    FullDevmode devmode = Current(*core);
+    ASSERT_EQ(devmode.pub.dmCollate, DMCOLLATE_TRUE);
+    devmode.pub.dmCollate = DMCOLLATE_FALSE;
+
+    DEVMODEW bare = devmode.pub;
+    bare.dmDriverExtra = 0;
+    EXPECT_EQ(Current(*OpenPsCore(printer, &bare)).pub.dmCollate, DMCOLLATE_FALSE);
+
+    printer.StoreDevmode(*reinterpret_cast<const DEVMODEW*>(core->PackDevmode(devmode).data()));
+    EXPECT_EQ(Current(*OpenPsCore(printer)).pub.dmCollate, DMCOLLATE_FALSE);
+}
+
 TEST(CallersDevmode, WithAnImpossibleModelValueGivesOnlyItsPublicPart) {
     const TestPrinter printer;
     const auto core = OpenPsCore(printer);
