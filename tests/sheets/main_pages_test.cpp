@@ -5,6 +5,7 @@
 #include "pcitems/finishing/finish_method_item.h"
 #include "pcitems/finishing/print_side_item.h"
 #include "presets/profiles/profile.h"
+#include "resources/color/ids.h"
 #include "resources/common/ids.h"
 #include "resources/device/ids.h"
 #include "resources/finishing/ids.h"
@@ -201,6 +202,22 @@ TEST_F(Band, TheConfigurationGreysOrRemovesSingleEntries) {
         EXPECT_THAT(sheet.Control(IDC_PRINTING).Entries(), AllOf(SizeIs(Gt(1)), Each(Not(HasSubstr(L"Booklet")))));
         bench.Choose(sheet, IDC_FINISH_METHOD, ToRaw(FinishMethod::Staple));
         EXPECT_NE(bench.Settings().finisher.flags & kOutputMethodFlags, FinisherFlag::Staple);
+    });
+}
+
+TEST_F(Band, FiltersAlsoGreyAndRemoveColorModes) {
+    const FilterCode greyed[] = {FilterCode::MonoChoice, {}};
+    const FilterCode removed[] = {FilterCode::AutoColorChoice, {}};
+    const TestPrinter filtered(DescriptionForModel(1017),
+                               {.configuration = ConfigImage()
+                                                     .Block(ConfigRecordId::DisabledControls, BytesOf(greyed))
+                                                     .Block(ConfigRecordId::HiddenControls, BytesOf(removed))
+                                                     .Build()});
+    PageBench bench(filtered);
+    bench.Open(DialogKind::Color, [&](const Window& sheet) {
+        EXPECT_THAT(sheet.Control(IDC_COLOR).Entries(), AllOf(SizeIs(2), Each(Not(HasSubstr(L"Auto")))));
+        bench.Choose(sheet, IDC_COLOR, ToRaw(ColourMode::Mono));
+        EXPECT_EQ(bench.Settings().job.colourMode, ColourMode::Colour);
     });
 }
 

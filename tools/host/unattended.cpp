@@ -4,6 +4,7 @@
 #include <cwctype>
 #include <filesystem>
 
+#include "resources/job_output/ids.h"
 #include "tools/desktop/drive.h"
 #include "tools/desktop/picture.h"
 #include "tools/host/console.h"
@@ -60,6 +61,11 @@ void ShowPrompts(std::wstring_view name, const std::function<void()>& open) {
     if (!PictureFolder()) return open();
     desktop::Drive(open, [&] {
         for (int number = 1; const std::optional<Window> prompt = desktop::FindTopWindow(); ++number) {
+            if (const auto department = prompt->FindControl(IDC_PROMPT_DEPARTMENT)) {
+                // Every sample printer knows this one.
+                department->Type(L"1000");
+                prompt->Control(IDC_PROMPT_DEPARTMENT_PIN).Type(L"1234");
+            }
             Save(*prompt, name, number, prompt->Text());
             if (const Window ok = prompt->Control(IDOK); ok.IsEnabled()) ok.Click();
             if (!prompt->Exists()) continue;
