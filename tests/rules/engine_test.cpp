@@ -125,6 +125,22 @@ TEST(Tracing, DumpsTheProgramAndItsFunctors) {
     EXPECT_EQ(std::ranges::count(lines, "  status/2"), 0);
 }
 
+TEST(Tracing, LeavesAWithdrawnFallbackOutOfTheDump) {
+    FakeHost host(option::kTrace);
+    ASSERT_EQ(host.Load("$v(ON). $v(OFF). $w(OFF)."), 0);
+    EXPECT_EQ(LinesOf(host.trace).at(6), " 4: $w(ON) :- true.");
+}
+
+TEST(Tracing, ShowsSetsAndTheStateOfSharedConditions) {
+    FakeHost host(option::kLogicalTree);
+    ASSERT_EQ(host.Load("p :- not c(1), !, d(1), e(_X), member(_X, [a, b]). p :- not c(1), x, d(1). d(1)."), 0);
+    ZUL_set_options(*host.engine, option::kTrace);
+    host.Load("?- p.");
+    for (const char* piece : {"#(undecided){not c(1)} , !", "#(true){not c(1)} , !", "e({{a, b}})", "?- p.\t=>no.\n"}) {
+        EXPECT_NE(host.trace.find(piece), std::string::npos) << piece << " in\n" << host.trace;
+    }
+}
+
 TEST(Tracing, DumpsKindsAndAddressesOnRequestAndCutsLongPieces) {
     ExpectRewrites({{"f([1], _X, _).", "(FUNCTOR: f/3 [0] (LIST (INT: 1) . (NIL)) [1] (VAR: _X) [2] (ANONYMOUS))."},
                     {"k(a)::p(b).", "k/1((ATOM: a))::(FUNCTOR: p/1 [0] (ATOM: b))."}},

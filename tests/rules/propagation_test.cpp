@@ -244,6 +244,49 @@ TEST_F(Propagation, AnErrorLeavesNoMarksBehind) {
     EXPECT_EQ(host.Describe("C"), "ON");
 }
 
+TEST_F(Propagation, AnErrorLendsNoCauseOrReasonToALaterRun) {
+    // C is still waiting when B's rule breaks. Later it is reached by way of Tray, which names no cause.
+    Start(R"(
+        B(_) :- A(ON), sreason(3), _X = 1, _X.
+        C(_) :- A(_), Tray(_), ^A, message(1).
+        Tray(_) :- D(_).
+        ?- abolish(Tray, 1).)");
+    ASSERT_EQ(host.Change("A", "ON"), CheckResult::Error);
+
+    host.settings["A"].value = "OFF";
+    host.settings["Tray"].forced = true;
+    host.Change("D", "ON");
+    EXPECT_EQ(host.log, Strings{});
+    host.Change("B", "ON");
+    EXPECT_EQ(host.Reason("B"), std::nullopt);
+}
+
+TEST_F(Propagation, ASettingThatJumpsTheQueueTakesAlongThoseItRefersTo) {
+    // B and C are queued first; D must precede B, and so C must too.
+    Start("B(_) :- A(ON), D(_), message(2).  C(_) :- A(ON), message(3).  D(_) :- A(ON), C(_), message(4).");
+    host.Change("A", "ON");
+    EXPECT_EQ(host.log, (Strings{"message 3", "message 4", "message 2"}));
+}
+
+TEST_F(Propagation, ADecidedPropertyAnswersForTheNamedOrTheCurrentRow) {
+    host.settings["Tray"].properties = {{"AUTO.Sheets", TypedValue::Number(1)},
+                                        {"UPPER.Sheets", TypedValue::Number(2)}};
+    Start(R"(
+        A(ON) :- A(ON), Tray(UPPER)::Sheets(2).
+        B(ON) :- A(ON), Tray(_)::Sheets(1), Tray(UPPER)::Sheets(2).
+        C(ON) :- A(ON), Tray(AUTO)::Sheets(2).)");
+    host.Change("A", "ON");
+    EXPECT_EQ(host.log, Strings{"B=ON"});
+}
+
+TEST_F(Propagation, AStatusVariablesPropertyIsKeptAndWakesItsReferrersOnce) {
+    ASSERT_EQ(host.Load("$t(a)::p(7).  A(_) :- apply $t(a)::p(_N).  B(_) :- $t(a)::p(_N), message(_N)."), 0);
+    host.Change("A", "ON");
+    EXPECT_EQ(host.log, Strings{"message 7"});
+    host.Change("A", "OFF");
+    EXPECT_EQ(host.log, Strings{});
+}
+
 TEST_F(Propagation, RefusesACheckFromInsideACallback) {
     Start("B(ON) :- A(ON), message(1).");
     CheckResult nested = CheckResult::Passed;

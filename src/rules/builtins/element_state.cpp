@@ -94,7 +94,9 @@ Atom* ChoiceWithReason(const BuiltinCall& call) {
 
 Result KeepReason(const BuiltinCall& call, Atom* name, Term reason) {
     if (!name || !reason || !reason->IsValue()) return Result::Fail;
-    call.terms.ElementNamed(*name).reasonKept = true;
+    ZULFunctor& element = call.terms.ElementNamed(*name);
+    call.solver.State().Touch(element);
+    element.reasonKept = true;
     name->reason = reason;
     return Result::True;
 }

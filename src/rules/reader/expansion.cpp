@@ -39,16 +39,16 @@ Keyword WordFor(Keyword control) {
     RaiseLoadError(ErrorCode::BadOperand, {goal->functor->Name(), goal->functor->arity, position});
 }
 
-void CollectElementGoals(Term goal, std::pmr::vector<Term>& goals) {
-    if (IsElementControl(goal->keyword)) return goals.push_back(goal);
-    for (Term subgoal : Subgoals(goal)) CollectElementGoals(subgoal, goals);
-}
+/// One element-control goal of a rule, with the choices that it names in order of creation.
+struct Control {
+    bool Covers(Term element, Atom& choice) const {
+        return goal->Child(0) == element && (goal->Child(1)->kind == TermKind::Anonymous ||
+                                             std::ranges::binary_search(choices, &choice, BySerial{}));
+    }
 
-bool Controls(Term goal, Term element, Term choice) {
-    if (goal->Child(0) != element) return false;
-    if (goal->Child(1)->kind == TermKind::Anonymous) return true;
-    return Contains(goal->Child(1), [&](Term listed) { return listed == choice; });
-}
+    Term goal;
+    std::pmr::vector<Atom*> choices;
+};
 
 class Expansion {
 public:
@@ -114,13 +114,13 @@ private:
     }
 
     void ExpandElementControl(Clause& rule) {
-        std::pmr::vector<Term> goals(&scratch_);
-        CollectElementGoals(rule.body, goals);
+        controls_.clear();
+        CollectControls(rule.body);
 
         // A choice that several goals name would get the very same clause from each.
         std::pmr::set<std::pair<Term, Atom*>> made(&scratch_);
-        for (Term goal : goals) {
-            for (Atom* choice : ControlledChoices(goal)) {
+        for (const auto& [goal, choices] : controls_) {
+            for (Atom* choice : choices) {
                 if (made.emplace(goal->Child(0), choice).second) AddValueClause(rule, goal->Child(0), *choice);
             }
         }
@@ -129,25 +129,31 @@ private:
         if (rule.body->Is(Keyword::True)) rule.answers = false;
     }
 
-    std::pmr::set<Atom*, BySerial> ControlledChoices(Term goal) {
-        std::pmr::set<Atom*, BySerial> choices(&scratch_);
+    void CollectControls(Term goal) {
+        if (IsElementControl(goal->keyword)) return controls_.push_back({goal, ControlledChoices(goal)});
+        for (Term subgoal : Subgoals(goal)) CollectControls(subgoal);
+    }
+
+    std::pmr::vector<Atom*> ControlledChoices(Term goal) {
+        std::pmr::vector<Atom*> choices(&scratch_);
         if (!goal->Child(0)->IsAtom()) RaiseBadOperand(goal, 1);
         const Term operand = goal->Child(1);
         if (IsElementReason(goal->keyword)) {
             if (!operand->IsAtom()) RaiseBadOperand(goal, 2);
-            choices.insert(&NameOf(operand));
+            choices.push_back(&NameOf(operand));
         } else if (operand->kind == TermKind::Anonymous) {
-            for (Atom* choice : AllChoices(terms_.ElementNamed(NameOf(goal->Child(0))))) choices.insert(choice);
+            for (Atom* choice : AllChoices(terms_.ElementNamed(NameOf(goal->Child(0))))) choices.push_back(choice);
         } else {
             if (!operand->IsList()) RaiseBadOperand(goal, 2);
             ForEachSubterm(operand, [&](Term listed) {
                 if (listed->IsAtom()) {
-                    choices.insert(&NameOf(listed));
+                    choices.push_back(&NameOf(listed));
                 } else if (listed->kind != TermKind::Variable && listed->kind != TermKind::Nil) {
                     RaiseLoadError(ErrorCode::BadChoiceInList);
                 }
             });
         }
+        std::ranges::sort(choices, BySerial{});
         return choices;
     }
 
@@ -167,7 +173,7 @@ private:
         element.ruleTarget = true;
 
         const Term head = terms_.Compound(predicate, {&kAnonymous});
-        const Term condition = SpecializeBody(rule.body, elementName, terms_.AtomTerm(choice));
+        const Term condition = SpecializeBody(rule.body, elementName, choice);
         Term body = terms_.Compound(Keyword::And, {terms_.Compound(element, {&kAnonymous}), condition});
         body = SimplifyTruth(terms_, ReplaceEnable(terms_, head, body));
         if (body->Is(Keyword::Fail)) return;
@@ -182,10 +188,12 @@ private:
         program.EnsureDefault(element);
     }
 
-    Term SpecializeBody(Term body, Term element, Term choice) {
+    Term SpecializeBody(Term body, Term element, Atom& choice) {
+        // This walk meets the goals in the order in which they were collected.
+        auto control = controls_.begin();
         return ReplaceGoals(body, [&](Term goal) -> Term {
             if (!IsElementControl(goal->keyword)) return nullptr;
-            if (!Controls(goal, element, choice)) return terms_.Truth(true);
+            if (!(control++)->Covers(element, choice)) return terms_.Truth(true);
             if (!IsElementReason(goal->keyword)) return terms_.AtomTerm(WordFor(goal->keyword));
 
             const Term reason = goal->Child(2);
@@ -205,6 +213,7 @@ private:
     ZULContext& context_;
     TermStore& terms_;
     std::pmr::unsynchronized_pool_resource scratch_;
+    std::vector<Control> controls_;  ///< of the rule being expanded
 };
 
 }  // namespace

@@ -329,7 +329,7 @@ private:
             }
             case Code::AndGroup: return &NewTerm(terms_.Arena(), TermKind::AndGroup, ReadTerms(Take(stream_, 1)));
             case Code::MemberGroup: return &NewTerm(terms_.Arena(), TermKind::Member, ReadTerms(Take(stream_, 1)));
-            case Code::NoPropagateHead: return terms_.Compound(terms_.Functor("$$", 1), {&kAnonymous});
+            case Code::NoPropagateHead: return terms_.Compound(terms_.Functor(kNoPropagateName, 1), {&kAnonymous});
             case Code::SharedCondition: return ReadSharedCondition();
             default: break;
         }

@@ -239,7 +239,9 @@ Term FlattenConjunctions(ZULContext& context, Term body) {
 
 void TranslateLogicalTrees(ZULContext& context) {
     for (const ZULFunctor& functor : context.terms.Functors()) {
-        if (functor.inClauseIndex && !functor.Name().starts_with("$$")) ConditionSharing(context.terms).Run(functor);
+        if (functor.inClauseIndex && !functor.Name().starts_with(kNoPropagateName)) {
+            ConditionSharing(context.terms).Run(functor);
+        }
     }
     for (Clause* clause : context.program.UserClauses()) {
         if (!clause->body) continue;

@@ -8,8 +8,6 @@
 namespace vms::rules {
 namespace {
 
-constexpr std::string_view kNoPropagateName = "$$";
-
 struct StateWord {
     Keyword word;
     Keyword goal;

@@ -95,7 +95,7 @@ private:
     void PropagateFrom(ZULFunctor& element) {
         if (!CanReevaluate(element)) return;
         if (Reevaluate(element)) {
-            if (element.marks.stateChanged && element.applied) element.pushPending = true;
+            if (element.marks.stateChanged && element.applied) element.marks.pushPending = true;
             if (PropagatesAtOnce(element)) {
                 for (ZULFunctor* referrer : element.referrers) waiting_.Put(*referrer, &element);
             } else {
@@ -135,9 +135,8 @@ private:
     }
 
     void PushState(ZULFunctor& element) {
-        if (!std::exchange(element.pushPending, false) && SettledEarlierInBatch(element)) return;
         const QueryMarks& marks = element.marks;
-        if (!marks.stateChanged) return;
+        if (!marks.stateChanged || (SettledEarlierInBatch(element) && !marks.pushPending)) return;
         context_.host.Ask(element, marks.hidden ? &Host::HideControl : &Host::ShowControl);
         context_.host.Ask(element, marks.disabled ? &Host::DisableControl : &Host::EnableControl);
         context_.host.Ask(element, marks.readOnly ? &Host::SetControlReadOnly : &Host::SetControlWritable);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <vector>
 
 #include "rules/store/functor.h"
@@ -16,7 +17,13 @@ public:
 
     ~QueryState() {
         for (ZULFunctor* functor : changed_) functor->reasonKept = false;
+        const bool interrupted = std::uncaught_exceptions() > exceptionsAtStart_;
         for (ZULFunctor* functor : touched_) {
+            // An evaluation that an error cut short would otherwise lend its cause and its reason to a later one.
+            if (interrupted) {
+                functor->propagatedFrom = nullptr;
+                functor->reasonKept = false;
+            }
             functor->marks = {};
             if (functor->rows) functor->rows->bound.clear();
             std::ranges::fill(functor->bound, nullptr);
@@ -55,6 +62,7 @@ private:
     std::vector<ZULFunctor*> touched_;
     std::vector<ZULFunctor*> read_;
     std::vector<ZULFunctor*> changed_;
+    int exceptionsAtStart_ = std::uncaught_exceptions();
 };
 
 inline std::vector<ZULFunctor*> InCreationOrder(std::vector<ZULFunctor*> functors) {

@@ -59,6 +59,7 @@ struct QueryMarks {
     bool queued = false;
     bool placed = false;
     bool stateChanged = false;
+    bool pushPending = false;  ///< its state is pushed although its value was applied in this batch
     bool disabled = false;
     bool hidden = false;
     bool readOnly = false;
@@ -77,6 +78,8 @@ struct PropertyValues {
 };
 
 inline constexpr size_t kMaxArity = 31;
+/// The head of a rule that belongs to no setting, and how the names of the predicates made for such rules begin.
+inline constexpr std::string_view kNoPropagateName = "$$";
 
 /// A name with an arity: a predicate and, with one argument, an element that stands for a setting. With a `base` it is
 /// a property of that element.
@@ -128,7 +131,6 @@ struct ZULFunctor {
 
     // Kept from one query to the next.
     bool applied = false;  ///< handed to the host in this batch
-    bool pushPending = false;
     bool forcePropagate = false;
     bool initialRun = false;
     bool reasonKept = false;

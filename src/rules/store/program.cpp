@@ -116,13 +116,16 @@ void Program::RecheckStatusVariable(ZULFunctor& variable) {
 
 void Program::SetCompletion(ZULFunctor& variable, Completion completion) {
     if (std::exchange(variable.completion, completion) == completion) return;
-    if (Clause* outdated = variable.completions.First()) {
-        std::erase(completions_, outdated);
-        variable.completions.Remove(*outdated);
-    }
+    if (Clause* outdated = variable.completions.First()) variable.completions.Remove(*outdated);
     if (completion != Completion::Impossible) {
         AddCompletion(variable, terms_.OnOff(completion == Completion::AllGiveOff));
     }
+}
+
+// Outdated ones leave the list only here, because searching it for each would make loading quadratic.
+const Program::Clauses& Program::Completions() {
+    std::erase_if(completions_, [](const Clause* clause) { return !clause->answers; });
+    return completions_;
 }
 
 void Program::EnsureCatchAll(ZULFunctor& choice) {
@@ -171,7 +174,7 @@ void Program::EnsureDefault(ZULFunctor& element) {
 void Program::RenumberIfChanged() {
     if (!std::exchange(changed_, false)) return;
     uint32_t number = 0;
-    for (const Clauses* list : {&users_, &completions_, &defaults_}) {
+    for (const Clauses* list : {&UserClauses(), &Completions(), &Defaults()}) {
         for (Clause* clause : *list) clause->number = ++number;
     }
 }

@@ -26,7 +26,7 @@ public:
     explicit Program(TermStore& terms) : terms_(terms) {}
 
     const Clauses& UserClauses() const { return users_; }
-    const Clauses& Completions() const { return completions_; }
+    const Clauses& Completions();
     const Clauses& Defaults() const { return defaults_; }
 
     /// Splits a rule or a fact. A head that is neither an atom nor a compound term is a load error.

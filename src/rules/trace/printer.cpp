@@ -212,7 +212,7 @@ void DumpReferences(ZULContext& context) {
     Trace& trace = context.trace;
     trace.PrintAndFlush("<<Functor Reference Dump>>\n");
     for (const ZULFunctor* functor : FunctorsByArity(context)) {
-        if (!functor->TakesReferrers() || functor->Name().starts_with("$$")) continue;
+        if (!functor->TakesReferrers() || functor->Name().starts_with(kNoPropagateName)) continue;
         trace.Print("%s/%d : ", {functor->Name(), functor->arity});
         for (const ZULFunctor* referrer : functor->referrers)
             trace.Print(" %s/%d", {referrer->Name(), referrer->arity});
