@@ -125,6 +125,13 @@ TEST(Tracing, DumpsTheProgramAndItsFunctors) {
     EXPECT_EQ(std::ranges::count(lines, "  status/2"), 0);
 }
 
+TEST(Tracing, ListsEachReferrerOnceAndInOrderOfCreation) {
+    FakeHost host(option::kTrace | option::kDumpReferences);
+    host.AddSwitches({"A", "B", "C"});
+    ASSERT_EQ(host.Load("C(ON) :- A(ON).  B(ON) :- A(ON), A(_).  C(OFF) :- A(OFF)."), 0);
+    EXPECT_EQ(std::ranges::count(LinesOf(host.trace), "A/1 :  B/1 C/1"), 1) << host.trace;
+}
+
 TEST(Tracing, LeavesAWithdrawnFallbackOutOfTheDump) {
     FakeHost host(option::kTrace);
     ASSERT_EQ(host.Load("$v(ON). $v(OFF). $w(OFF)."), 0);

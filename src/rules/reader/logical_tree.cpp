@@ -45,6 +45,9 @@ private:
         Term cell = nullptr;
     };
 
+    /// How a condition is joined to the next one, and which that is.
+    using PairKey = std::pair<Kind, const Condition*>;
+
     struct ByStructure {
         bool operator()(Term left, Term right) const { return CompareStructure(left, right) < 0; }
     };
@@ -85,7 +88,14 @@ private:
                 Enter(group, *node->parent);
             }
         }
-        for (Node* node : condition.nodes) GroupPairsLike(*node);
+
+        std::map<PairKey, std::vector<Node*>> alike;
+        for (Node* node : condition.nodes) {
+            if (const std::optional<PairKey> key = PairKeyOf(*node)) alike[*key].push_back(node);
+        }
+        for (Node* node : condition.nodes) {
+            if (const std::optional<PairKey> key = PairKeyOf(*node)) GroupPairsLike(*node, alike[*key]);
+        }
     }
 
     /// The condition that comes right after this one in its chain, when the two are free to be paired.
@@ -98,16 +108,18 @@ private:
         return next->record && !next->done ? next : nullptr;
     }
 
-    void GroupPairsLike(Node& first) {
+    static std::optional<PairKey> PairKeyOf(const Node& node) {
+        const Node* next = Following(node);
+        return next ? std::optional(PairKey{node.parent->kind, next->record}) : std::nullopt;
+    }
+
+    /// Each regrouping can use up a candidate or the condition after it, so they are tested again.
+    void GroupPairsLike(Node& first, const std::vector<Node*>& candidates) {
         const Node* second = Following(first);
-        if (!second) return;
-        const auto pairsAlike = [&, kind = first.parent->kind](const Node& other) {
-            const Node* next = Following(other);
-            return next && next->record == second->record && other.parent->kind == kind;
-        };
+        const auto pairsAlike = [key = PairKeyOf(first)](const Node& other) { return PairKeyOf(other) == key; };
 
         Condition* group = nullptr;
-        for (Node* other : first.record->nodes) {
+        for (Node* other : candidates) {
             if (other == &first || other == second || Following(*other) == &first || !pairsAlike(*other)) continue;
             if (!group) {
                 group = &NewGroup();

@@ -1,5 +1,7 @@
 #include "rules/solver/query.h"
 
+#include <iterator>
+
 #include "rules/solver/element_values.h"
 #include "rules/solver/solver.h"
 #include "rules/solver/waiting_list.h"
@@ -73,7 +75,7 @@ private:
         std::vector<ZULFunctor*> candidates;
         for (ZULFunctor* source : sources) {
             for (const bool atOnce : {true, false}) {
-                for (ZULFunctor* referrer : source->referrers) {
+                for (ZULFunctor* referrer : source->Referrers()) {
                     if (PropagatesAtOnce(*referrer) != atOnce) continue;
                     referrer->propagatedFrom = source;
                     candidates.push_back(referrer);
@@ -97,9 +99,9 @@ private:
         if (Reevaluate(element)) {
             if (element.marks.stateChanged && element.applied) element.marks.pushPending = true;
             if (PropagatesAtOnce(element)) {
-                for (ZULFunctor* referrer : element.referrers) waiting_.Put(*referrer, &element);
+                for (ZULFunctor* referrer : element.Referrers()) waiting_.Put(*referrer, &element);
             } else {
-                deferred_.insert(deferred_.end(), element.referrers.begin(), element.referrers.end());
+                std::ranges::copy(element.Referrers(), std::back_inserter(deferred_));
             }
         }
         MarkDecided(element);

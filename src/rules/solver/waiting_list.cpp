@@ -26,7 +26,7 @@ void WaitingList::Put(ZULFunctor& element, ZULFunctor* source) {
     // The marks spare the common case a search of the list.
     auto firstReferrer = waiting_.end();
     if (!element.noPropagate &&
-        std::ranges::any_of(element.referrers, [](const ZULFunctor* referrer) { return referrer->marks.queued; })) {
+        std::ranges::any_of(element.Referrers(), [](const ZULFunctor* referrer) { return referrer->marks.queued; })) {
         firstReferrer = std::ranges::find_if(waiting_, [&](ZULFunctor* other) { return element.HasReferrer(*other); });
     }
     const auto position = waiting_.insert(firstReferrer, &element);
@@ -59,7 +59,7 @@ ZULFunctor& WaitingList::FetchCandidate() {
             const bool heldBack = pass == Pass::Strict && element.marks.heldBackInFetch == fetches_;
             if (!heldBack && !MustWait(element, pass)) return take(candidate);
             if (pass != Pass::Strict) continue;
-            for (ZULFunctor* referrer : element.referrers) state_.Touch(*referrer).heldBackInFetch = fetches_;
+            for (ZULFunctor* referrer : element.Referrers()) state_.Touch(*referrer).heldBackInFetch = fetches_;
         }
     }
 

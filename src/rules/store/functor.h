@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "rules/host.h"
@@ -84,19 +85,29 @@ inline constexpr std::string_view kNoPropagateName = "$$";
 /// A name with an arity: a predicate and, with one argument, an element that stands for a setting. With a `base` it is
 /// a property of that element.
 struct ZULFunctor {
-    explicit ZULFunctor(ZULArena& arena) : referrers(arena.Resource()) {}
+    explicit ZULFunctor(ZULArena& arena) : referrers_(arena.Resource()) {}
 
     std::string_view Name() const { return name->text; }
     bool IsCallable() const { return !clauses.Empty() || !completions.Empty() || !defaults.Empty(); }
     bool IsChoiceName() const { return Name().find('@') != std::string_view::npos; }
     bool TakesReferrers() const { return arity > 0 && !IsChoiceName(); }
-    bool HasReferrer(const ZULFunctor& other) const {
-        return std::ranges::binary_search(referrers, &other, BySerial{});
-    }
 
+    /// Whose rules mention this one, in order of creation.
+    std::span<ZULFunctor* const> Referrers() const {
+        if (!std::exchange(referrersInOrder_, true)) {
+            std::ranges::sort(referrers_, BySerial{});
+            referrers_.erase(std::unique(referrers_.begin(), referrers_.end()), referrers_.end());
+        }
+        return referrers_;
+    }
+    bool HasReferrer(const ZULFunctor& other) const {
+        return std::ranges::binary_search(Referrers(), &other, BySerial{});
+    }
     void AddReferrer(ZULFunctor& other) {
-        const auto place = std::ranges::lower_bound(referrers, &other, BySerial{});
-        if (TakesReferrers() && (place == referrers.end() || *place != &other)) referrers.insert(place, &other);
+        const ZULFunctor* last = referrers_.empty() ? nullptr : referrers_.back();
+        if (last == &other || !TakesReferrers()) return;
+        referrers_.push_back(&other);
+        if (last && last->serial > other.serial) referrersInOrder_ = false;
     }
 
     Atom* name = nullptr;
@@ -122,7 +133,6 @@ struct ZULFunctor {
     Completion completion = Completion::NoClauseYet;
     uint32_t uses = 0;  ///< mentions in stored clauses
     Term constantValue = nullptr;
-    std::pmr::vector<ZULFunctor*> referrers;  ///< whose rules mention this one, in order of creation
     std::vector<ZULFunctor*> waitsFor;
 
     // The host's answers, asked once.
@@ -143,6 +153,11 @@ struct ZULFunctor {
     std::span<Term> bound;  ///< the value that each argument last received
 
     std::unique_ptr<PropertyValues> rows;  ///< exactly when there is a base
+
+private:
+    // Sorted when first read, because inserting each in its place would make loading quadratic.
+    mutable std::pmr::vector<ZULFunctor*> referrers_;
+    mutable bool referrersInOrder_ = true;
 };
 
 /// The name of an atom or a compound term.

@@ -214,7 +214,7 @@ void DumpReferences(ZULContext& context) {
     for (const ZULFunctor* functor : FunctorsByArity(context)) {
         if (!functor->TakesReferrers() || functor->Name().starts_with(kNoPropagateName)) continue;
         trace.Print("%s/%d : ", {functor->Name(), functor->arity});
-        for (const ZULFunctor* referrer : functor->referrers)
+        for (const ZULFunctor* referrer : functor->Referrers())
             trace.Print(" %s/%d", {referrer->Name(), referrer->arity});
         trace.PrintAndFlush("\n");
     }
