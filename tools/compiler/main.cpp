@@ -9,6 +9,7 @@
 #include "tools/compiler/configuration_source.h"
 #include "tools/compiler/description_source.h"
 #include "tools/compiler/description_writer.h"
+#include "tools/compiler/rule_order.h"
 
 namespace vms {
 namespace {
@@ -49,7 +50,7 @@ std::string JoinRules(const fs::path& printerFile) {
         rules += "# " + path.lexically_relative(shared).string() + '\n' + text;
         if (!rules.ends_with('\n')) rules += '\n';
     }
-    return rules;
+    return rules + OrderingClauses(rules);
 }
 
 /// Writes a printer's files and answers its line of the printer list.

@@ -103,6 +103,8 @@ constexpr ComboItem CmSvCB_OutPutSize{
     .related = {IDC_OUTPUT_SIZE_LABEL},
     .load = LoadOutputSize,
     .store = StoreOutputSize,
+    // The ratio at which the page fits is worked out from the stored size.
+    .reloads = {ItemId::ScalingRatio},
     .sdk = {.ids = {SdkId::OutputSize}, .reset = ResetTo(PaperId::None)},
 };
 

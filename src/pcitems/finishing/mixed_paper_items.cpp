@@ -231,6 +231,7 @@ constexpr CheckItem PCSvCK_MixedPaperPrint{
     .control = IDC_MIXED_PAPER_PRINT,
     .storage = IN_DEVMODE(model.output.mixedPaper).Bits(MixedPaperFlag::On),
     .afterStore = AfterStoringSwitch,
+    .reloads = {ItemId::BindingLocation},
     .sdk = {.ids = {SdkId::MixedPaperPrint}, .reset = ResetTo(false)},
 };
 

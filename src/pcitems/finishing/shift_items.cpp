@@ -23,6 +23,17 @@ class ShiftItem : public CmSvCheckBox {
 public:
     using CmSvCheckBox::CmSvCheckBox;
 
+    /// While the box is disabled, its value is the rules' and not the user's.
+    bool StoreValue(FullDevmode& devmode) override {
+        if (requested_ != IsOn()) requested_.reset();
+        Flags<OutputFlag>& flags = devmode.model.output.flags;
+        if (enabled && !requested_ && flags.Has(OutputFlag::ResetShift) == IsOn()) {
+            flags.Set(OutputFlag::ResetShift, !IsOn());
+            Manager().ReloadItems(devmode, {ItemId::ResetShift});
+        }
+        return CmSvCheckBox::StoreValue(devmode);
+    }
+
     SdkResult SetValue(SdkId id, SdkBuffer buffer) override {
         if (Settings().layout.bookletFlags.Has(BookletFlag::CentreFoldStaple)) return SdkResult::Refused;
         if (const auto refusal = RefuseSet(buffer)) return *refusal;
@@ -37,6 +48,7 @@ public:
         }
         resetShift->SetOn(HasStacker() ? IsOn() : !IsOn());
         resetShift->StoreValue(Settings());
+        requested_ = IsOn();
         StoreValue(Settings());
         return SdkResult::Done;
     }
@@ -45,6 +57,7 @@ public:
     SdkResult ResetValue(SdkId, SdkBuffer) override {
         if (const auto refusal = RefuseReset()) return *refusal;
         SetOn(true);
+        requested_ = true;
         Flags<OutputFlag>& flags = Settings().model.output.flags;
         if (HasStacker()) {
             flags.Set(OutputFlag::StackerShift);
@@ -57,6 +70,8 @@ public:
 
 private:
     bool HasStacker() const { return Options() && Options()->finishers.Has(Finisher::Stacker); }
+
+    std::optional<bool> requested_;  ///< the value for which a request has set the markers
 };
 
 }  // namespace

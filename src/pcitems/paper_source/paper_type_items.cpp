@@ -62,6 +62,11 @@ public:
         if (!this->Current()) return false;
         if (std::exchange(Selection(devmode).media, Medium()) == Medium()) return true;
         AfterChange(devmode);
+        if (&field_ == &kMainType && !this->Has(Feature::SelectByPaperType)) {
+            // Validation copies the job's one paper type over that of the other pages.
+            devmode.paperSource.mediaType = Medium();
+            this->Manager().ReloadItems(devmode, {ItemId::PaperType});
+        }
         ShowInViews(*this, field_, Medium());
         return true;
     }

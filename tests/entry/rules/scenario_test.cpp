@@ -1,0 +1,136 @@
+// What a user sees the sample printers' rules do.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "entry/rules/rule_sheet.h"
+
+namespace vms::test {
+namespace {
+
+using enum SamplePrinter;
+
+/// Steps with `;` between them. "Key=VALUE" chooses; "Key VALUE greyed" and "Key@CHOICE free" say what must be seen.
+struct Scenario {
+    const char* name;
+    SamplePrinter printer;
+    const char* steps;
+};
+
+constexpr Scenario kScenarios[] = {
+    {"BookletAgainstLayout", Colour,
+     "Layout$Scaling=ON; Layout$Printing=BOOKLET; Layout$Scaling OFF greyed; Fini$Margin OFF greyed;"
+     "Fini$BookletOptions OFF; Booklet$SheetPerSets 15 greyed; Booklet$PrintingMethod=DEVIDEINTOSETS;"
+     "Booklet$SheetPerSets 15; Layout$PageLayout=NUP_2PAGES; Layout$Printing TWOSIDED; Layout$Printing@BOOKLET greyed;"
+     "Fini$BookletOptions OFF hidden; Layout$PageLayout=NUP_1PAGES; Layout$Printing@BOOKLET free; Layout$Scaling OFF"},
+    {"BookletAgainstFinishing", Production,
+     "Finishing$Method=STAPLE; Adva$PunchCB=ON; Layout$MarginSet=10; Layout$Printing=BOOKLET; Finishing$Method SORT "
+     "hidden;"
+     "Adva$PunchCB NONE hidden; Layout$MarginSet 0 greyed; Finishing$TrimmerSelect MANUAL greyed; Adva$CenterFold=TRM;"
+     "Finishing$TrimmerSize=50; Finishing$TrimmerSizeTopBtm=60; Finishing$TrimmerSelect=FOREONLY;"
+     "Finishing$TrimmerSizeTopBtm 60 greyed; Layout$PageSize=EXECUTIVE; Adva$CenterFold OFF greyed"},
+    {"PerfectBinding", Production,
+     "Layout$Printing=BINDING; Fini$FinishingBinding OFF; Finishing$BindFrontCover NONE greyed;"
+     "Finishing$BindingPrint=COVERPAGE; Finishing$BindFrontCover=FRONT; Adva$SelectFini=TRM; Adva$BindTrimmerSize=100;"
+     "Adva$SelectPaper=TYPE; Adva$SelectTypePB OFF; Device$BinderQ7=OFF; Layout$Printing TWOSIDED;"
+     "Layout$Printing@BINDING greyed"},
+    {"PosterIsOneSided", Colour,
+     "Stamp$Stamp=ON; Layout$PageLayout=POSTER_2X2; Layout$Printing ONESIDED; Layout$Printing@TWOSIDED greyed;"
+     "Stamp$Stamp OFF greyed; Layout$PageLayout=NUP_1PAGES; Layout$Printing=TWOSIDED"},
+    {"StapleAgainstShiftAndTray", Colour,
+     "Fini$StaplePosition OFF greyed; Finishing$Method=STAPLE; Fini$StaplePosition OFF; Finishing$Shift OFF greyed;"
+     "Finishing$Method=SORT; Finishing$Shift ON; Finishing$Shift=OFF; Finishing$Method=STAPLE; Finishing$Method=SORT;"
+     "Finishing$Shift OFF; Finishing$Method=STAPLE; Finishing$PaperOutput=PAPEROUTPUT_TRAY_C_RIGHT;"
+     "Finishing$Method SORT; Finishing$Method@STAPLE greyed"},
+    {"TurningThePage", Colour,
+     "Layout$PageLayout=NUP_2PAGES; Layout$PageOrder DIRECTION_LR; Devmode$Orientation=LANDSCAPE;"
+     "Layout$PageOrder DIRECTION_UD; Layout$PageLayout=NUP_4PAGES; Layout$PageOrder DIRECTION_LUR;"
+     "Finishing$Method=STAPLE; Finishing$Position@TOP_W free; Finishing$Position@LEFT_W greyed;"
+     "Devmode$Orientation=PORTRAIT; Finishing$Position@TOP_W greyed; Finishing$Position@LEFT_W free;"
+     "Layout$BindingLocation=LONGRB; Finishing$Position UPPER_RIGHT_S"},
+    {"ScalingFollowsTheSizes", Mono,
+     "Layout$ScalingRatio 100 greyed; Layout$PageSize=A3; Layout$OutPutSize A4; Layout$OutPutSize@DRAFT greyed;"
+     "Layout$ScalingRatio 69 greyed; Layout$Scaling=ON; Layout$ScalingRatio=50"},
+    {"HolesAndFoldsAgainstSize", Production,
+     "Adva$PunchCB=ON; Finishing$Fold@CFOLD greyed; Layout$PageSize=A3; Adva$PunchCB NONE greyed;"
+     "Layout$BindingLocation=SHORTTR; Adva$PunchCB=ON; Finishing$Fold=ZFOLD; Layout$PageSize=A5; Finishing$Fold OFF "
+     "greyed;"
+     "Layout$PageSize=A4; Finishing$Fold=CFOLD; Misc$FoldDetails OFF; Detl$RotatePrint180CB OFF greyed"},
+    {"MixedSizes", Production,
+     "Layout$PageSize=B4; Finishing$MixedPaperPrint=ON; Finishing$MixedPaperSize MIXEDPAPER_B4B5; Fini$Margin OFF "
+     "hidden;"
+     "Layout$PageSize=A5; Finishing$MixedPaperPrint OFF greyed; Fini$Margin OFF"},
+    {"Envelopes", Mono,
+     "Layout$PageSize=ENV_DL; PaperSource$PaperType ENVELOPE greyed; Devmode$PaperSelection MANUAL;"
+     "Layout$Printing ONESIDED; Layout$PageSize=A4; PaperSource$PaperType PLANE; Devmode$PaperSelection@AUTO free"},
+    {"TransparenciesAgainstCovers", Colour,
+     "PaperSource$FrontSource CASSETTE1 greyed; PaperSource$CoverSettings=FRONT; PaperSource$FrontPrintSide=FRONT;"
+     "Layout$PageSize=SRA3; PaperSource$FrontSource MANUAL; PaperSource$Selection@TRANSPARENCY greyed; "
+     "Layout$PageSize=A4;"
+     "PaperSource$Selection=TRANSPARENCY; PaperSource$CoverSettings NONE greyed; Layout$Printing ONESIDED"},
+    {"TabSheets", Production,
+     "PaperSource$Selection=INSERTSHEET; Chapter$TabPaperDetails OFF greyed; Chapter$InsertSheet=INDEXPAPER;"
+     "Chapter$TabPaperDetails OFF; Index$TabInsertShift=SHIFT_OFF; Index$TabInsertPaper=LETTER; Layout$PageSize=A3;"
+     "Chapter$InsertSheet INSERTIONPAPER"},
+    {"Banner", Colour, "Detl$Banner=AUTO; Detl$BannerSelectBy=PAPER_TYPE; Detl$BannerSelectPaper AUTO greyed"},
+    {"Colour", Colour,
+     "Quality$VeluTone=ON; ColorVelutone$Setting OFF; Quality$Color=MONO; Quality$VeluTone OFF greyed;"
+     "ColorVelutone$Setting OFF greyed; Quality$Resolution=SUPERFINE; Layout$PageSize=A0; Quality$Resolution FINE"},
+    {"ExceptionPages", ColourProduction,
+     "Exception$SharpnessSlider 0 greyed; Exception$Sharpness=ON; Exception$SharpnessSlider=2;"
+     "Exception$PaperSource SAMEJOB greyed; Exception$SelectBy=PAPERSELECTION; Exception$PaperSource=CASSETTE1"},
+    {"Equipment", Colour,
+     "Finishing$Punch OFF hidden; Finishing$Rotate OFF greyed; Bs$JobOperation=STORE; Finishing$Method=STAPLE;"
+     "Device$FinisherName=NONE; Finishing$Method SORT; Finishing$Rotate=ON; Device$OptionTray OFF greyed;"
+     "Finishing$PaperOutput@PAPEROUTPUT_TRAY_B_UPPER hidden; Device$HardDisk=OFF; Bs$JobOperation PRINT;"
+     "Bs$JobOperation@SECURED greyed; Stamp$Stamp=ON; Device$SpoolSetting=DISABLE; Stamp$Stamp OFF greyed"},
+};
+
+class Rules : public testing::TestWithParam<Scenario> {};
+
+TEST_P(Rules, GreyResetAndFree) {
+    RuleSheet sheet(GetParam().printer);
+    std::istringstream steps(GetParam().steps);
+    for (std::string step; std::getline(steps >> std::ws, step, ';');) {
+        if (step.find('=') != std::string::npos) {
+            sheet.Choose(step);
+        } else {
+            const std::string name = step.substr(0, step.find(' '));
+            EXPECT_EQ(name + ' ' + sheet.StateOf(name), step);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SamplePrinters, Rules, testing::ValuesIn(kScenarios),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(RulesForPrograms, RefuseAGreyedChoiceAndLoseNothing) {
+    RuleSheet sheet(Colour);
+    sheet.Choose("Layout$PageLayout=NUP_4PAGES");
+    sheet.Choose("Finishing$Method=STAPLE");
+    const std::vector<std::string> before = sheet.Describe();
+
+    EXPECT_EQ(sheet.Manager().SetSdkNumber(SdkId::Booklet, 1), SdkResult::Refused);
+    EXPECT_EQ(sheet.Describe(), before);
+    EXPECT_EQ(sheet.StateOf("Finishing$Method"), "STAPLE");
+}
+
+TEST(StoredConflicts, OpenAsAConsistentSetThatThenStays) {
+    RuleSheet sheet(Production);
+    sheet.Choose("Finishing$Method=STAPLE");
+    sheet.Choose("Adva$PunchCB=ON");
+    sheet.Job().paperSource.selection = PaperSelection::Transparency;
+
+    sheet.Reopen();
+    EXPECT_EQ(sheet.StateOf("Layout$Printing"), "ONESIDED");
+    EXPECT_EQ(sheet.StateOf("Finishing$Method"), "SORT");
+    EXPECT_EQ(sheet.StateOf("Adva$PunchCB"), "NONE greyed");
+
+    const std::vector<std::string> first = sheet.Describe();
+    sheet.Reopen();
+    EXPECT_THAT(sheet.Describe(), testing::ContainerEq(first));
+}
+
+}  // namespace
+}  // namespace vms::test
