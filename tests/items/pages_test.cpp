@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "items/band/band_items.h"
+#include "items/finishing/finishing_items.h"
 #include "items/preview_mapping.h"
 #include "sample_items.h"
 #include "support/items/item_dialog.h"
@@ -132,6 +134,36 @@ TEST(Lists, DrawGreyWhatMayNotBeChosen) {
     EXPECT_TRUE(shows(COLOR_HIGHLIGHT) && shows(COLOR_GRAYTEXT));
     draw.itemData = 5;
     EXPECT_FALSE(bench.Manager().ForwardDrawItem(kGroup, kFrameCombo, draw));
+}
+
+/// The pixels of the picture that an item draws at the left of its control, or of its first entry.
+std::vector<COLORREF> DrawnPicture(CmSvControl& control, UINT state) {
+    constexpr int kSide = 32;
+    const WindowDc screen(nullptr);
+    const UniqueDc dc(CreateCompatibleDC(screen.Get()));
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.Get(), kSide, kSide));
+    const ScopedSelect selected(dc.Get(), bitmap.Get());
+    EXPECT_TRUE(control.DrawItem(
+        {.itemAction = ODA_DRAWENTIRE, .itemState = state, .hDC = dc.Get(), .rcItem = {0, 0, 99, 33}, .itemData = 1}));
+    std::vector<COLORREF> pixels;
+    for (int pixel = 0; pixel < kSide * kSide; ++pixel)
+        pixels.push_back(GetPixel(dc.Get(), pixel % kSide, pixel / kSide));
+    return pixels;
+}
+
+TEST(Pictures, FollowTheStateOfTheChoiceOrButton) {
+    ItemBench bench;
+    auto& binding = bench.Add(CmSvCB_BindDirect);
+    const auto normal = DrawnPicture(binding, 0);
+    binding.Choices()[0].selectable = false;
+    EXPECT_NE(DrawnPicture(binding, 0), normal);
+    binding.Choices()[0].images[1] = 0;
+    EXPECT_EQ(DrawnPicture(binding, 0), normal);
+
+    auto& button = bench.Add(CmSvPB_AddProfile2);
+    std::set<std::vector<COLORREF>> looks;
+    for (const UINT state : {0, ODS_SELECTED, ODS_FOCUS, ODS_DISABLED}) looks.insert(DrawnPicture(button, state));
+    EXPECT_EQ(looks.size(), 4u);
 }
 
 class Slider : public CmSvTrackBar {

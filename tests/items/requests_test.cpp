@@ -190,5 +190,18 @@ TEST_F(FinishingRequest, ThatFailsAtAnyStepIsTakenBackWhole) {
     }
 }
 
+TEST(Checkpoint, TakesBackAnItemThatWasOnlyReloaded) {
+    ItemBench bench({.mode = kApi});
+    auto& ratio = bench.Add(kRatio);
+    CmSvConflict::Checkpoint before(bench.Manager());
+    bench.Settings().layout.scalePercent = 50;
+    bench.Manager().ReloadItems(bench.Settings(), {ratio.Id()});
+    ASSERT_EQ(ratio.Number(), 50);
+
+    before.Restore();
+    EXPECT_EQ(bench.Settings().layout.scalePercent, 100);
+    EXPECT_EQ(ratio.Number(), 100);
+}
+
 }  // namespace
 }  // namespace vms::test

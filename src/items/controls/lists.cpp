@@ -39,6 +39,7 @@ struct EntryLayout {
 constexpr EntryLayout kLargePictureLayout{1, 41};
 constexpr EntryLayout kSmallPictureLayout{2, 24};
 constexpr int kPlainTextInset = 2;
+constexpr int kUnscaledIconWidth = 32;
 
 constexpr WPARAM kSelectionField = static_cast<WPARAM>(-1);
 
@@ -155,10 +156,11 @@ int CmSvChoiceList::DrawPicture(const DRAWITEMSTRUCT& draw, const ChoiceImages& 
     if (look.images == ListImages::Icons) {
         const size_t icon = greyed && images[1] != 0 ? 1 : 0;
         DrawIcon(draw.hDC, x, y, Context().Resources().LoadResourceIcon(images[icon]));
-    } else {
-        const size_t bitmap = greyed && images[2] != 0 ? 2 : 0;
-        DrawMaskedBitmapDefault(Context(), draw.hDC, x, y, images[bitmap], images[bitmap + 1]);
+        // Icons grow with the display's resolution, and would run into the text.
+        return MulDiv(layout.textInset, GetSystemMetrics(SM_CXICON), kUnscaledIconWidth);
     }
+    const size_t bitmap = greyed && images[2] != 0 ? 2 : 0;
+    DrawMaskedBitmapDefault(Context(), draw.hDC, x, y, images[bitmap], images[bitmap + 1]);
     return layout.textInset;
 }
 

@@ -71,6 +71,8 @@ void CmSvConflict::ReloadItems(const FullDevmode& devmode, std::span<const ItemI
     for (const ItemId id : ids) {
         CmSvItem* item = Find<CmSvItem>(id);
         if (!item) continue;
+        // Not every reloaded item is stored afterwards, but each has to be taken back.
+        for (Checkpoint* open = checkpoint_; open; open = open->outer_) open->stored_.insert(item);
         item->SetBaseline(CmSvSource::DriverDefaults);
         if (item->LoadValue(devmode) && reloadedItems_) reloadedItems_->emplace(id, item);
         if (item->IsValueChanged()) MarkForRefresh(*item);
@@ -134,9 +136,8 @@ CmSvConflict::Checkpoint::~Checkpoint() {
 void CmSvConflict::Checkpoint::Restore() {
     std::memcpy(&manager_.Settings(), settings_.get(), sizeof(FullDevmode));
     if (stored_.empty()) return;
-    const std::set<CmSvItem*> touched = std::exchange(stored_, {});
     const auto reload = [&] {
-        for (CmSvItem* item : touched) {
+        for (CmSvItem* item : std::set(stored_)) {
             item->LoadValue(manager_.Settings());
             item->SetBaseline(CmSvSource::DriverDefaults);
             MarkForRefresh(*item);
@@ -147,6 +148,7 @@ void CmSvConflict::Checkpoint::Restore() {
     // The rules have now put back the lists that they had rebuilt, and stored items on the way.
     std::memcpy(&manager_.Settings(), settings_.get(), sizeof(FullDevmode));
     reload();
+    stored_.clear();
 }
 
 }  // namespace vms
