@@ -153,7 +153,7 @@ TEST(CoreDataItems, DependOnTheForm) {
     EXPECT_EQ(GetCoreDataValue(kOldest, ExtensionSize), 0U);
     EXPECT_EQ(GetCoreDataValue(kOldest, Tag), std::nullopt);
     EXPECT_EQ(GetCoreDataValue(kOlder, OptionBlockSize), 2U);
-    EXPECT_EQ(GetCoreDataValue(kOlder, SpoolMode), std::nullopt);
+    EXPECT_EQ(GetCoreDataValue(kOlder, CoreDataMode), std::nullopt);
 
     CoreDataRecord record{.header = {.form = CoreDataForm::Current}};
     EXPECT_TRUE(SetCoreDataValue(record, Spare5, 0xFFFE));

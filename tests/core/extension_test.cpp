@@ -103,9 +103,9 @@ TEST_F(ExtensionModule, ItsServicesReachTheInstancesDevmodeAndCoreData) {
     EXPECT_EQ(block(HookDataBlock::OptionBlock, &oldest), &oldest + 1);
     EXPECT_EQ(block(HookDataBlock::OptionBlockEnd, &oldest), nullptr);
     const SpoolMode mode = SpoolMode::Disabled;
-    EXPECT_FALSE(services.setCoreDataItem(&services, &oldest, ToRaw(CoreDataItem::SpoolMode), &mode, sizeof mode));
-    EXPECT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::SpoolMode), &mode, sizeof mode));
-    EXPECT_TRUE(services.getCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::SpoolMode), &value, sizeof value));
+    EXPECT_FALSE(services.setCoreDataItem(&services, &oldest, ToRaw(CoreDataItem::CoreDataMode), &mode, sizeof mode));
+    EXPECT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::CoreDataMode), &mode, sizeof mode));
+    EXPECT_TRUE(services.getCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::CoreDataMode), &value, sizeof value));
     EXPECT_EQ(value, ToRaw(mode));
 }
 
