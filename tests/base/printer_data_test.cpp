@@ -123,6 +123,11 @@ TEST(SavedLastError, ReachesTheCallerUnlessALaterErrorIsThere) {
         SetLastError(6);
         EXPECT_EQ(GetSavedLastError(), 6u);
     }
+    SaveLastError(5);
+    EXPECT_EQ(GetLastError(), 5u);
+    ClearSavedLastError();
+    SetLastError(7);
+    EXPECT_EQ(GetSavedLastError(), 7u);
 }
 
 }  // namespace
