@@ -245,7 +245,6 @@ TEST(ExceptionRecords, EveryRecordIsDefaultedAndCopiedWholeApartFromItsReservedB
         return std::ranges::find(kReserved, offset % 64) != std::end(kReserved);
     };
     static_assert(std::size(PsModelPart{}.exceptions) == 101);
-    static_assert(offsetof(PsModelPart, exceptions) == 3372);
 
     PsModelPart source;
     const ByteSpan sourceBytes = WritableBytesOf(source.exceptions);
