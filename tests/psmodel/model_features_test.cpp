@@ -192,7 +192,7 @@ TEST(OptionDefaults, SlotCountsAndExceptionPagesByModel) {
     const auto slots = [](ModelNumber model) -> uint32_t {
         if (model == 1001) return 1024;
         if (IsModel(model, "1002, 1011-1013, 1029")) return 768;
-        if (IsModel(model, "1017-1020")) return TestModelFeature(model, Feature{0x11000010}) ? 768 : 512;
+        if (IsModel(model, "1017-1020")) return TestModelFeature(model, Feature::TwoColorPrinting) ? 768 : 512;
         if (IsModel(model, "1003-1004, 1006-1008, 1021-1026, 1030, 1048")) return 512;
         return 256;
     };
