@@ -107,8 +107,8 @@ TEST(OptionDefaults, FunctionsGrowWithTheVersion) {
     }
 }
 
-// Option flags D and the word after them for every model, as the device's documentation lists them: the flags of the
-// highest function version that the block reaches, or of the international variant.
+// The function flags and the word after them, row by row: a row gives the flags below version 512 and those from each
+// version on where they change, and those of the international variant where it differs.
 struct OptionDefaultsRow {
     ModelSet models;
     uint32_t flags;
