@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/printer_data.h"
+#include "base/text.h"
 #include "core/core_data/stored_forms.h"
 #include "core/extension/hook_services.h"
 #include "core/spooler/stored_values.h"
@@ -107,6 +108,39 @@ TEST_F(ExtensionModule, ItsServicesReachTheInstancesDevmodeAndCoreData) {
     EXPECT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::SpoolMode), &mode, sizeof mode));
     EXPECT_TRUE(services.getCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::SpoolMode), &value, sizeof value));
     EXPECT_EQ(value, ToRaw(mode));
+}
+
+TEST_F(ExtensionModule, ItsServicesTakeANumberByValueAndATextUpToItsNul) {
+    auto model = std::make_unique<TestModel>();
+    model->info.blockFlags = 0x7FF;
+    const auto core = CreateCoreInstance(printer_.CoreRecord(), std::move(model));
+    HookServices services(*core);
+    FullDevmode devmode = *core->GetDevmode(DevmodeKind::Current);
+    const auto set = [&](SettingId id, const void* data, uint16_t size) {
+        return services.setSetting(&services, &devmode.pub, ToRaw(id), data, size);
+    };
+    const auto byValue = [](uintptr_t value) { return reinterpret_cast<const void*>(value); };
+
+    ASSERT_TRUE(set(SettingId::ScalePercent, byValue(150), 0));
+    EXPECT_EQ(devmode.layout.scalePercent, 150);
+    const uint8_t layout = 3;
+    ASSERT_TRUE(set(SettingId::Edging, &layout, 0));  // a byte always comes through the pointer
+    EXPECT_EQ(ToRaw(devmode.layout.edging), 3);
+
+    const std::wstring longText(40, L'W');
+    ASSERT_TRUE(set(SettingId::WatermarkText, longText.c_str(), 0));
+    EXPECT_EQ(FieldText(devmode.watermark.text), std::wstring(31, L'W'));
+    ASSERT_TRUE(set(SettingId::WatermarkText, L"Draft", 1));
+    EXPECT_EQ(FieldText(devmode.watermark.text), L"Draft");
+    ASSERT_TRUE(set(SettingId::OverlayName, "Letterhead", 0));
+    EXPECT_EQ(FieldText(devmode.overlay.name), "Letterhead");
+    EXPECT_FALSE(set(SettingId::PageSizeArea, byValue(1), 0));
+
+    ASSERT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::Flags), byValue(0x12), 0));
+    EXPECT_EQ(core->GetCoreData()->header.flags.Raw(), 0x12U);
+    ASSERT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::SpoolMode), byValue(0x10002), 0));
+    EXPECT_EQ(core->GetCoreData()->header.spoolMode, SpoolMode::Disabled);
+    EXPECT_FALSE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::Tag), byValue(1), 0));
 }
 
 TEST_F(ExtensionModule, ItsServicesGiveEndedListsAndServeAPseudoPrinter) {
