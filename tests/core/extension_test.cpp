@@ -112,7 +112,7 @@ TEST_F(ExtensionModule, ItsServicesReachTheInstancesDevmodeAndCoreData) {
 
 TEST_F(ExtensionModule, ItsServicesTakeANumberByValueAndATextUpToItsNul) {
     auto model = std::make_unique<TestModel>();
-    model->info.blockFlags = 0x7FF;
+    model->info.blockFlags = kAllBlocks;
     const auto core = CreateCoreInstance(printer_.CoreRecord(), std::move(model));
     HookServices services(*core);
     FullDevmode devmode = *core->GetDevmode(DevmodeKind::Current);
