@@ -143,6 +143,49 @@ TEST_F(ExtensionModule, ItsServicesTakeANumberByValueAndATextUpToItsNul) {
     EXPECT_FALSE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::Tag), byValue(1), 0));
 }
 
+TEST_F(ExtensionModule, ItsServicesOfferTheCoresDefaultHooks) {
+    const auto core = Create(L"");
+    HookServices services(*core);
+
+    DWORD size = 0;
+    DWORD count = 9;
+    const BinListRow* bins = services.defaultBinList(&services, &size);
+    ASSERT_EQ(size, 100U);
+    EXPECT_EQ(bins->binId, BinId::None);
+    EXPECT_EQ(bins->name[0], L'\0');
+    uint8_t table[2] = {0xEE, 0xEE};
+    EXPECT_TRUE(services.defaultFontSubstTable(&services, table, &size, &count, FALSE));
+    EXPECT_THAT(table, testing::ElementsAre(0, 0xEE));
+    EXPECT_EQ(size, 64U);
+    EXPECT_EQ(count, 0U);
+
+    char from[] = "section";
+    char to[sizeof from] = {};
+    ModelSection source{from, sizeof from};
+    ModelSection destination{to, 0};
+    EXPECT_TRUE(services.widenModelSection(&services, &source, &destination));
+    EXPECT_STREQ(to, "section");
+    EXPECT_EQ(destination.size, static_cast<int16_t>(sizeof from));
+    for (ModelSection bad : {ModelSection{nullptr, 8}, ModelSection{from, 0}}) {
+        EXPECT_FALSE(services.widenModelSection(&services, &bad, &destination));
+    }
+    EXPECT_FALSE(services.widenModelSection(&services, &source, nullptr));
+
+    FullDevmode devmode = *core->GetDevmode(DevmodeKind::Current);
+    devmode.job.resolutionX = 1200;
+    devmode.job.bitsPerPixel = 0;
+    devmode.job.graphicsMode = GraphicsMode::Vector;
+    ASSERT_TRUE(services.repairWidenedDevmode(&services, &devmode.pub));
+    EXPECT_EQ(devmode.pub.dmPrintQuality, 1200);
+    EXPECT_EQ(devmode.job.bitsPerPixel, 1);
+    EXPECT_EQ(devmode.job.surfaceBitsPerPixel, 1);
+    devmode.job.bitsPerPixel = 8;
+    ASSERT_TRUE(services.repairWidenedDevmode(&services, &devmode.pub));
+    EXPECT_EQ(devmode.job.bitsPerPixel, 24);
+    EXPECT_EQ(devmode.job.surfaceBitsPerPixel, 24);
+    EXPECT_FALSE(services.repairWidenedDevmode(&services, nullptr));
+}
+
 TEST_F(ExtensionModule, ItsServicesGiveEndedListsAndServeAPseudoPrinter) {
     const PseudoPrinter pseudo(printer_.Handle(), PseudoPrinterMode::ServerForms);
     const auto core = CreateCoreInstance({pseudo.Handle()}, std::make_unique<TestModel>());

@@ -173,7 +173,7 @@ const BinListRow* DefaultHookBinList(Self*, DWORD* size) {
 
 BOOL DefaultHookFontSubst(Self*, void* buffer, DWORD* size, DWORD* count, BOOL) {
     constexpr size_t kEmptyTableSize = 64;
-    if (buffer) *static_cast<wchar_t*>(buffer) = L'\0';
+    if (buffer) *static_cast<uint8_t*>(buffer) = 0;
     Report(size, kEmptyTableSize);
     Report(count, 0);
     return TRUE;
