@@ -79,7 +79,7 @@ TEST_F(CoreData, IsTakenConvertedOrReplacedByWhatIsStored) {
         {"unknown form", Changed(current, 0, 768), kConverted + 7, false},
         {"another device", Changed(current, 2, 256), kDefault, false},
         {"cut short", cut, kDefault, false},
-        {"cut short, and saying so", Changed(cut, 14, 2536), kDefault, false},
+        {"cut short, and saying so", Changed(cut, 14, 2536), kConverted + 7, true},
         {"block outside", Changed(current, 12, 3000), kDefault, false},
         {"block before the start", Changed(current, 12, -4), kDefault, false},
         {"one byte", {28}, kDefault, false},
