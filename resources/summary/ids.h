@@ -162,3 +162,11 @@
 #define IDS_WINDOWS_SMALL_BUSINESS_2008 18289
 #define IDS_WINDOWS_SMALL_BUSINESS_2011 18298
 #define IDS_WINDOWS_32_BIT 30501
+
+// The summary's pages and the About dialog, whose controls are the device area's.
+#define IDC_SUMMARY_LIST 8747
+#define IDC_SUMMARY_COPY 8748
+#define IDS_ABOUT_DRIVER 16068
+#define IDS_ABOUT_PRINTER_VERSION 13962
+#define IDS_ABOUT_COPYRIGHT 13964
+#define IDS_ABOUT_NOTICE 13965
