@@ -67,8 +67,17 @@ private:
         const ViewSettings* report = User().GetViewSettings();
         const std::wstring text = report ? report->BuildReport(Settings(), ReportPartOfPage(Context(), Kind())) : L"";
         for (const ReportRow& row : SplitReportIntoRows(text)) AppendListRow(list, {row.caption, row.value});
+        WidenToCaptions(list);
         ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
         SelectListRow(list, 0);
+    }
+
+    // A long caption widens its column rather than being cut; the list scrolls sideways then.
+    static void WidenToCaptions(HWND list) {
+        ListView_SetColumnWidth(list, 0, LVSCW_AUTOSIZE);
+        if (ListView_GetColumnWidth(list, 0) < kColumnWidth) ListView_SetColumnWidth(list, 0, kColumnWidth);
+        ListView_SetColumnWidth(list, 1, LVSCW_AUTOSIZE);
+        if (ListView_GetColumnWidth(list, 1) < kColumnWidth) ListView_SetColumnWidth(list, 1, kColumnWidth);
     }
 
     // The summary changes nothing that could be cancelled.
