@@ -1,5 +1,7 @@
 #include "dialogs/summary/summary_dialogs.h"
 
+#include <algorithm>
+
 #include "context/driver_context.h"
 #include "context/ui/dialog_controls.h"
 #include "context/user_data.h"
@@ -72,12 +74,17 @@ private:
         SelectListRow(list, 0);
     }
 
-    // A long caption widens its column rather than being cut; the list scrolls sideways then.
+    // A long caption widens its column rather than being cut, and the values take the rest of the list; the list
+    // scrolls sideways only for a value that is longer still.
     static void WidenToCaptions(HWND list) {
         ListView_SetColumnWidth(list, 0, LVSCW_AUTOSIZE);
-        if (ListView_GetColumnWidth(list, 0) < kColumnWidth) ListView_SetColumnWidth(list, 0, kColumnWidth);
+        const int captions = std::max(ListView_GetColumnWidth(list, 0), kColumnWidth);
+        ListView_SetColumnWidth(list, 0, captions);
         ListView_SetColumnWidth(list, 1, LVSCW_AUTOSIZE);
-        if (ListView_GetColumnWidth(list, 1) < kColumnWidth) ListView_SetColumnWidth(list, 1, kColumnWidth);
+        RECT client{};
+        GetClientRect(list, &client);
+        const int rest = client.right - captions;
+        ListView_SetColumnWidth(list, 1, std::max({ListView_GetColumnWidth(list, 1), rest, 0}));
     }
 
     // The summary changes nothing that could be cancelled.
