@@ -1,8 +1,10 @@
 #include "context/utility/locale_text.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "context/driver_context.h"
 #include "resources/common/ids.h"
 
@@ -47,6 +49,12 @@ std::wstring CmLocaleText::LocalizeAll(std::wstring_view text) const {
     std::wstring result(text);
     std::ranges::replace(result, GetDriverSeparator(), GetSeparator());
     return result;
+}
+
+std::wstring CmLocaleText::FormatDecimal(std::wstring_view format, int number, int scale) const {
+    const auto [whole, fraction] = std::div(std::abs(number), scale);
+    const std::wstring text = FormatText(std::wstring(format).c_str(), whole, fraction);
+    return (number < 0 ? L"-" : L"") + LocalizeNumbers(text);
 }
 
 wchar_t CmLocaleText::GetDriverSeparator() const {

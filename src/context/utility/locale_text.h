@@ -27,6 +27,9 @@ public:
     std::wstring LocalizeNumbers(std::wstring_view text) const;
     /// Replaces it everywhere.
     std::wstring LocalizeAll(std::wstring_view text) const;
+    /// A signed number of 1/scale units through a format that takes its whole part and its fraction, localised.
+    /// The sign stands before the text, so that -0.5 keeps it.
+    std::wstring FormatDecimal(std::wstring_view format, int number, int scale) const;
 
 private:
     wchar_t GetDriverSeparator() const;

@@ -2,8 +2,6 @@
 
 #include <windowsx.h>
 
-#include <cstdlib>
-
 #include "base/numbers.h"
 #include "base/text.h"
 #include "resources/common/ids.h"
@@ -71,9 +69,7 @@ std::optional<int> SubDialogProc::TypedThousandths(int editId) const {
 }
 
 std::wstring SubDialogProc::FormatDecimal(UINT formatId, int number, int scale) const {
-    const auto [whole, fraction] = std::div(std::abs(number), scale);
-    const std::wstring text = FormatText(String(formatId).c_str(), whole, fraction);
-    return (number < 0 ? L"-" : L"") + User().GetUtility().localeText.LocalizeNumbers(text);
+    return User().GetUtility().localeText.FormatDecimal(String(formatId), number, scale);
 }
 
 void SubDialogProc::CloseGap(int firstId, int nextId) const {

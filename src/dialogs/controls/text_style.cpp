@@ -1,8 +1,11 @@
 #include "dialogs/controls/text_style.h"
 
+#include <array>
+
 #include "context/driver_context.h"
 #include "dialogs/watermark/list_drawing.h"
 #include "platform/handles.h"
+#include "presets/watermarks/text_colours.h"
 #include "resources/watermarks/ids.h"
 
 namespace vms {
@@ -15,14 +18,11 @@ constexpr ComboTableRow kStyles[] = {
     {StyleOf(FW_BOLD, true), IDS_FONT_STYLE_BOLD_ITALIC},
 };
 
-constexpr ComboTableRow kColours[] = {
-    {RGB(0, 0, 0), IDS_INK_BLACK},       {RGB(128, 128, 128), IDS_INK_GRAY}, {RGB(192, 192, 192), IDS_INK_SILVER},
-    {RGB(255, 255, 255), IDS_INK_WHITE}, {RGB(255, 0, 0), IDS_INK_RED},      {RGB(0, 255, 0), IDS_INK_LIME},
-    {RGB(0, 0, 255), IDS_INK_BLUE},      {RGB(0, 255, 255), IDS_INK_CYAN},   {RGB(255, 0, 255), IDS_INK_MAGENTA},
-    {RGB(255, 255, 0), IDS_INK_YELLOW},  {RGB(128, 0, 0), IDS_INK_MAROON},   {RGB(0, 128, 0), IDS_INK_GREEN},
-    {RGB(0, 0, 128), IDS_INK_NAVY},      {RGB(0, 128, 128), IDS_INK_TEAL},   {RGB(128, 0, 128), IDS_INK_PURPLE},
-    {RGB(128, 128, 0), IDS_INK_OLIVE},
-};
+constexpr auto kColours = [] {
+    std::array<ComboTableRow, std::size(kTextColours)> rows{};
+    for (size_t i = 0; i < rows.size(); ++i) rows[i] = {kTextColours[i].colour, kTextColours[i].name};
+    return rows;
+}();
 
 constexpr int kSwatchWidth = 14;
 constexpr int kSwatchInset = 2;
