@@ -138,7 +138,7 @@ TEST_F(ExtensionModule, ItsServicesTakeANumberByValueAndATextUpToItsNul) {
 
     ASSERT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::Flags), byValue(0x12), 0));
     EXPECT_EQ(core->GetCoreData()->header.flags.Raw(), 0x12U);
-    ASSERT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::SpoolMode), byValue(0x10002), 0));
+    ASSERT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::CoreDataMode), byValue(0x10002), 0));
     EXPECT_EQ(core->GetCoreData()->header.spoolMode, SpoolMode::Disabled);
     EXPECT_FALSE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::Tag), byValue(1), 0));
 }
