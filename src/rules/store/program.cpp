@@ -64,6 +64,7 @@ void Program::Add(Clause& clause, Position position) {
         users_.push_back(&clause);
         clause.Predicate().clauses.Append(clause);
     }
+    if (clause.needs.AfterReading()) unexpanded_.push_back(&clause);
     CountUses(clause.entered);
 }
 
