@@ -202,7 +202,12 @@ protected:
             FakeHost host((i % 2 ? option::kLogicalTree : 0) | (i % 5 ? option::kUnboundMode : 0) |
                           (i % 51 ? 0 : option::kTrace));
             AddSettings(host);
-            loaded += host.Load({reinterpret_cast<const char*>(mutated.data()), mutated.size()}) == 0;
+            const int code = host.Load({reinterpret_cast<const char*>(mutated.data()), mutated.size()});
+            loaded += code == 0;
+            if (code != 0) {
+                const bool known = (code >= 257 && code <= 294) || (code >= 4097 && code <= 4124);
+                ASSERT_TRUE(known && !LastError(*host.engine).text.empty()) << "mutation " << i << ": " << code;
+            }
             host.EvaluateAll();
             host.Change("A", "ON");
             host.Change("Tray", "UPPER");
