@@ -48,6 +48,7 @@ struct ZULTerm {
     TermKind kind = TermKind::Nil;
     Keyword keyword = Keyword::None;  ///< of the functor
     bool writtenInfix = false;
+    bool hasKey = false;  ///< a property's, behind its arguments
     uint8_t depth = 1;
     int32_t value = 0;  ///< an integer's value, a variable's slot
     uint16_t size = 1;
