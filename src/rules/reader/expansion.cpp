@@ -108,7 +108,7 @@ private:
             if (!name->IsAtom()) RaiseLoadError(ErrorCode::WaitNeedsList);
 
             ZULFunctor& awaited = terms_.ElementNamed(NameOf(name));
-            waiter.waitsFor.push_back(&awaited);
+            waiter.Facts().waitsFor.push_back(&awaited);
             awaited.AddReferrer(waiter);
         }
     }
@@ -158,12 +158,13 @@ private:
     }
 
     const std::vector<Atom*>& AllChoices(ZULFunctor& element) {
-        if (element.choices.empty()) {
+        std::vector<Atom*>& choices = element.Facts().choices;
+        if (choices.empty()) {
             for (const ChoiceRow& row : context_.host.Ask(element, &ZULHostCallbacks::GetChoiceTable)) {
-                element.choices.push_back(&terms_.InternName(row.keyword));
+                choices.push_back(&terms_.InternName(row.keyword));
             }
         }
-        return element.choices;
+        return choices;
     }
 
     /// Adds `Element@Choice(_) :- Element(_), Body`, with the body's element-control goals put in that choice's terms.

@@ -81,6 +81,14 @@ struct PropertyValues {
     std::map<Atom*, PropertyRecord, BySerial> bound;  ///< for the running query only
 };
 
+/// What the rules and the host say about an element beyond its clauses.
+struct ElementFacts {
+    std::vector<ZULFunctor*> waitsFor;  ///< its rules wait for these to be decided
+    // The host's answers, asked once.
+    std::optional<ValueType> valueType;
+    std::vector<Atom*> choices;
+};
+
 inline constexpr size_t kMaxArity = 31;
 /// The head of a rule that belongs to no setting, and how the names of the predicates made for such rules begin.
 inline constexpr std::string_view kNoPropagateName = "$$";
@@ -149,11 +157,12 @@ public:
     BuiltinFunction builtinFunction = nullptr;  ///< runs in place of each clause
 
     Completion completion = Completion::NoClauseYet;
-    std::vector<ZULFunctor*> waitsFor;
-
-    // The host's answers, asked once.
-    std::optional<ValueType> valueType;
-    std::vector<Atom*> choices;
+    /// Made on first use: most functors are atoms, or are never asked about.
+    ElementFacts& Facts() {
+        if (!facts_) facts_ = std::make_unique<ElementFacts>();
+        return *facts_;
+    }
+    std::span<ZULFunctor* const> WaitsFor() const { return facts_ ? facts_->waitsFor : std::span<ZULFunctor* const>(); }
 
     // Kept from one query to the next.
     bool applied = false;  ///< handed to the host in this batch
@@ -169,6 +178,9 @@ public:
     std::span<Term> bound;  ///< the value that each argument last received
 
     std::unique_ptr<PropertyValues> rows;  ///< exactly when there is a base
+
+private:
+    std::unique_ptr<ElementFacts> facts_;
 };
 
 /// The name of an atom or a compound term.
