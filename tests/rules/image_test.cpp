@@ -205,7 +205,8 @@ protected:
             const int code = host.Load({reinterpret_cast<const char*>(mutated.data()), mutated.size()});
             loaded += code == 0;
             if (code != 0) {
-                const bool known = (code >= 257 && code <= 294) || (code >= 4097 && code <= 4124);
+                const bool known = (code >= kFirstLoadError && code <= kLastLoadError) ||
+                                   (code >= kFirstRunError && code <= kLastRunError);
                 ASSERT_TRUE(known && !LastError(*host.engine).text.empty()) << "mutation " << i << ": " << code;
             }
             host.EvaluateAll();
@@ -219,6 +220,11 @@ protected:
     }
 
     static constexpr int kMutationsPerRound = 1000;
+    // The numbers that the engine's errors can have.
+    static constexpr int kFirstLoadError = 257;
+    static constexpr int kLastLoadError = 294;
+    static constexpr int kFirstRunError = 4097;
+    static constexpr int kLastRunError = 4124;
 };
 
 TEST_P(Mutation, OfATextLeavesTheEngineWorking) {
