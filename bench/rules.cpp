@@ -76,14 +76,17 @@ private:
 const Benchmark kRuleEngine("rules", [] {
     const std::string text = RuleText(kElements, kRules);
     const std::string longText = RuleText(10 * kElements, 10 * kRules);
+    const std::string denseText = RuleText(kElements, 10 * kRules);
     volatile size_t hash = 0;
 
-    // In turns, so that other work on the machine slows both sizes alike.
+    // In turns, so that other work on the machine slows all sizes alike.
     std::vector<double> loads;
     std::vector<double> longLoads;
+    std::vector<double> denseLoads;
     for (int round = 0; round < 9; ++round) {
         loads.push_back(Time(10, [&] { Settings(kElements, text); }).Median());
         longLoads.push_back(Time(1, [&] { Settings(10 * kElements, longText); }).Median());
+        denseLoads.push_back(Time(1, [&] { Settings(kElements, denseText); }).Median());
     }
     const double load = Samples(loads).Median();
     Report({.work = "load 2,000 rules about 600 settings",
@@ -93,6 +96,11 @@ const Benchmark kRuleEngine("rules", [] {
             .limit = 10});
     Report({.work = "load ten times as many",
             .measured = Samples(longLoads).Median(),
+            .floorWork = "ten loads of 2,000",
+            .floor = 10 * load,
+            .limit = 12 * load});
+    Report({.work = "ten times the rules about the same settings",
+            .measured = Samples(denseLoads).Median(),
             .floorWork = "ten loads of 2,000",
             .floor = 10 * load,
             .limit = 12 * load});

@@ -202,7 +202,13 @@ protected:
             FakeHost host((i % 2 ? option::kLogicalTree : 0) | (i % 5 ? option::kUnboundMode : 0) |
                           (i % 51 ? 0 : option::kTrace));
             AddSettings(host);
-            loaded += host.Load({reinterpret_cast<const char*>(mutated.data()), mutated.size()}) == 0;
+            const int code = host.Load({reinterpret_cast<const char*>(mutated.data()), mutated.size()});
+            loaded += code == 0;
+            if (code != 0) {
+                const bool known = (code >= kFirstLoadError && code <= kLastLoadError) ||
+                                   (code >= kFirstRunError && code <= kLastRunError);
+                ASSERT_TRUE(known && !LastError(*host.engine).text.empty()) << "mutation " << i << ": " << code;
+            }
             host.EvaluateAll();
             host.Change("A", "ON");
             host.Change("Tray", "UPPER");
@@ -214,6 +220,11 @@ protected:
     }
 
     static constexpr int kMutationsPerRound = 1000;
+    // The numbers that the engine's errors can have.
+    static constexpr int kFirstLoadError = 257;
+    static constexpr int kLastLoadError = 294;
+    static constexpr int kFirstRunError = 4097;
+    static constexpr int kLastRunError = 4124;
 };
 
 TEST_P(Mutation, OfATextLeavesTheEngineWorking) {

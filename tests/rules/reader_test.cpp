@@ -123,10 +123,13 @@ TEST(Reader, ReportsTheLineAndKeepsWhatCameBefore) {
     EXPECT_EQ(host.Load("a.\r\nb('two\nlines').\rc.\f# comment\nd e."), 283);
     EXPECT_EQ(LastError(*host.engine).line, 4u);
 
-    // An error of the later rewrites names its clause, and only once.
-    EXPECT_EQ(host.Load("\nk(_) :-\n wait(x).\n\n\n"), 272);
+    // An error of the later rewrites names its clause, and only once. The rules behind it are rewritten with the next
+    // text.
+    EXPECT_EQ(host.Load("\nk(_) :-\n wait(x).\nK(_) :- hide_element(K, [a]).\n\n"), 272);
     EXPECT_EQ(LastError(*host.engine).line, 3u);
-    EXPECT_TRUE(Listing(host, "z.").starts_with("a. b(two"));
+    const std::string listing = Listing(host, "z.");
+    EXPECT_TRUE(listing.starts_with("a. b(two")) << listing;
+    EXPECT_NE(listing.find("k(_) :- wait(x). true. z. K@a(_) :- K(_), show(K@a,1,OFF)."), std::string::npos) << listing;
 }
 
 TEST(Reader, TakesLongNamesListsAndBodies) {

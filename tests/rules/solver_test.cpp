@@ -112,6 +112,25 @@ TEST_F(Solving, EndlessRulesEndInAnError) {
     }
 }
 
+TEST(Solver, AGoalThatCannotRunNamesTheOperationThatMetIt) {
+    // The translation makes the bodies groups, which clause/2 hands out like any term.
+    FakeHost host(option::kLogicalTree);
+    ASSERT_EQ(host.Load("g :- true, true. h(_X) :- true, _X."), 0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"?- apply _X.", "[pl_apply] Must be call functor.\n"},
+        // Unifying two terms of a built-in runs the left one.
+        {"?- true, (_X :- true) = (a :- b).", "[pl_call_definition] Must be call functor.\n"},
+        {"?- h(1).", "[pl_call_and_group] Must be call functor.\n"},
+        {"?- clause(g, _B), _B = x.", "[pl_unification_sub] term is not unifiable.\n"},
+        {"?- clause(g, _B), _B == _B.", "[term_compare] plt_code [13] is unsupported.\n"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_NE(host.Load(text), 0) << text;
+        EXPECT_EQ(LastError(*host.engine).text, message) << text;
+    }
+    EXPECT_TRUE(host.Holds("g, h(true)"));
+}
+
 TEST_F(Solving, EditsTheDatabase) {
     Expect({"assertz(f(1, a)), assert(f(2, b)), asserta(f(0, c)), f(_X, _), _X == 0",
             "assertz((g(_X, _Y) :- f(_X, _Y))), g(2, b)", "clause(f(1, _A), _B), _A == a, _B == true",

@@ -108,7 +108,7 @@ private:
             if (!name->IsAtom()) RaiseLoadError(ErrorCode::WaitNeedsList);
 
             ZULFunctor& awaited = terms_.ElementNamed(NameOf(name));
-            waiter.waitsFor.push_back(&awaited);
+            waiter.Facts().waitsFor.push_back(&awaited);
             awaited.AddReferrer(waiter);
         }
     }
@@ -158,12 +158,13 @@ private:
     }
 
     const std::vector<Atom*>& AllChoices(ZULFunctor& element) {
-        if (element.choices.empty()) {
+        std::vector<Atom*>& choices = element.Facts().choices;
+        if (choices.empty()) {
             for (const ChoiceRow& row : context_.host.Ask(element, &ZULHostCallbacks::GetChoiceTable)) {
-                element.choices.push_back(&terms_.InternName(row.keyword));
+                choices.push_back(&terms_.InternName(row.keyword));
             }
         }
-        return element.choices;
+        return choices;
     }
 
     /// Adds `Element@Choice(_) :- Element(_), Body`, with the body's element-control goals put in that choice's terms.
@@ -219,11 +220,20 @@ private:
 }  // namespace
 
 void ExpandClauses(ZULContext& context) {
+    // The clauses that this appends need no expansion themselves. Those after a rule with an error are left for the
+    // next text, so that one broken rule does not leave the others unexpanded for good.
+    std::vector<Clause*>& clauses = context.program.Unexpanded();
+    struct Done {
+        ~Done() { clauses.erase(clauses.begin(), clauses.begin() + static_cast<ptrdiff_t>(count)); }
+        std::vector<Clause*>& clauses;
+        size_t count = 0;
+    } done{clauses};
+
     Expansion expansion(context);
-    const Program::Clauses& clauses = context.program.UserClauses();
-    // By index, because clauses are appended meanwhile; those need no expansion themselves.
-    for (size_t i = 0, count = clauses.size(); i < count; ++i) {
-        if (clauses[i]->body) expansion.Expand(*clauses[i]);
+    while (done.count < clauses.size()) {
+        Clause& clause = *clauses[done.count++];
+        // A query in the text may have retracted it.
+        if (clause.answers) expansion.Expand(clause);
     }
 }
 

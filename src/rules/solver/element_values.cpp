@@ -108,8 +108,9 @@ bool HandOverProperty(ZULContext& context, ZULFunctor& property) {
 }  // namespace
 
 std::optional<ValueType> ValueTypeOf(ZULContext& context, ZULFunctor& element) {
-    if (!element.valueType) element.valueType = context.host.Ask(element, &Host::GetValueType);
-    return element.valueType;
+    std::optional<ValueType>& type = element.Facts().valueType;
+    if (!type) type = context.host.Ask(element, &Host::GetValueType);
+    return type;
 }
 
 Term ReadValue(ZULContext& context, ZULFunctor& element) {

@@ -11,7 +11,7 @@ enum class Pass {
 };
 
 bool MustWait(const ZULFunctor& element, Pass pass) {
-    return std::ranges::any_of(element.waitsFor, [&](const ZULFunctor* awaited) {
+    return std::ranges::any_of(element.WaitsFor(), [&](const ZULFunctor* awaited) {
         return !awaited->marks.visited && (pass != Pass::AwaitQueuedOnly || awaited->marks.queued);
     });
 }

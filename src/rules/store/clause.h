@@ -17,6 +17,8 @@ struct RewriteNeeds {
     bool select = false;
     bool wait = false;
     bool elementControl = false;
+
+    bool AfterReading() const { return environment || select || wait || elementControl; }
 };
 
 struct Clause {

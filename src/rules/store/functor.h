@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,9 +24,11 @@ struct ZULOperator;
 struct Atom {
     std::string_view text;
     uint32_t serial = 0;
-    ZULFunctor* functors = nullptr;  ///< those of this name without a base, linked by `nextOfName`
-    Term term = nullptr;             ///< made on first use
-    Term reason = nullptr;           ///< an integer or an atom
+    /// Those of this name without a base: the two that rules name most often, then the others linked by `nextOfName`.
+    std::array<ZULFunctor*, 2> atomAndElement{};
+    ZULFunctor* functors = nullptr;
+    Term term = nullptr;    ///< made on first use
+    Term reason = nullptr;  ///< an integer or an atom
     ZULOperator* definitions = nullptr;
     Atom* abbreviates = nullptr;
 };
@@ -78,19 +81,31 @@ struct PropertyValues {
     std::map<Atom*, PropertyRecord, BySerial> bound;  ///< for the running query only
 };
 
+/// What the rules and the host say about an element beyond its clauses.
+struct ElementFacts {
+    std::vector<ZULFunctor*> waitsFor;  ///< its rules wait for these to be decided
+    // The host's answers, asked once.
+    std::optional<ValueType> valueType;
+    std::vector<Atom*> choices;
+};
+
 inline constexpr size_t kMaxArity = 31;
 /// The head of a rule that belongs to no setting, and how the names of the predicates made for such rules begin.
 inline constexpr std::string_view kNoPropagateName = "$$";
 
 /// A name with an arity: a predicate and, with one argument, an element that stands for a setting. With a `base` it is
 /// a property of that element.
-struct ZULFunctor {
-    explicit ZULFunctor(ZULArena& arena) : referrers_(arena.Resource()) {}
+struct alignas(64) ZULFunctor {
+    ZULFunctor(ZULArena& arena, Atom& functorName, size_t functorArity)
+        : name(&functorName),
+          arity(functorArity),
+          choiceName(Name().find('@') != std::string_view::npos),
+          referrers_(arena.Resource()) {}
 
     std::string_view Name() const { return name->text; }
     bool IsCallable() const { return !clauses.Empty() || !completions.Empty() || !defaults.Empty(); }
-    bool IsChoiceName() const { return Name().find('@') != std::string_view::npos; }
-    bool TakesReferrers() const { return arity > 0 && !IsChoiceName(); }
+    bool IsChoiceName() const { return choiceName; }
+    bool TakesReferrers() const { return arity > 0 && !choiceName; }
 
     /// Whose rules mention this one, in order of creation.
     std::span<ZULFunctor* const> Referrers() const {
@@ -104,40 +119,50 @@ struct ZULFunctor {
         return std::ranges::binary_search(Referrers(), &other, BySerial{});
     }
     void AddReferrer(ZULFunctor& other) {
-        const ZULFunctor* last = referrers_.empty() ? nullptr : referrers_.back();
-        if (last == &other || !TakesReferrers()) return;
+        if (lastReferrerSerial_ == other.serial || !TakesReferrers()) return;
+        if (!referrers_.empty() && lastReferrerSerial_ > other.serial) referrersInOrder_ = false;
         referrers_.push_back(&other);
-        if (last && last->serial > other.serial) referrersInOrder_ = false;
+        lastReferrerSerial_ = other.serial;
     }
 
+    // Loading reads and writes these of every functor that a rule mentions, so they fill the record's first two cache
+    // lines and nothing else does.
     Atom* name = nullptr;
-    size_t arity = 0;
     ZULFunctor* base = nullptr;
-    ZULFunctor* nextOfName = nullptr;
+    size_t arity = 0;
+    Term constantValue = nullptr;
     uint32_t serial = 0;
-    uint32_t elementId = 0;  ///< 0 when not registered
+    uint32_t uses = 0;  ///< mentions in stored clauses
     Keyword keyword = Keyword::None;
-
-    // Tried in this order.
-    ClauseList clauses;
-    ClauseList completions;
-    ClauseList defaults;
-    BuiltinFunction builtinFunction = nullptr;  ///< runs in place of each clause
-
-    bool system = false;   ///< its operator definitions are fixed, and its arguments are never recorded
-    bool builtin = false;  ///< rules cannot add clauses
-    bool local = false;    ///< a `$` variable or a property of one: the engine holds the value, not the host
+    const bool choiceName = false;  ///< "key@CHOICE"
+    bool system = false;            ///< its operator definitions are fixed, and its arguments are never recorded
+    bool builtin = false;           ///< rules cannot add clauses
+    bool local = false;             ///< a `$` variable or a property of one: the engine holds the value, not the host
     bool noPropagate = false;
     bool ruleTarget = false;
     bool inClauseIndex = false;
-    Completion completion = Completion::NoClauseYet;
-    uint32_t uses = 0;  ///< mentions in stored clauses
-    Term constantValue = nullptr;
-    std::vector<ZULFunctor*> waitsFor;
+    ClauseList clauses;  ///< tried first, then `completions`, then `defaults`
 
-    // The host's answers, asked once.
-    std::optional<ValueType> valueType;
-    std::vector<Atom*> choices;
+private:
+    // Sorted when first read, because inserting each in its place would make loading quadratic.
+    mutable std::pmr::vector<ZULFunctor*> referrers_;
+    uint32_t lastReferrerSerial_ = UINT32_MAX;
+    mutable bool referrersInOrder_ = true;
+
+public:
+    ClauseList defaults;
+    ClauseList completions;
+    ZULFunctor* nextOfName = nullptr;
+    uint32_t elementId = 0;                     ///< 0 when not registered
+    BuiltinFunction builtinFunction = nullptr;  ///< runs in place of each clause
+
+    Completion completion = Completion::NoClauseYet;
+    /// Made on first use: most functors are atoms, or are never asked about.
+    ElementFacts& Facts() {
+        if (!facts_) facts_ = std::make_unique<ElementFacts>();
+        return *facts_;
+    }
+    std::span<ZULFunctor* const> WaitsFor() const { return facts_ ? facts_->waitsFor : std::span<ZULFunctor* const>(); }
 
     // Kept from one query to the next.
     bool applied = false;  ///< handed to the host in this batch
@@ -155,9 +180,7 @@ struct ZULFunctor {
     std::unique_ptr<PropertyValues> rows;  ///< exactly when there is a base
 
 private:
-    // Sorted when first read, because inserting each in its place would make loading quadratic.
-    mutable std::pmr::vector<ZULFunctor*> referrers_;
-    mutable bool referrersInOrder_ = true;
+    std::unique_ptr<ElementFacts> facts_;
 };
 
 /// The name of an atom or a compound term.

@@ -6,6 +6,7 @@ namespace vms::rules {
 namespace {
 
 void CollectReferrers(ZULFunctor& predicate, Term goal) {
+    if (goal->IsAtom()) return;
     if (!goal->IsFunctor() || goal->functor->builtin) {
         for (Term subgoal : Subgoals(goal)) CollectReferrers(predicate, subgoal);
     } else if (goal->functor->arity == 1 && goal->functor != &predicate) {
@@ -13,8 +14,9 @@ void CollectReferrers(ZULFunctor& predicate, Term goal) {
     }
 }
 
+// Only elements and properties have a default clause to drop, so atoms go uncounted.
 void CountUses(Term term) {
-    if (term->IsFunctor()) ++term->functor->uses;
+    if (term->IsCompound()) ++term->functor->uses;
     for (Term subgoal : Subgoals(term)) CountUses(subgoal);
 }
 
@@ -64,6 +66,7 @@ void Program::Add(Clause& clause, Position position) {
         users_.push_back(&clause);
         clause.Predicate().clauses.Append(clause);
     }
+    if (clause.needs.AfterReading()) unexpanded_.push_back(&clause);
     CountUses(clause.entered);
 }
 
@@ -88,7 +91,7 @@ void Program::Abolish(ZULFunctor& predicate) {
 
 // An element that nothing mentions any more leaves the listing, but keeps answering through its default clause.
 void Program::ReleaseUses(Term term) {
-    if (term->IsFunctor() && --term->functor->uses == 0 && !term->functor->defaults.Empty()) {
+    if (term->IsCompound() && --term->functor->uses == 0 && !term->functor->defaults.Empty()) {
         std::erase(defaults_, term->functor->defaults.First());
     }
     for (Term subgoal : Subgoals(term)) ReleaseUses(subgoal);
@@ -140,7 +143,7 @@ void Program::AddCompletion(ZULFunctor& predicate, Term argument) {
 }
 
 void Program::AddDefaults(Term term) {
-    if (term->IsFunctor()) {
+    if (term->IsCompound()) {
         ZULFunctor& functor = *term->functor;
         if (functor.noPropagate || functor.constantValue) return;
         if (functor.arity == 1) EnsureDefault(functor);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "rules/store/term_store.h"
 
@@ -28,6 +29,8 @@ public:
     const Clauses& UserClauses() const { return users_; }
     const Clauses& Completions();
     const Clauses& Defaults() const { return defaults_; }
+    /// The clauses that still ask for the rewrites that follow reading, in order.
+    std::vector<Clause*>& Unexpanded() { return unexpanded_; }
 
     /// Splits a rule or a fact. A head that is neither an atom nor a compound term is a load error.
     Clause& NewClause(Term term);
@@ -60,6 +63,8 @@ private:
     Clauses users_;
     Clauses completions_;
     Clauses defaults_;
+    // Kept apart because by the time that the whole text is read, most clauses have left the cache.
+    std::vector<Clause*> unexpanded_;
     bool changed_ = false;
 };
 

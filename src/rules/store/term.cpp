@@ -17,7 +17,10 @@ TermBuilder::TermBuilder(ZULArena& arena, TermKind kind, std::span<const Term> c
     term_->kind = kind;
     term_->childCount = static_cast<uint16_t>(children.size());
     term_->functor = functor;
-    if (functor) term_->keyword = functor->keyword;
+    if (functor) {
+        term_->keyword = functor->keyword;
+        term_->hasKey = functor->base != nullptr;
+    }
     if (kind == TermKind::Tag) term_->once = &arena.New<OnceState>();
 }
 
@@ -64,7 +67,8 @@ std::vector<Term> ElementsAndTail(Term list) {
 
 std::span<const Term> Subgoals(Term term) {
     switch (term->kind) {
-        case TermKind::Functor: return term->Children().first(term->functor->arity);
+        // Walks visit every term of a rule; not reading its functor here spares them a cache line for each.
+        case TermKind::Functor: return term->Children().first(term->childCount - (term->hasKey ? 1 : 0));
         case TermKind::AndGroup:
         case TermKind::Tag: return term->Children();
         default: return {};

@@ -48,11 +48,12 @@ struct ZULTerm {
     TermKind kind = TermKind::Nil;
     Keyword keyword = Keyword::None;  ///< of the functor
     bool writtenInfix = false;
-    uint8_t depth = 1;
-    int32_t value = 0;  ///< an integer's value, a variable's slot
+    bool hasKey = false;  ///< a property's, behind its arguments
+    int32_t value = 0;    ///< an integer's value, a variable's slot
     uint16_t size = 1;
     uint16_t slots = 0;  ///< how many variable slots a frame needs for this term
     uint16_t childCount = 0;
+    uint8_t depth = 1;
     union {
         ZULFunctor* functor = nullptr;
         Atom* variableName;
@@ -76,6 +77,8 @@ struct ZULTerm {
     Term Child(size_t index) const { return Children()[index]; }
     Term PropertyKey() const { return Child(1); }
 };
+
+static_assert(sizeof(ZULTerm) == 24, "a rule set holds many terms; keep each to three words");
 
 inline const ZULTerm kAnonymous{.kind = TermKind::Anonymous};
 inline const ZULTerm kNil{.kind = TermKind::Nil};

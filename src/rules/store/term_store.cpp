@@ -116,6 +116,11 @@ Atom& TermStore::ChoiceName(const Atom& element, const Atom& choice) {
 }
 
 ZULFunctor& TermStore::Functor(Atom& name, size_t arity) {
+    if (arity < name.atomAndElement.size()) {
+        ZULFunctor*& known = name.atomAndElement[arity];
+        if (!known) known = &NewFunctor(name, arity, nullptr);
+        return *known;
+    }
     for (ZULFunctor* functor = name.functors; functor; functor = functor->nextOfName) {
         if (functor->arity == arity) return *functor;
     }
@@ -135,9 +140,7 @@ ZULFunctor& TermStore::Property(ZULFunctor& base, Atom& name) {
 ZULFunctor& TermStore::NewFunctor(Atom& name, size_t arity, ZULFunctor* base) {
     auto rows = base ? std::make_unique<PropertyValues>() : nullptr;
     const std::span<Term> bound = arena_.NewArray<Term>(arity);
-    ZULFunctor& functor = functors_.emplace_back(arena_);
-    functor.name = &name;
-    functor.arity = arity;
+    ZULFunctor& functor = functors_.emplace_back(arena_, name, arity);
     functor.base = base;
     functor.serial = static_cast<uint32_t>(functors_.size() - 1);
     functor.local = (base ? base->Name() : name.text).starts_with('$');
