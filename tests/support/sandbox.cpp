@@ -15,13 +15,14 @@ void Require(bool succeeded, const std::string& what) {
     if (!succeeded) throw std::runtime_error("Cannot " + what + ": error " + std::to_string(GetLastError()));
 }
 
-// The spooler wants a driver for every printer, but never looks into its files.
+// The spooler wants a driver for every printer, but never looks into its files. The file must not take the name
+// of a system module: Wine also searches the driver folder for the printers' own graphics driver.
 void AddBlankDriver(wchar_t* name) {
     wchar_t folder[MAX_PATH] = {};
     DWORD size = 0;
     GetPrinterDriverDirectoryW(nullptr, nullptr, 1, reinterpret_cast<BYTE*>(folder), sizeof folder, &size);
     std::filesystem::create_directories(folder);
-    wchar_t file[] = L"wineps.drv";
+    wchar_t file[] = L"blank.drv";
     std::ofstream(std::filesystem::path(JoinPath(folder, file)));
 
     DRIVER_INFO_2W driver{.cVersion = 3, .pName = name, .pDriverPath = file, .pDataFile = file, .pConfigFile = file};
