@@ -2,13 +2,6 @@
 
 namespace vms {
 
-void AppendStampPositionLines(SummaryWriter&) {}
-void AppendOverlayLines(SummaryWriter&) {}
-void AppendPrintStyleLine(SummaryWriter&) {}
-void AppendMixedPaperLines(SummaryWriter&) {}
-void AppendFoldAndTrimLines(SummaryWriter&) {}
-void AppendStapleAndBookletLines(SummaryWriter&) {}
-void AppendBindingLines(SummaryWriter&) {}
 void AppendMediaSelectionLines(SummaryWriter&) {}
 void AppendBinSelectionLines(SummaryWriter&) {}
 void AppendQualityLines(SummaryWriter&) {}
