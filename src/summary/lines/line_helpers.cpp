@@ -25,7 +25,13 @@ const CmSvConflict* ItemsOf(const SummaryWriter& writer) {
 std::wstring CaptionOf(const SummaryWriter& writer, UINT id) {
     std::wstring caption = writer.Load(id);
     if (caption.ends_with(L':')) caption.pop_back();
-    return caption;
+    // The mnemonic of a label: "&&" stands for an ampersand.
+    std::wstring plain;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == L'&' && ++i == caption.size()) break;
+        plain += caption[i];
+    }
+    return plain;
 }
 
 bool LabelCaption(SummaryWriter& writer, UINT id, Indent indent) {

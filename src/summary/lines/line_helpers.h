@@ -15,7 +15,7 @@ namespace vms {
 
 class SummaryWriter;
 
-/// A caption that a page also shows as the label of its control, without the label's colon.
+/// A text that a page also shows on a control, without its mnemonic and the colon of a label.
 std::wstring CaptionOf(const SummaryWriter& writer, UINT id);
 bool LabelCaption(SummaryWriter& writer, UINT id, Indent indent = Indent::None);
 

@@ -2,8 +2,6 @@
 
 namespace vms {
 
-void AppendMediaSelectionLines(SummaryWriter&) {}
-void AppendBinSelectionLines(SummaryWriter&) {}
 void AppendQualityLines(SummaryWriter&) {}
 void AppendPrinterClassQualityLines(SummaryWriter&) {}
 void AppendPrinterClassColorMatching(SummaryWriter&) {}
