@@ -2,7 +2,6 @@
 
 namespace vms {
 
-void AppendQualityLines(SummaryWriter&) {}
 void AppendPrinterClassQualityLines(SummaryWriter&) {}
 void AppendPrinterClassColorMatching(SummaryWriter&) {}
 void AppendPrinterClassQualityDetails(SummaryWriter&) {}

@@ -1,0 +1,367 @@
+#include "summary/lines/quality_lines.h"
+
+#include "context/driver_context.h"
+#include "core/description/device_description.h"
+#include "resources/common/ids.h"
+#include "resources/detail_lists/ids.h"
+#include "resources/image_quality/ids.h"
+#include "resources/postscript/ids.h"
+#include "resources/summary_lines/ids.h"
+#include "summary/lines/line_helpers.h"
+#include "summary/report/summary_writer.h"
+#include "vocabulary/full_devmode.h"
+#include "vocabulary/model_number.h"
+
+namespace vms {
+namespace {
+
+// Settings that no page of this driver offers. Without an item manager their lines are written all the same.
+constexpr ItemId kGraphicsModeItem{3209};
+constexpr ItemId kModeItem{3123};
+constexpr ItemId kScreenItem{3129};
+constexpr ItemId kPurposeOptionItem{3623};
+constexpr ItemId kImageDetailItem{3624};
+constexpr ItemId kMonoHalftoneItem{3125};
+
+constexpr ValueName kMonoHalftoneNames[] = {
+    {0, IDS_PRINTER_DEFAULT},     {1, IDS_HALFTONE_RESOLUTION}, {22, IDS_HALFTONE_HIGH_RESOLUTION},
+    {9, IDS_HALFTONE_FINE_GRAIN}, {2, IDS_HALFTONE_GRADATION},  {11, IDS_PATTERN_1},
+    {12, IDS_PATTERN_2},          {13, IDS_PATTERN_3},          {14, IDS_PATTERN_4},
+    {15, IDS_PATTERN_5},          {16, IDS_PATTERN_6},          {17, IDS_PATTERN_7},
+    {21, IDS_HALFTONE_CUSTOM},
+};
+constexpr ValueName kDeviceHalftoneNames[] = {
+    {1, IDS_HALFTONE_RESOLUTION},
+    {2, IDS_HALFTONE_GRADATION},
+    {4, IDS_HALFTONE_TONE},
+    {5, IDS_SUMMARY_HALFTONE_NONE},
+    {6, IDS_HALFTONE_SOLID},
+    {7, IDS_HALFTONE_FINE_GRAIN},
+    {8, IDS_HALFTONE_HIGH_RESOLUTION},
+    {11, IDS_PATTERN_1},
+    {12, IDS_PATTERN_2},
+    {13, IDS_PATTERN_3},
+    {14, IDS_PATTERN_4},
+    {15, IDS_PATTERN_5},
+    {16, IDS_PATTERN_6},
+    {17, IDS_PATTERN_7},
+    {18, IDS_PATTERN_8},
+    {19, IDS_PATTERN_9},
+};
+constexpr ValueName kSmoothingNames[] = {
+    {0, IDS_PRINTER_DEFAULT}, {1, IDS_OFF_2}, {2, IDS_SMOOTH_1}, {3, IDS_SMOOTH_2}};
+constexpr ValueName kDeviceChoiceNames[] = {{0, IDS_PRINTER_DEFAULT}, {1, IDS_OFF_2}, {2, IDS_ON_2}};
+constexpr ValueName kLineControlNames[] = {
+    {0, IDS_PRINTER_DEFAULT}, {1, IDS_LINES_RESOLUTION}, {2, IDS_LINES_GRADATION}};
+constexpr ValueName kImageDetailNames[] = {{50, IDS_SUMMARY_DETAIL_50},
+                                           {100, IDS_SUMMARY_DETAIL_100},
+                                           {150, IDS_SUMMARY_DETAIL_150},
+                                           {200, IDS_SUMMARY_DETAIL_200}};
+constexpr ValueName kJpegThroughNames[] = {{0, IDS_AUTO}, {1, IDS_JPEG_THROUGH_ON}, {2, IDS_JPEG_THROUGH_OFF}};
+constexpr ValueName kCompressionNames[] = {
+    {0, IDS_PRINTER_DEFAULT}, {1, IDS_COMPRESSION_QUALITY}, {2, IDS_COMPRESSION_STANDARD}, {3, IDS_COMPRESSION_SPEED}};
+constexpr ValueName kTrappingWidthNames[] = {
+    {1, IDS_TRAPPING_1_PIXEL}, {2, IDS_TRAPPING_2_PIXELS}, {3, IDS_TRAPPING_3_PIXELS}};
+constexpr ValueName kTrappingDensityNames[] = {{25, IDS_TRAPPING_25_PERCENT},
+                                               {50, IDS_TRAPPING_50_PERCENT},
+                                               {75, IDS_TRAPPING_75_PERCENT},
+                                               {100, IDS_TRAPPING_100_PERCENT}};
+constexpr ValueName kOutputFormatNames[] = {{static_cast<int>(PsOutputFormat::Eps), IDS_OUTPUT_EPS},
+                                            {static_cast<int>(PsOutputFormat::Archive), IDS_OUTPUT_ARCHIVE}};
+constexpr ValueName kFontTypeNames[] = {{static_cast<int>(FontDownloadType::Type32), IDS_FONT_TYPE_32},
+                                        {static_cast<int>(FontDownloadType::Type42), IDS_FONT_TYPE_42}};
+constexpr ValueName kTonerVolumeNames[] = {{static_cast<int>(TonerVolume::Normal), IDS_SUMMARY_TONER_NORMAL},
+                                           {static_cast<int>(TonerVolume::GradationPriority), IDS_LINES_GRADATION},
+                                           {static_cast<int>(TonerVolume::TextPriority), IDS_TONER_TEXT_PRIORITY}};
+constexpr ValueName kGreyConversionNames[] = {{static_cast<int>(GreyConversion::Ntsc), IDS_GRAY_NTSC},
+                                              {static_cast<int>(GreyConversion::UniformRgb), IDS_GRAY_UNIFORM_RGB}};
+constexpr ValueName kDotGainNames[] = {{static_cast<int>(DotGain::MinusTen), IDS_DOT_GAIN_MINUS_10},
+                                       {static_cast<int>(DotGain::MinusFive), IDS_DOT_GAIN_MINUS_5},
+                                       {static_cast<int>(DotGain::PlusFive), IDS_DOT_GAIN_PLUS_5},
+                                       {static_cast<int>(DotGain::PlusTen), IDS_DOT_GAIN_PLUS_10}};
+
+// The word of a value, or the given one for any value that the map lacks.
+UINT NameOr(std::span<const ValueName> names, int value, UINT otherwise) {
+    const UINT name = FindValueName(names, value);
+    return name ? name : otherwise;
+}
+
+bool IsColourDevice(const SummaryWriter& w) {
+    return w.Description() && w.Description()->IsColor();
+}
+
+void AppendModeDetail(SummaryWriter& w) {
+    const JobBlock& job = w.Settings().job;
+    w.Caption(IDS_SUMMARY_MODE_DETAIL);
+    const int a = job.bitsPerPixel;
+    const int b = job.surfaceBitsPerPixel;
+    if (a == 1 && b == 24) {
+        w.Value(w.Model().quality.flags.Has(QualityFlag::OneBit) ? IDS_MODE_ONE_BIT : IDS_MODE_HIGH_SPEED);
+    } else if (a == 1 && b == 1) {
+        w.Value(IDS_MODE_ONE_BIT);
+    } else if (a == 24 && b == 24) {
+        w.Value(IDS_MODE_HIGH_QUALITY);
+    } else {
+        w.ValueText({});
+    }
+}
+
+void AppendPsResolution(SummaryWriter& w) {
+    if (!IsItemShown(w, ItemId::Resolution)) return;
+    w.Line(IDS_SUMMARY_RESOLUTION, w.Model().ps.resolution == 1200 ? IDS_RESOLUTION_1200 : IDS_RESOLUTION_600);
+}
+
+// The halftones of colour data, and of black-and-white data in a colour job.
+void AppendDeviceHalftones(SummaryWriter& w) {
+    const QualityPart& quality = w.Model().quality;
+    const bool colour = IsColourDevice(w);
+    if (w.Has(Feature::UniversalDriver)) {
+        if (IsItemShown(w, ItemId::ColorHalftoningObj)) {
+            w.Caption(IDS_SUMMARY_COLOR_HALFTONING);
+            w.OnOff(quality.colourHalftone == DeviceHalftone::Solid);
+        }
+    } else if (colour && !IsVariant(w, Variant::International)) {
+        w.Caption(w.Has(Feature::ColorHalftones) ? IDS_SUMMARY_HALFTONES : IDS_SUMMARY_COLOR_HALFTONES);
+        w.Value(NameOr(kDeviceHalftoneNames, quality.colourHalftone.Raw(), IDS_PRINTER_DEFAULT));
+    }
+    if (!IsItemShown(w, kMonoHalftoneItem) || (colour && IsVariant(w, Variant::International))) return;
+    if (w.Has(Feature::ColorHalftones)) return;
+    w.Caption(colour && w.Has(Feature::PrinterController) ? IDS_SUMMARY_MONO_HALFTONES : IDS_SUMMARY_HALFTONES);
+    const int halftone = quality.halftone.Raw();
+    w.Value(halftone >= 16 && halftone <= 19 ? IDS_PRINTER_DEFAULT
+                                             : NameOr(kDeviceHalftoneNames, halftone, IDS_PRINTER_DEFAULT));
+}
+
+void AppendMonoHalftones(SummaryWriter& w) {
+    const PostScriptPart& ps = w.Model().ps;
+    const auto halftone = static_cast<int>(w.Model().colour.monoHalftone);
+    w.Caption(IDS_SUMMARY_HALFTONES);
+    w.MappedValue(halftone, kMonoHalftoneNames);
+    if (halftone != static_cast<int>(MonoHalftone::Custom)) return;
+    w.Text().AppendValue(w.Load(IDS_HALFTONE_CUSTOM));
+    w.LineText(IDS_SUMMARY_HALFTONE_FREQUENCY, w.Decimal(IDS_SUMMARY_FORMAT_FREQUENCY, ps.halftoneFrequency, 10));
+    w.LineText(IDS_SUMMARY_HALFTONE_ANGLE, w.Decimal(IDS_SUMMARY_FORMAT_ANGLE, ps.halftoneAngle, 10));
+}
+
+void AppendTonerSave(SummaryWriter& w) {
+    if (w.Has(Feature::UniversalDriver) || !IsItemShown(w, ItemId::TonerSave)) return;
+    const bool draft = w.Has(Feature::DraftModeCaption) && !IsVariant(w, Variant::International);
+    w.Caption(draft ? IDS_SUMMARY_DRAFT_MODE : IDS_SUMMARY_TONER_SAVE);
+    const auto save = w.Settings().quality.tonerSave.Raw();
+    w.Value(save == 1 ? IDS_OFF_2 : save == 2 ? IDS_ON_2 : IDS_PRINTER_DEFAULT);
+}
+
+void AppendPsSwitches(SummaryWriter& w) {
+    const FullDevmode& s = w.Settings();
+    const PostScriptPart& ps = w.Model().ps;
+    if (s.job.colourMode == ColourMode::Mono) {
+        w.Caption(IDS_SUMMARY_NEGATIVE);
+        w.OnOff(ps.flags.Has(PsFlag::Negative));
+    }
+    w.Caption(IDS_SUMMARY_MIRROR);
+    w.OnOff(ps.flags.Has(PsFlag::Mirror));
+    if (!IsColourDevice(w)) {
+        w.Caption(IDS_SUMMARY_GRAY_MODE);
+        if (ps.flags.Has(PsFlag::GreyMode)) {
+            w.Value(IDS_SUMMARY_APPLIED);
+            w.LineText(IDS_SUMMARY_GRAY_ADJUSTMENT, w.Format(IDS_SUMMARY_FORMAT_PERCENT, ps.greyAdjustment));
+        } else {
+            w.Value(IDS_SUMMARY_NOT_APPLIED);
+        }
+    }
+    w.Line(IDS_SUMMARY_OUTPUT_FORMAT,
+           NameOr(kOutputFormatNames, static_cast<int>(ps.outputFormat), IDS_OUTPUT_OPTIMIZED));
+    w.Line(IDS_SUMMARY_FONT_DOWNLOAD, NameOr(kFontTypeNames, static_cast<int>(ps.fontDownload), IDS_FONT_TYPE_1));
+    w.Line(IDS_SUMMARY_TRUETYPE_FONTS, s.job.renderFlags.Has(RenderFlag::SubstituteFonts)
+                                           ? IDS_SUMMARY_USE_PRINTER_FONTS
+                                           : IDS_SUMMARY_DOWNLOAD_FONTS);
+    w.LineText(IDS_SUMMARY_OUTLINE_THRESHOLD, w.Format(IDS_SUMMARY_FORMAT_PIXELS, ps.outlineThreshold));
+}
+
+void AppendGraphicsAndDepth(SummaryWriter& w) {
+    const FullDevmode& s = w.Settings();
+    const DeviceDescription* description = w.Description();
+    if (!w.Has(Feature::UniversalDriver) && !w.Has(Feature::FixedGraphicsMode) && IsItemShown(w, kGraphicsModeItem)) {
+        w.Line(IDS_SUMMARY_GRAPHICS_MODE,
+               s.job.graphicsMode != GraphicsMode::Vector ? IDS_SUMMARY_RASTER : IDS_SUMMARY_VECTOR);
+    }
+    if (description && IsSet(description->features.pixelDepthsSupported) &&
+        (IsItemShown(w, ItemId::ColorDepth) || IsItemShown(w, kModeItem))) {
+        w.Caption(IDS_SUMMARY_COLOR_DEPTH);
+        const auto depth = s.quality.pixelDepth.Raw();
+        w.Value(depth == 1   ? IDS_DEPTH_STANDARD
+                : depth == 2 ? (IsColourDevice(w) ? IDS_DEPTH_HIGH_1 : IDS_SUMMARY_DEPTH_HIGH)
+                : depth == 4 ? IDS_DEPTH_HIGH_2
+                             : IDS_PRINTER_DEFAULT);
+    }
+    if (IsItemShown(w, kScreenItem)) {
+        w.Caption(IDS_SUMMARY_SCREEN);
+        const auto screen = static_cast<int>(s.quality.screenMode);
+        w.Value(screen == 0 ? IDS_OFF : screen == 1 ? IDS_ON : IDS_AUTO);
+    }
+}
+
+void AppendSmoothingLines(SummaryWriter& w) {
+    const ModelNumber model = w.Context().GetModelNumber();
+    if (!IsModel(model, "95, 1001-1002, 1011-1013, 1021-1026, 1029-1030, 1032, 1042-1043, 1045-1048, 1056-1057"))
+        return;
+    const OutputPart& output = w.Model().output;
+    if (!IsModel(model, "1032, 1045-1047, 1056-1057")) {
+        w.Line(IDS_SUMMARY_LINE_REFINE, NameOr(kDeviceChoiceNames, output.lineRefine.Raw(), IDS_PRINTER_DEFAULT));
+    }
+    w.Line(IDS_SUMMARY_SMOOTHING, NameOr(kDeviceChoiceNames, output.smoothing.Raw(), IDS_PRINTER_DEFAULT));
+}
+
+void AppendQualityDetails(SummaryWriter& w) {
+    const FullDevmode& s = w.Settings();
+    const QualityPart& quality = w.Model().quality;
+    const ModelNumber model = w.Context().GetModelNumber();
+    if (w.Has(Feature::TonerVolumeLine) && !IsModel(model, "95, 1001-1002")) {
+        w.Line(IDS_SUMMARY_TONER_VOLUME,
+               NameOr(kTonerVolumeNames, static_cast<int>(w.Model().ps.tonerVolume), IDS_PRINTER_DEFAULT));
+    }
+    if (w.Has(Feature::LineControl)) {
+        w.Caption(IDS_SUMMARY_LINE_CONTROL);
+        w.MappedValue(static_cast<int>(quality.lineControl), kLineControlNames);
+    }
+    if (w.Has(Feature::Sharpness)) {
+        w.Caption(IDS_SUMMARY_SHARPNESS);
+        w.Value(quality.sharpness <= 6 ? IDS_SHARPNESS_MINUS_3 + quality.sharpness : IDS_PRINTER_DEFAULT);
+    }
+    if (IsItemShown(w, kPurposeOptionItem)) {
+        w.Caption(IDS_SUMMARY_PURPOSE_OPTION);
+        w.Value(s.job.renderFlags.Has(RenderFlag::PurposeOption) ? IDS_ON_2 : IDS_OFF_2);
+    }
+    if (w.Has(Feature::OneBitSurface)) {
+        w.Caption(IDS_SUMMARY_ONE_BIT_SURFACE);
+        w.Value(s.job.surfaceBitsPerPixel == 1 ? IDS_ON_2 : IDS_OFF_2);
+    }
+    if (IsItemShown(w, kImageDetailItem)) {
+        w.Caption(IDS_SUMMARY_IMAGE_DETAIL);
+        w.Value(NameOr(kImageDetailNames, s.quality.imageDetail, IDS_SUMMARY_DETAIL_STANDARD));
+    }
+    if (w.Has(Feature::DensityFineAdjustment)) {
+        w.Caption(IDS_SUMMARY_DENSITY);
+        w.Value(quality.densityAdjustment <= 4 ? IDS_FINE_DENSITY_MINUS_2 + quality.densityAdjustment
+                                               : IDS_PRINTER_DEFAULT);
+    }
+    if (IsItemShown(w, ItemId::JpegThrough) && w.Has(Feature::JpegThrough)) {
+        w.Caption(IDS_SUMMARY_JPEG_THROUGH);
+        w.MappedValue(static_cast<int>(s.quality.jpegThrough), kJpegThroughNames);
+    }
+    if (w.Has(Feature::ImageCollectively) && IsItemShown(w, ItemId::ImageCollectively)) {
+        w.Caption(IDS_SUMMARY_IMAGE_COLLECTIVELY);
+        w.OnOff(quality.flags.Has(QualityFlag::ImageCollectively));
+    }
+    if (w.Has(Feature::GradationSmoothing)) {
+        w.Caption(IDS_SUMMARY_GRADATION_SMOOTHING);
+        w.MappedValue(static_cast<int>(quality.gradationSmoothing), kSmoothingNames);
+    }
+    if (w.Has(Feature::ColorCorrection)) {
+        w.Caption(IDS_SUMMARY_COLOR_CORRECTION);
+        w.OnOff(quality.flags.Has(QualityFlag::ColourCorrection));
+    }
+    if (w.Has(Feature::ImageCompression)) {
+        w.Caption(IDS_SUMMARY_IMAGE_COMPRESSION);
+        w.MappedValue(static_cast<int>(quality.imageCompression), kCompressionNames);
+    }
+    if (w.Has(Feature::GrayscaleLine)) {
+        w.Line(IDS_SUMMARY_GRAYSCALE,
+               NameOr(kGreyConversionNames, static_cast<int>(w.Model().ps.greyConversion), IDS_GRAY_SRGB));
+    }
+    if (IsModel(model, "95, 1001-1002, 1021-1026, 1030, 1042-1043, 1056-1057")) {
+        w.Line(IDS_SUMMARY_DOT_GAIN,
+               NameOr(kDotGainNames, static_cast<int>(w.Model().ps.dotGain), IDS_DOT_GAIN_STANDARD));
+    }
+    if (w.Has(Feature::Trapping)) {
+        w.Caption(IDS_SUMMARY_TRAPPING);
+        const auto trapping = static_cast<DefaultOnOff>(quality.trapping);
+        w.Value(trapping == DefaultOnOff::PrinterDefault ? IDS_PRINTER_DEFAULT
+                : trapping == DefaultOnOff::On           ? IDS_ON
+                : trapping == DefaultOnOff::Off          ? IDS_OFF
+                                                         : 0);
+        if (trapping != DefaultOnOff::On) return;
+        w.Caption(IDS_SUMMARY_TRAPPING_WIDTH, Indent::Sub);
+        w.MappedValue(quality.trappingWidth, kTrappingWidthNames);
+        w.Caption(IDS_SUMMARY_TRAPPING_DENSITY, Indent::Sub);
+        w.MappedValue(quality.trappingDensity, kTrappingDensityNames);
+    }
+}
+
+// A density step of -9 to 9 around the neutral byte, or a signed fine level.
+std::wstring SignedStep(const SummaryWriter& w, int step) {
+    return w.Format(step < 0    ? IDS_SUMMARY_FORMAT_STEP_DOWN
+                    : step == 0 ? IDS_SUMMARY_FORMAT_STEP_NONE
+                                : IDS_SUMMARY_FORMAT_STEP_UP,
+                    step);
+}
+
+}  // namespace
+
+std::span<const ValueName> MonoHalftoneNames() {
+    return kMonoHalftoneNames;
+}
+
+void AppendTonerDensityLines(SummaryWriter& w) {
+    if (!w.Has(Feature::TonerDensityAdjust) || !w.Description()) return;
+    const QualityPart& quality = w.Model().quality;
+    const bool colour = IsColourDevice(w) && w.Settings().job.colourMode != ColourMode::Mono;
+    w.Caption(IDS_SUMMARY_TONER_DENSITY);
+    if (!quality.flags.Has(kDensityAdjustFlags)) {
+        w.Value(w.Has(Feature::DensityOffIsLowest) ? IDS_DENSITY_ADJUST_BY_PRINTER : IDS_DENSITY_ADJUST_OFF);
+        return;
+    }
+    w.Value(IDS_DENSITY_ADJUST_ON);
+    const UINT toners[] = {IDS_SUMMARY_CYAN, IDS_SUMMARY_MAGENTA, IDS_SUMMARY_YELLOW, IDS_SUMMARY_BLACK};
+    for (int toner = colour ? kCyan : kBlack; toner <= kBlack; ++toner) {
+        const int step = quality.tonerDensity[toner] - kNeutralTonerDensity;
+        if (!w.LineText(toners[toner], SignedStep(w, step), Indent::Sub)) return;
+    }
+    w.Line(IDS_SHEET_FINE_ADJUST, IDS_SUMMARY_LEVELS_BELOW);
+    const struct {
+        UINT caption;
+        const DensityLevels& levels;
+    } fine[] = {
+        {IDS_SUMMARY_CYAN, quality.fineCyan},
+        {IDS_SUMMARY_MAGENTA, quality.fineMagenta},
+        {IDS_SUMMARY_YELLOW, quality.fineYellow},
+        {IDS_SUMMARY_BLACK, quality.fineBlack},
+    };
+    for (const auto& [caption, levels] : fine) {
+        if (!colour && caption != IDS_SUMMARY_BLACK) continue;
+        w.Line(caption, IDS_SUMMARY_LEVELS_BELOW, Indent::Sub);
+        const std::pair<UINT, int> rows[] = {
+            {IDS_SUMMARY_HIGH_DENSITY, levels.high},
+            {IDS_SUMMARY_MEDIUM_DENSITY, levels.medium},
+            {IDS_SUMMARY_LOW_DENSITY, levels.low},
+        };
+        for (const auto& [row, level] : rows) {
+            if (!w.LineText(row, SignedStep(w, level), Indent::SubSub)) return;
+        }
+    }
+}
+
+void AppendQualityLines(SummaryWriter& w) {
+    const bool colour = IsColourDevice(w);
+    if (!colour) AppendModeDetail(w);
+    AppendPsResolution(w);
+    if (!IsVariant(w, Variant::International)) {
+        if (colour) {
+            AppendDeviceHalftones(w);
+        } else {
+            AppendMonoHalftones(w);
+        }
+    }
+    AppendTonerSave(w);
+    if (w.Has(Feature::AdvancedSmoothing)) {
+        w.Line(IDS_SUMMARY_ADVANCED_SMOOTHING,
+               NameOr(kSmoothingNames, static_cast<int>(w.Model().quality.advancedSmoothing), 0));
+    }
+    AppendPsSwitches(w);
+    AppendGraphicsAndDepth(w);
+    if (!colour) AppendTonerDensityLines(w);
+    AppendSmoothingLines(w);
+    AppendQualityDetails(w);
+}
+
+}  // namespace vms

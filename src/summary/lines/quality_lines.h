@@ -1,0 +1,17 @@
+// The quality lines of the settings summary.
+#pragma once
+
+#include <span>
+
+#include "summary/lines/section_lines.h"
+#include "summary/report/summary_writer.h"
+
+namespace vms {
+
+/// The halftones of black-and-white data, by their stored code.
+std::span<const ValueName> MonoHalftoneNames();
+
+/// The toner density of each colour, and with Feature::TonerDensityAdjust its fine levels.
+void AppendTonerDensityLines(SummaryWriter& writer);
+
+}  // namespace vms
