@@ -20,7 +20,6 @@ namespace vms {
 namespace {
 
 constexpr UINT kProductVersionResource = 17411;
-constexpr wchar_t kDefaultProductVersion[] = L"20.70";
 
 struct TrayName {
     BinId tray;

@@ -34,6 +34,9 @@ MediaTypeName GetMediaTypeName(DriverContext& context, MediaSelection selection)
 /// The listed paper that the rules know by that keyword, such as "A4" or "USER301"; null when there is none.
 const PaperListRow* FindPaperByChoiceKeyword(const DriverContext& context, std::string_view keyword);
 
+/// What the rendering half carries when its file has no version of its own.
+inline constexpr wchar_t kDefaultProductVersion[] = L"20.70";
+
 /// The product version that the rendering half carries, such as "20.70". Nothing when the spooler does not know the
 /// driver.
 std::optional<std::wstring> GetDriverProductVersion(const DriverContext& context);

@@ -18,6 +18,7 @@
 #include "dialogs/popup_device_preview.h"
 #include "dialogs/profiles/profile_dialogs.h"
 #include "dialogs/quality/quality_dialogs.h"
+#include "dialogs/summary/summary_dialogs.h"
 #include "dialogs/watermark/watermark_dialog.h"
 #include "sheets/framework/dialog_proc.h"
 
@@ -99,6 +100,21 @@ constexpr std::initializer_list<DialogClass> kDialogClasses = {
     {DialogKind::WaterMark, MakeDialog<WaterMarkProc>},
     {DialogKind::Overlay, MakeDialog<OverlayProc>},
     {DialogKind::ColorAdjustment, MakeDialog<ColorAdjustmentProc>},
+    {DialogKind::SummaryPageSetup, MakeSummaryPage},
+    {DialogKind::SummaryFinishing, MakeSummaryPage},
+    {DialogKind::SummaryPaperSource, MakeSummaryPage},
+    {DialogKind::SummaryQuality, MakeSummaryPage},
+    {DialogKind::SummaryDeviceSettings, MakeSummaryPage},
+    {DialogKind::SummaryException, MakeSummaryPage},
+    {DialogKind::SummaryColor, MakeSummaryPage},
+    {DialogKind::ProfileSummaryPageSetup, MakeSummaryPage},
+    {DialogKind::ProfileSummaryFinishing, MakeSummaryPage},
+    {DialogKind::ProfileSummaryPaperSource, MakeSummaryPage},
+    {DialogKind::ProfileSummaryQuality, MakeSummaryPage},
+    {DialogKind::ProfileSummaryException, MakeSummaryPage},
+    {DialogKind::ProfileSummaryColor, MakeSummaryPage},
+    {DialogKind::About, MakeAboutDialog},
+    {DialogKind::AboutWithDeviceId, MakeAboutDialog},
 };
 
 }  // namespace

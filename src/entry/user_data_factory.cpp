@@ -13,6 +13,7 @@
 #include "psmodel/features/model_traits.h"
 #include "psmodel/parameters/pdl_parameters.h"
 #include "psmodel/profiles/pdl_data.h"
+#include "summary/view_settings.h"
 
 namespace vms {
 namespace {
@@ -33,6 +34,7 @@ void CreateUserDataMembers(UserData& user, Flags<MemberKind> wanted) {
     UserDataMembers& members = user.Members();
     members.findDialogClass = FindDialogClass;
 
+    if (wanted.Has(MemberKind::ViewSettings)) members.viewSettings = std::make_unique<ViewSettings>(user.Context());
     CreateDeviceMembers(user, wanted);
     CreateProfileMembers(user, wanted);
     if (wanted.Has(MemberKind::Watermarks)) {
