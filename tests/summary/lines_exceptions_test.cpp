@@ -74,17 +74,17 @@ TEST_F(ExceptionLines, WritesEachSettingThatTheRangeChanges) {
     range.densityFineLevel = 4;
     EXPECT_EQ(Listing(),
               L"Pages 2 to 4\r\n"
-              L" Select Paper By\tPaper Type\r\n"
-              L" Paper Type\tUnknown\r\n"
-              L" Print Style\t2-Sided Printing\r\n"
+              L" Select paper by\tPaper Type\r\n"
+              L" Paper type\tUnknown\r\n"
+              L" Print style\t2-Sided Printing\r\n"
               L" Resolution\t1200 dpi\r\n"
               L" Sharpness\t-2 (Softer)\r\n"
               L" Density\t+2 (Darker)\r\n"
-              L" Color Mode\tBlack and White\r\n"
-              L" Matching Method\tVivid Photo\r\n"
-              L" RGB Pure Black Processing\tOn\r\n"
-              L" CMYK Pure Black Processing\tOff\r\n"
-              L" Output Profile Removes Under-Color\tOn\r\n");
+              L" Color mode\tBlack and White\r\n"
+              L" Matching method\tVivid Photo\r\n"
+              L" RGB pure black processing\tOn\r\n"
+              L" CMYK pure black processing\tOff\r\n"
+              L" Output profile removes under-color\tOn\r\n");
 }
 
 TEST_F(ExceptionLines, ValuesOutsideTheirMapsEndTheLineEmpty) {
@@ -97,12 +97,12 @@ TEST_F(ExceptionLines, ValuesOutsideTheirMapsEndTheLineEmpty) {
     range.sharpness = static_cast<ExceptionSwitch>(0);
     EXPECT_EQ(Listing(),
               L"Page 1\r\n"
-              L" Select Paper By\t\r\n"
-              L" Print Style\t\r\n"
+              L" Select paper by\t\r\n"
+              L" Print style\t\r\n"
               L" Resolution\t\r\n"
               L" Sharpness\t\r\n"
-              L" Color Mode\t\r\n"
-              L" Output Profile Removes Under-Color\t\r\n");
+              L" Color mode\t\r\n"
+              L" Output profile removes under-color\t\r\n");
 }
 
 TEST_F(ExceptionLines, ShiftsTheImageInWholeMillimetresOrTenthsOfAnInch) {
@@ -114,16 +114,16 @@ TEST_F(ExceptionLines, ShiftsTheImageInWholeMillimetresOrTenthsOfAnInch) {
     range.shiftBackRight = -9;
     EXPECT_EQ(Listing(),
               L"Page 5\r\n"
-              L" Shift the Image\tOn\r\n"
-              L"   Front Side, Upwards\t25 mm\r\n"
-              L"   Front Side, to the Right\t-7 mm\r\n"
-              L"   Back Side, Upwards\t13 mm\r\n"
-              L"   Back Side, to the Right\t9 mm\r\n");
+              L" Shift the image\tOn\r\n"
+              L"   Front side, upwards\t25 mm\r\n"
+              L"   Front side, to the right\t-7 mm\r\n"
+              L"   Back side, upwards\t13 mm\r\n"
+              L"   Back side, to the right\t9 mm\r\n");
 
     sheet_.User().SetShowsInches(true);
     range.shiftFrontTop = 254;
     range.shiftFrontRight = 5;
-    EXPECT_NE(Listing().find(L"   Front Side, Upwards\t10.0 in.\r\n   Front Side, to the Right\t-0.2 in.\r\n"),
+    EXPECT_NE(Listing().find(L"   Front side, upwards\t10.0 in.\r\n   Front side, to the right\t-0.2 in.\r\n"),
               std::wstring::npos);
 }
 
@@ -135,7 +135,7 @@ TEST_F(ExceptionLines, ListsAllOfAHundredRangesAndNoMore) {
     }
     Range(kMaxExceptionRows, 999, 999);  // the end row of a damaged table
     const std::wstring listing = Listing();
-    EXPECT_NE(listing.find(L"Pages 1 to 2\r\n Resolution\t600 dpi\r\n Color Mode\tAuto (Color or Black and White)\r\n"),
+    EXPECT_NE(listing.find(L"Pages 1 to 2\r\n Resolution\t600 dpi\r\n Color mode\tAuto (Color or Black and White)\r\n"),
               std::wstring::npos);
     EXPECT_NE(listing.find(L"Pages 199 to 200\r\n Resolution\t600 dpi\r\n"), std::wstring::npos);
     EXPECT_EQ(listing.find(L"999"), std::wstring::npos);

@@ -15,6 +15,7 @@
 #include "resources/image_quality/ids.h"
 #include "resources/main_pages/ids.h"
 #include "resources/postscript/ids.h"
+#include "resources/summary/ids.h"
 #include "resources/summary_lines/ids.h"
 #include "summary/lines/line_helpers.h"
 #include "summary/report/summary_writer.h"
@@ -93,11 +94,11 @@ public:
             r_.selectBy == ExceptionSelectBy::PaperType ||
             (r_.selectBy == ExceptionSelectBy::SameAsJob && w_.Model().source.flags.Has(SourceFlag::SelectByType));
         if (r_.selectBy != ExceptionSelectBy::SameAsJob) {
-            Caption(IDS_CAPTION_SELECT_PAPER_BY);
+            Caption(IDS_SUMMARY_SELECT_PAPER_BY);
             w_.MappedValue(static_cast<int>(r_.selectBy), kSelectByNames);
         }
         if (bySource && r_.paperSource != BinId{}) {
-            Caption(IDS_CAPTION_PAPER_SOURCE);
+            Caption(IDS_SUMMARY_PAPER_SOURCE);
             w_.ValueText(GetPaperDisplayName(w_.Context(), r_.paperSource));
         }
         if (byType && r_.paperType != kMediaSameAsJob) {
@@ -237,7 +238,7 @@ private:
         if (value & static_cast<std::uint8_t>(ExceptionSwitch::Off)) {
             w_.Value(IDS_OFF);
         } else if (value & static_cast<std::uint8_t>(ExceptionSwitch::On)) {
-            w_.ValueText(w_.Format(step < 0 ? below : step == 0 ? IDS_SUMMARY_LEVEL_MIDDLE : above, step));
+            w_.ValueText(w_.Format(step < 0 ? below : step == 0 ? IDS_SUMMARY_UNCHANGED : above, step));
         } else {
             w_.ValueText({});
         }

@@ -10,6 +10,7 @@
 #include "resources/finishing/ids.h"
 #include "resources/image_quality/ids.h"
 #include "resources/main_pages/ids.h"
+#include "resources/summary/ids.h"
 #include "resources/summary_lines/ids.h"
 #include "summary/lines/line_helpers.h"
 #include "summary/report/summary_writer.h"
@@ -82,14 +83,14 @@ void AppendBanner(SummaryWriter& w) {
         return;
     }
     w.Value(IDS_AUTO);
-    LabelCaption(w, IDS_CAPTION_SELECT_PAPER_BY);
+    w.Caption(IDS_SUMMARY_SELECT_PAPER_BY);
     if (output.bannerPaperFlags.Has(BannerPaperFlag::SelectByType)) {
         w.Value(IDS_SELECT_BY_TYPE);
         w.Caption(IDS_SUMMARY_PAPER_TYPE);
         w.ValueText(MediaTypeLabel(w, {0, output.bannerMedia}));
     } else {
         w.Value(IDS_SELECT_BY_SOURCE);
-        LabelCaption(w, IDS_CAPTION_PAPER_SOURCE);
+        w.Caption(IDS_SUMMARY_PAPER_SOURCE);
         w.ValueText(BinLabel(w, output.bannerSource));
     }
 }

@@ -9,6 +9,7 @@
 #include "resources/finishing/ids.h"
 #include "resources/image_quality/ids.h"
 #include "resources/main_pages/ids.h"
+#include "resources/summary/ids.h"
 #include "resources/summary_lines/ids.h"
 #include "summary/lines/line_helpers.h"
 #include "summary/report/common_lines.h"
@@ -498,7 +499,7 @@ void AppendBindingLines(SummaryWriter& w) {
     w.Heading(IDS_SUMMARY_PERFECT_BINDING);
     w.LineText(IDS_SUMMARY_COVER_PAPER, PaperNameOrUnknown(w, output.coverPaper));
     if (!IsModel(w.Context().GetModelNumber(), "1036-1038")) {
-        LabelCaption(w, IDS_CAPTION_SELECT_PAPER_BY, Indent::Sub);
+        w.Caption(IDS_SUMMARY_SELECT_PAPER_BY, Indent::Sub);
         if (job.flags.Has(JobOptionFlag::BindingPaperByType)) {
             w.Value(IDS_SELECT_BY_TYPE);
             w.LineText(IDS_SUMMARY_PAPER_TYPE, MediaTypeLabel(w, {job.bindingMediaLibraryId, job.bindingMedia}),

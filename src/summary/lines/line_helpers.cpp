@@ -7,6 +7,7 @@
 #include "context/printer_traits.h"
 #include "context/user_data.h"
 #include "items/item_manager.h"
+#include "resources/summary/ids.h"
 #include "resources/summary_lines/ids.h"
 #include "summary/report/common_lines.h"
 #include "summary/report/summary_writer.h"

@@ -7,6 +7,7 @@
 #include "resources/overlays/ids.h"
 #include "resources/page_setup/ids.h"
 #include "resources/postscript/ids.h"
+#include "resources/summary/ids.h"
 #include "resources/summary_lines/ids.h"
 #include "summary/report/common_lines.h"
 #include "summary/report/summary_writer.h"

@@ -13,6 +13,7 @@
 #include "resources/paper_source/ids.h"
 #include "resources/source_plans/ids.h"
 #include "resources/sub_dialogs/ids.h"
+#include "resources/summary/ids.h"
 #include "resources/summary_lines/ids.h"
 #include "summary/lines/line_helpers.h"
 #include "summary/lines/section_lines.h"
@@ -63,23 +64,23 @@ void AppendByPart(SummaryWriter& w, bool byType) {
         case PaperSelection::AllPages:
             w.Value(IDS_PLAN_ALL_PAGES);
             if (byType) {
-                part(IDS_CAPTION_PAPER_TYPE, source.otherPages, {});
+                part(IDS_SUMMARY_PAPER_TYPE, source.otherPages, {});
             } else {
-                part(IDS_CAPTION_PAPER_SOURCE, {}, others);
+                part(IDS_SUMMARY_PAPER_SOURCE, {}, others);
             }
             break;
         case PaperSelection::FirstLast:
             w.Value(IDS_PLAN_FIRST_LAST);
-            part(IDS_SUMMARY_FIRST_PAGE, source.firstPage, bins.firstPageBin);
-            part(IDS_SUMMARY_OTHER_PAGES, source.otherPages, others);
-            part(IDS_SUMMARY_LAST_PAGE, source.lastPage, bins.lastPageBin);
+            part(IDS_SUMMARY_PART_FIRST_PAGE, source.firstPage, bins.firstPageBin);
+            part(IDS_SUMMARY_PART_OTHER_PAGES, source.otherPages, others);
+            part(IDS_SUMMARY_PART_LAST_PAGE, source.lastPage, bins.lastPageBin);
             break;
         case PaperSelection::FirstSecondLast:
             w.Value(IDS_PLAN_FIRST_SECOND_LAST);
-            part(IDS_SUMMARY_FIRST_PAGE, source.firstPage, bins.firstPageBin);
-            part(IDS_SUMMARY_SECOND_PAGE, source.secondPage, bins.secondPageBin);
-            part(IDS_SUMMARY_OTHER_PAGES, source.otherPages, others);
-            part(IDS_SUMMARY_LAST_PAGE, source.lastPage, bins.lastPageBin);
+            part(IDS_SUMMARY_PART_FIRST_PAGE, source.firstPage, bins.firstPageBin);
+            part(IDS_SUMMARY_PART_SECOND_PAGE, source.secondPage, bins.secondPageBin);
+            part(IDS_SUMMARY_PART_OTHER_PAGES, source.otherPages, others);
+            part(IDS_SUMMARY_PART_LAST_PAGE, source.lastPage, bins.lastPageBin);
             break;
         case PaperSelection::Transparency:
             w.Value(first ? IDS_PLAN_TRANSPARENCY : IDS_PLAN_TRANSPARENCY_2);
@@ -87,13 +88,13 @@ void AppendByPart(SummaryWriter& w, bool byType) {
             if (byType ? w.Has(Feature::MediaLibrary) : w.Has(Feature::TransparencySource)) {
                 part(IDS_SUMMARY_TRANSPARENCIES, source.transparency, bins.transparencyBin);
             }
-            w.Caption(first ? IDS_SUMMARY_PRINT_ON_INTERLEAF : IDS_SUMMARY_PRINT_ON_INTERLEAF_2);
+            w.Caption(first ? IDS_SUMMARY_PART_PRINT_ON_INTERLEAF : IDS_SUMMARY_PRINT_ON_INTERLEAF_2);
             w.OnOff(bins.flags.Has(PaperSourceFlag::PrintOnInterleaf));
             break;
         case PaperSelection::AddCover:
             w.Value(IDS_PLAN_ADD_COVER);
-            part(IDS_SUMMARY_COVER_PAGE, source.firstPage, bins.firstPageBin);
-            part(IDS_SUMMARY_OTHER_PAGES, source.otherPages, others);
+            part(IDS_SUMMARY_PART_COVER_PAGE, source.firstPage, bins.firstPageBin);
+            part(IDS_SUMMARY_PART_OTHER_PAGES, source.otherPages, others);
             break;
         case PaperSelection::InsertSheet: w.Value(IDS_PLAN_INSERT_SHEET); break;
         default: w.ValueText({}); break;
@@ -208,7 +209,7 @@ void AppendInsertionSides(SummaryWriter& w) {
 
 void AppendInsertionSource(SummaryWriter& w) {
     if (!IsItemShown(w, ItemId::PaperMethod)) return;
-    LabelCaption(w, IDS_CAPTION_PAPER_SOURCE);
+    w.Caption(IDS_SUMMARY_PAPER_SOURCE);
     w.ValueText(BinLabel(w, PaperSourceByIndex(w.Model().source.insertions[0].sourceIndex)));
 }
 
@@ -229,7 +230,7 @@ void AppendTabPaperType(SummaryWriter& w) {
     const MediaSelection media =
         tab.libraryId != 0 ? tab
                            : MediaSelection{0, tab.media == MediaType{2} ? kStandardTabPaperSecond : kStandardTabPaper};
-    LabelCaption(w, IDS_CAPTION_PAPER_TYPE, Indent::Sub);
+    w.Caption(IDS_SUMMARY_PAPER_TYPE, Indent::Sub);
     w.ValueText(MediaTypeLabel(w, media));
 }
 
@@ -326,7 +327,7 @@ void AppendCoverChoiceLines(SummaryWriter& w) {
     for (const auto& cover : covers) {
         if (!sheets.Has(cover.flag)) continue;
         w.Heading(cover.heading);
-        LabelCaption(w, IDS_CAPTION_PAPER_SOURCE, Indent::Sub);
+        w.Caption(IDS_SUMMARY_PAPER_SOURCE, Indent::Sub);
         w.ValueText(BinLabel(w, cover.bin));
         w.Caption(IDS_SUMMARY_PRINT_ON, Indent::Sub);
         const UINT sides = FindValueName(kSides, static_cast<int>(cover.sides));
@@ -357,7 +358,7 @@ void AppendCoverSwitchLines(SummaryWriter& w) {
         w.Caption(IDS_SUMMARY_PRINT_ON);
         const UINT sides = FindValueName(kSides, static_cast<int>(cover.sides));
         w.Value(sides ? sides : IDS_NONE);
-        LabelCaption(w, IDS_CAPTION_PAPER_SOURCE);
+        w.Caption(IDS_SUMMARY_PAPER_SOURCE);
         w.ValueText(BinLabel(w, cover.bin));
     }
 }
@@ -383,21 +384,21 @@ void AppendPaperTypePerPart(SummaryWriter& w) {
         w.CaptionText(CaptionOf(w, caption), Indent::SubSub);
         w.ValueText(MediaTypeLabel(w, {0, media.media}));
     };
-    LabelCaption(w, IDS_CAPTION_PAPER_TYPE);
+    w.Caption(IDS_SUMMARY_PAPER_TYPE);
     switch (Selection(w)) {
         case PaperSelection::AllPages: w.ValueText(MediaTypeLabel(w, {0, w.Settings().paperSource.mediaType})); break;
         case PaperSelection::FirstLast:
         case PaperSelection::FirstSecondLast:
             w.ValueText({});
-            part(IDS_SUMMARY_FIRST_PAGE, source.firstPage);
-            if (Selection(w) == PaperSelection::FirstSecondLast) part(IDS_SUMMARY_SECOND_PAGE, source.secondPage);
-            part(IDS_SUMMARY_OTHER_PAGES, source.otherPages);
-            part(IDS_SUMMARY_LAST_PAGE, source.lastPage);
+            part(IDS_SUMMARY_PART_FIRST_PAGE, source.firstPage);
+            if (Selection(w) == PaperSelection::FirstSecondLast) part(IDS_SUMMARY_PART_SECOND_PAGE, source.secondPage);
+            part(IDS_SUMMARY_PART_OTHER_PAGES, source.otherPages);
+            part(IDS_SUMMARY_PART_LAST_PAGE, source.lastPage);
             break;
         case PaperSelection::AddCover:
             w.ValueText({});
-            part(IDS_SUMMARY_COVER_PAGE, source.firstPage);
-            part(IDS_SUMMARY_OTHER_PAGES, source.otherPages);
+            part(IDS_SUMMARY_PART_COVER_PAGE, source.firstPage);
+            part(IDS_SUMMARY_PART_OTHER_PAGES, source.otherPages);
             break;
         case PaperSelection::InsertSheet: w.Value(IDS_PLAN_INSERT_SHEET); break;
         default: w.ValueText({}); break;
@@ -409,7 +410,7 @@ void AppendPaperTypePerPart(SummaryWriter& w) {
 void AppendMediaSelectionLines(SummaryWriter& w) {
     const SourcePart& source = w.Model().source;
     const bool byType = source.flags.Has(SourceFlag::SelectByType);
-    LabelCaption(w, IDS_CAPTION_SELECT_PAPER_BY);
+    w.Caption(IDS_SUMMARY_SELECT_PAPER_BY);
     w.Value(byType ? IDS_SELECT_BY_TYPE : IDS_SELECT_BY_SOURCE);
     if (!byType || w.Description()) AppendByPart(w, byType);
     AppendManualTabLines(w);
@@ -440,7 +441,7 @@ void AppendBinSelectionLines(SummaryWriter& w) {
         if (w.Has(Feature::PaperTypePerPage)) {
             AppendPaperTypePerPart(w);
         } else {
-            LabelCaption(w, IDS_CAPTION_PAPER_TYPE);
+            w.Caption(IDS_SUMMARY_PAPER_TYPE);
             w.ValueText(MediaTypeLabel(w, {0, s.paperSource.mediaType}));
         }
     }

@@ -6,6 +6,7 @@
 #include "resources/detail_lists/ids.h"
 #include "resources/image_quality/ids.h"
 #include "resources/postscript/ids.h"
+#include "resources/summary/ids.h"
 #include "resources/summary_lines/ids.h"
 #include "summary/lines/line_helpers.h"
 #include "summary/report/summary_writer.h"
