@@ -5,7 +5,6 @@ namespace vms {
 void AppendPrinterClassQualityLines(SummaryWriter&) {}
 void AppendPrinterClassColorMatching(SummaryWriter&) {}
 void AppendPrinterClassQualityDetails(SummaryWriter&) {}
-void AppendColorLines(SummaryWriter&) {}
 void AppendDeviceLines(SummaryWriter&) {}
 
 }  // namespace vms
