@@ -5,6 +5,5 @@ namespace vms {
 void AppendPrinterClassQualityLines(SummaryWriter&) {}
 void AppendPrinterClassColorMatching(SummaryWriter&) {}
 void AppendPrinterClassQualityDetails(SummaryWriter&) {}
-void AppendDeviceLines(SummaryWriter&) {}
 
 }  // namespace vms
