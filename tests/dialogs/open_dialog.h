@@ -12,6 +12,7 @@
 #include "psmodel/parameters/pdl_parameters.h"
 #include "psmodel/profiles/pdl_data.h"
 #include "sheets/framework/modal_dialogs.h"
+#include "summary/view_settings.h"
 #include "support/context/test_context.h"
 #include "support/sandbox.h"
 #include "tools/desktop/drive.h"
@@ -43,6 +44,10 @@ public:
         return Run([&] { return RunDialogByKind(Context(), nullptr, kind); }, script);
     }
 
+    DialogOutcome WorkSheet(PageGroup group, const Script& script) {
+        return Run([&] { return ShowPageGroupSheet(Context(), nullptr, group); }, script);
+    }
+
     /// In a sheet of its own.
     DialogOutcome WorkPage(DialogKind kind, const Script& script) {
         const DialogDescriptor page = BuildDialogDescriptor(Context(), kind).value();
@@ -65,6 +70,7 @@ private:
         UserDataMembers& members = user.Members();
         DriverContext& context = user.Context();
         members.findDialogClass = FindDialogClass;
+        members.viewSettings = std::make_unique<ViewSettings>(context);
         CreateDeviceMembers(user, wanted);
         members.pdlData = std::make_unique<PCPdlData>();
         members.pdlData.Get()->Load(context.GetModelNumber(), context.GetDeviceDescription(),

@@ -37,6 +37,11 @@ private:
         return result;
     }
 
+    // Any notification of the Copy button copies, as a double click does on some systems.
+    bool FilterCommand(const Command& command) override {
+        return command.id == IDC_SUMMARY_COPY || CmProc::FilterCommand(command);
+    }
+
     bool OnCommand(const Command& command) override {
         // The report is built again at each press, from the settings as they are then.
         if (command.id == IDC_SUMMARY_COPY) {

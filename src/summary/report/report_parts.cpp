@@ -150,13 +150,14 @@ void AppendAddinList(SummaryWriter& writer, const std::vector<AddinInfoRecord>& 
             writer.LineText(IDS_SUMMARY_ADDIN_COPYRIGHT, addin.copyright) &&
             writer.LineText(IDS_SUMMARY_ADDIN_DATE, addin.date) && writer.Caption(IDS_SUMMARY_ADDIN_FILES);
         if (!ok) return;
-        // The first file stands beside the caption, each further one on a line of its own in the value column.
+        // The first file stands beside the caption, each further one on a line of its own in the value column, behind a
+        // caption of one tab.
         std::wstring_view files = addin.files;
         bool first = true;
         do {
             const size_t end = files.find(L'\n');
             const std::wstring_view line = files.substr(0, end);
-            if (!(first ? writer.ValueText(line) : writer.Continuation(line))) return;
+            if (!(first ? writer.ValueText(line) : writer.CaptionText(L"\t") && writer.ValueText(line))) return;
             first = false;
             files = end == std::wstring_view::npos ? std::wstring_view() : files.substr(end + 1);
         } while (!files.empty());

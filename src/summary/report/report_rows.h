@@ -11,6 +11,8 @@ struct ReportRow {
     std::wstring caption;
     /// Empty for a heading, whose row has no second column.
     std::wstring value;
+
+    bool operator==(const ReportRow&) const = default;
 };
 
 /// A cell holds at most this many characters; the rest of it is left out.

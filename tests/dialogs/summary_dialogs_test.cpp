@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "dialogs/open_dialog.h"
+#include "dialogs/summary/summary_dialogs.h"
+#include "resources/device/ids.h"
+#include "resources/summary/ids.h"
+#include "summary/report/report_rows.h"
+#include "support/device/simulated_printer.h"
+
+namespace vms::test {
+namespace {
+
+using namespace desktop;
+
+std::optional<std::wstring> ClipboardText() {
+    std::optional<std::wstring> text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE block = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(block))) {
+            text = chars;
+            GlobalUnlock(block);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void ClearClipboard() {
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+}
+
+TEST(SummarySheet, ShowsEachPartInTwoColumnsWithOkInPlaceOfCancel) {
+    for (const SamplePrinter sample : kSamplePrinters) {
+        OpenPrinter open(sample);
+        open.Settings().pub.dmCopies = 4;
+        open.WorkSheet(PageGroup::Summary, [&](const Window& sheet) {
+            const Window list = sheet.CurrentPage().Control(IDC_SUMMARY_LIST);
+            const std::vector<std::wstring> captions = list.Entries();
+            EXPECT_NE(std::ranges::find(captions, L"Copies"), captions.end());
+            EXPECT_EQ(list.SelectedIndex(), 0);
+            EXPECT_FALSE(sheet.Control(IDCANCEL).IsVisible());
+            RECT ok{};
+            RECT cancel{};
+            Perform([&] {
+                GetWindowRect(sheet.Control(IDOK).Handle(), &ok);
+                GetWindowRect(sheet.Control(IDCANCEL).Handle(), &cancel);
+            });
+            EXPECT_EQ(ok.left, cancel.left);
+            sheet.Control(IDOK).Click();
+        });
+    }
+}
+
+TEST(SummarySheet, CopyPutsTheWholeReportOnTheClipboard) {
+    OpenPrinter open;
+    ClearClipboard();
+    open.WorkSheet(PageGroup::Summary, [&](const Window& sheet) {
+        // Any notification of the button copies.
+        const Window page = sheet.CurrentPage();
+        const auto button = reinterpret_cast<LPARAM>(page.Control(IDC_SUMMARY_COPY).Handle());
+        Perform(
+            [&] { SendMessageW(page.Handle(), WM_COMMAND, MAKEWPARAM(IDC_SUMMARY_COPY, BN_DOUBLECLICKED), button); });
+        sheet.Control(IDOK).Click();
+    });
+    const std::optional<std::wstring> text = ClipboardText();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, BuildCopiedReport(open.Context(), open.Settings()));
+}
+
+TEST(SummarySheet, ABusyClipboardKeepsWhatItHas) {
+    OpenPrinter open;
+    ASSERT_TRUE(PutTextOnClipboard(L"before"));
+    std::atomic<bool> held = false;
+    std::atomic<bool> release = false;
+    std::thread holder([&] {
+        const UniqueWindow owner(CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+        held = OpenClipboard(owner.Get()) != FALSE;
+        while (!release) Sleep(5);
+        if (held) CloseClipboard();
+    });
+    while (!held) Sleep(5);
+    EXPECT_FALSE(PutTextOnClipboard(L"after"));
+    release = true;
+    holder.join();
+    EXPECT_EQ(ClipboardText(), L"before");
+}
+
+TEST(SummarySheet, TheColourAndExceptionPagesFallBackWhereThePrinterLacksThem) {
+    OpenPrinter mono(SamplePrinter::Mono);
+    EXPECT_EQ(ReportPartOfPage(mono.Context(), DialogKind::SummaryColor), ReportPart::PageSetup);
+    EXPECT_EQ(ReportPartOfPage(mono.Context(), DialogKind::SummaryException), ReportPart::PageSetup);
+    OpenPrinter colour(SamplePrinter::Colour);
+    EXPECT_EQ(ReportPartOfPage(colour.Context(), DialogKind::SummaryColor), ReportPart::Color);
+    EXPECT_EQ(ReportPartOfPage(colour.Context(), DialogKind::SummaryException), ReportPart::Exceptions);
+    EXPECT_EQ(ReportPartOfPage(colour.Context(), DialogKind::SummaryDeviceSettings), ReportPart::AddinsAndDevice);
+}
+
+TEST(AboutDialog, ShowsTheVersionAndThePrintersIdentity) {
+    OpenPrinter open;
+    open.Work(DialogKind::About, [&](const Window& dialog) {
+        EXPECT_TRUE(dialog.Control(IDC_ABOUT_VERSION).Text().starts_with(L"Vemra PostScript 3 Printer Driver "));
+        EXPECT_EQ(dialog.Control(IDC_ABOUT_DEVICE_ID).Text(), L"3.14");
+        dialog.Control(IDOK).Click();
+    });
+}
+
+TEST(AboutDialog, OpensWhenThePrinterDoesNotAnswer) {
+    OpenPrinter open(SamplePrinter::Colour, [](TestPrinter& printer) { Equip(printer, "fault open=0xC09884C9"); });
+    open.Work(DialogKind::About, [&](const Window& dialog) {
+        EXPECT_FALSE(dialog.FindControl(IDC_ABOUT_DEVICE_ID));
+        EXPECT_FALSE(dialog.Control(IDC_ABOUT_VERSION).Text().empty());
+        dialog.Control(IDOK).Click();
+    });
+}
+
+}  // namespace
+}  // namespace vms::test

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "context/user_data.h"
+#include "resources/common/ids.h"
+#include "resources/summary/ids.h"
+#include "summary/report/report_parts.h"
+#include "summary/report/summary_writer.h"
+#include "summary_fixture.h"
+
+namespace vms::test {
+namespace {
+
+using enum ReportPart;
+
+TEST(SummaryPageSetup, ShowsTheSettingsInTheWordsOfThePage) {
+    SummaryFixture report;
+    FullDevmode& settings = report.Settings();
+    settings.pub.dmCopies = 3;
+    settings.pub.dmOrientation = DMORIENT_LANDSCAPE;
+    settings.job.pageLayout = PageLayout::Nup;
+    settings.layout.nupPages = NupPages::Four;
+    settings.layout.pageOrder = PageOrder::DownFromLeft;
+    settings.watermark.flags = {WatermarkFlag::On, WatermarkFlag::CustomAngle, WatermarkFlag::Framed};
+    settings.watermark.angle = CustomWatermarkAngle(30);
+    settings.watermark.offset = {10, -5};
+
+    EXPECT_EQ(report.ValueOf(PageSetup, L"Copies"), L"3");
+    EXPECT_EQ(report.ValueOf(PageSetup, L"Orientation"), L"Landscape");
+    EXPECT_EQ(report.ValueOf(PageSetup, L"Page layout"), L"4 Pages per Sheet");
+    EXPECT_EQ(report.ValueOf(PageSetup, L"Page order"), L"Down from Left");
+    EXPECT_EQ(report.ValueOf(PageSetup, L"Print a watermark"), L"On");
+    EXPECT_EQ(report.ValueOf(PageSetup, L"  Direction"), L"Custom 30°");
+    EXPECT_EQ(report.ValueOf(PageSetup, L"  Frame"), L"Rectangle");
+
+    const std::wstring text = report.Part(PageSetup);
+    EXPECT_NE(text.find(L"  Distance from the center\tRight 10%\r\n\tUp -5%\r\n"), std::wstring::npos) << text;
+    EXPECT_EQ(text.find(L"Scale by hand"), std::wstring::npos) << "not for several pages on a sheet";
+
+    settings.watermark.flags = {};
+    EXPECT_EQ(report.ValueOf(PageSetup, L"Print a watermark"), L"Off");
+    EXPECT_FALSE(report.ValueOf(PageSetup, L"  Direction"));
+}
+
+TEST(SummaryPageSetup, AValueOutsideItsMapEndsItsLineEmpty) {
+    SummaryFixture report;
+    FullDevmode& settings = report.Settings();
+    settings.job.pageLayout = PageLayout::Nup;
+    settings.layout.pageOrder = static_cast<PageOrder>(99);
+    settings.layout.edging = static_cast<Edging>(200);
+    settings.job.pageSize.id = static_cast<PaperId>(0x7777);
+    std::ranges::fill(settings.watermark.name, L'N');
+    settings.watermark.flags = {WatermarkFlag::On};
+    settings.watermark.font.weight = 500;
+    const FullDevmode before = settings;
+
+    const std::wstring text = report.Part(PageSetup);
+    EXPECT_NE(text.find(L"Page order\t\r\nPrint a watermark\t"), std::wstring::npos) << text;
+    EXPECT_NE(text.find(L"Border\t\r\n"), std::wstring::npos);
+    EXPECT_EQ(report.ValueOf(PageSetup, L"  Name"), std::wstring(32, L'N')) << "read within the field";
+    EXPECT_EQ(report.ValueOf(PageSetup, L"  Style"), L"Regular") << "the nearer of the two weights offered";
+    // An unlisted paper reads as the description's default one.
+    EXPECT_FALSE(report.ValueOf(PageSetup, L"Page size").value().empty());
+    EXPECT_EQ(std::memcmp(&before, &settings, sizeof settings), 0) << "a report changes no setting";
+}
+
+TEST(SummaryParts, RuleLinesAreTheCopysAlone) {
+    SummaryFixture report;
+    const std::wstring rule = std::wstring(72, L'-') + L"\r\n";
+    EXPECT_EQ(CountOf(report.Part(PageSetup, ReportReader::Clipboard), rule), 2u);
+    EXPECT_EQ(CountOf(report.Part(PageSetup), rule), 0u);
+}
+
+TEST(SummaryParts, OtherNumbersGiveAnEmptyPart) {
+    SummaryFixture report;
+    EXPECT_EQ(report.Part(static_cast<ReportPart>(7)), L"");
+    EXPECT_EQ(report.Part(static_cast<ReportPart>(-4)), L"");
+    EXPECT_EQ(report.Part(Separator), L"\r\n" + std::wstring(72, L'=') + L"\r\n");
+}
+
+TEST(SummaryParts, TheHeaderNamesTheModelWithinItsField) {
+    SummaryFixture report;
+    std::ranges::fill(report.Settings().header.modelName, L'M');
+    const auto rows = report.Rows(Header);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].value, std::wstring(32, L'M'));
+    EXPECT_EQ(rows[1].value, report.printer.Name());
+}
+
+TEST(CopiedReport, HoldsTheSectionsOfTheModelUnderTheirTitles) {
+    struct Case {
+        SamplePrinter sample;
+        std::vector<UINT> titles;
+    };
+    const Case cases[] = {
+        {SamplePrinter::Mono, {IDS_PAGE_SETUP, IDS_FINISHING, IDS_PAPER_SOURCE, IDS_QUALITY, IDS_DEVICE_SETTINGS}},
+        {SamplePrinter::Colour,
+         {IDS_PAGE_SETUP, IDS_FINISHING, IDS_PAPER_SOURCE, IDS_QUALITY, IDS_COLOR, IDS_EXCEPTION_SETTINGS,
+          IDS_DEVICE_SETTINGS}},
+    };
+    for (const Case& test : cases) {
+        SummaryFixture report(test.sample);
+        const std::wstring text = BuildCopiedReport(report.Context(), report.Settings());
+        EXPECT_EQ(CountOf(text, kReportSeparatorLine), test.titles.size() + 1);
+        size_t at = text.find(kReportSeparatorLine);
+        for (UINT title : test.titles) {
+            const std::wstring line = std::wstring(kReportSeparatorLine) + report.Text(title) + L"\r\n";
+            at = text.find(line, at);
+            ASSERT_NE(at, std::wstring::npos) << report.Text(title);
+            ++at;
+        }
+        EXPECT_TRUE(text.starts_with(report.Part(Header) + std::wstring(kReportSeparatorLine)));
+        EXPECT_NE(text.find(report.Text(IDS_SUMMARY_SYSTEM_INFORMATION)), std::wstring::npos);
+        EXPECT_EQ(CountOf(text, std::wstring(72, L'-')), 3u) << "the rule lines of page setup and finishing";
+    }
+}
+
+TEST(SummaryAddins, ListEachAddinWithItsFilesInTheValueColumn) {
+    SummaryFixture report;
+    ReportText text;
+    SummaryWriter writer(report.Context(), report.Settings(), text);
+    const AddinInfoRecord addin{.productName = L"Stamp Kit",
+                                .version = L"1.2",
+                                .copyright = L"Someone",
+                                .date = L"2026-03-01",
+                                .files = L"one.dll\ntwo.dll\nthree.dll",
+                                .signatureValid = true};
+    AppendAddinList(writer, {addin, addin});
+    const std::wstring one =
+        L"Add-in\t\r\nProduct name\tStamp Kit\r\nVersion\t1.2\r\nSignature\tVerified\r\n"
+        L"Copyright\tSomeone\r\nDate\t2026-03-01\r\nFiles\tone.dll\r\n\t\ttwo.dll\r\n"
+        L"\t\tthree.dll\r\n";
+    EXPECT_EQ(text.Text(), one + one);
+
+    ReportText ended;
+    SummaryWriter endedWriter(report.Context(), report.Settings(), ended);
+    AppendAddinList(endedWriter, {{.productName = L"A", .files = L"one.dll\n"}});
+    EXPECT_TRUE(ended.Text().ends_with(L"Files\tone.dll\r\n")) << "a last line feed adds no line";
+}
+
+TEST(SummaryAddins, StayWithinThePart) {
+    SummaryFixture report;
+    ReportText text;
+    SummaryWriter writer(report.Context(), report.Settings(), text);
+    AppendAddinList(writer, std::vector<AddinInfoRecord>(100, {.productName = L"Long", .files = L"a\nb\nc"}));
+    EXPECT_EQ(text.Text().size(), kReportPartCapacity - 1);
+}
+
+TEST(SummaryLengths, FollowTheUnitAndTheSeparatorOfTheUser) {
+    SummaryFixture report;
+    UserData& user = report.sheet.User();
+    ReportText text;
+    const SummaryWriter writer(report.Context(), report.Settings(), text);
+    struct Case {
+        bool inches;
+        int length;
+        std::wstring tenths;
+        std::wstring whole;
+    };
+    const Case cases[] = {
+        {false, 125, L"12,5 mm", L"125 mm"},    {false, -13, L"-1,3 mm", L"-13 mm"},
+        {false, -5, L"-0,5 mm", L"-5 mm"},      {true, 254, L"1,00 in.", L"10,0 in."},
+        {true, -13, L"-0,05 in.", L"-0,5 in."}, {true, 12, L"0,05 in.", L"0,5 in."},
+    };
+    user.GetUtility().localeText.SetSource(SeparatorSource::Custom, L",");
+    for (const Case& test : cases) {
+        user.SetShowsInches(test.inches);
+        EXPECT_EQ(writer.TenthsMmLength(test.length), test.tenths) << test.length;
+        EXPECT_EQ(writer.WholeMmLength(test.length), test.whole) << test.length;
+    }
+}
+
+}  // namespace
+}  // namespace vms::test
