@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "summary/lines/page_setup_lines.h"
+#include "summary/lines/section_lines.h"
+#include "summary/report/printer_class_report.h"
 #include "summary/report/report_parts.h"
+#include "summary/report/report_text.h"
+#include "summary/report/summary_writer.h"
 #include "support/context/test_context.h"
 #include "vocabulary/full_devmode.h"
 
@@ -71,6 +75,26 @@ TEST_P(SettingLines, DamagedSettingsStillGiveWholeLinesAndStayAsTheyWere) {
         for (const std::wstring& line : LinesOf(text)) EXPECT_LT(line.size(), 300u) << line.substr(0, 80);
     }
     EXPECT_EQ(std::memcmp(&before, &s, sizeof before), 0);
+}
+
+// No printer of this driver has the printer-class form of the report; its lines are checked here alone.
+TEST_P(SettingLines, PrinterClassLinesAreWholeLinesToo) {
+    const auto build = [&] {
+        ReportText text;
+        SummaryWriter writer(sheet_.Context(), sheet_.Settings(), text, ReportReader::Dialog,
+                             SummaryLayer::PrinterClass);
+        AppendPrinterClassQuality(writer);
+        AppendDeviceLines(writer);
+        return text.Take();
+    };
+    const std::wstring plain = build();
+    ExpectWellFormed(plain);
+    EXPECT_NE(plain.find(L"Print purpose\t"), std::wstring::npos) << plain;
+    std::memset(&sheet_.Settings().model.quality, 0xFF, sizeof sheet_.Settings().model.quality);
+    sheet_.Settings().quality.purpose = 0x7FFF;
+    const std::wstring damaged = build();
+    ExpectWellFormed(damaged);
+    EXPECT_NE(damaged.find(L"Print purpose\tUnknown\r\n"), std::wstring::npos) << damaged;
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SettingLines, ::testing::ValuesIn(test::kSamplePrinters));

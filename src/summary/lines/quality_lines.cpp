@@ -2,16 +2,20 @@
 
 #include "context/driver_context.h"
 #include "core/description/device_description.h"
+#include "resources/color/ids.h"
+#include "resources/color_adjustment/ids.h"
 #include "resources/common/ids.h"
 #include "resources/detail_lists/ids.h"
 #include "resources/image_quality/ids.h"
 #include "resources/postscript/ids.h"
+#include "resources/profiles/ids.h"
 #include "resources/summary/ids.h"
 #include "resources/summary_lines/ids.h"
 #include "summary/lines/line_helpers.h"
 #include "summary/report/summary_writer.h"
 #include "vocabulary/full_devmode.h"
 #include "vocabulary/model_number.h"
+#include "vocabulary/ps_option_block.h"
 
 namespace vms {
 namespace {
@@ -179,27 +183,39 @@ void AppendPsSwitches(SummaryWriter& w) {
     w.LineText(IDS_SUMMARY_OUTLINE_THRESHOLD, w.Format(IDS_SUMMARY_FORMAT_PIXELS, ps.outlineThreshold));
 }
 
-void AppendGraphicsAndDepth(SummaryWriter& w) {
-    const FullDevmode& s = w.Settings();
+void AppendGraphicsMode(SummaryWriter& w) {
+    if (w.Has(Feature::UniversalDriver) || w.Has(Feature::FixedGraphicsMode) || !IsItemShown(w, kGraphicsModeItem)) {
+        return;
+    }
+    w.Line(IDS_SUMMARY_GRAPHICS_MODE,
+           w.Settings().job.graphicsMode != GraphicsMode::Vector ? IDS_SUMMARY_RASTER : IDS_SUMMARY_VECTOR);
+}
+
+void AppendColorDepth(SummaryWriter& w) {
     const DeviceDescription* description = w.Description();
-    if (!w.Has(Feature::UniversalDriver) && !w.Has(Feature::FixedGraphicsMode) && IsItemShown(w, kGraphicsModeItem)) {
-        w.Line(IDS_SUMMARY_GRAPHICS_MODE,
-               s.job.graphicsMode != GraphicsMode::Vector ? IDS_SUMMARY_RASTER : IDS_SUMMARY_VECTOR);
+    if (!description || !IsSet(description->features.pixelDepthsSupported) ||
+        !(IsItemShown(w, ItemId::ColorDepth) || IsItemShown(w, kModeItem))) {
+        return;
     }
-    if (description && IsSet(description->features.pixelDepthsSupported) &&
-        (IsItemShown(w, ItemId::ColorDepth) || IsItemShown(w, kModeItem))) {
-        w.Caption(IDS_SUMMARY_COLOR_DEPTH);
-        const auto depth = s.quality.pixelDepth.Raw();
-        w.Value(depth == 1   ? IDS_DEPTH_STANDARD
-                : depth == 2 ? (IsColourDevice(w) ? IDS_DEPTH_HIGH_1 : IDS_SUMMARY_DEPTH_HIGH)
-                : depth == 4 ? IDS_DEPTH_HIGH_2
-                             : IDS_PRINTER_DEFAULT);
-    }
-    if (IsItemShown(w, kScreenItem)) {
-        w.Caption(IDS_SUMMARY_SCREEN);
-        const auto screen = static_cast<int>(s.quality.screenMode);
-        w.Value(screen == 0 ? IDS_OFF : screen == 1 ? IDS_ON : IDS_AUTO);
-    }
+    w.Caption(IDS_SUMMARY_COLOR_DEPTH);
+    const auto depth = w.Settings().quality.pixelDepth.Raw();
+    w.Value(depth == 1   ? IDS_DEPTH_STANDARD
+            : depth == 2 ? (IsColourDevice(w) ? IDS_DEPTH_HIGH_1 : IDS_SUMMARY_DEPTH_HIGH)
+            : depth == 4 ? IDS_DEPTH_HIGH_2
+                         : IDS_PRINTER_DEFAULT);
+}
+
+void AppendScreen(SummaryWriter& w) {
+    if (!IsItemShown(w, kScreenItem)) return;
+    w.Caption(IDS_SUMMARY_SCREEN);
+    const auto screen = static_cast<int>(w.Settings().quality.screenMode);
+    w.Value(screen == 0 ? IDS_OFF : screen == 1 ? IDS_ON : IDS_AUTO);
+}
+
+void AppendGraphicsAndDepth(SummaryWriter& w) {
+    AppendGraphicsMode(w);
+    AppendColorDepth(w);
+    AppendScreen(w);
 }
 
 void AppendSmoothingLines(SummaryWriter& w) {
@@ -213,14 +229,26 @@ void AppendSmoothingLines(SummaryWriter& w) {
     w.Line(IDS_SUMMARY_SMOOTHING, NameOr(kDeviceChoiceNames, output.smoothing.Raw(), IDS_PRINTER_DEFAULT));
 }
 
+void AppendImageDetails(SummaryWriter& w);
+void AppendSmoothingDetails(SummaryWriter& w);
+void AppendGrayAndDotGain(SummaryWriter& w);
+void AppendTrapping(SummaryWriter& w);
+
 void AppendQualityDetails(SummaryWriter& w) {
-    const FullDevmode& s = w.Settings();
-    const QualityPart& quality = w.Model().quality;
     const ModelNumber model = w.Context().GetModelNumber();
     if (w.Has(Feature::TonerVolumeLine) && !IsModel(model, "95, 1001-1002")) {
         w.Line(IDS_SUMMARY_TONER_VOLUME,
                NameOr(kTonerVolumeNames, static_cast<int>(w.Model().ps.tonerVolume), IDS_PRINTER_DEFAULT));
     }
+    AppendImageDetails(w);
+    AppendSmoothingDetails(w);
+    AppendGrayAndDotGain(w);
+    AppendTrapping(w);
+}
+
+void AppendImageDetails(SummaryWriter& w) {
+    const FullDevmode& s = w.Settings();
+    const QualityPart& quality = w.Model().quality;
     if (w.Has(Feature::LineControl)) {
         w.Caption(IDS_SUMMARY_LINE_CONTROL);
         w.MappedValue(static_cast<int>(quality.lineControl), kLineControlNames);
@@ -254,6 +282,10 @@ void AppendQualityDetails(SummaryWriter& w) {
         w.Caption(IDS_SUMMARY_IMAGE_COLLECTIVELY);
         w.OnOff(quality.flags.Has(QualityFlag::ImageCollectively));
     }
+}
+
+void AppendSmoothingDetails(SummaryWriter& w) {
+    const QualityPart& quality = w.Model().quality;
     if (w.Has(Feature::GradationSmoothing)) {
         w.Caption(IDS_SUMMARY_GRADATION_SMOOTHING);
         w.MappedValue(static_cast<int>(quality.gradationSmoothing), kSmoothingNames);
@@ -266,6 +298,10 @@ void AppendQualityDetails(SummaryWriter& w) {
         w.Caption(IDS_SUMMARY_IMAGE_COMPRESSION);
         w.MappedValue(static_cast<int>(quality.imageCompression), kCompressionNames);
     }
+}
+
+void AppendGrayAndDotGain(SummaryWriter& w) {
+    const ModelNumber model = w.Context().GetModelNumber();
     if (w.Has(Feature::GrayscaleLine)) {
         w.Line(IDS_SUMMARY_GRAYSCALE,
                NameOr(kGreyConversionNames, static_cast<int>(w.Model().ps.greyConversion), IDS_GRAY_SRGB));
@@ -274,6 +310,10 @@ void AppendQualityDetails(SummaryWriter& w) {
         w.Line(IDS_SUMMARY_DOT_GAIN,
                NameOr(kDotGainNames, static_cast<int>(w.Model().ps.dotGain), IDS_DOT_GAIN_STANDARD));
     }
+}
+
+void AppendTrapping(SummaryWriter& w) {
+    const QualityPart& quality = w.Model().quality;
     if (w.Has(Feature::Trapping)) {
         w.Caption(IDS_SUMMARY_TRAPPING);
         const auto trapping = static_cast<DefaultOnOff>(quality.trapping);
@@ -363,6 +403,205 @@ void AppendQualityLines(SummaryWriter& w) {
     if (!colour) AppendTonerDensityLines(w);
     AppendSmoothingLines(w);
     AppendQualityDetails(w);
+}
+
+namespace {
+
+constexpr ItemId kPurposeColumnItem{3115};
+constexpr ItemId kFullColorFixItem{3116};
+
+constexpr ValueName kPurposeNames[] = {
+    {0, IDS_SUMMARY_PURPOSE_CUSTOM},  {1, IDS_PURPOSE_DOCUMENTS},        {2, IDS_PURPOSE_PUBLICATIONS},
+    {3, IDS_PURPOSE_PRESENTATIONS},   {5, IDS_SUMMARY_PURPOSE_PHOTOS},   {6, IDS_SUMMARY_PURPOSE_GRAPHICS},
+    {7, IDS_SUMMARY_PURPOSE_GENERAL}, {8, IDS_SUMMARY_PURPOSE_TEXT},     {9, IDS_SUMMARY_PURPOSE_LINES},
+    {10, IDS_SUMMARY_PURPOSE_PROOF},  {12, IDS_SUMMARY_PURPOSE_SCANNED}, {256, IDS_SUMMARY_PURPOSE_EDITED},
+};
+constexpr ValueName kPurposeColumnNames[] = {{0, IDS_SUMMARY_COLUMN_DRAFT}, {2, IDS_HALFTONE_CUSTOM}};
+constexpr ValueName kColourModeNames[] = {
+    {0, IDS_COLOR_MODE_MONO}, {1, IDS_COLOR_MODE_COLOR}, {2, IDS_COLOR_MODE_AUTO}};
+constexpr ValueName kSecondColourNames[] = {
+    {0, IDS_SUMMARY_SECOND_RED},  {1, IDS_SUMMARY_SECOND_GREEN},   {2, IDS_SUMMARY_SECOND_BLUE},
+    {3, IDS_SUMMARY_SECOND_CYAN}, {4, IDS_SUMMARY_SECOND_MAGENTA}, {5, IDS_SUMMARY_SECOND_YELLOW},
+};
+constexpr ValueName kPcResolutionNames[] = {
+    {300, IDS_SUMMARY_RESOLUTION_300}, {600, IDS_RESOLUTION_600}, {1200, IDS_RESOLUTION_1200}};
+constexpr ValueName kToneCurveNames[] = {{0, IDS_SUMMARY_TONE_CURVE_1},
+                                         {1, IDS_SUMMARY_TONE_CURVE_2},
+                                         {2, IDS_SUMMARY_TONE_CURVE_3},
+                                         {3, IDS_SUMMARY_TONE_CURVE_4}};
+// The rendering intents of the colour-matching block, in their stored order.
+constexpr ValueName kIntentNames[] = {
+    {0, IDS_MATCHING_PERCEPTUAL_MONITOR}, {1, IDS_MATCHING_COLORIMETRIC},     {2, IDS_MATCHING_SATURATION},
+    {3, IDS_MATCHING_ABSOLUTE},           {4, IDS_MATCHING_PERCEPTUAL_PHOTO}, {5, IDS_MATCHING_VIVID},
+};
+
+std::wstring ByteStep(const SummaryWriter& w, int value) {
+    return SignedStep(w, value - kNeutralTonerDensity);
+}
+
+void AppendPrinterClassResolution(SummaryWriter& w) {
+    const DeviceDescription* description = w.Description();
+    if (IsItemShown(w, ItemId::Resolution) && description && description->features.resolutions.size() >= 2) {
+        w.Caption(IDS_SUMMARY_RESOLUTION);
+        w.MappedValue(w.Settings().job.resolutionX, kPcResolutionNames);
+    }
+    if (w.Has(Feature::ResolutionMode)) {
+        w.Line(IDS_SUMMARY_RESOLUTION, w.Model().quality.flags.Has(QualityFlag::ResolutionMode)
+                                           ? IDS_SUMMARY_RESOLUTION_HIGH
+                                           : IDS_SUMMARY_RESOLUTION_NORMAL);
+    }
+}
+
+void AppendBlackDensity(SummaryWriter& w) {
+    if (w.Has(Feature::NoBlackDensityLine) || !w.Has(Feature::BlackDensity)) return;
+    const int black = w.Model().quality.tonerDensity[kBlack];
+    w.Line(IDS_SUMMARY_BLACK_DENSITY,
+           black >= 1 && black <= 17 ? IDS_SUMMARY_BLACK_DENSITY_LEVEL_1 + black - 1 : IDS_PRINTER_DEFAULT);
+}
+
+void AppendPrinterClassTonerDensity(SummaryWriter& w) {
+    const QualityPart& quality = w.Model().quality;
+    w.Caption(IDS_SUMMARY_TONER_DENSITY);
+    if (!quality.flags.Has(QualityFlag::TonerDensity)) {
+        w.Value(IDS_DENSITY_ADJUST_OFF);
+        return;
+    }
+    w.Value(IDS_DENSITY_ADJUST_ON);
+    const UINT toners[] = {IDS_SUMMARY_CYAN, IDS_SUMMARY_MAGENTA, IDS_SUMMARY_YELLOW, IDS_SUMMARY_BLACK};
+    for (int toner = kCyan; toner <= kBlack; ++toner) {
+        if (!w.LineText(toners[toner], ByteStep(w, quality.tonerDensity[toner]), Indent::Sub)) return;
+    }
+}
+
+void AppendFineAdjustment(SummaryWriter& w) {
+    const QualityPart& quality = w.Model().quality;
+    w.Caption(IDS_SUMMARY_FINE_ADJUSTMENT);
+    if (!quality.flags.Has(QualityFlag::FineAdjustment)) {
+        w.Value(IDS_OFF);
+        return;
+    }
+    w.Value(IDS_ON);
+    w.LineText(IDS_SUMMARY_HIGH_DENSITY, SignedStep(w, quality.fineBlack.high), Indent::Sub) &&
+        w.LineText(IDS_SUMMARY_MEDIUM_DENSITY, SignedStep(w, quality.fineBlack.medium), Indent::Sub) &&
+        w.LineText(IDS_SUMMARY_LOW_DENSITY, SignedStep(w, quality.fineBlack.low), Indent::Sub);
+}
+
+void AppendImageEnhancement(SummaryWriter& w, bool indented) {
+    const Flags<RenderFlag> flags = w.Settings().job.renderFlags;
+    w.Caption(IDS_SUMMARY_IMAGE_ENHANCEMENT);
+    if (!flags.Has(RenderFlag::VeluTone)) {
+        w.Value(IDS_OFF_2);
+        return;
+    }
+    w.Value(IDS_ON_2);
+    const Indent indent = indented ? Indent::Sub : Indent::None;
+    w.Caption(IDS_SUMMARY_VIVID_TONE_ALL, indent);
+    w.OnOff(flags.Has(RenderFlag::VeluToneAll));
+    w.Caption(IDS_SUMMARY_VIVID_TONE_VIVID, indent);
+    w.OnOff(flags.Has(RenderFlag::VeluToneVivid));
+}
+
+}  // namespace
+
+void AppendPrinterClassQualityLines(SummaryWriter& w) {
+    const FullDevmode& s = w.Settings();
+    const QualityPart& quality = w.Model().quality;
+    const bool colour = IsColourDevice(w);
+    if (!IsVariant(w, Variant::International) && w.Description() && w.Has(Feature::PurposeColumns) &&
+        IsItemShown(w, kPurposeColumnItem)) {
+        w.Line(IDS_SUMMARY_PURPOSE_COLUMN,
+               NameOr(kPurposeColumnNames, static_cast<int>(quality.purposeColumn), IDS_SUMMARY_COLUMN_STANDARD));
+    }
+    if (!w.Has(Feature::UniversalDriver)) {
+        const int purpose = s.quality.PurposeValue();
+        UINT name = FindValueName(kPurposeNames, purpose);
+        if (purpose == 4) {
+            name = colour && !w.Has(Feature::BasicPurposes) ? IDS_SUMMARY_PURPOSE_CAD_COLOR : IDS_PURPOSE_DESIGNS;
+        }
+        w.Line(IDS_SUMMARY_PURPOSE, name ? name : IDS_SUMMARY_NO_PAPER_NAME);
+    }
+    if (colour) {
+        w.Caption(IDS_SUMMARY_COLOR_MODE);
+        w.MappedValue(static_cast<int>(s.job.colourMode), kColourModeNames);
+    }
+    const PsOptionBlock* options = w.OptionWords();
+    if (w.Has(Feature::TwoColorPrinting) && options && options->functions.Has(DeviceFunction::TwoColorPrinting)) {
+        w.Caption(IDS_SUMMARY_TWO_COLOR);
+        if (quality.flags.Has(QualityFlag::TwoColour)) {
+            w.Value(IDS_ON_2);
+            w.Caption(IDS_SUMMARY_SECOND_COLOR, Indent::Sub);
+            w.MappedValue(quality.secondColour, kSecondColourNames);
+        } else {
+            w.Value(IDS_OFF_2);
+        }
+    }
+    if (w.Has(Feature::HighSpeedColor) && IsItemShown(w, kFullColorFixItem)) {
+        w.Caption(IDS_SUMMARY_PRINT_HIGH_SPEED);
+        w.OnOff(w.Model().output.flags.Has(OutputFlag::FullColourFix));
+    }
+    if (w.Description()) {
+        w.Line(colour ? IDS_SUMMARY_COLOR_MATCHING_BY_USER : IDS_SUMMARY_GRAY_MATCHING_BY_USER,
+               s.job.renderFlags.Has(RenderFlag::ManualColour) ? IDS_SUMMARY_APPLIED : IDS_SUMMARY_NOT_APPLIED);
+    }
+}
+
+void AppendPrinterClassColorMatching(SummaryWriter& w) {
+    const ColourMatching& matching = w.Settings().colour;
+    w.Heading(IDS_SUMMARY_COLOR_MATCHING);
+    const std::pair<UINT, int> slots[] = {
+        {IDS_SUMMARY_MATCHING_GRAPHICS, kGraphicsSlot},
+        {IDS_SUMMARY_MATCHING_TEXT, kTextSlot},
+        {IDS_SUMMARY_MATCHING_IMAGES, kImageSlot},
+    };
+    for (const auto& [caption, slot] : slots) {
+        w.Caption(caption, Indent::Sub);
+        w.MappedValue(static_cast<int>(matching.slots[slot].icc.intent), kIntentNames);
+    }
+}
+
+void AppendPrinterClassQualityDetails(SummaryWriter& w) {
+    const DeviceDescription* description = w.Description();
+    if (!description) return;
+    const FullDevmode& s = w.Settings();
+    const QualityPart& quality = w.Model().quality;
+    const bool colour = description->IsColor();
+    AppendGraphicsMode(w);
+    AppendModeDetail(w);
+    AppendPrinterClassResolution(w);
+    AppendColorDepth(w);
+    AppendDeviceHalftones(w);
+    AppendScreen(w);
+    if (w.Has(Feature::CalibrationTables)) {
+        w.Caption(IDS_SUMMARY_TEXT_ENHANCEMENT);
+        w.OnOff(quality.flags.Has(QualityFlag::TextEnhancement));
+    }
+    AppendTonerSave(w);
+    AppendBlackDensity(w);
+    AppendFineAdjustment(w);
+    AppendTonerDensityLines(w);
+    if (w.Has(Feature::EdgeEnhancement)) {
+        w.Caption(IDS_SUMMARY_EDGE_ENHANCEMENT);
+        w.Value(quality.flags.Has(QualityFlag::EdgeEnhancement) ? IDS_ON_2 : IDS_OFF_2);
+    }
+    if (w.Has(Feature::AdvancedSmoothing)) {
+        w.Line(IDS_SUMMARY_ADVANCED_SMOOTHING, NameOr(kSmoothingNames, static_cast<int>(quality.advancedSmoothing), 0));
+    }
+    AppendImageDetails(w);
+    AppendPrinterClassTonerDensity(w);
+    if (colour && !IsVariant(w, Variant::International)) {
+        const int compensation = s.quality.greyCompensation.Raw();
+        w.Caption(IDS_SUMMARY_GRAY_COMPENSATION);
+        w.Value(compensation == 0   ? IDS_PRINTER_DEFAULT
+                : compensation <= 9 ? IDS_SUMMARY_GRAY_COMPENSATION_1 + compensation - 1
+                                    : 0);
+    }
+    AppendSmoothingDetails(w);
+    if (w.Has(Feature::UniversalDriver) && description->identity.pageLanguage.family == PdlFamily::TorvLx) {
+        w.Caption(IDS_SUMMARY_TONE_CURVE);
+        w.MappedValue(s.colour.slots[kImageSlot].icc.gamma, kToneCurveNames);
+    }
+    AppendTrapping(w);
+    if (w.Has(Feature::ImageEnhancement)) AppendImageEnhancement(w, true);
 }
 
 }  // namespace vms

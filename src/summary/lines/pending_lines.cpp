@@ -1,9 +1,0 @@
-#include "summary/lines/section_lines.h"
-
-namespace vms {
-
-void AppendPrinterClassQualityLines(SummaryWriter&) {}
-void AppendPrinterClassColorMatching(SummaryWriter&) {}
-void AppendPrinterClassQualityDetails(SummaryWriter&) {}
-
-}  // namespace vms
