@@ -1,6 +1,7 @@
 // The colour lines of the PostScript printers: the profiles and matching of RGB and CMYK data, and the printer's
 // colour switches.
 #include "context/driver_context.h"
+#include "core/description/device_description.h"
 #include "psmodel/profiles/profile_name_tables.h"
 #include "resources/common/ids.h"
 #include "resources/image_quality/ids.h"
@@ -11,6 +12,7 @@
 #include "summary/lines/line_helpers.h"
 #include "summary/lines/quality_lines.h"
 #include "summary/lines/section_lines.h"
+#include "summary/lines/unreached_lines.h"
 #include "summary/report/shared_lines.h"
 #include "summary/report/summary_writer.h"
 #include "vocabulary/full_devmode.h"
@@ -91,15 +93,19 @@ void AppendTonerAdjustment(SummaryWriter& w) {
     }
 }
 
-void AppendColorAdjustmentLines(SummaryWriter& w) {
-    const Flags<RenderFlag> flags = w.Settings().job.renderFlags;
+void AppendColorAdjustment(SummaryWriter& w) {
     w.Caption(w.Has(Feature::ColorAdjustmentTitle) ? IDS_SUMMARY_COLOR_ADJUSTMENT_2 : IDS_SUMMARY_COLOR_ADJUSTMENT);
-    if (flags.Has(RenderFlag::ManualColour)) {
+    if (w.Settings().job.renderFlags.Has(RenderFlag::ManualColour)) {
         w.Value(IDS_ON);
         AppendColorAdjustments(w);
     } else {
         w.Value(IDS_OFF);
     }
+}
+
+void AppendColorAdjustmentLines(SummaryWriter& w) {
+    const Flags<RenderFlag> flags = w.Settings().job.renderFlags;
+    AppendColorAdjustment(w);
     w.Caption(IDS_SUMMARY_VIVID_TONE);
     if (!flags.Has(RenderFlag::VeluTone)) {
         w.Value(IDS_OFF_2);
@@ -152,6 +158,22 @@ void AppendColorManagementLines(SummaryWriter& w) {
     w.OnOff(colour.greyCompensation != 0);
 }
 
+void AppendColorCombine(SummaryWriter& w) {
+    w.Caption(IDS_SUMMARY_COLOR_COMBINE);
+    DefaultOnOffValue(w, static_cast<int>(w.Model().ps.colourCombine));
+}
+
+void AppendCompositeOverprint(SummaryWriter& w) {
+    w.Caption(IDS_SUMMARY_COMPOSITE_OVERPRINT);
+    DefaultOnOffValue(w, static_cast<int>(w.Model().ps.compositeOverprint));
+}
+
+void AppendSpotColorMatching(SummaryWriter& w) {
+    w.Caption(IDS_SUMMARY_SPOT_COLOR_MATCHING);
+    const UINT name = FindValueName(kSpotColorNames, static_cast<int>(w.Model().ps.spotColourMatching));
+    w.Value(name ? name : IDS_PRINTER_DEFAULT);
+}
+
 void AppendColorQualityLines(SummaryWriter& w) {
     const PsColourPart& colour = w.Model().colour;
     const PostScriptPart& ps = w.Model().ps;
@@ -197,6 +219,43 @@ void AppendColorQualityLines(SummaryWriter& w) {
 void AppendColorLines(SummaryWriter& w) {
     AppendColorManagementLines(w);
     AppendColorQualityLines(w);
+}
+
+void AppendColorMatchingDetails(SummaryWriter& w) {
+    const PsColourPart& colour = w.Model().colour;
+    const DeviceDescription* description = w.Description();
+    if (description && description->identity.language == Language::Japanese) {
+        w.Caption(IDS_SUMMARY_PURE_BLACK_TEXT);
+        DefaultOnOffValue(w, static_cast<int>(colour.pureBlackText));
+        w.Caption(IDS_SUMMARY_BLACK_OVERPRINT);
+        DefaultOnOffValue(w, static_cast<int>(colour.blackOverprint));
+    }
+    w.Heading(IDS_SUMMARY_RGB_DATA);
+    w.LineText(IDS_SUMMARY_SOURCE_PROFILE, ProfileLabel(w, kSourceProfileNames, Field(colour.sourceProfile)),
+               Indent::Sub);
+    w.Caption(IDS_SUMMARY_MATCHING_METHOD, Indent::Sub);
+    const UINT method = FindValueName(kMatchingMethodNames, static_cast<int>(colour.matchingMethod));
+    w.Value(method ? method : IDS_PRINTER_DEFAULT);
+    w.Heading(IDS_SUMMARY_CMYK_DATA);
+    w.LineText(IDS_SUMMARY_SIMULATION_PROFILE,
+               ProfileLabel(w, kSimulationProfileNames, Field(colour.simulationProfile)), Indent::Sub);
+    if (!IsVariant(w, Variant::International)) {
+        w.Line(IDS_SUMMARY_GRAYSCALE_PROFILE,
+               colour.useGreyProfile == OffOnDefault::On ? IDS_ADVANCED_OPTION_ON : IDS_SUMMARY_GRAYSCALE_PROFILE_OFF);
+    }
+    AppendOutputProfile(w);
+    AppendBrightness(w);
+}
+
+void AppendColorDetails(SummaryWriter& w) {
+    if (!w.Description()) return;
+    if (!w.Has(Feature::ColorPage)) {
+        if (IsItemShown(w, ItemId::ColorCombine)) AppendColorCombine(w);
+        if (IsItemShown(w, ItemId::CompositeOverprint)) AppendCompositeOverprint(w);
+        if (IsItemShown(w, ItemId::SpotColorMatching)) AppendSpotColorMatching(w);
+    }
+    if (w.Description()->IsColor()) AppendColorAdjustment(w);
+    AppendColorDetailsOfQuality(w);
 }
 
 }  // namespace vms

@@ -17,6 +17,7 @@
 #include "resources/summary_lines/ids.h"
 #include "summary/lines/device_lines.h"
 #include "summary/lines/line_helpers.h"
+#include "summary/lines/unreached_lines.h"
 #include "summary/report/summary_writer.h"
 #include "vocabulary/core_data.h"
 #include "vocabulary/full_devmode.h"
@@ -430,6 +431,46 @@ void AppendDeviceLines(SummaryWriter& w) {
     AppendJobStorage(w, *options);
     AppendFunctionSettings(w, *options);
     AppendDeviceSwitches(w, *options);
+}
+
+void AppendPaperFeedersHeading(SummaryWriter& w) {
+    w.Heading(IDS_SUMMARY_PAPER_FEEDERS);
+}
+
+void AppendOptionsCaption(SummaryWriter& w) {
+    w.Heading(IDS_SUMMARY_DEVICE_OPTIONS);
+}
+
+void AppendResolutionOption(SummaryWriter& w) {
+    const PsOptionBlock* options = w.OptionWords();
+    w.Line(IDS_SUMMARY_RESOLUTION_1200_OPTION, options && options->options.Has(DeviceOption::Resolution1200)
+                                                   ? IDS_SUMMARY_OPTION_PRESENT
+                                                   : IDS_SUMMARY_OPTION_ABSENT);
+}
+
+void AppendHardDiskOption(SummaryWriter& w) {
+    const PsOptionBlock* options = w.OptionWords();
+    w.Line(IDS_SUMMARY_HARD_DISK_OPTION,
+           options && options->options.Has(DeviceOption::HardDisk) ? IDS_SUMMARY_DISK_FITTED : IDS_SUMMARY_DISK_ABSENT);
+}
+
+void AppendPaperDeckOption(SummaryWriter& w, DeckFamily family) {
+    static constexpr std::pair<UINT, UINT> kDecks[] = {
+        {IDS_SUMMARY_SIDE_DECK_FIRST, IDS_SUMMARY_LARGE_DECK_FIRST},
+        {IDS_SUMMARY_SIDE_DECK_SECOND, IDS_SUMMARY_LARGE_DECK_SECOND},
+        {IDS_SUMMARY_SIDE_DECK_THIRD, IDS_SUMMARY_LARGE_DECK_THIRD},
+        {IDS_SUMMARY_SIDE_DECK_FOURTH, IDS_SUMMARY_LARGE_DECK_FOURTH},
+    };
+    const PsOptionBlock* options = w.OptionWords();
+    const Flags<Feeder> feeders = options ? options->feeders : Flags<Feeder>{};
+    const auto [side, large] = kDecks[static_cast<int>(family)];
+    w.Line(IDS_SUMMARY_PAPER_FEEDERS, feeders.Has(Feeder::LargeDeck)  ? large
+                                      : feeders.Has(Feeder::SideDeck) ? side
+                                                                      : IDS_NONE);
+}
+
+void AppendPuncherOption(SummaryWriter& w) {
+    w.Line(IDS_SUMMARY_PUNCH, IDS_PUNCHER_2_HOLES);
 }
 
 }  // namespace vms

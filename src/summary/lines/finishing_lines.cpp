@@ -12,6 +12,7 @@
 #include "resources/summary/ids.h"
 #include "resources/summary_lines/ids.h"
 #include "summary/lines/line_helpers.h"
+#include "summary/lines/unreached_lines.h"
 #include "summary/report/common_lines.h"
 #include "summary/report/summary_writer.h"
 #include "vocabulary/full_devmode.h"
@@ -532,6 +533,37 @@ void AppendBindingLines(SummaryWriter& w) {
     }
     const PsOptionBlock* options = w.OptionWords();
     if (options && options->functions.Has(DeviceFunction::FinishingAdjustment)) AppendImageShiftLines(w);
+}
+
+void AppendPlainStapleLines(SummaryWriter& w) {
+    if (IsBooklet(w)) return;
+    const Flags<FinisherFlag> flags = w.Settings().finisher.flags;
+    w.Caption(IDS_SUMMARY_OUTPUT_METHOD);
+    w.Value(flags.Has({FinisherFlag::Staple, FinisherFlag::Group}) ? IDS_METHOD_STAPLE_PLUS_GROUP
+            : flags.Has(FinisherFlag::Staple)                      ? IDS_METHOD_STAPLE
+            : flags.Has(FinisherFlag::Group)                       ? IDS_METHOD_GROUP
+            : flags.Has(FinisherFlag::FaceUp)                      ? IDS_SUMMARY_METHOD_FACE_UP
+            : flags.Has(FinisherFlag::Offset)                      ? IDS_SUMMARY_METHOD_OFFSET
+            : flags.Has(FinisherFlag::Sort)                        ? IDS_METHOD_COLLATE
+                                                                   : IDS_METHOD_OFF);
+    if (!flags.Has(FinisherFlag::Staple)) return;
+    w.Caption(IDS_SUMMARY_STAPLE_POSITION);
+    w.Value(StaplePositionName(w, w.Settings().finisher.staplePosition.Raw()));
+}
+
+void AppendSpecialPaperMode(SummaryWriter& w) {
+    if (!w.Has(Feature::SpecialPaperMode)) return;
+    static constexpr ValueName kModes[] = {
+        {0, IDS_OFF}, {1, IDS_SUMMARY_SPECIAL_PAPER_1}, {2, IDS_SUMMARY_SPECIAL_PAPER_2}};
+    w.Caption(IDS_SUMMARY_SPECIAL_PAPER_MODES);
+    w.MappedValue(w.Model().output.specialPaperMode, kModes);
+}
+
+void AppendQuietOutput(SummaryWriter& w) {
+    if (!w.Has(Feature::QuietOutput)) return;
+    // The word's sign bit is its highest flag.
+    w.Line(IDS_SUMMARY_QUIET_OUTPUT,
+           w.Model().output.finishing.Has(FinishingFlag::QuietOutput) ? IDS_SUMMARY_QUIET_ON : IDS_SUMMARY_QUIET_OFF);
 }
 
 }  // namespace vms

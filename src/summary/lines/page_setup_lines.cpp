@@ -9,6 +9,7 @@
 #include "resources/postscript/ids.h"
 #include "resources/summary/ids.h"
 #include "resources/summary_lines/ids.h"
+#include "summary/lines/unreached_lines.h"
 #include "summary/report/common_lines.h"
 #include "summary/report/summary_writer.h"
 #include "vocabulary/full_devmode.h"
@@ -169,6 +170,10 @@ void AppendClearTonerLines(SummaryWriter& w) {
             break;
         default: w.ValueText({}); break;
     }
+}
+
+void AppendUserNamePositionLine(SummaryWriter& w) {
+    AppendStampPosition(w, IDS_SUMMARY_USER_NAME_POSITION_2, w.Settings().layout.userNamePosition);
 }
 
 }  // namespace vms

@@ -17,6 +17,7 @@
 #include "resources/summary_lines/ids.h"
 #include "summary/lines/line_helpers.h"
 #include "summary/lines/section_lines.h"
+#include "summary/lines/unreached_lines.h"
 #include "summary/report/common_lines.h"
 #include "summary/report/summary_writer.h"
 #include "vocabulary/core_data.h"
@@ -464,6 +465,54 @@ void AppendBinSelectionLines(SummaryWriter& w) {
     if (w.Has(Feature::ManualDuplex) && Selection(w) == PaperSelection::AllPages) {
         w.Caption(IDS_SUMMARY_MANUAL_DUPLEX);
         w.OnOff(flags.Has(SourceFlag::ManualTwoSided));
+    }
+}
+
+void AppendCoverBinLines(SummaryWriter& w) {
+    const SourcePart& source = w.Model().source;
+    const auto bin = [&](UINT caption, MediaSelection part) {
+        w.LineText(caption, BinLabel(w, BinId{static_cast<std::uint16_t>(part.media)}));
+    };
+    switch (Selection(w)) {
+        case PaperSelection::AllPages: bin(IDS_SUMMARY_PAPER_SOURCE, source.otherPages); break;
+        case PaperSelection::FirstLast:
+        case PaperSelection::FirstSecondLast:
+            w.Heading(IDS_SELECT_BY_TYPE);
+            bin(IDS_SUMMARY_PART_FIRST_PAGE, source.firstPage);
+            if (Selection(w) == PaperSelection::FirstSecondLast) bin(IDS_SUMMARY_PART_SECOND_PAGE, source.secondPage);
+            bin(IDS_SUMMARY_PART_OTHER_PAGES, source.otherPages);
+            bin(IDS_SUMMARY_PART_LAST_PAGE, source.lastPage);
+            break;
+        case PaperSelection::Transparency: bin(IDS_SUMMARY_PAPER_SOURCE, source.interleaf); break;
+        case PaperSelection::AddCover:
+            w.Heading(IDS_SELECT_BY_TYPE);
+            w.Heading(IDS_SUMMARY_PART_COVER_PAGE);
+            bin(IDS_SUMMARY_PART_OTHER_PAGES, source.otherPages);
+            break;
+        default: break;
+    }
+}
+
+void AppendPrinterClassInsertedSheets(SummaryWriter& w) {
+    if (Selection(w) != PaperSelection::InsertSheet || !w.OptionWords()) return;
+    w.Text().AppendValue(w.Load(IDS_SUMMARY_CHAPTER_PAGES));
+    w.Caption(IDS_SUMMARY_INSERTED_SHEETS_KIND);
+    w.Value(InsertedSheetKind(w, false));
+    AppendInsertionSource(w);
+    AppendInsertionSides(w);
+    AppendInsertionList(w, IDS_SUMMARY_INSERTED_SHEETS, false);
+}
+
+void AppendBannerPaperLines(SummaryWriter& w) {
+    const OutputPart& output = w.Model().output;
+    w.Caption(IDS_SUMMARY_SELECT_PAPER_BY);
+    if (output.bannerPaperFlags.Has(BannerPaperFlag::SelectByType)) {
+        w.Value(IDS_SELECT_BY_TYPE);
+        w.LineText(IDS_SUMMARY_PAPER_TYPE, MediaTypeLabel(w, {0, output.bannerMedia}));
+    } else {
+        w.Value(IDS_SELECT_BY_SOURCE);
+        w.Caption(IDS_SUMMARY_PAPER_SOURCE);
+        BinValue(w, output.bannerSource);
     }
 }
 

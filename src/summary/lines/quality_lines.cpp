@@ -12,6 +12,7 @@
 #include "resources/summary/ids.h"
 #include "resources/summary_lines/ids.h"
 #include "summary/lines/line_helpers.h"
+#include "summary/lines/unreached_lines.h"
 #include "summary/report/summary_writer.h"
 #include "vocabulary/full_devmode.h"
 #include "vocabulary/model_number.h"
@@ -55,6 +56,10 @@ constexpr ValueName kDeviceHalftoneNames[] = {
 };
 constexpr ValueName kSmoothingNames[] = {
     {0, IDS_PRINTER_DEFAULT}, {1, IDS_OFF_2}, {2, IDS_SMOOTH_1}, {3, IDS_SMOOTH_2}};
+// The stored order of the PostScript smoothing switches, which differs from the device's.
+constexpr ValueName kOnOffDefaultNames[] = {{1, IDS_ON_2}, {2, IDS_OFF_2}};
+// Bit 7 of the first byte at 1292: the sharpness is in force.
+constexpr std::uint32_t kSharpnessInForce = 0x80;
 constexpr ValueName kDeviceChoiceNames[] = {{0, IDS_PRINTER_DEFAULT}, {1, IDS_OFF_2}, {2, IDS_ON_2}};
 constexpr ValueName kLineControlNames[] = {
     {0, IDS_PRINTER_DEFAULT}, {1, IDS_LINES_RESOLUTION}, {2, IDS_LINES_GRADATION}};
@@ -137,12 +142,12 @@ void AppendDeviceHalftones(SummaryWriter& w) {
                                              : NameOr(kDeviceHalftoneNames, halftone, IDS_PRINTER_DEFAULT));
 }
 
-void AppendMonoHalftones(SummaryWriter& w) {
+void AppendMonoHalftones(SummaryWriter& w, bool withCustomValues = true) {
     const PostScriptPart& ps = w.Model().ps;
     const auto halftone = static_cast<int>(w.Model().colour.monoHalftone);
     w.Caption(IDS_SUMMARY_HALFTONES);
     w.MappedValue(halftone, kMonoHalftoneNames);
-    if (halftone != static_cast<int>(MonoHalftone::Custom)) return;
+    if (!withCustomValues || halftone != static_cast<int>(MonoHalftone::Custom)) return;
     w.Text().AppendValue(w.Load(IDS_HALFTONE_CUSTOM));
     w.LineText(IDS_SUMMARY_HALFTONE_FREQUENCY, w.Decimal(IDS_SUMMARY_FORMAT_FREQUENCY, ps.halftoneFrequency, 10));
     w.LineText(IDS_SUMMARY_HALFTONE_ANGLE, w.Decimal(IDS_SUMMARY_FORMAT_ANGLE, ps.halftoneAngle, 10));
@@ -156,26 +161,38 @@ void AppendTonerSave(SummaryWriter& w) {
     w.Value(save == 1 ? IDS_OFF_2 : save == 2 ? IDS_ON_2 : IDS_PRINTER_DEFAULT);
 }
 
-void AppendPsSwitches(SummaryWriter& w) {
-    const FullDevmode& s = w.Settings();
+void AppendNegativeAndMirror(SummaryWriter& w) {
     const PostScriptPart& ps = w.Model().ps;
-    if (s.job.colourMode == ColourMode::Mono) {
+    if (w.Settings().job.colourMode == ColourMode::Mono) {
         w.Caption(IDS_SUMMARY_NEGATIVE);
         w.OnOff(ps.flags.Has(PsFlag::Negative));
     }
     w.Caption(IDS_SUMMARY_MIRROR);
     w.OnOff(ps.flags.Has(PsFlag::Mirror));
-    if (!IsColourDevice(w)) {
-        w.Caption(IDS_SUMMARY_GRAY_MODE);
-        if (ps.flags.Has(PsFlag::GreyMode)) {
-            w.Value(IDS_SUMMARY_APPLIED);
-            w.LineText(IDS_SUMMARY_GRAY_ADJUSTMENT, w.Format(IDS_SUMMARY_FORMAT_PERCENT, ps.greyAdjustment));
-        } else {
-            w.Value(IDS_SUMMARY_NOT_APPLIED);
-        }
+}
+
+void AppendGrayMode(SummaryWriter& w) {
+    const PostScriptPart& ps = w.Model().ps;
+    w.Caption(IDS_SUMMARY_GRAY_MODE);
+    if (ps.flags.Has(PsFlag::GreyMode)) {
+        w.Value(IDS_SUMMARY_APPLIED);
+        w.LineText(IDS_SUMMARY_GRAY_ADJUSTMENT, w.Format(IDS_SUMMARY_FORMAT_PERCENT, ps.greyAdjustment));
+    } else {
+        w.Value(IDS_SUMMARY_NOT_APPLIED);
     }
+}
+
+void AppendOutputFormat(SummaryWriter& w) {
     w.Line(IDS_SUMMARY_OUTPUT_FORMAT,
-           NameOr(kOutputFormatNames, static_cast<int>(ps.outputFormat), IDS_OUTPUT_OPTIMIZED));
+           NameOr(kOutputFormatNames, static_cast<int>(w.Model().ps.outputFormat), IDS_OUTPUT_OPTIMIZED));
+}
+
+void AppendPsSwitches(SummaryWriter& w) {
+    const FullDevmode& s = w.Settings();
+    const PostScriptPart& ps = w.Model().ps;
+    AppendNegativeAndMirror(w);
+    if (!IsColourDevice(w)) AppendGrayMode(w);
+    AppendOutputFormat(w);
     w.Line(IDS_SUMMARY_FONT_DOWNLOAD, NameOr(kFontTypeNames, static_cast<int>(ps.fontDownload), IDS_FONT_TYPE_1));
     w.Line(IDS_SUMMARY_TRUETYPE_FONTS, s.job.renderFlags.Has(RenderFlag::SubstituteFonts)
                                            ? IDS_SUMMARY_USE_PRINTER_FONTS
@@ -489,11 +506,12 @@ void AppendFineAdjustment(SummaryWriter& w) {
 void AppendImageEnhancement(SummaryWriter& w, bool indented) {
     const Flags<RenderFlag> flags = w.Settings().job.renderFlags;
     w.Caption(IDS_SUMMARY_IMAGE_ENHANCEMENT);
+    // The indented form answers in the words of the device's switches, the other in those of the sub-switches.
     if (!flags.Has(RenderFlag::VeluTone)) {
-        w.Value(IDS_OFF_2);
+        w.Value(indented ? IDS_OFF_2 : IDS_OFF);
         return;
     }
-    w.Value(IDS_ON_2);
+    w.Value(indented ? IDS_ON_2 : IDS_ON);
     const Indent indent = indented ? Indent::Sub : Indent::None;
     w.Caption(IDS_SUMMARY_VIVID_TONE_ALL, indent);
     w.OnOff(flags.Has(RenderFlag::VeluToneAll));
@@ -600,6 +618,70 @@ void AppendPrinterClassQualityDetails(SummaryWriter& w) {
         w.Caption(IDS_SUMMARY_TONE_CURVE);
         w.MappedValue(s.colour.slots[kImageSlot].icc.gamma, kToneCurveNames);
     }
+    AppendTrapping(w);
+    if (w.Has(Feature::ImageEnhancement)) AppendImageEnhancement(w, true);
+}
+
+void AppendSmoothingSwitch(SummaryWriter& w) {
+    w.Line(IDS_SUMMARY_SMOOTHING, NameOr(kOnOffDefaultNames, w.Model().output.smoothing.Raw(), IDS_PRINTER_DEFAULT));
+}
+
+void AppendLineRefineSwitch(SummaryWriter& w) {
+    w.Line(IDS_SUMMARY_LINE_REFINE, NameOr(kOnOffDefaultNames, w.Model().output.lineRefine.Raw(), IDS_PRINTER_DEFAULT));
+}
+
+void AppendSharpnessLevel(SummaryWriter& w) {
+    w.Caption(IDS_SUMMARY_SHARPNESS);
+    if ((w.Model().ps.flags.Raw() & kSharpnessInForce) == 0) {
+        w.Value(IDS_SUMMARY_GRAYSCALE_PROFILE_OFF);
+        return;
+    }
+    const int step = w.Model().quality.sharpness - 3;
+    w.ValueText(w.Format(step < 0    ? IDS_SUMMARY_LEVEL_SOFTER
+                         : step == 0 ? IDS_SUMMARY_LEVEL_AS_IS
+                                     : IDS_SUMMARY_LEVEL_SHARPER,
+                         step));
+}
+
+void AppendPostScriptQualityDetails(SummaryWriter& w) {
+    AppendModeDetail(w);
+    AppendPsResolution(w);
+    w.Caption(IDS_SUMMARY_TONER_SAVE);
+    const auto save = w.Settings().quality.tonerSave.Raw();
+    w.Value(save == 1 ? IDS_OFF_2 : save == 2 ? IDS_ON_2 : IDS_PRINTER_DEFAULT);
+    AppendNegativeAndMirror(w);
+    AppendGrayMode(w);
+}
+
+void AppendColorDetailsOfQuality(SummaryWriter& w) {
+    if (IsColourDevice(w)) {
+        if (!IsVariant(w, Variant::International)) AppendMonoHalftones(w, false);
+    } else {
+        AppendGrayMode(w);
+        AppendMonoHalftones(w);
+    }
+    AppendNegativeAndMirror(w);
+    AppendOutputFormat(w);
+}
+
+void AppendRasterGraphicsMode(SummaryWriter& w) {
+    w.Line(IDS_SUMMARY_GRAPHICS_MODE,
+           w.Settings().job.graphicsMode != GraphicsMode::Vector ? IDS_SUMMARY_RASTER : IDS_SUMMARY_VECTOR_2);
+}
+
+void AppendFontsAsGraphics(SummaryWriter& w) {
+    w.Caption(IDS_SUMMARY_FONTS_AS_GRAPHICS);
+    w.OnOff(w.Settings().job.renderFlags.Has(RenderFlag::FontsAsGraphics));
+}
+
+void AppendVividToneSwitches(SummaryWriter& w) {
+    AppendImageEnhancement(w, false);
+}
+
+void AppendPrinterClassImageLines(SummaryWriter& w) {
+    if (!w.Description()) return;
+    AppendImageDetails(w);
+    AppendSmoothingDetails(w);
     AppendTrapping(w);
     if (w.Has(Feature::ImageEnhancement)) AppendImageEnhancement(w, true);
 }

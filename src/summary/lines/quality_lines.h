@@ -14,4 +14,7 @@ std::span<const ValueName> MonoHalftoneNames();
 /// The toner density of each colour, and with Feature::TonerDensityAdjust its fine levels.
 void AppendTonerDensityLines(SummaryWriter& writer);
 
+/// The halftones of a colour job, or the gray mode and halftones of a black-and-white one, then the image switches.
+void AppendColorDetailsOfQuality(SummaryWriter& writer);
+
 }  // namespace vms
