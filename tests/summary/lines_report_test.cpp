@@ -144,6 +144,48 @@ const LineCase kLineCases[] = {
     {"OutputFormat", test::SamplePrinter::Colour, ReportPart::Quality,
      [](FullDevmode& s) { s.model.ps.outputFormat = PsOutputFormat::Eps; },
      L"\r\nPostScript output format\tEncapsulated PostScript (EPS)\r\n"},
+    {"JobNote", test::SamplePrinter::Production, ReportPart::Finishing,
+     [](FullDevmode& s) { std::ranges::copy(std::wstring_view(L"Proofs"), s.model.jobOptions.noteTitle); },
+     L"\r\nJob note title\tProofs\r\n"},
+    {"JobNoteWithoutItsEnd", test::SamplePrinter::Production, ReportPart::Finishing,
+     [](FullDevmode& s) {
+         std::ranges::fill(s.model.jobOptions.noteTitle, L'x');
+         s.model.jobOptions.noteText[0] = L'y';
+     },
+     L"\r\nJob note title\t\r\nJob note\ty\r\n"},
+    {"ImageShift", test::SamplePrinter::Production, ReportPart::Finishing,
+     [](FullDevmode& s) {
+         s.model.output.flags.Set(OutputFlag::ShiftOrigin);
+         s.model.output.shiftFrontTop = 5;  // stored negated
+     },
+     L"\r\nShift the image\tOn\r\n  Front side, upwards\t-5 mm\r\n"},
+    {"ExceptionRange", test::SamplePrinter::Colour, ReportPart::Exceptions,
+     [](FullDevmode& s) {
+         s.model.exceptions[0] = {};
+         s.model.exceptions[0].firstPage = 4;
+         s.model.exceptions[0].lastPage = 4;
+         s.model.exceptions[0].paperType = kMediaSameAsJob;
+         s.model.exceptions[0].drawingShift = 1;
+         s.model.exceptions[0].halftoning = kHalftoningSameAsJob;
+         s.model.exceptions[0].colourMode = ExceptionColourMode::SameAsJob;
+         s.model.exceptions[0].matchingMethod = kMatchingMethodSameAsJob;
+         s.model.exceptions[0].pureBlack = 0x11;
+         s.model.exceptions[0].outputProfileUcr = ExceptionSwitch::SameAsJob;
+         s.model.exceptions[0].sharpness = ExceptionSwitch::SameAsJob;
+         s.model.exceptions[0].densityFine = ExceptionSwitch::SameAsJob;
+         s.model.exceptions[0].rgbMatching = ExceptionMatching::SameAsJob;
+         s.model.exceptions[0].cmykMatching = ExceptionMatching::SameAsJob;
+         s.model.exceptions[0].printing = ExceptionPrinting::OneSided;
+     },
+     L"Page 4\r\n Print style\t1-Sided Printing\r\n"},
+    {"InsertedSheets", test::SamplePrinter::Production, ReportPart::PaperSource,
+     [](FullDevmode& s) {
+         s.paperSource.selection = PaperSelection::InsertSheet;
+         s.model.source.insertionCount = 2;
+         s.model.source.insertions[0].page = 3;
+         s.model.source.insertions[1].page = 9;
+     },
+     L"\r\nChapter sheets\t\r\n\t1st : Before page 3\r\n\t2nd : Before page 9\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, ChangedSetting, ::testing::ValuesIn(kLineCases),
