@@ -21,13 +21,6 @@
 namespace vms {
 namespace {
 
-constexpr ValueName kMatchingMethodNames[] = {
-    {static_cast<int>(MatchingMethod::Saturation), IDS_MATCHING_SATURATION},
-    {static_cast<int>(MatchingMethod::PerceptualMonitor), IDS_MATCHING_PERCEPTUAL_MONITOR},
-    {static_cast<int>(MatchingMethod::PerceptualPhoto), IDS_MATCHING_PERCEPTUAL_PHOTO},
-    {static_cast<int>(MatchingMethod::Colorimetric), IDS_MATCHING_COLORIMETRIC},
-    {static_cast<int>(MatchingMethod::Vivid), IDS_MATCHING_VIVID},
-};
 constexpr ValueName kSpotColorNames[] = {{1, IDS_ON_3}, {2, IDS_OFF_2}};
 // The brightness in steps of five percent around 100.
 constexpr ValueName kBrightnessSteps[] = {{85, -3}, {90, -2}, {95, -1}, {100, 0}, {105, 1}, {110, 2}, {115, 3}};
@@ -128,7 +121,7 @@ void AppendColorManagementLines(SummaryWriter& w) {
     }
     w.LineText(IDS_SUMMARY_SOURCE_PROFILE, ProfileLabel(w, kSourceProfileNames, Field(colour.sourceProfile)));
     w.Caption(IDS_SUMMARY_MATCHING_METHOD);
-    const UINT method = FindValueName(kMatchingMethodNames, static_cast<int>(colour.matchingMethod));
+    const UINT method = FindValueName(MatchingMethodNames(), static_cast<int>(colour.matchingMethod));
     w.Value(method ? method : IDS_PRINTER_DEFAULT);
     w.Caption(IDS_SUMMARY_RGB_PURE_BLACK);
     OffOnDefaultValue(w, colour.rgbPureBlack, IDS_ON, IDS_OFF);
@@ -234,7 +227,7 @@ void AppendColorMatchingDetails(SummaryWriter& w) {
     w.LineText(IDS_SUMMARY_SOURCE_PROFILE, ProfileLabel(w, kSourceProfileNames, Field(colour.sourceProfile)),
                Indent::Sub);
     w.Caption(IDS_SUMMARY_MATCHING_METHOD, Indent::Sub);
-    const UINT method = FindValueName(kMatchingMethodNames, static_cast<int>(colour.matchingMethod));
+    const UINT method = FindValueName(MatchingMethodNames(), static_cast<int>(colour.matchingMethod));
     w.Value(method ? method : IDS_PRINTER_DEFAULT);
     w.Heading(IDS_SUMMARY_CMYK_DATA);
     w.LineText(IDS_SUMMARY_SIMULATION_PROFILE,

@@ -18,6 +18,7 @@
 #include "resources/summary/ids.h"
 #include "resources/summary_lines/ids.h"
 #include "summary/lines/line_helpers.h"
+#include "summary/lines/quality_lines.h"
 #include "summary/report/summary_writer.h"
 #include "vocabulary/full_devmode.h"
 #include "vocabulary/ps_option_block.h"
@@ -40,21 +41,6 @@ constexpr ValueName kPrintingNames[] = {
     {static_cast<int>(ExceptionPrinting::TwoSided), IDS_TWO_SIDED},
 };
 constexpr ValueName kResolutionNames[] = {{600, IDS_RESOLUTION_600}, {1200, IDS_RESOLUTION_1200}};
-// The halftones of both lists, as the range's quality page offers them.
-constexpr ValueName kHalftoneNames[] = {
-    {1, IDS_HALFTONE_RESOLUTION},
-    {2, IDS_HALFTONE_GRADATION},
-    {9, IDS_HALFTONE_FINE_GRAIN},
-    {11, IDS_PATTERN_1},
-    {12, IDS_PATTERN_2},
-    {13, IDS_PATTERN_3},
-    {14, IDS_PATTERN_4},
-    {15, IDS_PATTERN_5},
-    {16, IDS_PATTERN_6},
-    {17, IDS_PATTERN_7},
-    {static_cast<int>(MonoHalftone::Custom), IDS_HALFTONE_CUSTOM},
-    {static_cast<int>(MonoHalftone::HighResolution), IDS_HALFTONE_HIGH_RESOLUTION},
-};
 constexpr ValueName kColourModeNames[] = {
     {static_cast<int>(ExceptionColourMode::Mono), IDS_COLOR_MODE_MONO},
     {static_cast<int>(ExceptionColourMode::Auto), IDS_COLOR_MODE_AUTO},
@@ -66,13 +52,6 @@ constexpr ValueName kRgbMatchingNames[] = {
 constexpr ValueName kCmykMatchingNames[] = {
     {static_cast<int>(ExceptionMatching::Icc), IDS_CMYK_MATCHING_ICC},
     {static_cast<int>(ExceptionMatching::DeviceLink), IDS_CMYK_MATCHING_DEVICE_LINK},
-};
-constexpr ValueName kMatchingMethodNames[] = {
-    {static_cast<int>(MatchingMethod::Saturation), IDS_MATCHING_SATURATION},
-    {static_cast<int>(MatchingMethod::PerceptualMonitor), IDS_MATCHING_PERCEPTUAL_MONITOR},
-    {static_cast<int>(MatchingMethod::PerceptualPhoto), IDS_MATCHING_PERCEPTUAL_PHOTO},
-    {static_cast<int>(MatchingMethod::Colorimetric), IDS_MATCHING_COLORIMETRIC},
-    {static_cast<int>(MatchingMethod::Vivid), IDS_MATCHING_VIVID},
 };
 // Under-colour removal by the output profile keeps its own two codes.
 constexpr ValueName kUcrNames[] = {{2, IDS_OFF_2}, {4, IDS_ON_2}};
@@ -134,7 +113,7 @@ public:
         Profile(IDS_SUMMARY_SOURCE_PROFILE, ProfileList::RgbSource, r_.sourceProfile);
         if (r_.matchingMethod != kMatchingMethodSameAsJob) {
             Caption(IDS_SUMMARY_MATCHING_METHOD);
-            w_.MappedValue(r_.matchingMethod, kMatchingMethodNames);
+            w_.MappedValue(r_.matchingMethod, MatchingMethodNames());
         }
         Switch(IDS_SUMMARY_RGB_PURE_BLACK, r_.pureBlack);
         Profile(IDS_SUMMARY_RGB_INPUT_PROFILE, ProfileList::RgbIlluminant, r_.rgbInputProfile);
@@ -218,7 +197,7 @@ private:
         if (MatchesVariantString(w_.Context(), Variant::International)) return;
         if (r_.halftoning == kHalftoningSameAsJob) return;
         Caption(IDS_SUMMARY_HALFTONES);
-        w_.MappedValue(r_.halftoning, kHalftoneNames);
+        w_.MappedValue(r_.halftoning, MonoHalftoneNames());
         if (r_.halftoning != static_cast<int>(MonoHalftone::Custom)) return;
         if (r_.halftoneFrequencySetting == ExceptionScreenSetting::Specified) {
             Caption(IDS_SUMMARY_HALFTONE_FREQUENCY);

@@ -1,5 +1,6 @@
 // The paper-source lines: paper by part or by type, tab paper, inserted sheets, covers and the output switches.
 #include <algorithm>
+#include <array>
 
 #include "base/lengths.h"
 #include "context/display_names.h"
@@ -306,61 +307,59 @@ bool CoversApply(const SummaryWriter& w, bool choice) {
     return unrestricted || (s.job.pageLayout != PageLayout::Booklet && !hostSpooling);
 }
 
+struct CoverRow {
+    SheetFlag flag;
+    UINT caption;
+    BinId bin;
+    PrintedSides sides;
+};
+
+std::array<CoverRow, 2> CoversOf(const SourcePart& source) {
+    return {{
+        {SheetFlag::FrontCover, IDS_SUMMARY_FRONT_COVER, source.frontCoverSource, source.frontCoverSides},
+        {SheetFlag::BackCover, IDS_SUMMARY_BACK_COVER, source.backCoverSource, source.backCoverSides},
+    }};
+}
+
+void AppendCoverSides(SummaryWriter& w, const CoverRow& cover, Indent indent) {
+    static constexpr ValueName kSides[] = {{1, IDS_SIDE_FRONT}, {2, IDS_SIDE_BACK}, {3, IDS_SIDE_BOTH}};
+    w.Caption(IDS_SUMMARY_PRINT_ON, indent);
+    const UINT sides = FindValueName(kSides, static_cast<int>(cover.sides));
+    w.Value(sides ? sides : IDS_NONE);
+}
+
+void AppendCoverSource(SummaryWriter& w, const CoverRow& cover, Indent indent) {
+    w.Caption(IDS_SUMMARY_PAPER_SOURCE, indent);
+    w.ValueText(BinLabel(w, cover.bin));
+}
+
 void AppendCoverChoiceLines(SummaryWriter& w) {
-    const SourcePart& source = w.Model().source;
-    static constexpr ValueName kSides[] = {{0, IDS_NONE}, {1, IDS_SIDE_FRONT}, {2, IDS_SIDE_BACK}, {3, IDS_SIDE_BOTH}};
+    const Flags<SheetFlag> sheets = w.Model().source.sheets;
     w.DashLine();
-    const Flags<SheetFlag> sheets = source.sheets;
     w.Caption(IDS_SUMMARY_COVERS);
     w.Value(sheets.Has(kCoverFlags)             ? IDS_BOTH_COVERS
             : sheets.Has(SheetFlag::FrontCover) ? IDS_FRONT_COVER_ONLY
             : sheets.Has(SheetFlag::BackCover)  ? IDS_BACK_COVER_ONLY
                                                 : IDS_NO_COVERS);
-    const struct {
-        SheetFlag flag;
-        UINT heading;
-        BinId bin;
-        PrintedSides sides;
-    } covers[] = {
-        {SheetFlag::FrontCover, IDS_SUMMARY_FRONT_COVER, source.frontCoverSource, source.frontCoverSides},
-        {SheetFlag::BackCover, IDS_SUMMARY_BACK_COVER, source.backCoverSource, source.backCoverSides},
-    };
-    for (const auto& cover : covers) {
+    for (const CoverRow& cover : CoversOf(w.Model().source)) {
         if (!sheets.Has(cover.flag)) continue;
-        w.Heading(cover.heading);
-        w.Caption(IDS_SUMMARY_PAPER_SOURCE, Indent::Sub);
-        w.ValueText(BinLabel(w, cover.bin));
-        w.Caption(IDS_SUMMARY_PRINT_ON, Indent::Sub);
-        const UINT sides = FindValueName(kSides, static_cast<int>(cover.sides));
-        w.Value(sides ? sides : IDS_NONE);
+        w.Heading(cover.caption);
+        AppendCoverSource(w, cover, Indent::Sub);
+        AppendCoverSides(w, cover, Indent::Sub);
     }
 }
 
 void AppendCoverSwitchLines(SummaryWriter& w) {
-    const SourcePart& source = w.Model().source;
-    static constexpr ValueName kSides[] = {{1, IDS_SIDE_FRONT}, {2, IDS_SIDE_BACK}, {3, IDS_SIDE_BOTH}};
     w.DashLine();
-    const struct {
-        SheetFlag flag;
-        UINT caption;
-        BinId bin;
-        PrintedSides sides;
-    } covers[] = {
-        {SheetFlag::FrontCover, IDS_SUMMARY_FRONT_COVER, source.frontCoverSource, source.frontCoverSides},
-        {SheetFlag::BackCover, IDS_SUMMARY_BACK_COVER, source.backCoverSource, source.backCoverSides},
-    };
-    for (const auto& cover : covers) {
+    for (const CoverRow& cover : CoversOf(w.Model().source)) {
         w.Caption(cover.caption);
-        if (!source.sheets.Has(cover.flag)) {
+        if (!w.Model().source.sheets.Has(cover.flag)) {
             w.Value(IDS_SUMMARY_NOT_APPLIED);
             continue;
         }
         w.Value(IDS_SUMMARY_APPLIED);
-        w.Caption(IDS_SUMMARY_PRINT_ON);
-        const UINT sides = FindValueName(kSides, static_cast<int>(cover.sides));
-        w.Value(sides ? sides : IDS_NONE);
-        w.Caption(IDS_SUMMARY_PAPER_SOURCE);
-        w.ValueText(BinLabel(w, cover.bin));
+        AppendCoverSides(w, cover, Indent::None);
+        AppendCoverSource(w, cover, Indent::None);
     }
 }
 

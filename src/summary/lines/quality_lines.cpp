@@ -356,6 +356,17 @@ std::wstring SignedStep(const SummaryWriter& w, int step) {
 
 }  // namespace
 
+std::span<const ValueName> MatchingMethodNames() {
+    static constexpr ValueName kNames[] = {
+        {static_cast<int>(MatchingMethod::Saturation), IDS_MATCHING_SATURATION},
+        {static_cast<int>(MatchingMethod::PerceptualMonitor), IDS_MATCHING_PERCEPTUAL_MONITOR},
+        {static_cast<int>(MatchingMethod::PerceptualPhoto), IDS_MATCHING_PERCEPTUAL_PHOTO},
+        {static_cast<int>(MatchingMethod::Colorimetric), IDS_MATCHING_COLORIMETRIC},
+        {static_cast<int>(MatchingMethod::Vivid), IDS_MATCHING_VIVID},
+    };
+    return kNames;
+}
+
 std::span<const ValueName> MonoHalftoneNames() {
     return kMonoHalftoneNames;
 }

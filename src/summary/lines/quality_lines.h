@@ -8,6 +8,8 @@
 
 namespace vms {
 
+/// The colour-matching methods of the printer, by their stored code.
+std::span<const ValueName> MatchingMethodNames();
 /// The halftones of black-and-white data, by their stored code.
 std::span<const ValueName> MonoHalftoneNames();
 
