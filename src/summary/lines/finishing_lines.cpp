@@ -273,7 +273,7 @@ void AppendPunchAndFold(SummaryWriter& w) {
 void AppendPaperOutput(SummaryWriter& w) {
     const OutputPart& output = w.Model().output;
     if (w.Has(Feature::OutputTraySelection) && IsItemShown(w, ItemId::PaperOutput)) {
-        const UINT name = FindValueName(PaperOutputNames(w.Context().GetModelNumber()), output.outputTray);
+        const UINT name = PaperOutputName(w.Context().GetModelNumber(), output.outputTray);
         w.Line(IDS_SUMMARY_PAPER_OUTPUT, name ? name : kPaperOutputDefault);
     }
     if (w.Has(Feature::CopiesPerStack) && IsItemShown(w, ItemId::CopyForStack)) {
@@ -288,38 +288,16 @@ void AppendPaperOutput(SummaryWriter& w) {
 }
 
 // The output trays by finisher; the repeats are the same trays under a second code.
-constexpr ValueName kTraysOfStacker[] = {
-    {0, IDS_AUTO},
-    {20, IDS_UPPER_LEFT_TRAY},
-    {21, IDS_LOWER_LEFT_TRAY},
-    {3, IDS_FINISHER_TRAY_A},
-    {11, IDS_FINISHER_TRAY_B},
-    {12, IDS_FINISHER_TRAY_C},
-    {22, IDS_TRAY_STACKER},
-    {23, IDS_TRAY_STACKER_TOP_TRAY},
-    {24, IDS_TRAY_STACKER_A},
-    {25, IDS_TRAY_STACKER_B},
-    {26, IDS_TRAY_STACKER_A_TOP_TRAY},
-    {27, IDS_TRAY_STACKER_B_TOP_TRAY},
-    {28, IDS_TRAY_STACKER_A_THEN_B},
-    {29, IDS_TRAY_STACKER_B_THEN_A},
+// The trays of the two stacking finishers, which differ only in their two upper trays.
+constexpr ValueName kStackerTrays[] = {
+    {3, IDS_FINISHER_TRAY_A},        {11, IDS_FINISHER_TRAY_B},         {12, IDS_FINISHER_TRAY_C},
+    {22, IDS_TRAY_STACKER},          {23, IDS_TRAY_STACKER_TOP_TRAY},   {24, IDS_TRAY_STACKER_A},
+    {25, IDS_TRAY_STACKER_B},        {26, IDS_TRAY_STACKER_A_TOP_TRAY}, {27, IDS_TRAY_STACKER_B_TOP_TRAY},
+    {28, IDS_TRAY_STACKER_A_THEN_B}, {29, IDS_TRAY_STACKER_B_THEN_A},
 };
+constexpr ValueName kTraysOfStacker[] = {{0, IDS_AUTO}, {20, IDS_UPPER_LEFT_TRAY}, {21, IDS_LOWER_LEFT_TRAY}};
 constexpr ValueName kTraysOfStackerLarge[] = {
-    {0, IDS_AUTO},
-    {20, IDS_FINISHER_TRAY_UPPER},
-    {21, IDS_FINISHER_TRAY_LOWER},
-    {3, IDS_FINISHER_TRAY_A},
-    {11, IDS_FINISHER_TRAY_B},
-    {12, IDS_FINISHER_TRAY_C},
-    {22, IDS_TRAY_STACKER},
-    {23, IDS_TRAY_STACKER_TOP_TRAY},
-    {24, IDS_TRAY_STACKER_A},
-    {25, IDS_TRAY_STACKER_B},
-    {26, IDS_TRAY_STACKER_A_TOP_TRAY},
-    {27, IDS_TRAY_STACKER_B_TOP_TRAY},
-    {28, IDS_TRAY_STACKER_A_THEN_B},
-    {29, IDS_TRAY_STACKER_B_THEN_A},
-};
+    {0, IDS_AUTO}, {20, IDS_FINISHER_TRAY_UPPER}, {21, IDS_FINISHER_TRAY_LOWER}};
 constexpr ValueName kTraysOfOffice[] = {
     {0, IDS_AUTO},         {1, IDS_CENTER_TRAY_LOWER}, {2, IDS_CENTER_TRAY_UPPER},   {6, IDS_SIDE_TRAY},
     {8, IDS_TRAY_A_INNER}, {5, IDS_TRAY_B_RIGHT},      {3, IDS_FINISHER_TRAY_UPPER}, {4, IDS_FINISHER_TRAY_LOWER},
@@ -351,23 +329,26 @@ constexpr ValueName kTraysOfOthers[] = {
 struct TrayNamesRow {
     ModelSet models;
     std::span<const ValueName> names;
+    std::span<const ValueName> more = {};
 };
 constexpr TrayNamesRow kTrayNames[] = {
-    {"1001-1002", kTraysOfStacker},
+    {"1001-1002", kTraysOfStacker, kStackerTrays},
     {"1003-1005, 1061-1063", kTraysOfOffice},
     {"1006-1010, 1024-1026, 1030", kTraysOfFinisher},
     {"1011-1013, 1029", kTraysOfCentre},
     {"1017-1020", kTraysOfCentreAndSide},
     {"1021-1023", kTraysOfFinisherWide},
-    {"1036-1038", kTraysOfStackerLarge},
+    {"1036-1038", kTraysOfStackerLarge, kStackerTrays},
     {"1042-1043", kTraysOfCompact},
 };
 
 }  // namespace
 
-std::span<const ValueName> PaperOutputNames(ModelNumber model) {
+UINT PaperOutputName(ModelNumber model, int tray) {
     const TrayNamesRow* row = FindModelRow(kTrayNames, model);
-    return row ? row->names : std::span<const ValueName>(kTraysOfOthers);
+    if (!row) return FindValueName(kTraysOfOthers, tray);
+    const UINT name = FindValueName(row->names, tray);
+    return name ? name : FindValueName(row->more, tray);
 }
 
 void AppendImageShiftLines(SummaryWriter& w) {

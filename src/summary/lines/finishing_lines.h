@@ -14,7 +14,7 @@ void AppendBindingLocation(SummaryWriter& writer);
 /// The device's adjustments of a bound book: positions of the body and cover, trim angles and position.
 void AppendImageShiftLines(SummaryWriter& writer);
 
-/// The names of the output trays that the model's finisher offers, by their code.
-std::span<const ValueName> PaperOutputNames(ModelNumber model);
+/// The name of an output tray of the model's finisher by its code; 0 for a code that it lacks.
+UINT PaperOutputName(ModelNumber model, int tray);
 
 }  // namespace vms
