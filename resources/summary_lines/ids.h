@@ -486,8 +486,8 @@
 #define IDS_SUMMARY_SIDE_DECK_FOURTH 13081
 #define IDS_SUMMARY_LARGE_DECK_FOURTH 14915
 
-// Until the summary's own strings have them.
-#define IDS_SUMMARY_NO_PAPER_NAME 4586
+// Words that lines of several sections share.
+#define IDS_SUMMARY_UNKNOWN 4586
 #define IDS_SUMMARY_APPLIED 4590
 #define IDS_SUMMARY_NOT_APPLIED 4594
 #define IDS_SUMMARY_DATE_POSITION 4653

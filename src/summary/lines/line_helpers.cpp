@@ -63,7 +63,7 @@ std::wstring MediaTypeLabel(const SummaryWriter& writer, MediaSelection media) {
 
 std::wstring PaperNameOrUnknown(const SummaryWriter& writer, PaperId paper) {
     std::wstring name = PaperName(writer, paper);
-    return name.empty() ? writer.Load(IDS_SUMMARY_NO_PAPER_NAME) : name;
+    return name.empty() ? writer.Load(IDS_SUMMARY_UNKNOWN) : name;
 }
 
 }  // namespace vms

@@ -547,7 +547,7 @@ void AppendPrinterClassQualityLines(SummaryWriter& w) {
         if (purpose == 4) {
             name = colour && !w.Has(Feature::BasicPurposes) ? IDS_SUMMARY_PURPOSE_CAD_COLOR : IDS_PURPOSE_DESIGNS;
         }
-        w.Line(IDS_SUMMARY_PURPOSE, name ? name : IDS_SUMMARY_NO_PAPER_NAME);
+        w.Line(IDS_SUMMARY_PURPOSE, name ? name : IDS_SUMMARY_UNKNOWN);
     }
     if (colour) {
         w.Caption(IDS_SUMMARY_COLOR_MODE);
