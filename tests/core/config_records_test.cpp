@@ -43,6 +43,7 @@ TEST(ConfigRecordFile, FindsEachValueBehindTheOthers) {
     EXPECT_EQ(file->GetRecordSize(CustomComment), 10u);
     EXPECT_THAT(file->ReadNumber(CustomCode), Optional(1234u));
     EXPECT_THAT(file->GetRecord(RuleText), ElementsAre('a', 'b', 0));
+    EXPECT_EQ(file->ReadText(RuleText), L"ab");
     EXPECT_EQ(file->GetRecordType(Profiles), ConfigRecordType::Block);
     EXPECT_FALSE(file->ReadNumber(Profiles));
 

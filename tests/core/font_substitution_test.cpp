@@ -64,8 +64,15 @@ TEST_F(FontSubstitution, IsStoredAsTheRendererReadsIt) {
 
 TEST_F(FontSubstitution, ADamagedTableGivesTheModels) {
     const std::pair<const wchar_t*, DWORD> damage[] = {
-        {L"FontSubstTableNum", 2},   {L"FontSubstTableNum", 0xFFFFFFFF},  {L"FontSubstTableSize", 0},
-        {L"FontSubstTableSize", 10}, {L"FontSubstTableSize", 0xFFFFFFFF}, {L"FontSubstTable01", 0x410041},
+        {L"FontSubstTableNum", 2},
+        {L"FontSubstTableNum", 0xFFFFFFFF},
+        {L"FontSubstTableSize", 0},
+        {L"FontSubstTableSize", 10},
+        {L"FontSubstTableSize", 0xFFFFFFFF},
+        {L"FontSubstTable01", 0x410041},
+        // Without the final 0, and with more than was stored.
+        {L"FontSubstTableSize", 12},
+        {L"FontSubstTableSize", 16},
     };
     for (const auto& [name, value] : damage) {
         ASSERT_TRUE(core_->SaveFontSubstTable({{L"A", L"B", 1}}));

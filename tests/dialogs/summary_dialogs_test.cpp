@@ -44,6 +44,12 @@ TEST(SummarySheet, ShowsEachPartInTwoColumnsWithOkInPlaceOfCancel) {
             const std::vector<std::wstring> captions = list.Entries();
             EXPECT_NE(std::ranges::find(captions, L"Copies"), captions.end());
             EXPECT_EQ(list.SelectedIndex(), 0);
+            Perform([&] {
+                const int width = ListView_GetColumnWidth(list.Handle(), 0);
+                for (const std::wstring& caption : captions) {
+                    EXPECT_LT(ListView_GetStringWidth(list.Handle(), caption.c_str()), width) << caption;
+                }
+            });
             EXPECT_FALSE(sheet.Control(IDCANCEL).IsVisible());
             RECT ok{};
             RECT cancel{};

@@ -57,7 +57,7 @@ private:
 
 class PreviewControl : public testing::Test {
 protected:
-    PreviewControl() {
+    explicit PreviewControl(test::SamplePrinter sample = test::SamplePrinter::Colour) : printer(sample) {
         CreateItemManager(sheet.User());
         SetWindowSubclass(page.Get(), PageProc, 0, reinterpret_cast<DWORD_PTR>(this));
         SetActiveWindow(page.Get());
@@ -198,7 +198,13 @@ TEST_F(PreviewControl, AStapleShowsWhereItWasClicked) {
     EXPECT_EQ(Picture()->At(paper.left + 4, paper.bottom - 5), colours::kRed);
 }
 
-TEST_F(PreviewControl, TheFoldOfABookletTakesItsStaples) {
+// Only a saddle finisher staples the fold.
+class SaddlePreviewControl : public PreviewControl {
+protected:
+    SaddlePreviewControl() : PreviewControl(test::SamplePrinter::Production) {}
+};
+
+TEST_F(SaddlePreviewControl, TheFoldOfABookletTakesItsStaples) {
     ASSERT_EQ(sheet.User().GetItemManager()->SetSdkNumber(SdkId::Booklet, 1), SdkResult::Done);
     Open(ViewMode::CenterFold);
     const bool stapled = Settings().layout.bookletFlags.Has(BookletFlag::CentreFoldStaple);

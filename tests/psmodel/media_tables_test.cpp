@@ -28,6 +28,22 @@ TEST(MediaTable, EachModelKeepsItsOwnWeights) {
     EXPECT_EQ(FindStandardMedia(1001, MediaType::ThickHeavy), nullptr);
 }
 
+TEST(MediaTable, DefaultMediaOfModelAndVariant) {
+    using enum MediaType;
+    const struct {
+        ModelNumber model;
+        MediaType usual, international;
+    } cases[] = {
+        {1042, Plain2, Plain2}, {1043, Plain2, Plain2}, {1039, Plain, Plain2},
+        {1017, Plain, Plain2},  {1020, Plain, Plain2},  {1014, Thin, Plain},
+        {1055, Thin, Plain},    {1001, Plain, Plain},   {1041, Plain, Plain},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetModelDefaultMedia(c.model, false), c.usual) << c.model;
+        EXPECT_EQ(GetModelDefaultMedia(c.model, true), c.international) << c.model;
+    }
+}
+
 TEST(MediaSet, EndsAtOneHundredBits) {
     MediaSet set;
     EXPECT_TRUE(set.SetMediaBit(99));
@@ -174,6 +190,8 @@ TEST(MediaLists, SourcesOfModelsWithoutPaperTypes) {
     EXPECT_TRUE(PaperSourceTakesMedia(1058, MediaType::Heavy2, BinId::Manual));
     EXPECT_FALSE(PaperSourceTakesMedia(1058, MediaType::Tab1, BinId::Manual));
     EXPECT_FALSE(PaperSourceTakesMedia(1051, MediaType::Plain, BinId::Cassette1));
+    EXPECT_TRUE(PaperSourceTakesMedia(1051, MediaType::Rough, BinId::Manual));
+    EXPECT_FALSE(PaperSourceTakesMedia(1051, MediaType::Plain2, BinId::Manual));
     EXPECT_TRUE(IsTwoSidedMedia(1058, MediaType::Heavy2));
     EXPECT_FALSE(IsTwoSidedMedia(1049, MediaType::Postcard));
 }

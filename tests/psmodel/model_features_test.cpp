@@ -164,6 +164,12 @@ TEST(ModelPredicates, AnsiTextKinds) {
     }
 }
 
+TEST(ModelPredicates, WindowsVersionIsRead) {
+    const std::optional<WindowsVersion> version = GetWindowsVersion();
+    ASSERT_TRUE(version);
+    EXPECT_GE(version->major, 5U);
+}
+
 TEST(ModelPredicates, AnEmptyListAcceptsEveryValue) {
     DeviceDescription description;
     EXPECT_TRUE(HasPixelDepth(description, PixelDepth::High2));

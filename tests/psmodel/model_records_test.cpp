@@ -105,6 +105,19 @@ TEST(PdlParameters, MasksAndValuesOfEachGroup) {
         {1014, {0, 0, 0, 0, 0, 0, 0, 0x1008039, 0}, 2049, 0},
         {1039, {0x8420C09, 0x8420C09, 0, 0, 0, 0, 0, 0x8420C09, 0}, 2051, 0},
         {1032, {0, 0, 0, 0, 0, 0, 0, 0x21C09, 0}, 2055, 0},
+        {20, {0x21C09, 0x21C09, 0, 0, 0x21C19, 0, 0, 0x21C09, 0x21C3D}, 15, 0x06},
+        {1030, {0x61C09, 0x61C09, 0x60C09, 0x61C09, 0x63C09, 0x60C09, 0x62C09, 0x61C09, 0x61C09}, 2508, 228},
+        {5002, {0x61C09, 0x61C09, 0x60C09, 0x61C09, 0x63C09, 0x60C09, 0x62C09, 0x61C09, 0x61C09}, 255, 228},
+        {1054, {0, 0, 0, 0, 0, 0, 0, 0x1008039, 0}, 2049, 0},
+        {1015, {0x1008039, 0x1008039, 0, 0, 0, 0, 0, 0x1008039, 0}, 2051, 0},
+        {1044, {0x1008039, 0x1008039, 0, 0, 0, 0, 0, 0x1008039, 0}, 2051, 0},
+        {1016, {0, 0, 0, 0, 0, 0, 0, 0x21C09, 0}, 0, 0},
+        {1057, {0, 0, 0, 0, 0, 0, 0, 0x21C09, 0}, 2051, 0},
+        {1028, {0, 0, 0, 0, 0, 0, 0, 0x21C09, 0}, 0, 0},
+        {1033, {0, 0, 0, 0, 0, 0, 0, 0x21C09, 0}, 2049, 0},
+        {1060, {0, 0, 0, 0, 0, 0, 0, 0x21C09, 0}, 2048, 0},
+        {1050, {}, 2051, 0},
+        {1059, {}, 0, 0},
     };
     for (const auto& c : cases) {
         const PdlParameterBlock block = LoadPdlParameters(c.model, &description, &options, false);
@@ -135,13 +148,43 @@ TEST(PdlParameters, ListsFollowModelOptionsAndVariant) {
     EXPECT_EQ(load(1001, {Finisher::PerfectBinder, Finisher::Saddle}).regionalPapers[0].size(), 8U);
 }
 
+TEST(PdlParameters, TheUniversalModelsHaveNeitherFinishedSizesNorFolds) {
+    const DeviceDescription description;
+    const PsOptionBlock options{.finishers = Finisher::PerfectBinder};
+    const PdlParameterBlock universal = LoadPdlParameters(5001, &description, &options, true);
+    EXPECT_EQ(universal.saddlePapers.size(), 10U);
+    EXPECT_EQ(universal.binderInserterTrayPapers.size(), 2U);
+    EXPECT_EQ(universal.stackerOrder.size(), 2U);
+    EXPECT_EQ(universal.bins.size(), 10U);
+    for (const PaperIds list : {universal.trimmerPapers, universal.bindingCoverPapers, universal.bindingBodyPapers,
+                                universal.bindingFinishedPapers, universal.professionalPunchPapers,
+                                universal.regionalPapers[0], universal.saddleFoldPapers}) {
+        EXPECT_TRUE(list.empty());
+    }
+    EXPECT_EQ(LoadPdlParameters(1036, &description, &options, true).regionalPapers[0].size(), 2U);
+}
+
 TEST(PdlParameters, MostGroupsNeedTheDevice) {
     const DeviceDescription description;
+    const PsOptionBlock options;
+    const struct {
+        ModelNumber model;
+        bool needsDescription, needsOptions;
+    } cases[] = {
+        {1017, false, false}, {1014, false, false}, {1027, false, false}, {1049, false, false}, {1058, false, false},
+        {1011, true, false},  {56, true, false},    {1001, true, true},   {1006, true, true},   {1036, true, true},
+        {5001, true, true},   {1016, true, true},   {1028, true, true},   {1031, true, true},   {1033, true, true},
+        {1051, true, true},   {1039, true, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(LoadPdlParameters(c.model, &description, &options, false).loaded) << c.model;
+        EXPECT_EQ(LoadPdlParameters(c.model, nullptr, &options, false).loaded, !c.needsDescription) << c.model;
+        EXPECT_EQ(LoadPdlParameters(c.model, &description, nullptr, false).loaded, !c.needsOptions) << c.model;
+    }
+
     PCPdlData data;
     EXPECT_TRUE(data.Load(1017, nullptr, nullptr, false));
     EXPECT_TRUE(data.parameters.TakesFreeSize(BinId::Cassette4));
-    EXPECT_TRUE(data.Load(1011, &description, nullptr, false));
-    EXPECT_FALSE(data.Load(1011, nullptr, nullptr, false));
     EXPECT_FALSE(data.Load(1001, &description, nullptr, true));
     EXPECT_FALSE(data.parameters.TakesFreeSize(BinId::Cassette4));
     EXPECT_EQ(data.requests.attributes.back(), RequestSupportTable::kNotSupported);

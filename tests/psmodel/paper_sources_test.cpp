@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "psmodel/options/output_abilities.h"
+#include "psmodel/sizes/paper_classes.h"
 #include "psmodel/sources/inserter_sources.h"
 
 namespace vms {
@@ -31,6 +32,28 @@ TEST(PaperSources, IndexesAreStable) {
     EXPECT_TRUE(HasPaperSource(1001, BinId::Cassette10));
     EXPECT_FALSE(HasPaperSource(1001, BinId::Manual));
     EXPECT_EQ(GetDefaultPaperSource(1057), BinId::Cassette3);
+    for (ModelNumber model = 0; model <= 5002; ++model) EXPECT_FALSE(HasPaperSource(model, BinId::MultiPurposeTray));
+}
+
+TEST(PaperSources, DoubledPapers) {
+    const struct {
+        PaperId paper;
+        bool international;
+        PaperId doubled;
+    } cases[] = {
+        {Letter, false, Tabloid},
+        {Letter, true, Size11x17},
+        {Statement, true, Letter},
+        {A4, false, A3},
+        {A5, false, A4},
+        {JisB5, false, JisB4},
+        {PaperId{2}, true, PaperId::None},
+        {A3, false, PaperId::None},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FindDoubledPaper(c.paper, c.international), c.doubled) << ToRaw(c.paper);
+        EXPECT_EQ(GetDoubledPaper(c.paper, c.international), c.doubled == PaperId::None ? c.paper : c.doubled);
+    }
 }
 
 TEST(PaperSources, SourceForAPaper) {
@@ -138,6 +161,14 @@ TEST(OutputAbilities, ComeFromTheFirstInstalledUnit) {
     options.foldUnit = FoldUnit::CFold;
     EXPECT_EQ(GetOutputAbilities(device, options),
               (Flags{Staple, Punch, SaddleFold, CFold, Offset, PuncherFitted, CFoldUnit}));
+}
+
+TEST(OutputAbilities, AnEmptyValueMatchesOnlyTheMaskOfNothing) {
+    EXPECT_TRUE(TestFlagMask(0, 0));
+    EXPECT_TRUE(TestFlagMask(0, 0x7F000000));
+    EXPECT_FALSE(TestFlagMask(0, 1));
+    EXPECT_TRUE(TestFlagMask(5, 4));
+    EXPECT_FALSE(TestFlagMask(5, 2));
 }
 
 TEST(OutputAbilities, SecondCassetteFeedsTabsOnlyInSomeSetUps) {

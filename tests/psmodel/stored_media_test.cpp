@@ -6,6 +6,7 @@
 #include "psmodel/media/brand_media_store.h"
 #include "psmodel/media/media_table.h"
 #include "psmodel/media/media_usability.h"
+#include "support/import_hook.h"
 #include "support/sandbox.h"
 #include "vocabulary/full_devmode.h"
 #include "vocabulary/ps_option_block.h"
@@ -171,6 +172,33 @@ TEST_F(StoredMedia, OnlyPagesInUseRuleOutFinishing) {
     EXPECT_FALSE(storedRulesOut()) << "the unknown second page ends the search";
     StoreInPrinter(1, BrandMedia(1, 1));
     EXPECT_TRUE(storedRulesOut());
+}
+
+TEST_F(StoredMedia, FunctionsThatNoMediumRulesOutReadNoMedia) {
+    StoreInPrinter(1, BrandMedia(1, 1, MediaForm::Tab));
+    devmode_.model.source.otherPages = {1, MediaType{0}};
+    static int reads;
+    const test::ImportHook counting(
+        nullptr, "GetPrinterDataW", +[](HANDLE, LPWSTR, LPDWORD, LPBYTE, DWORD, LPDWORD) -> DWORD {
+            ++reads;
+            return ERROR_FILE_NOT_FOUND;
+        });
+    ASSERT_TRUE(counting);
+    const struct {
+        ModelNumber model;
+        MediaFinishing finishing;
+        bool read;
+    } cases[] = {
+        {1001, MediaFinishing::ZFold, false},     {95, MediaFinishing::ZFold, false},
+        {1006, MediaFinishing::ZFold, true},      {1006, MediaFinishing::InnerTray, false},
+        {1006, MediaFinishing::UpperTray, false}, {1006, MediaFinishing::Group, true},
+    };
+    for (const auto& c : cases) {
+        reads = 0;
+        EXPECT_FALSE(
+            MediaRulesOutFinishing(c.model, PaperSelection::AllPages, c.finishing, options_, devmode_, store_));
+        EXPECT_EQ(reads != 0, c.read) << c.model << " " << static_cast<int>(c.finishing);
+    }
 }
 
 }  // namespace

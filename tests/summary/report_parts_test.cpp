@@ -63,6 +63,48 @@ TEST(SummaryPageSetup, AValueOutsideItsMapEndsItsLineEmpty) {
     EXPECT_EQ(std::memcmp(&before, &settings, sizeof settings), 0) << "a report changes no setting";
 }
 
+TEST(SummaryPaperSources, NameTheSourceOfEachPageInEveryMode) {
+    SummaryFixture report(SamplePrinter::Mono);
+    PaperSourceBlock& sources = report.Settings().paperSource;
+    struct Case {
+        PaperSelection mode;
+        std::vector<std::wstring> captions;
+    };
+    const Case cases[] = {
+        {PaperSelection::AllPages, {L"Pages", L"Paper source"}},
+        {PaperSelection::FirstLast, {L"Pages", L"First page", L"Other pages", L"Last page"}},
+        {PaperSelection::FirstSecondLast, {L"Pages", L"First page", L"Second page", L"Other pages", L"Last page"}},
+        {PaperSelection::Transparency, {L"Pages", L"Interleaf sheets", L"Print on the interleaf sheets"}},
+        {PaperSelection::AddCover, {L"Pages", L"Cover page", L"Other pages"}},
+        {PaperSelection::InsertSheet, {L"Pages"}},
+    };
+    for (const Case& test : cases) {
+        sources.selection = test.mode;
+        std::vector<std::wstring> captions;
+        for (const ReportRow& row : report.Rows(PaperSource)) captions.push_back(row.caption);
+        ASSERT_GE(captions.size(), test.captions.size());
+        captions.resize(test.captions.size());
+        EXPECT_EQ(captions, test.captions) << static_cast<int>(test.mode);
+        EXPECT_FALSE(report.ValueOf(PaperSource, L"Pages").value().empty());
+    }
+}
+
+TEST(SummaryPageSetup, ShowsTheTextFontOnlyWhenATextIsPrinted) {
+    SummaryFixture report;
+    LayoutBlock& layout = report.Settings().layout;
+    layout.datePosition = {};
+    layout.userNamePosition = {};
+    layout.pageNumberPosition = {};
+    EXPECT_FALSE(report.ValueOf(PageSetup, L"Font"));
+    layout.pageNumberPosition = {TextPosition::Printed, TextPosition::LowerCentre};
+    layout.textColour = RGB(0, 0, 128);
+    layout.textFont.size = 12;
+    EXPECT_EQ(report.ValueOf(PageSetup, L"Size"), L"12 points");
+    EXPECT_EQ(report.ValueOf(PageSetup, L"Color"), L"Navy");
+    layout.textColour = RGB(1, 2, 3);
+    EXPECT_EQ(report.ValueOf(PageSetup, L"Color"), L"Unknown");
+}
+
 TEST(SummaryParts, RuleLinesAreTheCopysAlone) {
     SummaryFixture report;
     const std::wstring rule = std::wstring(72, L'-') + L"\r\n";

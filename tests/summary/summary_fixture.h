@@ -16,8 +16,8 @@ namespace vms::test {
 
 class SummaryFixture {
 public:
-    explicit SummaryFixture(SamplePrinter sample = SamplePrinter::Colour)
-        : printer(sample), sheet(printer, {.mode = ContextMode::DocumentSheetInit}, CreateDeviceMembers) {}
+    explicit SummaryFixture(SamplePrinter sample = SamplePrinter::Colour, const TestPrinterOptions& options = {})
+        : printer(sample, options), sheet(printer, {.mode = ContextMode::DocumentSheetInit}, CreateDeviceMembers) {}
 
     DriverContext& Context() { return sheet.Context(); }
     FullDevmode& Settings() { return sheet.Settings(); }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/path.h"
 #include "base/registry.h"
 #include "resources/summary/ids.h"
 #include "summary_fixture.h"
+#include "support/core/config_image.h"
 #include "support/core/pseudo_printer_builder.h"
 #include "support/device/simulated_printer.h"
 #include "support/import_hook.h"
@@ -150,6 +152,32 @@ TEST(SummarySystemInformation, InThePrinterClassFormHasBlankLinesAndItsOwnUnknow
     EXPECT_TRUE(text.Text().starts_with(L"\r\nSystem information\t\r\nDriver version\t")) << text.Text();
     EXPECT_NE(text.Text().find(L"\r\nPrinter version\tNot known\r\n"), std::wstring::npos);
     EXPECT_NE(text.Text().find(L"\r\n\r\n\r\nDriver files\t\r\n"), std::wstring::npos) << text.Text();
+}
+
+TEST(SummaryDriverVersion, CarriesTheBuildOfTheConfiguration) {
+    SummaryFixture plain;
+    EXPECT_EQ(DriverBuildSuffix(plain.Context()), L"");
+    const Bytes records = ConfigImage()
+                              .Number(ConfigRecordId::CustomCode, 1234)
+                              .Text(ConfigRecordId::CustomComment, std::wstring_view(L" for the sales office"))
+                              .Build();
+    SummaryFixture built(SamplePrinter::Colour, {.configuration = records});
+    EXPECT_EQ(DriverBuildSuffix(built.Context()), L".00001234 for the sales office");
+    EXPECT_TRUE(DriverVersionText(built.Context()).ends_with(L".00001234 for the sales office"));
+}
+
+TEST(SummaryFileColumns, GiveTheVersionAndTheDateOfTheFile) {
+    const TempFolder folder;
+    const std::wstring bare = folder.Write(L"bare.dat", Bytes(4));
+    const std::wstring columns = FileVersionAndDate(bare, false);
+    EXPECT_TRUE(columns.starts_with(L"\t\t\t\t\t\t")) << "no version: two tabs, then the date";
+    EXPECT_EQ(columns.size(), 6 + std::wstring_view(L"07/31/24 12:30 PM").size());
+
+    // A file named without its folder is the system directory's.
+    const std::wstring system = FileVersionAndDate(L"kernel32.dll", true);
+    EXPECT_TRUE(system.starts_with(L"\t")) << system;
+    EXPECT_NE(system.find(L"\t\t\t\t"), std::wstring::npos) << "dated";
+    EXPECT_EQ(FileVersionAndDate(JoinPath(folder.Path(), L"missing.dat"), false), L"\t\t") << "nothing to date";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/config/config_record_file.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "base/byte_reader.h"
@@ -111,7 +112,11 @@ std::optional<uint32_t> ConfigRecordFile::ReadNumber(ConfigRecordId id) const {
 }
 
 std::wstring ConfigRecordFile::ReadText(ConfigRecordId id) const {
-    return TextFromBytes(GetRecord(id));
+    const ByteView record = GetRecord(id);
+    if (GetRecordType(id) != ConfigRecordType::AnsiText) return TextFromBytes(record);
+    // A record may keep its text in the ANSI code page; it then ends with a 0 byte, not a 0 character.
+    const std::string_view text(reinterpret_cast<const char*>(record.data()), record.size());
+    return AnsiToWideACP(text.substr(0, text.find('\0')));
 }
 
 std::vector<BinIdPair> ConfigRecordFile::ReadBinMap() const {

@@ -73,7 +73,7 @@ public:
     bool ReadRecord(ConfigRecordId id, ByteSpan buffer) const;
     /// Nothing unless the record has exactly four bytes.
     std::optional<uint32_t> ReadNumber(ConfigRecordId id) const;
-    /// The record as UTF-16 up to its first NUL; empty when absent.
+    /// The text up to its terminator, converted from the ANSI code page for a record of that type; empty when absent.
     std::wstring ReadText(ConfigRecordId id) const;
     std::vector<BinIdPair> ReadBinMap() const;
 

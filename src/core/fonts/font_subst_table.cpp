@@ -48,6 +48,8 @@ std::optional<FontSubstTable> DecodeFontSubstTable(ByteView data, uint32_t count
         if (reader.Read<uint16_t>() != 0 || !reader.Ok() || entry.face.empty()) return std::nullopt;
         table.push_back(std::move(entry));
     }
+    // The renderer walks the data up to the final 0, so the stored size must end right behind it.
+    if (reader.Read<uint16_t>() != 0 || !reader.Ok() || !reader.AtEnd()) return std::nullopt;
     return table;
 }
 

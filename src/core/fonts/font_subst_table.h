@@ -35,7 +35,7 @@ enum class FontSubstSource {
 /// The stored form, which the renderer reads too: for each entry both names with their terminators, the font number
 /// and a 16-bit 0; then one more 16-bit 0.
 Bytes EncodeFontSubstTable(const FontSubstTable& table);
-/// Nothing unless the data hold `count` whole entries.
+/// Nothing unless the data hold exactly `count` whole entries and the final 0.
 std::optional<FontSubstTable> DecodeFontSubstTable(ByteView data, uint32_t count);
 
 /// The printer data that go with a stored table.

@@ -1,5 +1,7 @@
 #include "dialogs/summary/summary_dialogs.h"
 
+#include <algorithm>
+
 #include "context/driver_context.h"
 #include "context/ui/dialog_controls.h"
 #include "context/user_data.h"
@@ -67,8 +69,22 @@ private:
         const ViewSettings* report = User().GetViewSettings();
         const std::wstring text = report ? report->BuildReport(Settings(), ReportPartOfPage(Context(), Kind())) : L"";
         for (const ReportRow& row : SplitReportIntoRows(text)) AppendListRow(list, {row.caption, row.value});
+        WidenToCaptions(list);
         ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
         SelectListRow(list, 0);
+    }
+
+    // A long caption widens its column rather than being cut, and the values take the rest of the list; the list
+    // scrolls sideways only for a value that is longer still.
+    static void WidenToCaptions(HWND list) {
+        ListView_SetColumnWidth(list, 0, LVSCW_AUTOSIZE);
+        const int captions = std::max(ListView_GetColumnWidth(list, 0), kColumnWidth);
+        ListView_SetColumnWidth(list, 0, captions);
+        ListView_SetColumnWidth(list, 1, LVSCW_AUTOSIZE);
+        RECT client{};
+        GetClientRect(list, &client);
+        const int rest = client.right - captions;
+        ListView_SetColumnWidth(list, 1, std::max({ListView_GetColumnWidth(list, 1), rest, 0}));
     }
 
     // The summary changes nothing that could be cancelled.

@@ -1,6 +1,7 @@
 #include "psmodel/features/model_predicates.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "base/numbers.h"
@@ -65,10 +66,15 @@ bool IsValidAnsiText(std::string_view text, AnsiTextKind kind) {
 }
 
 std::optional<WindowsVersion> GetWindowsVersion() {
-    OSVERSIONINFOW info{};
-    info.dwOSVersionInfoSize = sizeof info;
-    if (!GetVersionExW(&info)) return std::nullopt;
-    return WindowsVersion{.major = info.dwMajorVersion, .minor = info.dwMinorVersion};
+    // Systems that know only the basic structure refuse the extended one.
+    OSVERSIONINFOEXW info{};
+    for (const DWORD size : {DWORD{sizeof(OSVERSIONINFOEXW)}, DWORD{sizeof(OSVERSIONINFOW)}}) {
+        info.dwOSVersionInfoSize = size;
+        if (GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&info))) {
+            return WindowsVersion{.major = info.dwMajorVersion, .minor = info.dwMinorVersion};
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace vms

@@ -62,6 +62,16 @@ bool HasSpecialSurface(const MediaRecord& media) {
     return IsOneOf(media.surface, {CoatedOneSide, CoatedTwoSides, Embossed, Transparency, Label, Postcard, Vellum});
 }
 
+/// Whether some medium can rule the function out on the model. For any other function no medium is looked at, and
+/// none is read.
+bool HasMediaRule(ModelNumber model, MediaFinishing finishing) {
+    using enum MediaFinishing;
+    // No medium rules out the Z-fold of these models.
+    if (finishing == ZFold) return !IsModel(model, "30-31, 95, 1001-1002");
+    return IsOneOf(finishing, {TwoSided, Group, Staple, Rotate, Punch, SaddleStitch, Offset, MixedPaper, PlainSurface,
+                               Covers, InsertedSheets, Uncollated, PerfectBinding, CFold});
+}
+
 bool RulesOut(ModelNumber model, MediaFinishing finishing, const PsOptionBlock& options, const MediaRecord& media) {
     const auto refuses = [&](MediaQuery query) { return !QueryOptionCapability(model, query, options, media); };
     switch (finishing) {
@@ -72,7 +82,7 @@ bool RulesOut(ModelNumber model, MediaFinishing finishing, const PsOptionBlock& 
         case MediaFinishing::SaddleStitch: return refuses(MediaQuery::SaddleStitch);
         case MediaFinishing::Offset: return refuses(MediaQuery::Offset);
         case MediaFinishing::PerfectBinding: return refuses(MediaQuery::PerfectBinding);
-        case MediaFinishing::ZFold: return !IsModel(model, "30-31, 95, 1001-1002") && refuses(MediaQuery::Fold);
+        case MediaFinishing::ZFold:
         case MediaFinishing::CFold: return refuses(MediaQuery::Fold);
         case MediaFinishing::Group:
         case MediaFinishing::MixedPaper:
@@ -87,6 +97,7 @@ bool RulesOut(ModelNumber model, MediaFinishing finishing, const PsOptionBlock& 
 /// Without `brandRecords`, brand media pass.
 bool AnyRulesOut(ModelNumber model, std::span<const MediaSelection> selections, MediaFinishing finishing,
                  const PsOptionBlock& options, std::optional<std::span<const MediaRecord>> brandRecords) {
+    if (!HasMediaRule(model, finishing)) return false;
     for (const MediaSelection& selection : selections) {
         const bool standard = selection.libraryId == kStandardMedia;
         if (!standard && !brandRecords) continue;
@@ -204,6 +215,7 @@ bool MediaRulesOutFinishing(ModelNumber model, PaperSelection selection, MediaFi
                             const PsOptionBlock& options, const FullDevmode& devmode, const BrandMediaStore& store) {
     const std::vector<MediaSelection> selections = SelectionsInUse(devmode.model.source, selection);
     const bool usesBrandMedia =
+        HasMediaRule(model, finishing) &&
         std::ranges::any_of(selections, [](const MediaSelection& used) { return used.libraryId != kStandardMedia; });
     const std::vector<MediaRecord> records =
         usesBrandMedia ? store.ReadBrandMediaRecords() : std::vector<MediaRecord>();

@@ -27,15 +27,6 @@ UINT TitleOf(PrinterClassSection section) {
     return 0;
 }
 
-void AppendPaperSourceSection(SummaryWriter& writer) {
-    if (writer.Has(Feature::SelectByPaperType)) {
-        AppendMediaSelectionLines(writer);
-    } else {
-        AppendPaperSources(writer);
-        AppendBinSelectionLines(writer);
-    }
-}
-
 void AppendSection(SummaryWriter& writer, PrinterClassSection section) {
     switch (section) {
         // The class's page setup and finishing have no lines of their own.
@@ -108,23 +99,12 @@ std::wstring BuildPrinterClassAddinSection(DriverContext& context, const FullDev
     SummaryWriter writer(context, settings, text, reader, SummaryLayer::PrinterClass);
     if (!writer.Heading(IDS_SUMMARY_ADDIN)) return text.Take();
     for (size_t i = 0; i < addins.size(); ++i) {
-        const AddinInfoRecord& addin = addins[i];
-        const bool ok =
-            (i == 0 || (writer.DashLine() && writer.ValueText({}))) &&
-            writer.LineText(IDS_SUMMARY_ADDIN_NAME, addin.productName) &&
-            writer.LineText(IDS_SUMMARY_ADDIN_VERSION, addin.version) &&
-            writer.Line(IDS_SUMMARY_ADDIN_SIGNATURE,
-                        addin.signatureValid ? IDS_SUMMARY_SIGNATURE_VERIFIED : IDS_SUMMARY_SIGNATURE_NOT_VERIFIED) &&
-            writer.LineText(IDS_SUMMARY_ADDIN_COPYRIGHT, addin.copyright) &&
-            writer.LineText(IDS_SUMMARY_ADDIN_DATE, addin.date) && writer.Caption(IDS_SUMMARY_ADDIN_FILES);
+        const bool ok = (i == 0 || (writer.DashLine() && writer.ValueText({}))) && AppendAddinFacts(writer, addins[i]);
         if (!ok) break;
         // Every file is a continuation line; the first follows the caption's tab.
-        std::wstring_view files = addin.files;
-        do {
-            const size_t end = files.find(L'\n');
-            if (!writer.Continuation(files.substr(0, end))) return text.Take();
-            files = end == std::wstring_view::npos ? std::wstring_view() : files.substr(end + 1);
-        } while (!files.empty());
+        for (const std::wstring_view line : AddinFileLines(addins[i].files)) {
+            if (!writer.Continuation(line)) return text.Take();
+        }
     }
     return text.Take();
 }

@@ -50,15 +50,6 @@ void BuildFinishing(SummaryWriter& writer) {
     AppendFinishingDetails(writer);
 }
 
-void BuildPaperSource(SummaryWriter& writer) {
-    if (writer.Has(Feature::SelectByPaperType)) {
-        AppendMediaSelectionLines(writer);
-    } else {
-        AppendPaperSources(writer);
-        AppendBinSelectionLines(writer);
-    }
-}
-
 void BuildQuality(SummaryWriter& writer) {
     if (writer.Description()) AppendQualityLines(writer);
 }
@@ -100,7 +91,7 @@ std::wstring BuildReportPart(DriverContext& context, const FullDevmode& settings
         case ReportPart::Header: AppendHeaderLines(writer); break;
         case ReportPart::PageSetup: BuildPageSetup(writer); break;
         case ReportPart::Finishing: BuildFinishing(writer); break;
-        case ReportPart::PaperSource: BuildPaperSource(writer); break;
+        case ReportPart::PaperSource: AppendPaperSourceSection(writer); break;
         case ReportPart::Quality: BuildQuality(writer); break;
         case ReportPart::Color: BuildColor(writer); break;
         case ReportPart::Exceptions: AppendExceptionPages(writer); break;
@@ -135,32 +126,49 @@ std::wstring BuildCopiedReport(DriverContext& context, const FullDevmode& settin
     return report;
 }
 
+void AppendPaperSourceSection(SummaryWriter& writer) {
+    if (writer.Has(Feature::SelectByPaperType)) {
+        AppendMediaSelectionLines(writer);
+    } else {
+        AppendPaperSources(writer);
+        AppendBinSelectionLines(writer);
+    }
+}
+
 void AppendHeaderLines(SummaryWriter& writer) {
     writer.LineText(IDS_SUMMARY_MODEL, FieldText(writer.Settings().header.modelName)) &&
         writer.LineText(IDS_SUMMARY_PRINTER_NAME, writer.Context().GetPrinterName());
 }
 
+bool AppendAddinFacts(SummaryWriter& writer, const AddinInfoRecord& addin) {
+    return writer.LineText(IDS_SUMMARY_ADDIN_NAME, addin.productName) &&
+           writer.LineText(IDS_SUMMARY_ADDIN_VERSION, addin.version) &&
+           writer.Line(IDS_SUMMARY_ADDIN_SIGNATURE,
+                       addin.signatureValid ? IDS_SUMMARY_SIGNATURE_VERIFIED : IDS_SUMMARY_SIGNATURE_NOT_VERIFIED) &&
+           writer.LineText(IDS_SUMMARY_ADDIN_COPYRIGHT, addin.copyright) &&
+           writer.LineText(IDS_SUMMARY_ADDIN_DATE, addin.date) && writer.Caption(IDS_SUMMARY_ADDIN_FILES);
+}
+
+std::vector<std::wstring_view> AddinFileLines(std::wstring_view files) {
+    std::vector<std::wstring_view> lines;
+    do {
+        const size_t end = files.find(L'\n');
+        lines.push_back(files.substr(0, end));
+        files = end == std::wstring_view::npos ? std::wstring_view() : files.substr(end + 1);
+    } while (!files.empty());
+    return lines;
+}
+
 void AppendAddinList(SummaryWriter& writer, const std::vector<AddinInfoRecord>& addins) {
     for (const AddinInfoRecord& addin : addins) {
-        const bool ok =
-            writer.Heading(IDS_SUMMARY_ADDIN) && writer.LineText(IDS_SUMMARY_ADDIN_NAME, addin.productName) &&
-            writer.LineText(IDS_SUMMARY_ADDIN_VERSION, addin.version) &&
-            writer.Line(IDS_SUMMARY_ADDIN_SIGNATURE,
-                        addin.signatureValid ? IDS_SUMMARY_SIGNATURE_VERIFIED : IDS_SUMMARY_SIGNATURE_NOT_VERIFIED) &&
-            writer.LineText(IDS_SUMMARY_ADDIN_COPYRIGHT, addin.copyright) &&
-            writer.LineText(IDS_SUMMARY_ADDIN_DATE, addin.date) && writer.Caption(IDS_SUMMARY_ADDIN_FILES);
-        if (!ok) return;
+        if (!writer.Heading(IDS_SUMMARY_ADDIN) || !AppendAddinFacts(writer, addin)) return;
         // The first file stands beside the caption, each further one on a line of its own in the value column, behind a
         // caption of one tab.
-        std::wstring_view files = addin.files;
         bool first = true;
-        do {
-            const size_t end = files.find(L'\n');
-            const std::wstring_view line = files.substr(0, end);
+        for (const std::wstring_view line : AddinFileLines(addin.files)) {
             if (!(first ? writer.ValueText(line) : writer.CaptionText(L"\t") && writer.ValueText(line))) return;
             first = false;
-            files = end == std::wstring_view::npos ? std::wstring_view() : files.substr(end + 1);
-        } while (!files.empty());
+        }
     }
 }
 

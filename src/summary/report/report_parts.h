@@ -38,10 +38,16 @@ std::vector<ReportPart> CopiedSections(const DriverContext& context);
 /// separator lines between them. The sections carry their rule lines.
 std::wstring BuildCopiedReport(DriverContext& context, const FullDevmode& settings);
 
+/// By paper type for the models that choose paper so, else by source; both forms of the report share it.
+void AppendPaperSourceSection(SummaryWriter& writer);
 /// The model and the printer's name.
 void AppendHeaderLines(SummaryWriter& writer);
 /// The add-ins in force, each with its name, version, signature, notice, date and files.
 void AppendAddinList(SummaryWriter& writer, const std::vector<AddinInfoRecord>& addins);
+/// An add-in's lines from its name to the caption of its files.
+bool AppendAddinFacts(SummaryWriter& writer, const AddinInfoRecord& addin);
+/// The files of an add-in, one a line; a last line feed ends the last, and an empty text is one empty line.
+std::vector<std::wstring_view> AddinFileLines(std::wstring_view files);
 
 /// The whole report on the clipboard as Unicode text. False, with nothing left behind, when the clipboard is busy
 /// or refuses the text.
