@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "summary/lines/section_lines.h"
 #include "summary/lines/unreached_lines.h"
 #include "summary/report/report_text.h"
 #include "summary/report/summary_writer.h"
@@ -47,8 +48,25 @@ const UnreachedCase kCases[] = {
          s.finisher.flags = {FinisherFlag::FaceUp};
      },
      L"Output method\tFace up\r\n"},
-    {"SpecialPaperOutsideItsMap", AppendSpecialPaperMode, [](FullDevmode& s) { s.model.output.specialPaperMode = 7; },
-     L""},
+    {"SpecialPaperModeNeedsItsFeature", AppendSpecialPaperMode,
+     [](FullDevmode& s) { s.model.output.specialPaperMode = 1; }, L""},
+    {"QuietOutputNeedsItsFeature", AppendQuietOutput,
+     [](FullDevmode& s) { s.model.output.finishing.Set(FinishingFlag::QuietOutput); }, L""},
+    {"ColorMatchingOfEachKind", AppendPrinterClassColorMatching,
+     [](FullDevmode& s) {
+         s.colour.slots[kGraphicsSlot].icc.intent = MatchingIntent::Saturation;
+         s.colour.slots[kTextSlot].icc.intent = MatchingIntent::Colorimetric;
+         s.colour.slots[kImageSlot].icc.intent = static_cast<MatchingIntent>(9);
+     },
+     L"Color matching\t\r\n  Graphics\tSaturation\r\n  Text\tColorimetric\r\n  Images\t\r\n"},
+    {"InsertedSheetsOfThePrinterClass", AppendPrinterClassInsertedSheets,
+     [](FullDevmode& s) {
+         s.paperSource.selection = PaperSelection::InsertSheet;
+         s.model.source.insertionCount = 1;
+         s.model.source.insertions[0].page = 12;
+     },
+     L"Chapter pages\r\nSheets to insert\tInsert Sheets\r\nPaper source\tDrawer 1\r\nPrint on\tNone\r\n"
+     L"Inserted sheets\t1st : Before page 12\r\n"},
     {"SmoothingSwitch", AppendSmoothingSwitch,
      [](FullDevmode& s) { s.model.output.smoothing = InByte<DeviceChoice>(static_cast<DeviceChoice>(1)); },
      L"Smoothing\tOn\r\n"},
