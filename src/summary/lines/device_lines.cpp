@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "context/driver_context.h"
 #include "context/printer_traits.h"
+#include "core/config/config_record_file.h"
 #include "core/description/device_description.h"
 #include "core/spooler/pseudo_printer.h"
 #include "device/stores/secured_print_store.h"
@@ -350,8 +351,12 @@ void AppendJobStorage(SummaryWriter& w, const PsOptionBlock& options) {
                                                     : IDS_SUMMARY_ASK_BOX_2);
         w.OnOff(options.options.Has(DeviceOption::AskBoxNumber));
     }
-    if (w.Layer() == SummaryLayer::PrinterClass && IsPseudoPrinter(w.Context().GetPrinterHandle()) &&
-        w.Has(Feature::ForcedMailbox) && IsVariant(w, Variant::Japan) && IsItemShown(w, kForcedMailboxItem)) {
+    // A pseudo printer, or a driver that a dealer has built for a customer.
+    const ConfigRecordFile* records = w.Context().Core().GetConfigRecords();
+    const bool customised = IsPseudoPrinter(w.Context().GetPrinterHandle()) ||
+                            (records && records->ReadNumber(ConfigRecordId::CustomCode).value_or(0) != 0);
+    if (w.Layer() == SummaryLayer::PrinterClass && customised && w.Has(Feature::ForcedMailbox) &&
+        IsVariant(w, Variant::Japan) && IsItemShown(w, kForcedMailboxItem)) {
         w.Line(IDS_SUMMARY_FORCED_MAILBOX, options.options.Has(DeviceOption::ForcedMailbox) ? IDS_ON_4 : IDS_OFF_3);
     }
 }
