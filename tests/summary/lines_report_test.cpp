@@ -144,6 +144,14 @@ const LineCase kLineCases[] = {
     {"OutputFormat", test::SamplePrinter::Colour, ReportPart::Quality,
      [](FullDevmode& s) { s.model.ps.outputFormat = PsOutputFormat::Eps; },
      L"\r\nPostScript output format\tEncapsulated PostScript (EPS)\r\n"},
+    {"BindingEdgeOfTwoPagesOnASheet", test::SamplePrinter::Colour, ReportPart::Finishing,
+     [](FullDevmode& s) {
+         s.pub.dmOrientation = DMORIENT_PORTRAIT;
+         s.job.pageLayout = PageLayout::Nup;
+         s.layout.nupPages = NupPages::Two;
+         s.layout.bindingLocation = BindingLocation::LongLeftTop;
+     },
+     L"\r\nBinding location\tLong Edge (Top)\r\n"},
     {"JobNote", test::SamplePrinter::Production, ReportPart::Finishing,
      [](FullDevmode& s) { std::ranges::copy(std::wstring_view(L"Proofs"), s.model.jobOptions.noteTitle); },
      L"\r\nJob note title\tProofs\r\n"},

@@ -3,6 +3,7 @@
 #include "base/lengths.h"
 #include "context/driver_context.h"
 #include "context/exception_texts.h"
+#include "context/orientation.h"
 #include "core/description/device_description.h"
 #include "resources/common/ids.h"
 #include "resources/finisher_dialogs/ids.h"
@@ -389,10 +390,8 @@ void AppendPrintStyleLine(SummaryWriter& w) {
 void AppendBindingLocation(SummaryWriter& w) {
     const FullDevmode& s = w.Settings();
     if (IsBooklet(w)) return;
-    // A booklet of several pages a sheet is bound along the other edge.
-    bool portrait = s.pub.dmOrientation == DMORIENT_PORTRAIT;
-    const auto nup = static_cast<int>(s.layout.nupPages);
-    if (s.job.pageLayout == PageLayout::Nup && (nup == 0 || nup == 2 || nup == 3)) portrait = !portrait;
+    // Where several pages lie across the sheet, the sheet is bound along the other edge.
+    const bool portrait = OrientationOfNupSheet(s) == DMORIENT_PORTRAIT;
     const auto location = static_cast<int>(s.layout.bindingLocation);
     w.Caption(IDS_SUMMARY_BINDING_LOCATION);
     w.Value(location > 3 ? 0 : (portrait ? IDS_BIND_LONG_LEFT : IDS_BIND_LONG_TOP) + location);
