@@ -2,6 +2,7 @@
 
 #include "resources/device_options/ids.h"
 #include "resources/finishing/ids.h"
+#include "resources/summary_lines/ids.h"
 #include "summary/lines/device_lines.h"
 #include "summary/lines/finishing_lines.h"
 
@@ -16,6 +17,14 @@ TEST(PaperOutputName, FollowsTheFinisherOfTheModel) {
     EXPECT_EQ(PaperOutputName(1022, 20), IDS_FINISHER_TRAY_A);
     EXPECT_EQ(PaperOutputName(1050, 1), IDS_TRAY_A_LOWER);
     EXPECT_EQ(PaperOutputName(1011, 6), 0u);
+}
+
+TEST(AddedMemoryName, CountsAModuleEitherWay) {
+    EXPECT_EQ(AddedMemoryName(32768000), IDS_SUMMARY_MEMORY_32);
+    EXPECT_EQ(AddedMemoryName(33554432), IDS_SUMMARY_MEMORY_32);
+    EXPECT_EQ(AddedMemoryName(524288000), IDS_SUMMARY_MEMORY_512);
+    EXPECT_EQ(AddedMemoryName(12345), IDS_SUMMARY_MEMORY_NONE);
+    EXPECT_EQ(AddedMemoryName(0), IDS_SUMMARY_MEMORY_NONE);
 }
 
 TEST(FindOptionName, TakesTheFirstOptionThatTheWordHas) {

@@ -253,8 +253,7 @@ void AppendMemoryAndDisk(SummaryWriter& w, const PsOptionBlock& options) {
                options.options.Has(DeviceOption::SecureWatermark) ? IDS_SUMMARY_ENABLED : IDS_SUMMARY_DISABLED);
     }
     if (w.Has(Feature::MemoryOption)) {
-        const UINT memory = FindValueName(kMemoryNames, static_cast<int>(options.memorySize));
-        w.Line(IDS_SUMMARY_MEMORY, memory ? memory : IDS_SUMMARY_MEMORY_NONE);
+        w.Line(IDS_SUMMARY_MEMORY, AddedMemoryName(options.memorySize));
     }
 }
 
@@ -395,6 +394,11 @@ void AppendDeviceSwitches(SummaryWriter& w, const PsOptionBlock& options) {
 }
 
 }  // namespace
+
+UINT AddedMemoryName(std::uint32_t bytes) {
+    const UINT name = FindValueName(kMemoryNames, static_cast<int>(bytes));
+    return name ? name : IDS_SUMMARY_MEMORY_NONE;
+}
 
 UINT FindOptionName(std::span<const OptionName> names, std::uint32_t word, UINT otherwise) {
     for (const OptionName& name : names) {

@@ -18,6 +18,10 @@ struct OptionName {
 /// The first option that the word has a bit of; `otherwise` when it has none.
 UINT FindOptionName(std::span<const OptionName> names, std::uint32_t word, UINT otherwise);
 
+/// The size of the memory added to the printer, whether counted in thousands or in powers of two; "None" for a size
+/// that no module has.
+UINT AddedMemoryName(std::uint32_t bytes);
+
 /// Whether the model shows the option line of that kind: the regional variant and the device's function version
 /// rule some out.
 bool IsOptionLineAvailable(const SummaryWriter& writer, int kind);
