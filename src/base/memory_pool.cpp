@@ -64,7 +64,7 @@ MemoryPool::MemoryPool() {
 }
 
 MemoryPool::~MemoryPool() {
-    while (newest_) ReleaseChunk(newest_);
+    PoolReleaseChunks(true);
     DeleteCriticalSection(&lock_);
 }
 
@@ -95,6 +95,18 @@ void MemoryPool::PoolFree(void* block) {
     PoolChunk** link = &newest_;
     while (*link && !(*link)->Holds(block)) link = &(*link)->next;
     if (*link && --(*link)->liveBlocks == 0) ReleaseChunk(*link);
+}
+
+void MemoryPool::PoolReleaseChunks(bool all) {
+    ScopedLock lock(lock_);
+    PoolChunk** link = &newest_;
+    while (*link) {
+        if (all || (*link)->liveBlocks == 0) {
+            ReleaseChunk(*link);
+        } else {
+            link = &(*link)->next;
+        }
+    }
 }
 
 size_t MemoryPool::CountChunks() const {

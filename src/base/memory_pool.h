@@ -33,6 +33,9 @@ public:
     // Ignores a pointer that is not the pool's.
     void PoolFree(void* block);
 
+    // Gives back the chunks that hold no live block, or with `all` every chunk, whatever still lives in it.
+    void PoolReleaseChunks(bool all);
+
     size_t CountChunks() const;
 
 private:

@@ -23,7 +23,7 @@ enum class CoreDataItem : std::uint32_t {
     Spare3 = 516,
     Spare4 = 517,
     Spare5 = 518,
-    SpoolMode = 519,
+    CoreDataMode = 519,  ///< the "layout mode" or spool setting, a SpoolMode
 };
 
 /// Item 513.

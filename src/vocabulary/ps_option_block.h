@@ -253,6 +253,7 @@ struct PsOptionBlock {
 };
 static_assert(sizeof(PsOptionBlock) == 2540);
 static_assert(offsetof(PsOptionBlock, functions) == 16);
+static_assert(offsetof(PsOptionBlock, extensions) == 20);
 static_assert(offsetof(PsOptionBlock, punchers) == 264);
 static_assert(offsetof(PsOptionBlock, dieName) == 268);
 static_assert(offsetof(PsOptionBlock, memorySize) == 296);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "resources/common/ids.h"
+
 namespace vms {
 
 /// A regional variant of the language DLL. Each value is the id of a string; the variant is in force when that string
@@ -16,5 +18,14 @@ enum class Variant : std::uint32_t {
 };
 
 inline constexpr std::uint32_t kVariantInForceString = 14057;
+
+// The language DLL supplies the strings under these ids.
+static_assert(kVariantInForceString == IDS_VARIANT_IN_FORCE);
+static_assert(static_cast<std::uint32_t>(Variant::FourBindingEdges) == IDS_VARIANT_FOUR_BINDING_EDGES);
+static_assert(static_cast<std::uint32_t>(Variant::LetterPaper) == IDS_VARIANT_LETTER_PAPER);
+static_assert(static_cast<std::uint32_t>(Variant::JapanesePapers) == IDS_VARIANT_JAPANESE_PAPERS);
+static_assert(static_cast<std::uint32_t>(Variant::Japan) == IDS_VARIANT_JAPAN);
+static_assert(static_cast<std::uint32_t>(Variant::International) == IDS_VARIANT_INTERNATIONAL);
+static_assert(static_cast<std::uint32_t>(Variant::SingleCassette) == IDS_VARIANT_SINGLE_CASSETTE);
 
 }  // namespace vms

@@ -51,6 +51,21 @@ TEST(MemoryPool, AChunkLiesBetweenGuardPagesAndGoesWithItsLastBlock) {
     EXPECT_EQ(pool.CountChunks(), 0u);
 }
 
+TEST(MemoryPool, ReleasingChunksKeepsThoseInUseUnlessAllAreToGo) {
+    MemoryPool pool;
+    auto* small = static_cast<uint8_t*>(pool.PoolAlloc(8));
+    auto* large = static_cast<uint8_t*>(pool.PoolAlloc(kRoomInOneChunk + 1));
+    pool.PoolReleaseChunks(false);
+    EXPECT_EQ(pool.CountChunks(), 2u);
+    EXPECT_TRUE(IsReadableMemory(small, 8) && IsReadableMemory(large, kRoomInOneChunk + 1));
+
+    pool.PoolReleaseChunks(true);
+    EXPECT_EQ(pool.CountChunks(), 0u);
+    EXPECT_FALSE(IsReadableMemory(small, 1) || IsReadableMemory(large, 1));
+    pool.PoolFree(small);  // no longer the pool's
+    EXPECT_NE(pool.PoolAlloc(1), nullptr);
+}
+
 TEST(MemoryPool, ExhaustionThrowsAndLeavesThePoolUsableByOtherThreads) {
     MemoryPool pool;
     for (size_t size : {SIZE_MAX, SIZE_MAX - 70000, size_t{1} << 60}) {
@@ -118,6 +133,19 @@ TEST(CriticalSection, ReportsOutOfMemory) {
     EXPECT_EQ(result, E_OUTOFMEMORY);
     EXPECT_FALSE(section.IsInitialized());
     EXPECT_EQ(section.Init(), S_OK);
+}
+
+TEST(CriticalSection, PassesOnAnyOtherException) {
+    constexpr DWORD kOtherFault = 0xE0564D53;
+    CRITICAL_SECTION section;
+    DWORD caught = 0;
+    const test::ImportHook fault(
+        nullptr, "InitializeCriticalSection", +[](CRITICAL_SECTION*) { RaiseException(kOtherFault, 0, 0, nullptr); });
+    __try {
+        InitCriticalSectionSafe(section);
+    } __except (caught = GetExceptionCode(), EXCEPTION_EXECUTE_HANDLER) {
+    }
+    EXPECT_EQ(caught, kOtherFault);
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ TEST_F(Registry, ValuesComeBackAndMissingOnesGiveTheDefault) {
     EXPECT_FALSE(RegReadValue(root, L"A\\B", L"Unterminated", {}, &size));
     EXPECT_EQ(size, 6u);
 
+    ASSERT_TRUE(RegWriteDword(root, L"A\\B\\C", L"Number", 1));
+    EXPECT_FALSE(RegDeleteSubKey(root, L"A", L"B"));  // not while it has keys below it
+    EXPECT_EQ(RegReadDword(root, L"A\\B", L"Number", 9), 7u);
+    EXPECT_TRUE(RegDeleteSubKey(root, L"A\\B", L"C"));
     EXPECT_TRUE(RegDeleteSubKey(root, L"A", L"B"));
     EXPECT_FALSE(RegReadValue(root, L"A\\B", L"Number"));
 }

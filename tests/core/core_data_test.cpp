@@ -79,7 +79,7 @@ TEST_F(CoreData, IsTakenConvertedOrReplacedByWhatIsStored) {
         {"unknown form", Changed(current, 0, 768), kConverted + 7, false},
         {"another device", Changed(current, 2, 256), kDefault, false},
         {"cut short", cut, kDefault, false},
-        {"cut short, and saying so", Changed(cut, 14, 2536), kDefault, false},
+        {"cut short, and saying so", Changed(cut, 14, 2536), kConverted + 7, true},
         {"block outside", Changed(current, 12, 3000), kDefault, false},
         {"block before the start", Changed(current, 12, -4), kDefault, false},
         {"one byte", {28}, kDefault, false},
@@ -153,7 +153,7 @@ TEST(CoreDataItems, DependOnTheForm) {
     EXPECT_EQ(GetCoreDataValue(kOldest, ExtensionSize), 0U);
     EXPECT_EQ(GetCoreDataValue(kOldest, Tag), std::nullopt);
     EXPECT_EQ(GetCoreDataValue(kOlder, OptionBlockSize), 2U);
-    EXPECT_EQ(GetCoreDataValue(kOlder, SpoolMode), std::nullopt);
+    EXPECT_EQ(GetCoreDataValue(kOlder, CoreDataMode), std::nullopt);
 
     CoreDataRecord record{.header = {.form = CoreDataForm::Current}};
     EXPECT_TRUE(SetCoreDataValue(record, Spare5, 0xFFFE));

@@ -99,6 +99,19 @@ TEST_F(Capabilities, ListThePapers) {
     EXPECT_THAT(NamesOf<64>(Core(), DC_MEDIAREADY), ElementsAre(L"Small"));
 }
 
+TEST_F(Capabilities, OfNoPapersAreEmptyAndTheExtentsStayAtTheirLimits) {
+    struct Model : BlockModel {
+        PaperList BuildPaperList(CoreInstance&) override { return {}; }
+    };
+    Open(nullptr, std::make_unique<Model>());
+    ASSERT_TRUE(Core().GetPaperList().empty());
+    for (const WORD capability : {DC_PAPERS, DC_PAPERSIZE, DC_PAPERNAMES, DC_MEDIAREADY}) {
+        EXPECT_EQ(Ask(capability), 0U) << capability;
+    }
+    EXPECT_EQ(Ask(DC_MINEXTENT), DWORD{32767 << 16 | 32767});
+    EXPECT_EQ(Ask(DC_MAXEXTENT), 0U);
+}
+
 TEST_F(Capabilities, ListTheBinsWithTheUsersMediaOrUnderTheirMappedIds) {
     Open(nullptr, std::make_unique<MediaBinModel>());
     EXPECT_THAT(ListOf<WORD>(Core(), DC_BINS), ElementsAre(7, 1, 3, 0x4001));

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/printer_data.h"
+#include "base/text.h"
 #include "core/core_data/stored_forms.h"
 #include "core/extension/hook_services.h"
 #include "core/spooler/stored_values.h"
@@ -103,10 +104,86 @@ TEST_F(ExtensionModule, ItsServicesReachTheInstancesDevmodeAndCoreData) {
     EXPECT_EQ(block(HookDataBlock::OptionBlock, &oldest), &oldest + 1);
     EXPECT_EQ(block(HookDataBlock::OptionBlockEnd, &oldest), nullptr);
     const SpoolMode mode = SpoolMode::Disabled;
-    EXPECT_FALSE(services.setCoreDataItem(&services, &oldest, ToRaw(CoreDataItem::SpoolMode), &mode, sizeof mode));
-    EXPECT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::SpoolMode), &mode, sizeof mode));
-    EXPECT_TRUE(services.getCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::SpoolMode), &value, sizeof value));
+    EXPECT_FALSE(services.setCoreDataItem(&services, &oldest, ToRaw(CoreDataItem::CoreDataMode), &mode, sizeof mode));
+    EXPECT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::CoreDataMode), &mode, sizeof mode));
+    EXPECT_TRUE(services.getCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::CoreDataMode), &value, sizeof value));
     EXPECT_EQ(value, ToRaw(mode));
+}
+
+TEST_F(ExtensionModule, ItsServicesTakeANumberByValueAndATextUpToItsNul) {
+    auto model = std::make_unique<TestModel>();
+    model->info.blockFlags = kAllBlocks;
+    const auto core = CreateCoreInstance(printer_.CoreRecord(), std::move(model));
+    HookServices services(*core);
+    FullDevmode devmode = *core->GetDevmode(DevmodeKind::Current);
+    const auto set = [&](SettingId id, const void* data, uint16_t size) {
+        return services.setSetting(&services, &devmode.pub, ToRaw(id), data, size);
+    };
+    const auto byValue = [](uintptr_t value) { return reinterpret_cast<const void*>(value); };
+
+    ASSERT_TRUE(set(SettingId::ScalePercent, byValue(150), 0));
+    EXPECT_EQ(devmode.layout.scalePercent, 150);
+    const uint8_t layout = 3;
+    ASSERT_TRUE(set(SettingId::Edging, &layout, 0));  // a byte always comes through the pointer
+    EXPECT_EQ(ToRaw(devmode.layout.edging), 3);
+
+    const std::wstring longText(40, L'W');
+    ASSERT_TRUE(set(SettingId::WatermarkText, longText.c_str(), 0));
+    EXPECT_EQ(FieldText(devmode.watermark.text), std::wstring(31, L'W'));
+    ASSERT_TRUE(set(SettingId::WatermarkText, L"Draft", 1));
+    EXPECT_EQ(FieldText(devmode.watermark.text), L"Draft");
+    ASSERT_TRUE(set(SettingId::OverlayName, "Letterhead", 0));
+    EXPECT_EQ(FieldText(devmode.overlay.name), "Letterhead");
+    EXPECT_FALSE(set(SettingId::PageSizeArea, byValue(1), 0));
+
+    ASSERT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::Flags), byValue(0x12), 0));
+    EXPECT_EQ(core->GetCoreData()->header.flags.Raw(), 0x12U);
+    ASSERT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::SpoolMode), byValue(0x10002), 0));
+    EXPECT_EQ(core->GetCoreData()->header.spoolMode, SpoolMode::Disabled);
+    EXPECT_FALSE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::Tag), byValue(1), 0));
+}
+
+TEST_F(ExtensionModule, ItsServicesOfferTheCoresDefaultHooks) {
+    const auto core = Create(L"");
+    HookServices services(*core);
+
+    DWORD size = 0;
+    DWORD count = 9;
+    const BinListRow* bins = services.defaultBinList(&services, &size);
+    ASSERT_EQ(size, 100U);
+    EXPECT_EQ(bins->binId, BinId::None);
+    EXPECT_EQ(bins->name[0], L'\0');
+    uint8_t table[2] = {0xEE, 0xEE};
+    EXPECT_TRUE(services.defaultFontSubstTable(&services, table, &size, &count, FALSE));
+    EXPECT_THAT(table, testing::ElementsAre(0, 0xEE));
+    EXPECT_EQ(size, 64U);
+    EXPECT_EQ(count, 0U);
+
+    char from[] = "section";
+    char to[sizeof from] = {};
+    ModelSection source{from, sizeof from};
+    ModelSection destination{to, 0};
+    EXPECT_TRUE(services.widenModelSection(&services, &source, &destination));
+    EXPECT_STREQ(to, "section");
+    EXPECT_EQ(destination.size, static_cast<int16_t>(sizeof from));
+    for (ModelSection bad : {ModelSection{nullptr, 8}, ModelSection{from, 0}}) {
+        EXPECT_FALSE(services.widenModelSection(&services, &bad, &destination));
+    }
+    EXPECT_FALSE(services.widenModelSection(&services, &source, nullptr));
+
+    FullDevmode devmode = *core->GetDevmode(DevmodeKind::Current);
+    devmode.job.resolutionX = 1200;
+    devmode.job.bitsPerPixel = 0;
+    devmode.job.graphicsMode = GraphicsMode::Vector;
+    ASSERT_TRUE(services.repairWidenedDevmode(&services, &devmode.pub));
+    EXPECT_EQ(devmode.pub.dmPrintQuality, 1200);
+    EXPECT_EQ(devmode.job.bitsPerPixel, 1);
+    EXPECT_EQ(devmode.job.surfaceBitsPerPixel, 1);
+    devmode.job.bitsPerPixel = 8;
+    ASSERT_TRUE(services.repairWidenedDevmode(&services, &devmode.pub));
+    EXPECT_EQ(devmode.job.bitsPerPixel, 24);
+    EXPECT_EQ(devmode.job.surfaceBitsPerPixel, 24);
+    EXPECT_FALSE(services.repairWidenedDevmode(&services, nullptr));
 }
 
 TEST_F(ExtensionModule, ItsServicesGiveEndedListsAndServeAPseudoPrinter) {

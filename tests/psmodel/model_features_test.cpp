@@ -107,6 +107,110 @@ TEST(OptionDefaults, FunctionsGrowWithTheVersion) {
     }
 }
 
+// The function flags and the word after them, row by row: a row gives the flags below version 512 and those from each
+// version on where they change, and those of the international variant where it differs.
+struct OptionDefaultsRow {
+    ModelSet models;
+    uint32_t flags;
+    uint32_t from512 = 0;  // 0: as below 512
+    uint32_t from768 = 0;
+    uint32_t from1024 = 0;
+    uint32_t international512 = 0;
+    enum class Pin { Never, Always, At768, From512 } securedPin = Pin::Never;
+};
+
+uint32_t ExpectedFlags(const OptionDefaultsRow& row, uint32_t version, bool international) {
+    if (version >= 1024 && row.from1024) return row.from1024;
+    if (version >= 768 && row.from768) return row.from768;
+    if (version >= 512 && international && row.international512) return row.international512;
+    if (version >= 512 && row.from512) return row.from512;
+    return row.flags;
+}
+
+bool ExpectedPin(const OptionDefaultsRow& row, uint32_t version) {
+    using enum OptionDefaultsRow::Pin;
+    switch (row.securedPin) {
+        case Never: return false;
+        case Always: return true;
+        case At768: return version == 768;
+        case From512: return version >= 512;
+    }
+    return false;
+}
+
+TEST(OptionDefaults, EveryModelAtEveryThreshold) {
+    using enum OptionDefaultsRow::Pin;
+    const OptionDefaultsRow rows[] = {
+        {"95, 1001-1002", 0x0811FFD6, 0, 0x081DFFD6, 0x183DFFD6},
+        {"96-97, 1014-1016, 1027, 1032-1035, 1039-1041, 1051-1054, 1056-1057, 1060", 0x00000004},
+        {"1003-1004", 0x000005C6, 0x0B8005C6},
+        {"1005", 0x000005C6, 0x038005C6},
+        {"1006-1007", 0x089167C6, 0x3BB967C6},
+        {"1008", 0x009127C6, 0x3B9127C6, 0, 0, 0x3BB927C6},
+        {"1009", 0x089167C6, 0x3B9167C6},
+        {"1010", 0x009127C6, 0x339127C6},
+        {"1011-1013, 1029", 0x00000004, 0x00400004, 0, 0, 0, At768},
+        {"1017-1020", 0x00000506, 0x00400546, 0x02400546},
+        {"1021-1023", 0x081167C6, 0x383967C6},
+        {"1024-1026, 1030", 0x001127C6, 0x081127C6},
+        {"1036-1038", 0x0919FDD6},
+        {"1042-1043", 0x08000146},
+        {"1044-1047, 1055", 0x00000004, 0, 0, 0, 0, Always},
+        {"1048", 0x00000004, 0, 0, 0, 0, From512},
+        {"1049-1050", 0x00000400},
+        {"1058-1059", 0x00400000},
+        {"1061-1063", 0x0B8005C6},
+        {"", 0},
+    };
+    std::vector<ModelNumber> models = {-1, 0, 94, 98, 5000, 5001, 5002, 5003};
+    for (ModelNumber model = 95; model <= 97; ++model) models.push_back(model);
+    for (ModelNumber model = 1000; model <= 1064; ++model) models.push_back(model);
+
+    for (const ModelNumber model : models) {
+        const auto row = std::ranges::find_if(rows, [&](const auto& r) { return r.models.Has(model); });
+        const OptionDefaultsRow& expected = row != std::end(rows) ? *row : rows[std::size(rows) - 1];
+        for (const uint32_t version : {0U, 256U, 511U, 512U, 767U, 768U, 769U, 1023U, 1024U, 2048U}) {
+            for (const bool international : {false, true}) {
+                for (const uint32_t before : {0U, 0xFFFFFFFFU}) {
+                    SCOPED_TRACE(testing::Message() << model << " at " << version << (international ? " intl" : ""));
+                    PsOptionBlock options;
+                    options.functions = Flags<DeviceFunction>::FromRaw(before);
+                    options.extensions = Flags<FunctionExtension>::FromRaw(before);
+                    options.version = FunctionVersion{version};
+                    SetModelOptionDefaults(model, options, international);
+                    EXPECT_EQ(options.functions.Raw(), ExpectedFlags(expected, version, international) | (before & 1));
+                    EXPECT_EQ(options.extensions.Raw(), ExpectedPin(expected, version) ? 1U : 0U);
+                    EXPECT_EQ(options.version, FunctionVersion{version});
+                }
+            }
+        }
+    }
+}
+
+TEST(OptionDefaults, SlotCountsAndExceptionPagesByModel) {
+    InstallModelPatches();
+    const auto slots = [](ModelNumber model) -> uint32_t {
+        if (model == 1001) return 1024;
+        if (IsModel(model, "1002, 1011-1013, 1029")) return 768;
+        if (IsModel(model, "1017-1020")) return TestModelFeature(model, Feature::TwoColorPrinting) ? 768 : 512;
+        if (IsModel(model, "1003-1004, 1006-1008, 1021-1026, 1030, 1048")) return 512;
+        return 256;
+    };
+    EXPECT_EQ(GetLowestSpecVersion(), FunctionVersion{256});
+    for (ModelNumber model : {-1, 0, 95, 96, 97, 1000, 1064, 5001, 5002}) {
+        EXPECT_EQ(GetHighestSpecVersion(model), FunctionVersion{256}) << model;
+        EXPECT_TRUE(HasExceptionPages(model)) << model;
+    }
+    constexpr ModelSet kWithoutExceptionPages = "1011-1013, 1016, 1032, 1039-1040, 1045-1050, 1056-1057";
+    int without = 0;
+    for (ModelNumber model = 1001; model <= 1063; ++model) {
+        EXPECT_EQ(GetHighestSpecVersion(model), FunctionVersion{slots(model)}) << model;
+        EXPECT_EQ(HasExceptionPages(model), !kWithoutExceptionPages.Has(model)) << model;
+        without += HasExceptionPages(model) ? 0 : 1;
+    }
+    EXPECT_EQ(without, 15);
+}
+
 TEST(OptionDefaults, OnlyCompactModelsAreLimitedByTheirVersion) {
     const PsOptionBlock none;
     EXPECT_TRUE(IsOptionBitForModel(1001, none, DeviceFunction::LongPaper));
@@ -133,6 +237,52 @@ TEST(ExceptionRecords, ReservedBytesAreNeitherDefaultedNorCopied) {
     EXPECT_EQ(last.lastPage, 7);
     EXPECT_EQ(last.halftoneFrequency, 710);
     EXPECT_EQ(last.reserved11 | last.reserved43 | last.reserved47, 0);
+}
+
+TEST(ExceptionRecords, EveryRecordIsDefaultedAndCopiedWholeApartFromItsReservedBytes) {
+    constexpr size_t kReserved[] = {11, 43, 47};
+    const auto isReserved = [&](size_t offset) {
+        return std::ranges::find(kReserved, offset % 64) != std::end(kReserved);
+    };
+    static_assert(std::size(PsModelPart{}.exceptions) == 101);
+
+    PsModelPart source;
+    const ByteSpan sourceBytes = WritableBytesOf(source.exceptions);
+    for (size_t i = 0; i < sourceBytes.size(); ++i) sourceBytes[i] = static_cast<uint8_t>(i * 7 + 1);
+    PsModelPart target;
+    std::memset(static_cast<void*>(&target), 0xEE, sizeof target);
+    CopyExceptionPageRecords(target, source);
+    const ByteView copied = BytesOf(target.exceptions);
+    for (size_t i = 0; i < copied.size(); ++i) {
+        ASSERT_EQ(copied[i], isReserved(i) ? 0xEE : sourceBytes[i]) << "byte " << i % 64 << " of record " << i / 64;
+    }
+
+    InitExceptionPageRecords(source);
+    for (const ExceptionRecord& record : source.exceptions) {
+        const ByteView bytes = BytesOf(record);
+        const ByteView expected = BytesOf(kDefaultExceptionRecord);
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            ASSERT_EQ(bytes[i], isReserved(i) ? static_cast<uint8_t>(((&record - source.exceptions) * 64 + i) * 7 + 1)
+                                              : expected[i])
+                << "byte " << i << " of record " << &record - source.exceptions;
+        }
+    }
+}
+
+TEST(ModelTraits, VariantStringsAndDigits) {
+    EXPECT_TRUE(IsSameVariantString(L"", L""));  // neither could be loaded
+    EXPECT_FALSE(IsSameVariantString(L"", L"Intl"));
+    const std::wstring thirtyOne(31, L'v');
+    EXPECT_TRUE(IsSameVariantString(thirtyOne + L"a", thirtyOne + L"b"));  // read into 32 characters with the NUL
+    EXPECT_FALSE(IsSameVariantString(thirtyOne.substr(1) + L"a", thirtyOne.substr(1) + L"b"));
+
+    for (const auto& [text, digits] : {std::pair<const wchar_t*, bool>{L"", true},
+                                       {L"0123456789", true},
+                                       {L"12a", false},
+                                       {L" 1", false},
+                                       {L"-1", false}}) {
+        EXPECT_EQ(AreAllDigits(text), digits) << text;
+    }
 }
 
 TEST(ModelTraits, IrregularPaperIsKeptInThePrinter) {

@@ -29,7 +29,7 @@ constexpr ItemField kCurrentItems[] = {
     {CoreDataItem::Spare3, VMS_PLACE(CoreDataHeader, spares[2]), true},
     {CoreDataItem::Spare4, VMS_PLACE(CoreDataHeader, spares[3]), true},
     {CoreDataItem::Spare5, VMS_PLACE(CoreDataHeader, spares[4]), true},
-    {CoreDataItem::SpoolMode, VMS_PLACE(CoreDataHeader, spoolMode), true},
+    {CoreDataItem::CoreDataMode, VMS_PLACE(CoreDataHeader, spoolMode), true},
 };
 
 // An item without a place reads as 0.

@@ -120,19 +120,22 @@ std::unique_ptr<CoreDataRecord> ReadCoreData(CoreInstance& core) {
     auto record = std::make_unique<CoreDataRecord>();
     record->header = DefaultHeader(device);
     const auto stored = ParseStored(bytes, device);
-    const bool current = stored && stored->form == CoreDataForm::Current && hooks.IsOptionBlockValid(core, *stored);
-    if (!stored || (current && stored->options.size() < sizeof record->options)) {
+    if (!stored) {
         hooks.InitOptionBlock(core, *record);
         CallExtension(core.GetExtension(), &ExtensionTable::initCoreData, record.get());
         return record;
     }
 
+    // A block of today's version that is shorter than today's still holds the options it has: the model converts it,
+    // taking what there is and its defaults for the rest.
+    const bool whole = stored->form == CoreDataForm::Current && hooks.IsOptionBlockValid(core, *stored) &&
+                       stored->options.size() >= sizeof record->options;
     TakeHeader(bytes, stored->form, record->header);
     ApplyLockButtonStatus(core, record->header);
     Extension* extension = core.GetExtension();
     const uint32_t form = ToRaw(stored->form);
-    if (current) ByteReader(stored->options).Read(record->options);
-    if (!CallExtension(extension, &ExtensionTable::checkCoreData, bytes.data(), form) || !current) {
+    if (whole) ByteReader(stored->options).Read(record->options);
+    if (!CallExtension(extension, &ExtensionTable::checkCoreData, bytes.data(), form) || !whole) {
         hooks.ConvertOptionBlock(core, *stored, *record);
         CallExtension(extension, &ExtensionTable::convertCoreData, record.get(), bytes.data(), form);
     } else if (!value.sizeStated && value.bytes.size() == sizeof *record) {

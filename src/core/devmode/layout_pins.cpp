@@ -414,6 +414,7 @@ VMS_PIN(PsModelPart, jobOptions, 1324);
 VMS_PIN(PsModelPart, preferences, 1956);
 VMS_PIN(PsModelPart, directPrint, 1964);
 VMS_PIN(PsModelPart, colour, 2056);
+VMS_PIN(PsModelPart, exceptions, 3372);
 
 VMS_PIN(ExceptionRecord, firstPage, 0);
 VMS_PIN(ExceptionRecord, lastPage, 4);

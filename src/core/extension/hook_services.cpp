@@ -1,6 +1,8 @@
 #include "core/extension/hook_services.h"
 
+#include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 #include "base/byte_reader.h"
 #include "base/text.h"
@@ -16,6 +18,7 @@
 #include "core/spooler/spooler.h"
 #include "core/spooler/stored_values.h"
 #include "vocabulary/full_devmode.h"
+#include "vocabulary/setting_fields.h"
 
 namespace vms {
 namespace {
@@ -99,9 +102,40 @@ BOOL GetSetting(Self* table, DEVMODEW* given, uint32_t id, void* buffer, uint16_
     return devmode && buffer && CoreOf(table).GetSetting(*devmode, SettingId{id}, WritableBytesAt(buffer, size));
 }
 
+/// The number that a caller hands over in the pointer itself.
+uint32_t ValueIn(const void* data) {
+    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(data));
+}
+
+// Through the table a number may come as the pointer's own value (size 0), a byte always comes through the pointer, and
+// a text too short to be measured by its size is taken up to its NUL, as far as the field reaches.
+ByteView SettingData(SettingId id, const void* data, uint16_t size, uint32_t& value) {
+    const SettingField* field = FindSettingField(MapLegacySettingId(ToRaw(id)));
+    if (!field) return BytesAt(data, size);
+    switch (field->kind) {
+        case FieldKind::Unsigned:
+        case FieldKind::Signed:
+            if (size != 0 || field->size == 1) return BytesAt(data, std::max<size_t>(size, 1));
+            value = ValueIn(data);
+            return BytesOf(value).first(field->size);
+        case FieldKind::WideText:
+            if (size >= sizeof(wchar_t)) break;
+            return BytesOfElements(
+                std::span(static_cast<const wchar_t*>(data),
+                          wcsnlen(static_cast<const wchar_t*>(data), field->size / sizeof(wchar_t))));
+        case FieldKind::AnsiText:
+            if (size != 0) break;
+            return BytesAt(data, strnlen(static_cast<const char*>(data), field->size));
+        default: break;
+    }
+    return BytesAt(data, size);
+}
+
 BOOL SetSetting(Self* table, DEVMODEW* given, uint32_t id, const void* data, uint16_t size) {
     FullDevmode* devmode = GivenOrCurrent(table, given);
-    return devmode && data && CoreOf(table).SetSetting(*devmode, SettingId{id}, BytesAt(data, size));
+    uint32_t value = 0;
+    return devmode && data &&
+           CoreOf(table).SetSetting(*devmode, SettingId{id}, SettingData(SettingId{id}, data, size, value));
 }
 
 BOOL GetItem(Self* table, const void* record, uint32_t item, void* buffer, uint16_t size) {
@@ -111,9 +145,13 @@ BOOL GetItem(Self* table, const void* record, uint32_t item, void* buffer, uint1
 
 BOOL SetItem(Self* table, void* given, uint32_t item, const void* data, uint16_t size) {
     auto* record = given ? static_cast<CoreDataRecord*>(given) : CoreOf(table).GetCoreData();
-    return record && data && record->header.form == CoreDataForm::Current &&
-           record->header.optionBlockOffset == sizeof(CoreDataHeader) &&
-           SetCoreDataItem(*record, CoreDataItem{item}, BytesAt(data, size));
+    if (!record || !data || record->header.form != CoreDataForm::Current ||
+        record->header.optionBlockOffset != sizeof(CoreDataHeader)) {
+        return FALSE;
+    }
+    // A size of 0 hands the number over in the pointer itself.
+    return size == 0 ? SetCoreDataValue(*record, CoreDataItem{item}, ValueIn(data))
+                     : SetCoreDataItem(*record, CoreDataItem{item}, BytesAt(data, size));
 }
 
 int CopyString(Self* table, UINT id, wchar_t* buffer, int characters) {
@@ -135,7 +173,7 @@ const BinListRow* DefaultHookBinList(Self*, DWORD* size) {
 
 BOOL DefaultHookFontSubst(Self*, void* buffer, DWORD* size, DWORD* count, BOOL) {
     constexpr size_t kEmptyTableSize = 64;
-    if (buffer) *static_cast<wchar_t*>(buffer) = L'\0';
+    if (buffer) *static_cast<uint8_t*>(buffer) = 0;
     Report(size, kEmptyTableSize);
     Report(count, 0);
     return TRUE;

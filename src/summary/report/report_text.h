@@ -13,6 +13,9 @@ inline constexpr std::size_t kReportPartCapacity = 6084;
 /// For the exception pages, which are listed whole however long they are.
 inline constexpr std::size_t kUnboundedReport = 0;
 
+/// The width of the lines that part the copied report and rule off its groups of lines.
+inline constexpr std::size_t kReportRuleWidth = 72;
+
 /// A line of 72 equal signs between CR LF pairs, which stands between the parts of the copied report.
 inline constexpr std::wstring_view kReportSeparatorLine =
     L"\r\n========================================================================\r\n";

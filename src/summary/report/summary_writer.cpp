@@ -134,7 +134,7 @@ bool SummaryWriter::LineText(UINT caption, std::wstring_view value, Indent inden
 
 bool SummaryWriter::DashLine() {
     if (reader_ != ReportReader::Clipboard) return true;
-    return text_.AppendValue(std::wstring(72, L'-'));
+    return text_.AppendValue(std::wstring(kReportRuleWidth, L'-'));
 }
 
 }  // namespace vms
