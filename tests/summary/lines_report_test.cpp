@@ -152,6 +152,17 @@ const LineCase kLineCases[] = {
          s.layout.bindingLocation = BindingLocation::LongLeftTop;
      },
      L"\r\nBinding location\tLong Edge (Top)\r\n"},
+    {"BookletSetsAndCreep", test::SamplePrinter::ColourProduction, ReportPart::Finishing,
+     [](FullDevmode& s) {
+         s.job.pageLayout = PageLayout::Booklet;
+         s.layout.bookletFlags.Set(BookletFlag::DivideIntoSets);
+         s.layout.sheetsPerSet = 5;
+         s.model.output.flags.Set(OutputFlag::CreepCorrection);
+         s.model.output.creepSetting = CreepSetting::EntireCopy;
+         s.model.output.creepWidth = 125;  // hundredths of a millimetre
+     },
+     L"\r\nBooklet\tDivided into sets\r\nSheets per set\t5\r\nBinding margin\tOff\r\nCreep correction\tOn\r\n"
+     L"Correction\tThe same width for the whole copy\r\nCorrection width\t1.25 mm\r\n"},
     {"JobNote", test::SamplePrinter::Production, ReportPart::Finishing,
      [](FullDevmode& s) { std::ranges::copy(std::wstring_view(L"Proofs"), s.model.jobOptions.noteTitle); },
      L"\r\nJob note title\tProofs\r\n"},
