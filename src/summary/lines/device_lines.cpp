@@ -325,7 +325,9 @@ void AppendSecuredPrint(SummaryWriter& w, const PsOptionBlock& options) {
     switch (options.jobOwnerSource) {
         case JobOwnerSource::LogonName: w.Value(IDS_SUMMARY_LOGON_NAME); break;
         case JobOwnerSource::ComputerName: w.Value(IDS_SUMMARY_COMPUTER_NAME); break;
-        case JobOwnerSource::TypedName: w.ValueText(FieldText(options.jobOwnerName).substr(0, kOwnerBytes)); break;
+        case JobOwnerSource::TypedName:
+            w.ValueText(FieldText(options.jobOwnerName).substr(0, kMaxSecuredUserNameLength));
+            break;
         default: w.ValueText({}); break;
     }
     w.Line(IDS_SUMMARY_USER_NAME_FIXED,

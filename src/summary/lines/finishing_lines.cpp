@@ -24,7 +24,7 @@ namespace vms {
 namespace {
 
 constexpr UINT kPaperOutputDefault = IDS_AUTO;
-// The staple sets that the subset page offers.
+// The summary lists the first twenty staple sets; a longer list would crowd out the rest of the part.
 constexpr int kSummaryStapleSubsets = 20;
 
 constexpr ValueName kMixedSizeNames[] = {

@@ -29,8 +29,8 @@ namespace vms {
 namespace {
 
 // The standard tab papers that a tab-paper choice of 1 or 2 stands for.
-constexpr MediaType kStandardTabPaper{22};
-constexpr MediaType kStandardTabPaperSecond{43};
+constexpr MediaType kStandardTabPaper = MediaType::Tab1;
+constexpr MediaType kStandardTabPaperSecond = MediaType::Tab2;
 // The room of one line of the list of inserted sheets.
 constexpr std::size_t kInsertionTextLength = 59;
 
