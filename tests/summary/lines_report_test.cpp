@@ -163,6 +163,13 @@ const LineCase kLineCases[] = {
      },
      L"\r\nBooklet\tDivided into sets\r\nSheets per set\t5\r\nBinding margin\tOff\r\nCreep correction\tOn\r\n"
      L"Correction\tThe same width for the whole copy\r\nCorrection width\t1.25 mm\r\n"},
+    {"OverlayFromAFile", test::SamplePrinter::Colour, ReportPart::PageSetup,
+     [](FullDevmode& s) {
+         s.overlay.mode = OverlayMode::UseForm;
+         s.model.form.useLocation = FormLocation::Host;
+         std::ranges::copy(std::string_view("C:\\Forms\\Letterhead.frm"), s.overlay.path);
+     },
+     L"\r\nOverlay\t\r\n  Mode\tPrint with a form\r\n  Form file\tLetterhead.frm\r\n"},
     {"JobNote", test::SamplePrinter::Production, ReportPart::Finishing,
      [](FullDevmode& s) { std::ranges::copy(std::wstring_view(L"Proofs"), s.model.jobOptions.noteTitle); },
      L"\r\nJob note title\tProofs\r\n"},
