@@ -152,7 +152,11 @@ TEST(CopiedReport, HoldsTheSectionsOfTheModelUnderTheirTitles) {
         }
         EXPECT_TRUE(text.starts_with(report.Part(Header) + std::wstring(kReportSeparatorLine)));
         EXPECT_NE(text.find(report.Text(IDS_SUMMARY_SYSTEM_INFORMATION)), std::wstring::npos);
-        EXPECT_EQ(CountOf(text, std::wstring(72, L'-')), 3u) << "the rule lines of page setup and finishing";
+        // The paper-source section rules off its covers and tab paper where the model has them.
+        const std::wstring beforePaperSource =
+            text.substr(0, text.find(std::wstring(kReportSeparatorLine) + report.Text(IDS_PAPER_SOURCE) + L"\r\n"));
+        EXPECT_EQ(CountOf(beforePaperSource, std::wstring(72, L'-')), 3u)
+            << "the rule lines of page setup and finishing";
     }
 }
 

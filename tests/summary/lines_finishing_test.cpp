@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "summary/lines/finishing_details.h"
+#include "summary/report/report_text.h"
+#include "summary/report/summary_writer.h"
+#include "support/context/test_context.h"
+#include "vocabulary/full_devmode.h"
+
+namespace vms {
+namespace {
+
+std::wstring Details(test::TestContext& sheet) {
+    ReportText text;
+    SummaryWriter writer(sheet.Context(), sheet.Settings(), text);
+    AppendFinishingDetails(writer);
+    return text.Take();
+}
+
+TEST(FinishingDetails, ShowTheDetailSwitchesInTheWordsOfTheirLists) {
+    test::TestPrinter printer(test::SamplePrinter::ColourProduction);
+    test::TestContext sheet(printer);
+    FullDevmode& s = sheet.Settings();
+    OutputPart& output = s.model.output;
+    output.flags.Set(OutputFlag::StartingPoint);
+    output.flags.Set(OutputFlag::SkipTraySizeCheck);
+    output.faceOfOutputCopies = InByte<DeviceChoice>(static_cast<DeviceChoice>(2));
+    output.flags.Set(OutputFlag::EmbedDocumentNumber);
+    output.documentNumber = 4711;
+    output.specialImageProcessing = SpecialImageProcessing::Level2;
+    output.flags.Set(OutputFlag::ShiftOrigin);
+    const std::wstring text = Details(sheet);
+    for (const wchar_t* line : {
+             L"Print from the corner of the sheet\tOn\r\n",
+             L"Check the paper size\tOff\r\n",
+             L"Output face\tFace Up\r\n",
+             L"Number the copies\tOn\r\nFirst number\t4711\r\n",
+             L"Shift the image\tOn\r\n",
+         }) {
+        EXPECT_NE(text.find(line), std::wstring::npos) << line << L"\n" << text;
+    }
+}
+
+TEST(FinishingDetails, ShiftTheImageInTheUsersUnit) {
+    test::TestPrinter printer(test::SamplePrinter::ColourProduction);
+    test::TestContext sheet(printer);
+    OutputPart& output = sheet.Settings().model.output;
+    output.flags.Set(OutputFlag::ShiftOrigin);
+    output.shiftFrontTop = 5;  // stored negated
+    output.shiftFrontRight = -12;
+    sheet.User().SetShowsInches(true);
+    const std::wstring text = Details(sheet);
+    // Whole millimetres become tenths of an inch: 5 mm is 0.2 in.
+    EXPECT_NE(text.find(L"  Front side, upwards\t-0.2 in.\r\n  Front side, to the right\t-0.5 in.\r\n"),
+              std::wstring::npos)
+        << text;
+}
+
+TEST(FinishingDetails, AStoredOrHeldJobKeepsNoNote) {
+    test::TestPrinter printer(test::SamplePrinter::Production);
+    test::TestContext sheet(printer);
+    FullDevmode& s = sheet.Settings();
+    std::ranges::copy(std::wstring_view(L"Draft"), s.model.jobOptions.noteTitle);
+    s.job.operation = {JobOperation::Hold};
+    EXPECT_NE(Details(sheet).find(L"Job note title\t\r\nJob note\t\r\n"), std::wstring::npos);
+}
+
+}  // namespace
+}  // namespace vms
