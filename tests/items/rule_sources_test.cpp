@@ -55,6 +55,7 @@ TEST(RuleSources, ThatAreMissingOrDamagedLeaveTheItemsWorking) {
     EXPECT_FALSE(RuleRuns(FromFile(RuleSource::File, {})));
     EXPECT_FALSE(RuleRuns(FromFile(RuleSource::File, BytesOf(kTagged + "< "))));
     EXPECT_FALSE(RuleRuns(FromFile(RuleSource::File, BytesOf(kTagged), "..\\3\\")));
+    EXPECT_FALSE(RuleRuns(FromFile(RuleSource::File, {}, std::string(300, 'r'))));
     EXPECT_FALSE(RuleRuns(FromFile(RuleSource::PackedFile, BytesOf(kTagged))));
     EXPECT_FALSE(RuleRuns(FromFile(RuleSource::RecordFile, BytesOf(kTagged))));
 }
