@@ -146,6 +146,40 @@ TEST_F(Predicates, FindAChoiceAfterAnActionRebuiltTheList) {
     EXPECT_EQ(bench.Settings().layout.edging, Edging::DashLine);
 }
 
+TEST(ChoiceElements, NameEachKeywordOnceAndKeepTheirIdsWhenTheListGrows) {
+    static constexpr Choice kNoneTwice[] = {
+        {"NONE", Edging::None}, {"SOLID", Edging::SolidLine}, {"NONE", Edging::DottedLine}};
+    ItemBench bench;
+    bench.Settings().pub.dmCopies = 1;
+    auto& frame = bench.Add(With(kFrame, [](ComboItem& row) {
+        row.init = [](CmSvMulti& item, const FullDevmode& devmode) {
+            item.SetChoices(devmode.pub.dmCopies == 1 ? std::span<const Choice>(kNoneTwice) : kFrames);
+        };
+    }));
+    bench.Add(kSide);
+    HostPredicates host{bench.Manager()};
+    const auto element = [](std::uint32_t offset) { return Element{0x10000 + offset, ""}; };
+    const auto elements = [&] {
+        std::uint32_t count = 0;
+        while (host.GetValueType(element(count)) == rules::ValueType::ChoiceElement) ++count;
+        return count;
+    };
+    // NONE and SOLID, then the side's LEFT and RIGHT.
+    EXPECT_EQ(elements(), 4u);
+
+    bench.Settings().pub.dmCopies = 2;
+    bench.Manager().ReinitializeAll();
+    EXPECT_EQ(elements(), 6u);
+    host.DisableControl(element(0));
+    host.DisableControl(element(5));
+    host.DisableControl(element(2));
+    std::vector<std::string> greyed;
+    for (const CmSvChoice& choice : frame.Choices()) {
+        if (!choice.selectable) greyed.push_back(choice.keyword);
+    }
+    EXPECT_EQ(greyed, (std::vector<std::string>{"NONE", "DOT"}));
+}
+
 TEST_F(Predicates, CheckTheRegistryUnderTwoRoots) {
     ASSERT_TRUE(RegWriteDword(HKEY_CURRENT_USER, L"Software\\Present", L"Value", 1));
     EXPECT_TRUE(host.CheckRegistry("HKEY_CURRENT_USER", "Software\\Present"));

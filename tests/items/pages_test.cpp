@@ -90,6 +90,25 @@ TEST(Lists, StepOffAGreyedEntryInTheDirectionOfTheMove) {
         .key = kFrame.key, .id = kFrame.id, .control = kFrameCombo, .storage = kFrame.storage, .choices = kFrames});
 }
 
+// As when a choice made with the arrow keys in the open list has the rules reshape the list.
+TEST(Lists, AreNotRefilledWhileDroppedDown) {
+    ItemBench bench;
+    auto& frame = bench.Add(kFrame);
+    ItemDialog dialog(bench);
+    const desktop::Window list = dialog.Control(kFrameCombo);
+    frame.Choices()[3].visible = false;
+    frame.needsRefresh = true;
+    SendMessageW(list.Handle(), CB_SHOWDROPDOWN, TRUE, 0);
+    ASSERT_TRUE(SendMessageW(list.Handle(), CB_GETDROPPEDSTATE, 0, 0));
+    dialog.Refresh();
+    EXPECT_EQ(list.Entries().size(), 4u);
+
+    SendMessageW(list.Handle(), CB_SHOWDROPDOWN, FALSE, 0);
+    frame.needsRefresh = true;
+    dialog.Refresh();
+    EXPECT_EQ(list.Entries().size(), 3u);
+}
+
 TEST(Lists, LetADialogFilterTheEntries) {
     ItemBench bench;
     bench.Add(kFrame);

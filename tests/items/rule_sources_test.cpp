@@ -10,6 +10,7 @@
 namespace vms::test {
 namespace {
 
+using testing::EndsWith;
 using testing::StartsWith;
 
 const std::string kRules = "CommonRuleVersion(120) :- true.\nTest$Ratio(50) :- Test$Switch(ON).\n";
@@ -55,6 +56,7 @@ TEST(RuleSources, ThatAreMissingOrDamagedLeaveTheItemsWorking) {
     EXPECT_FALSE(RuleRuns(FromFile(RuleSource::File, {})));
     EXPECT_FALSE(RuleRuns(FromFile(RuleSource::File, BytesOf(kTagged + "< "))));
     EXPECT_FALSE(RuleRuns(FromFile(RuleSource::File, BytesOf(kTagged), "..\\3\\")));
+    EXPECT_FALSE(RuleRuns(FromFile(RuleSource::File, {}, std::string(300, 'r'))));
     EXPECT_FALSE(RuleRuns(FromFile(RuleSource::PackedFile, BytesOf(kTagged))));
     EXPECT_FALSE(RuleRuns(FromFile(RuleSource::RecordFile, BytesOf(kTagged))));
 }
@@ -84,6 +86,13 @@ TEST(CompatibleRules, ExistOnlyForAnUnsupportedKeyAndHideItsItem) {
     rules.BuildSupplementaryRules();
     EXPECT_EQ(rules.GetCompatibleRules(), "");
     EXPECT_EQ(rules.GetInitialRules(), "");
+    CmSvCnfRuleMng declaring(bench.Context());
+    declaring.AddUnsupportedKey("Chapter$IndexPaperType");
+    declaring.BuildSupplementaryRules();
+    const std::string compatible(declaring.GetCompatibleRules());
+    EXPECT_THAT(compatible, StartsWith("#> Compatible Rule\nChapter$IndexPaperType(_) :- { unsupported }.\n"
+                                       "$bFoliamixerON(ON) :- (win9X | win2k), "));
+    EXPECT_THAT(compatible, EndsWith("DocProp$SettingForApps(KWIP).\n#< Compatible Rule\n"));
 
     auto& frame = bench.Add(kFrame);
     bench.Manager().AddUnsupportedItem(frame);

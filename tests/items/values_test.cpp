@@ -120,6 +120,23 @@ TEST(ChoiceList, KeepsItsValueAcrossARebuildOrTakesTheFirst) {
     EXPECT_EQ(bench.Get(SdkId::Edging), std::nullopt);
 }
 
+TEST(ChoiceList, MatchesOnEveryChoiceOfTheStoredValue) {
+    static constexpr Choice kShared[] = {
+        {"PLAIN", Edging::SolidLine}, {"ALSO", Edging::SolidLine}, {"DOT", Edging::DottedLine}};
+    ItemBench bench;
+    bench.Settings().layout.edging = Edging::SolidLine;
+    auto& frame = bench.Add(With(kFrame, [](ComboItem& row) { row.choices = kShared; }));
+    frame.Select(frame.FindKeyword("ALSO"));
+    EXPECT_TRUE(frame.MatchesSource(CmSvSource::Settings));
+    EXPECT_EQ(CurrentKeyword(frame), "PLAIN");
+    frame.SetBaseline(CmSvSource::Kept);
+    EXPECT_FALSE(frame.IsValueChanged());
+
+    frame.Select(frame.FindKeyword("DOT"));
+    EXPECT_FALSE(frame.MatchesSource(CmSvSource::Settings));
+    EXPECT_EQ(CurrentKeyword(frame), "DOT");
+}
+
 TEST(ViewsOfOneField, FollowEachOther) {
     ItemBench bench;
     auto& first = bench.Add(With(kFrame, [](ComboItem& row) { row.reloads = {ItemId::PureBlack, ItemId::Copies}; }));

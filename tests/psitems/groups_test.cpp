@@ -1,5 +1,7 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 #include "psitems/build_groups.h"
 #include "psitems/groups/printer_facts.h"
@@ -10,7 +12,11 @@
 namespace vms::test {
 namespace {
 
-using testing::ElementsAre;
+constexpr GroupId kExceptionGroups[] = {
+    GroupId::ExceptionSettings, GroupId::ExceptionPage,           GroupId::ExceptionFinishingAdvanced,
+    GroupId::ExceptionQuality,  GroupId::ExceptionColor,          GroupId::ExceptionColorDetails,
+    GroupId::ExceptionOnOff,    GroupId::ExceptionHalftoneCustom,
+};
 
 std::vector<ModelNumber> AllModels() {
     std::vector<ModelNumber> models{5001, 5002};
@@ -52,15 +58,20 @@ protected:
     void ExpectGroupsOfItsFeatures() {
         const std::pair<GroupId, Feature> conditional[] = {
             {GroupId::ClearToner, Feature::ClearToner},
+            {GroupId::Color, Feature::ColorPage},
             {GroupId::ColorDetails, Feature::ColorPage},
             {GroupId::ColorDetailsVelutone, Feature::ImageEnhancement},
             {GroupId::FrontAndBackCover, Feature::Covers},
             {GroupId::InsertingSheet, Feature::InsertSheets},
+            {GroupId::FineAdjustCyan, Feature::TonerDensityAdjust},
+            {GroupId::FineAdjustMagenta, Feature::TonerDensityAdjust},
+            {GroupId::FineAdjustYellow, Feature::TonerDensityAdjust},
             {GroupId::FineAdjustBlack, Feature::TonerDensityAdjust},
         };
         for (const auto& [group, feature] : conditional) EXPECT_EQ(HasGroup(group), Has(feature)) << ToRaw(group);
-        EXPECT_EQ(HasGroup(GroupId::ExceptionSettings),
-                  !IsModel(GetParam(), "1011-1013, 1016, 1032, 1039-1040, 1045-1050, 1056-1057"));
+        const bool exceptionPages = !IsModel(GetParam(), "1011-1013, 1016, 1032, 1039-1040, 1045-1050, 1056-1057");
+        for (const GroupId group : kExceptionGroups) EXPECT_EQ(HasGroup(group), exceptionPages) << ToRaw(group);
+        EXPECT_FALSE(HasGroup(GroupId::ExceptionMediaLibrary));
 
         EXPECT_EQ(SizeOf(GroupId::Capabilities), 36u);
         EXPECT_EQ(SizeOf(GroupId::Common), 8u);
@@ -70,13 +81,37 @@ protected:
         EXPECT_EQ(SizeOf(GroupId::FinishingBinding), 18u);
         EXPECT_EQ(SizeOf(GroupId::ColorDetails), Has(Feature::ColorPage) ? 19u : 0u);
         EXPECT_EQ(SizeOf(GroupId::PaperType), Has(Feature::PaperTypePerPage) ? 11u : 0u);
+        // Groups whose dialog has no setting of its own exist only for their place in the order.
+        EXPECT_EQ(SizeOf(GroupId::ClearToner), 0u);
+        EXPECT_EQ(SizeOf(GroupId::ExceptionSettings), 0u);
+        EXPECT_EQ(SizeOf(GroupId::ExceptionOnOff), exceptionPages ? 1u : 0u);
+        EXPECT_EQ(SizeOf(GroupId::DeviceFunction), Has(Feature::ColorPage) ? 6u : 5u);
+    }
+
+    /// Which groups refresh the shared band with them, and which reset their sub-dialogs' groups with them.
+    void ExpectTheBandAndTheChildGroups() {
+        using enum GroupId;
+        const std::set<GroupId> withBand = {PageSetup,   Finishing,         PaperType,
+                                            Quality,     JobOwnerFixedName, Color,
+                                            PaperSource, ExceptionSettings, FinishingBinding};
+        const GroupId staple = Has(Feature::SubsetStaple) ? SubsetStaple : Staple;
+        const std::map<GroupId, std::vector<GroupId>> children = {
+            {Finishing, {BookletOptions, Gutter, staple, MixPaperSetting}},
+            {PaperSource, {InsertingSheet, TabPosition, FrontAndBackCover}},
+            {ExceptionColor, {ExceptionColorDetails}},
+            {ExceptionPage, {ExceptionFinishingAdvanced, ExceptionMediaLibrary}},
+        };
+        for (const CmSvGroup* group : Groups()) {
+            EXPECT_EQ(group->includeGroup0, withBand.contains(group->Id())) << ToRaw(group->Id());
+            const auto listed = children.find(group->Id());
+            EXPECT_EQ(group->children, listed == children.end() ? std::vector<GroupId>() : listed->second)
+                << ToRaw(group->Id());
+        }
     }
 
     void ExpectOneOfEachAlternative() {
         const GroupId staple = Has(Feature::SubsetStaple) ? GroupId::SubsetStaple : GroupId::Staple;
         EXPECT_EQ(GroupOfItem(ItemId::StaplePosition), staple);
-        EXPECT_THAT(bench_.Manager().FindGroup(GroupId::Finishing)->children,
-                    ElementsAre(GroupId::BookletOptions, GroupId::Gutter, staple, GroupId::MixPaperSetting));
         EXPECT_EQ(GroupOfItem(ItemId::SourceProfile),
                   Has(Feature::ColorPage) ? GroupId::Color : GroupId::ColorProfileSettings);
         const std::pair<ItemId, ItemId> alternatives[] = {
@@ -112,6 +147,7 @@ protected:
 // One test, since making the printer takes longer than all the checks.
 TEST_P(ModelGroups, HoldWhatItsFeaturesCallFor) {
     ExpectGroupsOfItsFeatures();
+    ExpectTheBandAndTheChildGroups();
     ExpectOneOfEachAlternative();
     ExpectEveryItemReachable();
 }
@@ -126,7 +162,11 @@ TEST(Groups, FollowTheInstalledOptionsAndTheDescription) {
         printer.described = present;
         BuildGroups(bench.Manager(), printer);
         EXPECT_EQ(bench.Manager().FindGroup(GroupId::FinishingAdjust) != nullptr, present);
-        EXPECT_EQ(bench.Manager().FindGroup(GroupId::Finishing) != nullptr, present);
+        for (const GroupId described :
+             {GroupId::Finishing, GroupId::FinishingBanner, GroupId::FinishingNumbering, GroupId::FinishingDrawingShift,
+              GroupId::QualityDetailsSet, GroupId::TrappingSet, GroupId::TrueTypeSettings}) {
+            EXPECT_EQ(bench.Manager().FindGroup(described) != nullptr, present) << ToRaw(described);
+        }
     }
 }
 
