@@ -44,6 +44,7 @@ int WINAPI SimulatedRenderer::Escape(HDC dc, int number, int inputSize, LPCSTR i
         case PrivateEscape::GetJobRecord: return Write(renderer.job, output, outputSize);
         case PrivateEscape::JobFlags:
             if (input && !Read(renderer.flags, input, inputSize)) return 0;
+            if (input) ++renderer.flagWrites;
             return Write(renderer.flags, output, outputSize);
         case PrivateEscape::OutputName: {
             const auto* name = reinterpret_cast<const wchar_t*>(input);

@@ -29,6 +29,8 @@ public:
     std::vector<Answer> answers;
     std::optional<std::wstring> outputName;
     Flags<JobFlag> flags;
+    /// How often the flags were written.
+    int flagWrites = 0;
 
 private:
     bool Supports(PrivateEscape escape) const;

@@ -237,6 +237,25 @@ TEST_F(JobStart, NothingIsAskedThatTheRendererOrTheJobCannotUse) {
     EXPECT_EQ(Exchange(), "");
 }
 
+TEST_F(JobStart, TheCancelFlagIsWrittenOnlyWhenItChanges) {
+    renderer.flags = JobFlag::Cancelled;
+    EXPECT_EQ(SetJobEscapeFlags(context, renderer.Dc(), JobFlag::Cancelled), JobFlag::Cancelled);
+    EXPECT_EQ(renderer.flagWrites, 0);
+    EXPECT_FALSE(context.jobCancelled);
+
+    renderer.flags = {};
+    EXPECT_EQ(SetJobEscapeFlags(context, renderer.Dc(), JobFlag::Cancelled), Flags<JobFlag>());
+    EXPECT_EQ(renderer.flagWrites, 1);
+    EXPECT_TRUE(renderer.flags.Has(JobFlag::Cancelled));
+    EXPECT_TRUE(context.jobCancelled);
+
+    // A renderer that has no such flags cannot be told.
+    renderer = {.unsupported = {PrivateEscape::JobFlags}};
+    context.jobCancelled = false;
+    EXPECT_EQ(SetJobEscapeFlags(context, renderer.Dc(), JobFlag::Cancelled), std::nullopt);
+    EXPECT_FALSE(context.jobCancelled);
+}
+
 TEST_F(JobStart, AJobThatIsCancelledStillStartsWithoutAnError) {
     const ImportHook cancel(
         nullptr, "DialogBoxIndirectParamW", +[](HINSTANCE, LPCDLGTEMPLATEW, HWND, DLGPROC, LPARAM) -> INT_PTR {

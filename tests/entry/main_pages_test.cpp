@@ -2,12 +2,16 @@
 #include <gmock/gmock.h>
 
 #include "entry/entry_bench.h"
+#include "entry/ps_customizer.h"
+#include "entry/sheets/property_sheets.h"
 #include "platform/driver_interface.h"
 #include "resources/device/ids.h"
 #include "resources/finishing/ids.h"
 #include "resources/page_setup/ids.h"
 #include "resources/paper_source/ids.h"
 #include "resources/quality/ids.h"
+#include "sheets/framework/dialog_registry.h"
+#include "support/import_hook.h"
 #include "tools/desktop/drive.h"
 #include "vocabulary/full_devmode.h"
 
@@ -69,6 +73,53 @@ TEST_F(MainPages, AnOptionRemovedOnTheDevicePageIsNoLongerOffered) {
         TopWindow().Control(IDOK).Click();
     });
     EXPECT_LT(countSources(), withDecks);
+}
+
+TEST_F(MainPages, ASheetThatCannotLoadOneOfItsPagesDoesNotOpen) {
+    static UINT missing;
+    static decltype(&FindResourceW) find;
+    const ImportHook hook(
+        nullptr, "FindResourceW", +[](HMODULE module, LPCWSTR id, LPCWSTR type) -> HRSRC {
+            return type == RT_DIALOG && id == MAKEINTRESOURCEW(missing) ? nullptr : find(module, id, type);
+        });
+    find = hook.Original<decltype(FindResourceW)>();
+    const auto context = DriverContext::Create({.printer = printer.Handle()});
+
+    // Answers what the first reason answered, and closes a sheet that opened.
+    using SheetFunction = LONG (*)(EntryCall&, PROPSHEETUI_INFO*, LPARAM);
+    const auto open = [](SheetFunction function, void* header) {
+        PROPSHEETUI_INFO info{.Reason = PROPSHEETUI_REASON_INIT,
+                              .pfnComPropSheet = [](HANDLE, UINT, LPARAM page, LPARAM) { return page; },
+                              .lParamInit = reinterpret_cast<LPARAM>(header)};
+        const LONG answer = [&] {
+            EntryCall call(L"Test", GetCustomizerOverrideTable);
+            return function(call, &info, info.lParamInit);
+        }();
+        if (answer > 0) {
+            info.Reason = PROPSHEETUI_REASON_DESTROY;
+            EntryCall call(L"Test", GetCustomizerOverrideTable);
+            EXPECT_EQ(function(call, &info, 0), 1);
+        }
+        return answer;
+    };
+    DOCUMENTPROPERTYHEADER document{
+        .cbSize = sizeof document, .hPrinter = printer.Handle(), .pszPrinterName = name.data(), .fMode = DM_IN_PROMPT};
+    DEVICEPROPERTYHEADER device{.cbSize = sizeof device, .hPrinter = printer.Handle(), .pszPrinterName = name.data()};
+
+    const struct {
+        SheetFunction function;
+        void* header;
+        DialogKind page;
+    } kSheets[] = {
+        {DocumentPropertySheets, &document, DialogKind::Finishing},
+        {DevicePropertySheets, &device, DialogKind::DeviceSettings},
+    };
+    for (const auto& sheet : kSheets) {
+        missing = 0;
+        EXPECT_EQ(open(sheet.function, sheet.header), 1);
+        missing = GetDialogTemplateId(*context, sheet.page);
+        EXPECT_EQ(open(sheet.function, sheet.header), -1);
+    }
 }
 
 }  // namespace

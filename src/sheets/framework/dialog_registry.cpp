@@ -153,8 +153,15 @@ std::optional<PageGroupRecord> GetPageGroup(DriverContext& context, PageGroup gr
 
 std::vector<DialogDescriptor> GetMainPages(DriverContext& context) {
     std::vector<DialogDescriptor> pages;
+    bool complete = true;
     const auto add = [&](DialogKind kind) {
-        if (auto page = BuildDialogDescriptor(context, kind)) pages.push_back(std::move(*page));
+        // A page that the model lacks is left out; one that it has must come whole.
+        if (GetDialogTemplateId(context, kind) == kNoTemplate) return;
+        if (auto page = BuildDialogDescriptor(context, kind)) {
+            pages.push_back(std::move(*page));
+        } else {
+            complete = false;
+        }
     };
 
     const bool documentPages = IsOneOf(context.GetPageSet(), {PageSet::Document, PageSet::UserDefault});
@@ -167,6 +174,7 @@ std::vector<DialogDescriptor> GetMainPages(DriverContext& context) {
     if (documentPages ? IsPseudoPrinter(context.GetPrinterHandle()) : context.GetPageSet() == PageSet::Device) {
         add(DeviceSettings);
     }
+    if (!complete) pages.clear();
     return pages;
 }
 

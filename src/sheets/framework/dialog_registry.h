@@ -50,7 +50,8 @@ struct PageGroupRecord {
 std::optional<PageGroupRecord> GetPageGroup(PageGroup group, ModelNumber model, bool internationalVariant);
 std::optional<PageGroupRecord> GetPageGroup(DriverContext& context, PageGroup group);
 
-/// The pages of the document sheet or the device sheet, by the context's page set.
+/// The pages of the document sheet or the device sheet, by the context's page set. None when one of them cannot be
+/// loaded.
 std::vector<DialogDescriptor> GetMainPages(DriverContext& context);
 
 }  // namespace vms
