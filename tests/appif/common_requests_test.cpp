@@ -189,5 +189,17 @@ TEST_F(CommonRequests, TheDeviceFactsComeFromTheDescription) {
     EXPECT_EQ(records, 0x2U);  // the sample's configuration file has the installed options, and nothing else
 }
 
+TEST(DeviceVersion, IsWhatThePrinterReports) {
+    TestPrinter printer;
+    DriverApi api(printer);
+    wchar_t version[64] = L"unset";
+    ASSERT_EQ(api.Request(Get, SdkId::DeviceVersion, version), SdkResult::Done);
+    EXPECT_STREQ(version, L"3.14.0.27");
+
+    TestPrinter mono(SamplePrinter::Mono);
+    ASSERT_EQ(DriverApi(mono).Request(Get, SdkId::DeviceVersion, version), SdkResult::Done);
+    EXPECT_STREQ(version, L"1.2.0.9");
+}
+
 }  // namespace
 }  // namespace vms::test
