@@ -88,6 +88,19 @@ TEST_F(CommonRequests, ARefusedWatermarkLeavesTheDevmodeAsItWas) {
     EXPECT_EQ(api.devmode, before);
 }
 
+TEST(WatermarkRequest, IsRefusedWhileTheWatermarkIsOff) {
+    TestPrinter printer;
+    DriverApi api(printer, true);
+    std::uint32_t off = 0;
+    ASSERT_EQ(api.Request(Set, SdkId::Stamp, &off), SdkResult::Done);
+    const Bytes before = api.devmode;
+    SdkWatermarkRecord record = Watermark(10);
+    EXPECT_EQ(api.Request(Set, SdkId::WatermarkRecord, &record), SdkResult::Refused);
+    EXPECT_EQ(api.Request(Reset, SdkId::WatermarkRecord, nullptr), SdkResult::Refused);
+    EXPECT_EQ(api.Request(Get, SdkId::WatermarkRecord, &record), SdkResult::Done);
+    EXPECT_EQ(api.devmode, before);
+}
+
 TEST_F(CommonRequests, AnAngleCodeOfZeroReadsAsZero) {
     api.Change([](FullDevmode& devmode) {
         devmode.watermark.flags.Clear({WatermarkFlag::RisingDiagonal, WatermarkFlag::FallingDiagonal});
