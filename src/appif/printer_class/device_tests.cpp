@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "appif/sdk_object.h"
 #include "base/numbers.h"
 #include "context/driver_context.h"
 #include "context/printer_traits.h"
@@ -20,7 +21,7 @@ namespace vms {
 namespace {
 
 bool IsComplete(const DeviceTestInput& input) {
-    return input.description && input.coreData;
+    return input.devmode && input.description && input.coreData;
 }
 
 const FinishingGroup& Finishing(const DeviceTestInput& input) {
@@ -51,6 +52,10 @@ bool IsBookletLimitedSize(PaperId size) {
 
 }  // namespace
 
+DeviceTestInput TestInput(const CmNonSvSDK& sdk) {
+    return {sdk.Context(), sdk.Settings(), sdk.Description(), sdk.CoreData()};
+}
+
 bool CanPrintTwoSided(const DeviceTestInput& input, DeviceTestReasons& reasons) {
     if (!IsComplete(input)) return false;
     const FeatureSwitch duplex = Finishing(input).duplex;
@@ -59,7 +64,7 @@ bool CanPrintTwoSided(const DeviceTestInput& input, DeviceTestReasons& reasons) 
         return false;
     }
     bool possible = true;
-    const PaperSelection selection = input.devmode.paperSource.selection;
+    const PaperSelection selection = input.devmode->paperSource.selection;
     if (selection == PaperSelection::Transparency) {
         reasons.Set(DeviceTestReason::Transparencies);
         possible = false;
@@ -67,7 +72,7 @@ bool CanPrintTwoSided(const DeviceTestInput& input, DeviceTestReasons& reasons) 
         reasons.Set(DeviceTestReason::AddedCover);
         possible = false;
     }
-    if (input.devmode.job.pageLayout == PageLayout::Poster) {
+    if (input.devmode->job.pageLayout == PageLayout::Poster) {
         reasons.Set(DeviceTestReason::Poster);
         possible = false;
     }
@@ -88,18 +93,18 @@ bool CanMakeBooklet(const DeviceTestInput& input, DeviceTestReasons& reasons) {
     }
     if (!twoSided) return false;
     bool possible = true;
-    if (input.devmode.job.printFlags.Has(PrintFlag::OutputSizeDiffers) && SpoolsInPrinter(input)) {
+    if (input.devmode->job.printFlags.Has(PrintFlag::OutputSizeDiffers) && SpoolsInPrinter(input)) {
         reasons.Set(DeviceTestReason::OutputSizeDiffers);
         possible = false;
     }
-    const PaperSelection selection = input.devmode.paperSource.selection;
+    const PaperSelection selection = input.devmode->paperSource.selection;
     if (selection == PaperSelection::FirstLast || selection == PaperSelection::FirstSecondLast) {
         reasons.Set(DeviceTestReason::FirstOrLastPages);
         possible = false;
     }
     if (!possible) return false;
-    if (input.devmode.model.output.mixedPaper.Has(MixedPaperFlag::On)) return false;
-    if (IsBookletLimitedSize(input.devmode.job.outputSize.code) && SpoolsInPrinter(input)) {
+    if (input.devmode->model.output.mixedPaper.Has(MixedPaperFlag::On)) return false;
+    if (IsBookletLimitedSize(input.devmode->job.outputSize.code) && SpoolsInPrinter(input)) {
         reasons.Set(DeviceTestReason::OutputSizeOrSpooling);
         return false;
     }
@@ -116,11 +121,11 @@ bool CanCollate(const DeviceTestInput& input, DeviceTestReasons& reasons) {
         reasons.Set(DeviceTestReason::NoSpooledCollation);
         return false;
     }
-    if (input.devmode.job.pageLayout == PageLayout::Booklet) {
+    if (input.devmode->job.pageLayout == PageLayout::Booklet) {
         reasons.Set(DeviceTestReason::OutputSizeOrSpooling);
         return false;
     }
-    return !input.devmode.finisher.flags.Has(FinisherFlag::Mechanical);
+    return !input.devmode->finisher.flags.Has(FinisherFlag::Mechanical);
 }
 
 bool CanStaple(const DeviceTestInput& input) {
@@ -156,13 +161,13 @@ bool HasPuncher(const DeviceTestInput& input) {
 }
 
 bool CanSetChapterPages(const DeviceTestInput& input) {
-    return input.devmode.job.pageLayout != PageLayout::Booklet &&
-           !input.devmode.finisher.flags.Has(FinisherFlag::Group);
+    return input.devmode && input.devmode->job.pageLayout != PageLayout::Booklet &&
+           !input.devmode->finisher.flags.Has(FinisherFlag::Group);
 }
 
 bool CanSetInsertedSheets(const DeviceTestInput& input, int request) {
     return CanSetChapterPages(input) &&
-           (request == kCoverRequestArgument || input.devmode.model.output.mixedPaper != MixedPaperFlag::On);
+           (request == kCoverRequestArgument || input.devmode->model.output.mixedPaper != MixedPaperFlag::On);
 }
 
 bool HasInsertionUnit(const DeviceTestInput& input) {

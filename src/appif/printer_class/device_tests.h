@@ -10,6 +10,7 @@
 
 namespace vms {
 
+class CmNonSvSDK;
 class DriverContext;
 struct CoreDataRecord;
 struct DeviceDescription;
@@ -28,13 +29,15 @@ enum class DeviceTestReason : std::uint32_t {
 };
 using DeviceTestReasons = Flags<DeviceTestReason>;
 
-/// What the tests read. Each test answers false when the description or the installed options are missing.
+/// What the tests read. Each test answers false when something that it reads is missing.
 struct DeviceTestInput {
     const DriverContext& context;
-    const FullDevmode& devmode;
+    const FullDevmode* devmode;
     const DeviceDescription* description;
     const CoreDataRecord* coreData;
 };
+/// Of an attached object.
+DeviceTestInput TestInput(const CmNonSvSDK& sdk);
 
 /// The job may be printed on both sides.
 bool CanPrintTwoSided(const DeviceTestInput& input, DeviceTestReasons& reasons);

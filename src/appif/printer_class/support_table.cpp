@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "appif/layers.h"
 #include "appif/printer_class/device_tests.h"
-#include "appif/printer_class/request_target.h"
+#include "appif/sdk_object.h"
 #include "context/driver_context.h"
 #include "context/printer_traits.h"
 #include "context/user_data.h"
@@ -95,11 +96,11 @@ constexpr SupportRow kAlwaysSupported[] = {
 struct ItemRow {
     SdkId id;
     RequestKind kind;
-    bool (*applies)(const PrinterClassTarget&) = nullptr;  ///< asked before the items
+    bool (*applies)(const CmNonSvSDK&) = nullptr;  ///< asked before the items
     SdkId askedAs = SdkId::None;                           ///< the id whose items count, when not its own
 };
 
-bool IsNotUniversal(const PrinterClassTarget& t) {
+bool IsNotUniversal(const CmNonSvSDK& t) {
     return !t.Has(Feature::UniversalDriver);
 }
 
@@ -119,14 +120,14 @@ constexpr ItemRow kItemRows[] = {
     {SdkId::MixedPaperSize, Value, IsNotUniversal},
     {SdkId::MixedPaperSizesOfModel, Fixed, IsNotUniversal, SdkId::MixedPaperSize},
     {SdkId::MixedPaperPattern, Value, IsNotUniversal},
-    {SdkId::Reserved111, Value, [](const PrinterClassTarget& t) { return t.Has(Feature::SdkMixedPaperList); }},
+    {SdkId::Reserved111, Value, [](const CmNonSvSDK& t) { return t.Has(Feature::SdkMixedPaperList); }},
     {SdkId::Reserved133, Value},
-    {SdkId::PedestalUnit, Value, [](const PrinterClassTarget& t) { return t.Has(Feature::SdkDeviceOptions); }},
+    {SdkId::PedestalUnit, Value, [](const CmNonSvSDK& t) { return t.Has(Feature::SdkDeviceOptions); }},
     {SdkId::SpoolSetting, Value},
     {SdkId::SkipWhitePage, Value},
     {SdkId::EmbedDocument, Value},
     {SdkId::EmbedDocumentNumber, Value},
-    {SdkId::TonerDensityAdjust, Value, [](const PrinterClassTarget& t) { return !IsModel(t.model, "1051, 1060"); }},
+    {SdkId::TonerDensityAdjust, Value, [](const CmNonSvSDK& t) { return !IsModel(t.Model(), "1051, 1060"); }},
     {SdkId::Reserved87, Value},
     {SdkId::Resolution, Value},
     {SdkId::ResolutionText, Value},
@@ -134,51 +135,50 @@ constexpr ItemRow kItemRows[] = {
 
 // Rows written when their condition holds, in this order.
 struct ConditionalRows {
-    bool (*applies)(const PrinterClassTarget&);
+    bool (*applies)(const CmNonSvSDK&);
     std::initializer_list<SupportRow> rows;
 };
 
-bool ItemAnswers(const PrinterClassTarget& t, SdkId id) {
-    const CmSvConflict* items = t.Items();
-    return items && items->IsSdkItemAvailable(id);
+bool ItemAnswers(const CmNonSvSDK& t, SdkId id) {
+    return t.GetItemState(id) != SdkResult::NotSupported;
 }
 
-bool OptionFunction(const PrinterClassTarget& t, DeviceFunction function) {
+bool OptionFunction(const CmNonSvSDK& t, DeviceFunction function) {
     const PsOptionBlock* options = t.Options();
     return options && options->functions.Has(function);
 }
 
-bool OptionFinisher(const PrinterClassTarget& t, std::uint32_t mask) {
+bool OptionFinisher(const CmNonSvSDK& t, std::uint32_t mask) {
     const PsOptionBlock* options = t.Options();
     return options && TestFlagMask(options->finishers.Raw(), mask);
 }
 
-bool HasPerfectBinder(const PrinterClassTarget& t) {
-    return t.coreData && t.coreData->options.finishers.Has(Finisher::PerfectBinder);
+bool HasPerfectBinder(const CmNonSvSDK& t) {
+    return t.CoreData() && t.CoreData()->options.finishers.Has(Finisher::PerfectBinder);
 }
 
 // Only the reason mask is read: whether the device can have the function at all.
-bool TwoSidedFitted(const PrinterClassTarget& t) {
+bool TwoSidedFitted(const CmNonSvSDK& t) {
     DeviceTestReasons reasons;
-    CanPrintTwoSided(t.Tests(), reasons);
+    CanPrintTwoSided(TestInput(t), reasons);
     return !reasons.Has(DeviceTestReason::NotFitted);
 }
 
-bool BookletPossible(const PrinterClassTarget& t) {
+bool BookletPossible(const CmNonSvSDK& t) {
     DeviceTestReasons reasons;
-    return CanMakeBooklet(t.Tests(), reasons) || !reasons.Has(DeviceTestReason::NotFitted);
+    return CanMakeBooklet(TestInput(t), reasons) || !reasons.Has(DeviceTestReason::NotFitted);
 }
 
-const FeatureSwitch* FinishingSwitch(const PrinterClassTarget& t, FeatureSwitch FinishingSwitches::* field) {
-    return t.description ? &(t.description->features.finishing.*field) : nullptr;
+const FeatureSwitch* FinishingSwitch(const CmNonSvSDK& t, FeatureSwitch FinishingSwitches::* field) {
+    return t.Description() ? &(t.Description()->features.finishing.*field) : nullptr;
 }
 
-bool CentreFoldDescribed(const PrinterClassTarget& t) {
+bool CentreFoldDescribed(const CmNonSvSDK& t) {
     const FeatureSwitch* fold = FinishingSwitch(t, &FinishingSwitches::fold);
-    return CanSaddleFold(t.Tests()) && fold && *fold != FeatureSwitch::Disabled;
+    return CanSaddleFold(TestInput(t)) && fold && *fold != FeatureSwitch::Disabled;
 }
 
-bool MemoryAtLeast(const PrinterClassTarget& t, FunctionVersion version) {
+bool MemoryAtLeast(const CmNonSvSDK& t, FunctionVersion version) {
     const PsOptionBlock* options = t.Options();
     return options && options->version >= version;
 }
@@ -190,39 +190,39 @@ const ConditionalRows kConditionalRows[] = {
       {SdkId::BookletMargin, Value},
       {SdkId::BookletPrintingMethod, Value},
       {SdkId::MinBookletMargin, Fixed}}},
-    {[](const auto& t) { return BookletPossible(t) && !MatchesVariantString(t.context, Variant::International); },
+    {[](const auto& t) { return BookletPossible(t) && !MatchesVariantString(t.Context(), Variant::International); },
      {{SdkId::BookletBindingLocation, Value}}},
     {[](const auto& t) {
-         return t.description && IsSet(t.description->features.pixelDepthsSupported) &&
+         return t.Description() && IsSet(t.Description()->features.pixelDepthsSupported) &&
                 ItemAnswers(t, SdkId::Reserved4);
      },
      {{SdkId::Reserved4, Value}}},
     {[](const auto& t) {
-         return (t.description && t.description->features.paperNamesSupported == DeviceFlag::True) ||
+         return (t.Description() && t.Description()->features.paperNamesSupported == DeviceFlag::True) ||
                 t.Has(Feature::UniversalDriver);
      },
      {{SdkId::Reserved206, Choice}}},
     {[](const auto& t) { return t.Has(Feature::SdkJobText); }, {{SdkId::UseUserName, Value}, {SdkId::UserName, Value}}},
-    {[](const auto& t) { return CanSaddleFold(t.Tests()); }, {{SdkId::BookletFold, Value}}},
+    {[](const auto& t) { return CanSaddleFold(TestInput(t)); }, {{SdkId::BookletFold, Value}}},
     {CentreFoldDescribed,
      {{SdkId::CenterFoldStaple, Value}, {SdkId::MaxSheetsPerSet, Fixed}, {SdkId::ConstantZeroA, Fixed}}},
-    {[](const auto& t) { return CanSaddleFold(t.Tests()) && OptionFunction(t, DeviceFunction::FoldWithoutStaple); },
+    {[](const auto& t) { return CanSaddleFold(TestInput(t)) && OptionFunction(t, DeviceFunction::FoldWithoutStaple); },
      {{SdkId::AppBookletFoldKind, Value}, {SdkId::CenterFold, Value}}},
     {[](const auto& t) { return t.Has(Feature::MultiBinder); },
      {{SdkId::MultiBinder, Choice}, {SdkId::JobCopies, Value}}},
-    {[](const auto& t) { return CanStaple(t.Tests()); }, {{SdkId::Staple, Choice}, {SdkId::StaplePosition, Choice}}},
-    {[](const auto& t) { return CanStaple(t.Tests()) && t.Has(Feature::StapleGroup); }, {{SdkId::StapleGroup, Value}}},
-    {[](const auto& t) { return HasPuncher(t.Tests()); }, {{SdkId::Punch, Value}, {SdkId::PunchList, Fixed}}},
-    {[](const auto& t) { return HasPuncher(t.Tests()) && !IsModel(t.model, "5001"); }, {{SdkId::PunchKind, Fixed}}},
+    {[](const auto& t) { return CanStaple(TestInput(t)); }, {{SdkId::Staple, Choice}, {SdkId::StaplePosition, Choice}}},
+    {[](const auto& t) { return CanStaple(TestInput(t)) && t.Has(Feature::StapleGroup); }, {{SdkId::StapleGroup, Value}}},
+    {[](const auto& t) { return HasPuncher(TestInput(t)); }, {{SdkId::Punch, Value}, {SdkId::PunchList, Fixed}}},
+    {[](const auto& t) { return HasPuncher(TestInput(t)) && !IsModel(t.Model(), "5001"); }, {{SdkId::PunchKind, Fixed}}},
     {[](const auto& t) {
-         return t.Has(Feature::SdkDeviceOptions) && t.Has(Feature::SdkPuncherCodes) && CanPunch(t.Tests());
+         return t.Has(Feature::SdkDeviceOptions) && t.Has(Feature::SdkPuncherCodes) && CanPunch(TestInput(t));
      },
      {{SdkId::PuncherType, Value}}},
-    {[](const auto& t) { return t.Has(Feature::SdkDeviceOptions) && CanPunch(t.Tests()); },
+    {[](const auto& t) { return t.Has(Feature::SdkDeviceOptions) && CanPunch(TestInput(t)); },
      {{SdkId::PuncherInstalled, Value}}},
-    {[](const auto& t) { return CanRotate(t.Tests()); }, {{SdkId::Rotate, Value}}},
-    {[](const auto& t) { return CanOffset(t.Tests()); }, {{SdkId::Shift, Value}}},
-    {[](const auto& t) { return HasDepartmentManagement(t.Tests()); },
+    {[](const auto& t) { return CanRotate(TestInput(t)); }, {{SdkId::Rotate, Value}}},
+    {[](const auto& t) { return CanOffset(TestInput(t)); }, {{SdkId::Shift, Value}}},
+    {[](const auto& t) { return HasDepartmentManagement(TestInput(t)); },
      {{SdkId::JobAccount, Value},
       {SdkId::AccountVerify, Value},
       {SdkId::AccountManagement, Value},
@@ -230,8 +230,8 @@ const ConditionalRows kConditionalRows[] = {
     {[](const auto& t) { return t.Has(Feature::SdkDeviceOptions) && t.Has(Feature::SdkMemoryOption); },
      {{SdkId::Reserved207, Fixed}}},
     {[](const auto& t) {
-         return t.Has(Feature::SdkDeviceOptions) && t.description &&
-                t.description->features.finishing.duplex == FeatureSwitch::Off;
+         return t.Has(Feature::SdkDeviceOptions) && t.Description() &&
+                t.Description()->features.finishing.duplex == FeatureSwitch::Off;
      },
      {{SdkId::Reserved209, Fixed}}},
     {[](const auto& t) {
@@ -240,28 +240,28 @@ const ConditionalRows kConditionalRows[] = {
      },
      {{SdkId::FinisherName, Fixed}}},
     {[](const auto& t) {
-         return t.Has(Feature::SdkInsertionUnit) && HasInsertionUnit(t.Tests()) && t.Has(Feature::SdkDeviceOptions);
+         return t.Has(Feature::SdkInsertionUnit) && HasInsertionUnit(TestInput(t)) && t.Has(Feature::SdkDeviceOptions);
      },
      {{SdkId::DeviceInsertionUnit, Value}}},
-    {[](const auto& t) { return t.Has(Feature::SdkInsertionUnit) && HasInsertionUnit(t.Tests()); },
+    {[](const auto& t) { return t.Has(Feature::SdkInsertionUnit) && HasInsertionUnit(TestInput(t)); },
      {{SdkId::FrontCover, Value}, {SdkId::ConstantZeroC, Fixed}}},
     {[](const auto& t) {
-         return t.Has(Feature::SdkFoldingUnit) && CanZFold(t.Tests()) && t.Has(Feature::SdkDeviceOptions);
+         return t.Has(Feature::SdkFoldingUnit) && CanZFold(TestInput(t)) && t.Has(Feature::SdkDeviceOptions);
      },
      {{SdkId::DeviceFoldingUnit, Value}}},
     {[](const auto& t) {
-         return t.Has(Feature::SdkFoldingUnit) && CanZFold(t.Tests()) && t.Options() &&
+         return t.Has(Feature::SdkFoldingUnit) && CanZFold(TestInput(t)) && t.Options() &&
                 TestFlagMask(t.Options()->foldUnit.Raw(), ToRaw(FoldUnit::ZFold));
      },
      {{SdkId::ZFold, Value}}},
     {[](const auto& t) {
-         return (t.Has(Feature::SdkTrimmer) || t.Has(Feature::Trimmer)) && HasSaddleFinisher(t.Tests()) &&
+         return (t.Has(Feature::SdkTrimmer) || t.Has(Feature::Trimmer)) && HasSaddleFinisher(TestInput(t)) &&
                 t.Has(Feature::SdkDeviceOptions);
      },
      {{SdkId::DeviceTrimmer, Value}}},
     {[](const auto& t) {
-         return (t.Has(Feature::SdkTrimmer) || t.Has(Feature::Trimmer)) && HasSaddleFinisher(t.Tests()) &&
-                PCSDKUTL::HasTrimmer(t.context);
+         return (t.Has(Feature::SdkTrimmer) || t.Has(Feature::Trimmer)) && HasSaddleFinisher(TestInput(t)) &&
+                PCSDKUTL::HasTrimmer(t.Context());
      },
      {{SdkId::TrimmerSelect, Value},
       {SdkId::TrimmerSize, Value},
@@ -269,30 +269,30 @@ const ConditionalRows kConditionalRows[] = {
       {SdkId::TrimmerFixedWidth, Value}}},
     {[](const auto& t) { return t.Has(Feature::LineRefine) && ItemAnswers(t, SdkId::LineRefine); },
      {{SdkId::LineRefine, Value}}},
-    {[](const auto& t) { return HasMailboxes(t.Tests()); }, {{SdkId::FeatureMask, Fixed}}},
+    {[](const auto& t) { return HasMailboxes(TestInput(t)); }, {{SdkId::FeatureMask, Fixed}}},
     {[](const auto& t) { return t.Has(Feature::FunctionSettings); }, {{SdkId::SpecVersion, Fixed}}},
     {[](const auto& t) { return !t.Has(Feature::SelectByPaperType) && ItemAnswers(t, SdkId::PaperType); },
      {{SdkId::PaperType, Choice}}},
     {[](const auto& t) { return t.Has(Feature::InsertSheets) || t.Has(Feature::ChapterPages); },
      {{SdkId::InsertionCapabilities, Fixed}}},
-    {[](const auto& t) { return CanInsertTabSheets(t.Tests()); },
+    {[](const auto& t) { return CanInsertTabSheets(TestInput(t)); },
      {{SdkId::ConstantZeroB, Value},
       {SdkId::TabPages, Value},
       {SdkId::InsertShiftWidth, Value},
       {SdkId::InsertPaperSource, Value}}},
-    {[](const auto& t) { return OffersJobOperation(t.context, t.devmode, JobOperation::Secured); },
+    {[](const auto& t) { return OffersJobOperation(t.Context(), *t.Settings(), JobOperation::Secured); },
      {{SdkId::SecuredJob, Value}}},
-    {[](const auto& t) { return OffersJobOperation(t.context, t.devmode, JobOperation::Store); },
+    {[](const auto& t) { return OffersJobOperation(t.Context(), *t.Settings(), JobOperation::Store); },
      {{SdkId::MailBox, Value}, {SdkId::MailBoxNames, Fixed}, {SdkId::MailBoxCount, Fixed}}},
-    {[](const auto& t) { return t.description && IsPresent(t.description->features.color); },
+    {[](const auto& t) { return t.Description() && IsPresent(t.Description()->features.color); },
      {{SdkId::ColorMode, Choice}}},
     {[](const auto& t) {
-         return t.description && IsPresent(t.description->features.color) && ItemAnswers(t, SdkId::ColorHalftoning);
+         return t.Description() && IsPresent(t.Description()->features.color) && ItemAnswers(t, SdkId::ColorHalftoning);
      },
      {{SdkId::ColorHalftoning, Value}}},
     {[](const auto& t) {
-         return t.Has(Feature::SdkDeviceOptions) && t.description &&
-                t.description->features.storageState == FeatureSwitch::Off;
+         return t.Has(Feature::SdkDeviceOptions) && t.Description() &&
+                t.Description()->features.storageState == FeatureSwitch::Off;
      },
      {{SdkId::HardDisk, Fixed}}},
     {[](const auto& t) { return t.Has(Feature::SdkJobMode); }, {{SdkId::HostFlagMode, Value}}},
@@ -352,14 +352,14 @@ const ConditionalRows kConditionalRows[] = {
      {{SdkId::SecureWatermark, Value}}},
     {[](const auto& t) { return t.Has(Feature::DepartmentBlackAndWhite); }, {{SdkId::AccountOptionOff, Value}}},
     {[](const auto& t) {
-         return t.Has(Feature::SdkModelClass) && (!IsModel(t.model, "30, 31") || MemoryAtLeast(t, FunctionVersion::V5));
+         return t.Has(Feature::SdkModelClass) && (!IsModel(t.Model(), "30, 31") || MemoryAtLeast(t, FunctionVersion::V5));
      },
      {{SdkId::ModelClass, Fixed}}},
-    {[](const auto& t) { return t.description && CountTabMedia(*t.description) >= 2; },
+    {[](const auto& t) { return t.Description() && CountTabMedia(*t.Description()) >= 2; },
      {{SdkId::IndexPaperType, Value}, {SdkId::IndexPaperTypeNames, Value}}},
-    {[](const auto& t) { return PCSDKUTL::HasFoldingUnit(t.context); },
+    {[](const auto& t) { return PCSDKUTL::HasFoldingUnit(t.Context()); },
      {{SdkId::Fold, Value}, {SdkId::FoldNames, Fixed}}},
-    {[](const auto& t) { return OptionFunction(t, DeviceFunction::FoldPatterns) && HasFoldingUnitOption(t.Tests()); },
+    {[](const auto& t) { return OptionFunction(t, DeviceFunction::FoldPatterns) && HasFoldingUnitOption(TestInput(t)); },
      {{SdkId::FoldDetailsPattern, Value}}},
     {[](const auto& t) { return t.Has(Feature::SdkCenterFoldChoice); }, {{SdkId::MaxSaddleSheetsPerSet, Fixed}}},
     {[](const auto& t) { return OptionFunction(t, DeviceFunction::TopBottomTrim); },
@@ -389,37 +389,41 @@ constexpr std::uint32_t IndexOf(SdkId id) {
 
 }  // namespace
 
-void BuildRequestList(const PrinterClassTarget& target, RequestSupportTable& table) {
+SdkResult BuildRequestList(CmNonSvSDK& sdk, RequestSupportTable& table) {
     const auto write = [&](const SupportRow& row) {
         if (IndexOf(row.id) < RequestSupportTable::kSize) table.attributes[IndexOf(row.id)] = ToRaw(row.kind);
     };
     for (const SupportRow& row : kAlwaysSupported) write(row);
     for (const ItemRow& row : kItemRows) {
-        if (row.applies && !row.applies(target)) continue;
-        if (ItemAnswers(target, row.askedAs == SdkId::None ? row.id : row.askedAs)) write({row.id, row.kind});
+        if (row.applies && !row.applies(sdk)) continue;
+        if (ItemAnswers(sdk, row.askedAs == SdkId::None ? row.id : row.askedAs)) write({row.id, row.kind});
     }
     for (const ConditionalRows& conditional : kConditionalRows) {
-        if (!conditional.applies(target)) continue;
+        if (!conditional.applies(sdk)) continue;
         for (const SupportRow& row : conditional.rows) write(row);
     }
     table.count = static_cast<std::uint32_t>(std::ranges::count_if(
         table.attributes, [](std::int8_t kind) { return kind != RequestSupportTable::kNotSupported; }));
+    return SdkResult::Done;
 }
 
-SdkResult IsRequestSupported(const PrinterClassTarget& target, SdkId id) {
+SdkResult IsRequestSupported(CmNonSvSDK& sdk, SdkId id) {
     const std::uint32_t raw = ToRaw(id);
+    // The per-item ids, and ids of another numbering that happen to have the public bit.
     constexpr std::uint32_t kUnjudgedBits = 0x400 | 0x100000;
-    if ((raw & kFirstSdkId) == 0 || (raw & kUnjudgedBits) != 0) return SdkResult::Done;
-    if (raw < kFirstSdkId || IndexOf(id) >= RequestSupportTable::kSize) return SdkResult::Done;
-    Flags<ApplicationFlag>& guard = target.devmode.model.application.flags;
+    if (raw < kFirstSdkId || (raw & kUnjudgedBits) != 0 || IndexOf(id) >= RequestSupportTable::kSize) {
+        return SdkResult::Done;
+    }
+    FullDevmode* settings = sdk.Settings();
+    PCPdlData* pdlData = sdk.PdlData();
+    if (!settings || !sdk.Items() || !pdlData) return SdkResult::Done;
+    Flags<ApplicationFlag>& guard = settings->model.application.flags;
     if (guard.Has(ApplicationFlag::BuildingRequestList)) return SdkResult::Done;
-    PCPdlData* pdlData = target.PdlData();
-    if (!target.Items() || !pdlData) return SdkResult::Done;
     RequestSupportTable& table = pdlData->requests;
     if (table.count == 0) {
         // Building asks the items, whose answers may come back through the request path.
         guard.Set(ApplicationFlag::BuildingRequestList);
-        BuildRequestList(target, table);
+        sdk.ApplyRequestList();
         guard.Clear(ApplicationFlag::BuildingRequestList);
     }
     return table.attributes[IndexOf(id)] == RequestSupportTable::kNotSupported ? SdkResult::NotSupported

@@ -1,4 +1,5 @@
-// Which requests of other programs a printer answers, and the list that they can ask for.
+// The list of supported requests that other programs can ask for. Building the table and the support test are
+// declared with the layers.
 #pragma once
 
 #include <cstdint>
@@ -11,21 +12,11 @@
 
 namespace vms {
 
-struct PrinterClassTarget;
 struct RequestSupportTable;
 
 /// The byte that the list of supported requests pairs with each id. Nothing in the driver reads it; it only tells
 /// the caller what kind of request it is.
 enum class RequestKind : std::int8_t { Fixed = 0, Value = -1, Choice = -2 };
-
-/// Writes the printer's rows into the table, which keeps what it held for every other id. The count becomes the
-/// number of supported ids, so that it always matches the list.
-void BuildRequestList(const PrinterClassTarget& target, RequestSupportTable& table);
-
-/// NotSupported when the table rules the id out; it is built first if it never was. Ids that it does not judge (the
-/// per-item ids, those with bit 0x400, and those beyond the table) answer Done, and so does every id while a build
-/// is running or when the caller has no items.
-SdkResult IsRequestSupported(const PrinterClassTarget& target, SdkId id);
 
 /// The supported ids in ascending order, each with its kind for SdkOpCode::ListWithValues.
 struct SupportedRequest {
