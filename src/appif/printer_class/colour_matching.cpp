@@ -20,9 +20,9 @@ using enum SdkOpCode;
 enum class SdkMatching : std::uint32_t {
     Off = 0,
     Driver = 1,
-    Device = 2,          ///< the printer matches; Japanese descriptions only
-    Windows = 3,         ///< the system or an application matches
-    DeviceLink = 6,      ///< the printer matches with its own intents
+    Device = 2,      ///< the printer matches; Japanese descriptions only
+    Windows = 3,     ///< the system or an application matches
+    DeviceLink = 6,  ///< the printer matches with its own intents
     DeviceUnadjusted = 7,
 };
 
@@ -133,15 +133,16 @@ SdkResult ColorMatching(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) 
 
     if (operation == Get) {
         const DWORD method = settings.pub.dmICMMethod;
-        if (method == DMICMMETHOD_SYSTEM || method == DMICMMETHOD_DRIVER) return AnswerNumber(buffer, SdkMatching::Windows);
+        if (method == DMICMMETHOD_SYSTEM || method == DMICMMETHOD_DRIVER)
+            return AnswerNumber(buffer, SdkMatching::Windows);
         if (method != DMICMMETHOD_NONE) return SdkResult::NotSupported;
         if (AllSwitches(settings, MatchingMode::Driver)) {
             return AnswerNumber(buffer, flags.Has(QualityFlag::DeviceLinkMatching) ? SdkMatching::DeviceLink
                                         : flags.Has(QualityFlag::DeviceMatching)   ? SdkMatching::Device
                                                                                    : SdkMatching::Driver);
         }
-        return AnswerNumber(buffer, flags.Has(QualityFlag::DeviceMatching) ? SdkMatching::DeviceUnadjusted
-                                                                           : SdkMatching::Off);
+        return AnswerNumber(buffer,
+                            flags.Has(QualityFlag::DeviceMatching) ? SdkMatching::DeviceUnadjusted : SdkMatching::Off);
     }
     if (operation == Reset) {
         ApplyMatching(sdk, settings, DefaultMatching(sdk, settings));
@@ -162,23 +163,23 @@ namespace {
 constexpr DWORD kIcmIntents[] = {DMICM_CONTRAST, DMICM_COLORIMETRIC, DMICM_SATURATE, DMICM_ABS_COLORIMETRIC,
                                  DMICM_CONTRAST};
 
-SdkResult CheckIntents(const CmNonSvSDK& sdk, const FullDevmode& settings, const std::array<std::uint32_t, 3>& intents) {
+SdkResult CheckIntents(const CmNonSvSDK& sdk, const FullDevmode& settings,
+                       const std::array<std::uint32_t, 3>& intents) {
     const DWORD method = settings.pub.dmICMMethod;
     const Flags<QualityFlag> flags = settings.model.quality.flags;
     const auto any = [&](MatchingIntent wanted) {
         return std::ranges::any_of(intents, [&](std::uint32_t intent) { return intent == ToRaw(wanted); });
     };
     if (method == DMICMMETHOD_NONE &&
-        (AllSwitches(settings, MatchingMode::Off) ||
-         flags.Has(QualityFlag::DeviceLinkMatching))) {
+        (AllSwitches(settings, MatchingMode::Off) || flags.Has(QualityFlag::DeviceLinkMatching))) {
         return SdkResult::Refused;
     }
     if (std::ranges::any_of(intents, [](std::uint32_t intent) { return intent > ToRaw(MatchingIntent::Photo); })) {
         return SdkResult::NotSupported;
     }
     if (!IsColourDevice(sdk) && any(MatchingIntent::AbsoluteColorimetric)) return SdkResult::NotSupported;
-    if (sdk.Has(Feature::DeviceColorMatching) && method == DMICMMETHOD_NONE &&
-        flags.Has(QualityFlag::DeviceMatching) && any(MatchingIntent::AbsoluteColorimetric)) {
+    if (sdk.Has(Feature::DeviceColorMatching) && method == DMICMMETHOD_NONE && flags.Has(QualityFlag::DeviceMatching) &&
+        any(MatchingIntent::AbsoluteColorimetric)) {
         return SdkResult::Refused;
     }
     if (any(MatchingIntent::Photo)) {

@@ -114,7 +114,8 @@ SdkResult AppBookletFoldKind(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buf
     FullDevmode& settings = *sdk.Settings();
     switch (operation) {
         case Get:
-            return AnswerNumber(buffer, IsFoldOnlyBooklet(settings) ? AppBookletFold::FoldOnly : AppBookletFold::Stitched);
+            return AnswerNumber(buffer,
+                                IsFoldOnlyBooklet(settings) ? AppBookletFold::FoldOnly : AppBookletFold::Stitched);
         case Set: {
             std::uint32_t imposed = 0;
             if (sdk.RequestItem(Get, SdkId::AppBooklet, &imposed) != SdkResult::Done || imposed != 1) {
@@ -136,8 +137,8 @@ enum class SdkPunchKind : std::uint32_t { None = 0, TwoHoles = 2, ThreeHoles = 3
 SdkPunchKind InstalledPunchKind(const CmNonSvSDK& sdk, const FullDevmode& settings) {
     const Flags<Puncher> punchers = sdk.Options()->punchers;
     const PunchKind chosen = settings.model.output.punch;
-    SdkPunchKind kind = sdk.Description()->identity.language == Language::EnglishUs ? SdkPunchKind::ThreeHoles
-                                                                                     : SdkPunchKind::TwoHoles;
+    SdkPunchKind kind =
+        sdk.Description()->identity.language == Language::EnglishUs ? SdkPunchKind::ThreeHoles : SdkPunchKind::TwoHoles;
     if (punchers.Has(Puncher::TwoHoles)) {
         kind = SdkPunchKind::TwoHoles;
     } else if (punchers.Has(Puncher::TwoAndThreeHoles)) {
@@ -157,7 +158,7 @@ SdkPunchKind InstalledPunchKind(const CmNonSvSDK& sdk, const FullDevmode& settin
 
 }  // namespace
 
-SdkResult PunchKind(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+SdkResult PunchHoles(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     if (operation == Size) return AnswerNumber(buffer, 4);
     if (operation != Get) return SdkResult::NotSupported;
     CmSvConflict* items = sdk.Items();
@@ -181,7 +182,8 @@ SdkResult PunchKind(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
         if (!punch) return SdkResult::Failed;
         if (!punch->IsOn()) return AnswerNumber(buffer, SdkPunchKind::None);
     }
-    if (!MatchesVariantString(sdk.Context(), Variant::International)) return AnswerNumber(buffer, SdkPunchKind::TwoHoles);
+    if (!MatchesVariantString(sdk.Context(), Variant::International))
+        return AnswerNumber(buffer, SdkPunchKind::TwoHoles);
     return AnswerNumber(buffer, InstalledPunchKind(sdk, *sdk.Settings()));
 }
 
@@ -189,8 +191,8 @@ SdkResult PunchList(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     if (operation == Size) return AnswerNumber(buffer, sizeof(SdkNamedChoice));
     if (!IsOneOf(operation, {Count, List})) return SdkResult::NotSupported;
     CmSvConflict* items = sdk.Items();
-    CmSv* punch = items ? items->FindItemById(sdk.Has(Feature::PunchChoice) ? ItemId::PunchCombo : ItemId::Punch)
-                        : nullptr;
+    CmSv* punch =
+        items ? items->FindItemById(sdk.Has(Feature::PunchChoice) ? ItemId::PunchCombo : ItemId::Punch) : nullptr;
     if (!punch) return SdkResult::Failed;
     return operation == Count ? punch->GetChoiceCount(SdkId::PunchList, buffer)
                               : punch->GetChoiceList(SdkId::PunchList, buffer);
@@ -259,7 +261,8 @@ SdkResult Fold(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     switch (operation) {
         case Count: return AnswerNumber(buffer, static_cast<int>(visible.size()));
         case List: return AnswerList(buffer, visible);
-        case Get: return fold->Current() ? AnswerNumber(buffer, ReportedValue(*fold->Current())) : SdkResult::NotSupported;
+        case Get:
+            return fold->Current() ? AnswerNumber(buffer, ReportedValue(*fold->Current())) : SdkResult::NotSupported;
         case Reset: return SelectFold(sdk, *fold, fold->ChoiceAt(0));
         default: break;
     }

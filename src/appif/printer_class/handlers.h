@@ -50,7 +50,7 @@ SdkResult CenterFoldStaple(CmNonSvSDK&, SdkOpCode, SdkBuffer);
 SdkResult CenterFold(CmNonSvSDK&, SdkOpCode, SdkBuffer);
 SdkResult BookletFold(CmNonSvSDK&, SdkOpCode, SdkBuffer);
 SdkResult AppBookletFoldKind(CmNonSvSDK&, SdkOpCode, SdkBuffer);
-SdkResult PunchKind(CmNonSvSDK&, SdkOpCode, SdkBuffer);
+SdkResult PunchHoles(CmNonSvSDK&, SdkOpCode, SdkBuffer);
 SdkResult PunchList(CmNonSvSDK&, SdkOpCode, SdkBuffer);
 SdkResult Fold(CmNonSvSDK&, SdkOpCode, SdkBuffer);
 SdkResult FoldNames(CmNonSvSDK&, SdkOpCode, SdkBuffer);

@@ -103,8 +103,8 @@ SdkResult AccountPinRequired(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buf
     if (operation != Get) return SdkResult::NotSupported;
     const PsOptionBlock* options = sdk.Options();
     if (!options) return SdkResult::Failed;
-    return AnswerNumber(buffer,
-                        options->options.Has(DeviceOption::DepartmentManagement) && options->departmentPinRequired == 1);
+    return AnswerNumber(
+        buffer, options->options.Has(DeviceOption::DepartmentManagement) && options->departmentPinRequired == 1);
 }
 
 namespace {
@@ -178,8 +178,8 @@ SdkResult JobAccount(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     const auto mode = static_cast<JobAccountMode>(record.mode);
     const std::wstring_view id = FieldText(record.departmentId);
     const std::wstring_view pin = FieldText(record.pin);
-    if (mode == JobAccountMode::FromJob &&
-        (!CheckJobAccount(sdk.Context(), id, pin) || id.size() > kMaxJobAccountText || pin.size() > kMaxJobAccountText)) {
+    if (mode == JobAccountMode::FromJob && (!CheckJobAccount(sdk.Context(), id, pin) ||
+                                            id.size() > kMaxJobAccountText || pin.size() > kMaxJobAccountText)) {
         return SdkResult::Failed;
     }
     account.mode = IsOneOf(mode, {JobAccountMode::None, JobAccountMode::FromJob}) ? mode : JobAccountMode::FromPrinter;
@@ -247,29 +247,25 @@ SdkResult UseUserName(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
 }
 
 SdkResult UserName(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
-    constexpr std::size_t kCharacters = 32;
-    if (operation == Size) return AnswerNumber(buffer, kCharacters * sizeof(wchar_t));
-    if (!sdk.Settings()) return SdkResult::Failed;
-    char (&text)[64] = sdk.Settings()->model.output.applicationText;
-    switch (operation) {
-        case Get: {
-            if (!buffer) return SdkResult::Failed;
-            wchar_t answer[kCharacters]{};
-            CopyText(answer, AnsiToWideACP(FieldText(text)));
-            buffer.Write<decltype(answer)>(answer);
-            return SdkResult::Done;
-        }
-        case Set: {
-            if (!buffer) return SdkResult::Failed;
-            const auto given = buffer.Read<wchar_t[kCharacters]>();
-            const std::wstring_view name = FieldText(given);
-            if (name.size() >= kCharacters) return SdkResult::NotSupported;
-            CopyText(text, WideToAnsiACP(name));
-            return SdkResult::Done;
-        }
-        case Reset: std::ranges::fill(text, '\0'); return SdkResult::Done;
-        default: return SdkResult::NotSupported;
+    if (operation == Size) return AnswerNumber(buffer, sizeof(ApplicationTextRecord));
+    if (!IsOneOf(operation, {Get, Set, Reset})) return SdkResult::NotSupported;
+    if (!sdk.Settings() || (operation != Reset && !buffer)) return SdkResult::Failed;
+    char(&text)[64] = sdk.Settings()->model.output.applicationText;
+    if (operation == Get) {
+        ApplicationTextRecord record{};
+        CopyText(record.text, AnsiToWideACP(FieldText(text)));
+        buffer.Write<ApplicationTextRecord>(record);
+        return SdkResult::Done;
     }
+    if (operation == Reset) {
+        std::ranges::fill(text, '\0');
+        return SdkResult::Done;
+    }
+    const auto record = buffer.Read<ApplicationTextRecord>();
+    const std::wstring_view name = FieldText(record.text);
+    if (name.size() >= std::size(record.text)) return SdkResult::NotSupported;
+    CopyText(text, WideToAnsiACP(name));
+    return SdkResult::Done;
 }
 
 namespace {
@@ -372,8 +368,10 @@ SdkResult JobUserName(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     if (!buffer) return SdkResult::Failed;
     const JobUser user = GetJobUserName(sdk.Context(), 63);
     if (user.name.empty()) return SdkResult::Failed;
-    wchar_t answer[kJobUserNameBytes / sizeof(wchar_t)]{};
-    CopyText(answer, TruncateToByteLength(user.name, 32));
+    struct {
+        wchar_t text[kJobUserNameBytes / sizeof(wchar_t)];
+    } answer{};
+    CopyText(answer.text, TruncateToByteLength(user.name, 32));
     buffer.Write<decltype(answer)>(answer);
     return SdkResult::Done;
 }
@@ -402,8 +400,8 @@ SdkResult Collate(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     const SdkResult methodAnswer = sdk.RequestItem(Get, SdkId::FinishMethod, &method);
 
     if (operation == Get) {
-        const bool collated =
-            finisher.Has(FinisherFlag::Sort) || (finisher.Has(FinisherFlag::Staple) && !finisher.Has(FinisherFlag::Group));
+        const bool collated = finisher.Has(FinisherFlag::Sort) ||
+                              (finisher.Has(FinisherFlag::Staple) && !finisher.Has(FinisherFlag::Group));
         if (methodAnswer == SdkResult::Done && (method & ~kFinishingCompanionBits) == kFinishStapleOnly &&
             !HasOutputUnits(sdk)) {
             return AnswerNumber(buffer, 1);

@@ -32,8 +32,7 @@ SdkResult AnswerReadOnly(SdkOpCode operation, SdkBuffer buffer, int value) {
 
 /// As above, for a value that needs what may be missing; Failed then, but only when the value is asked for.
 template <class Compute>
-SdkResult AnswerComputed(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer, std::size_t count,
-                         Compute compute) {
+SdkResult AnswerComputed(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer, std::size_t count, Compute compute) {
     if (operation == Size) return AnswerNumber(buffer, static_cast<int>(4 * count));
     if (operation != Get) return SdkResult::NotSupported;
     const auto values = compute(sdk);
@@ -160,9 +159,8 @@ SdkResult FinishingClasses(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffe
         if (!t.Options()) return std::nullopt;
         constexpr int kStandard = 0x2;
         constexpr int kProduction = 0x4;
-        const bool production =
-            IsModel(t.Model(), "1042-1043, 1049-1050, 1056-1057, 1059, 1061-1063") ||
-            (IsModel(t.Model(), "1003-1010, 1021-1026, 1030") && Memory(*t.Options()) >= 512);
+        const bool production = IsModel(t.Model(), "1042-1043, 1049-1050, 1056-1057, 1059, 1061-1063") ||
+                                (IsModel(t.Model(), "1003-1010, 1021-1026, 1030") && Memory(*t.Options()) >= 512);
         return std::array{kStandard | (production ? kProduction : 0)};
     });
 }
@@ -173,8 +171,9 @@ SdkResult ModelClass(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
         constexpr int kClassAPlus = 0x10001;
         constexpr int kClassB = 0x20000;
         constexpr int kClassC = 0x30000;
-        if (IsModel(t.Model(), "30-31, 52, 54-55, 63-66, 70, 73-74, 76, 95, 1003-1010, 1017-1026, 1030, 1042-1043, "
-                             "1050, 1057, 1061-1063")) {
+        if (IsModel(t.Model(),
+                    "30-31, 52, 54-55, 63-66, 70, 73-74, 76, 95, 1003-1010, 1017-1026, 1030, 1042-1043, "
+                    "1050, 1057, 1061-1063")) {
             return std::array{kClassC};
         }
         if (IsModel(t.Model(), "51")) return std::array{kClassA};

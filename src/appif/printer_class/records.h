@@ -21,12 +21,12 @@ static_assert(sizeof(AccountRequestRecord) == 72 && offsetof(AccountRequestRecor
 /// What SdkId::AccountVerify writes into AccountVerifyRecord::status on a failure. On success the field keeps what
 /// the caller put there.
 enum class AccountVerifyStatus : std::uint32_t {
-    BadForm = 1,                ///< the ID or the PIN has characters or a length that the printer does not take
-    LookupUnsupported = 2,      ///< the printer cannot look up a department by name, and the ID is no number
-    UnknownDepartment = 5,      ///< or the department is locked
-    NumberNeeded = 6,           ///< the printer knows its departments by number, and the ID is no number
-    Rejected = 9,               ///< the printer does not accept the PIN
-    QueryFailed = 10,           ///< any other failure of the query
+    BadForm = 1,            ///< the ID or the PIN has characters or a length that the printer does not take
+    LookupUnsupported = 2,  ///< the printer cannot look up a department by name, and the ID is no number
+    UnknownDepartment = 5,  ///< or the department is locked
+    NumberNeeded = 6,       ///< the printer knows its departments by number, and the ID is no number
+    Rejected = 9,           ///< the printer does not accept the PIN
+    QueryFailed = 10,       ///< any other failure of the query
     LookupUnsupportedNumber = 12,
     LibraryMissing = 13,
     OutOfMemory = 14,
@@ -74,6 +74,11 @@ struct MailboxNameRecord {
     wchar_t name[32];
 };
 static_assert(sizeof(MailboxNameRecord) == 68);
+
+/// SdkId::UserName.
+struct ApplicationTextRecord {
+    wchar_t text[32];
+};
 
 /// SdkId::JobUserName: 130 characters.
 inline constexpr std::uint16_t kJobUserNameBytes = 260;

@@ -97,7 +97,7 @@ struct ItemRow {
     SdkId id;
     RequestKind kind;
     bool (*applies)(const CmNonSvSDK&) = nullptr;  ///< asked before the items
-    SdkId askedAs = SdkId::None;                           ///< the id whose items count, when not its own
+    SdkId askedAs = SdkId::None;                   ///< the id whose items count, when not its own
 };
 
 bool IsNotUniversal(const CmNonSvSDK& t) {
@@ -211,9 +211,11 @@ const ConditionalRows kConditionalRows[] = {
     {[](const auto& t) { return t.Has(Feature::MultiBinder); },
      {{SdkId::MultiBinder, Choice}, {SdkId::JobCopies, Value}}},
     {[](const auto& t) { return CanStaple(TestInput(t)); }, {{SdkId::Staple, Choice}, {SdkId::StaplePosition, Choice}}},
-    {[](const auto& t) { return CanStaple(TestInput(t)) && t.Has(Feature::StapleGroup); }, {{SdkId::StapleGroup, Value}}},
+    {[](const auto& t) { return CanStaple(TestInput(t)) && t.Has(Feature::StapleGroup); },
+     {{SdkId::StapleGroup, Value}}},
     {[](const auto& t) { return HasPuncher(TestInput(t)); }, {{SdkId::Punch, Value}, {SdkId::PunchList, Fixed}}},
-    {[](const auto& t) { return HasPuncher(TestInput(t)) && !IsModel(t.Model(), "5001"); }, {{SdkId::PunchKind, Fixed}}},
+    {[](const auto& t) { return HasPuncher(TestInput(t)) && !IsModel(t.Model(), "5001"); },
+     {{SdkId::PunchKind, Fixed}}},
     {[](const auto& t) {
          return t.Has(Feature::SdkDeviceOptions) && t.Has(Feature::SdkPuncherCodes) && CanPunch(TestInput(t));
      },
@@ -352,14 +354,17 @@ const ConditionalRows kConditionalRows[] = {
      {{SdkId::SecureWatermark, Value}}},
     {[](const auto& t) { return t.Has(Feature::DepartmentBlackAndWhite); }, {{SdkId::AccountOptionOff, Value}}},
     {[](const auto& t) {
-         return t.Has(Feature::SdkModelClass) && (!IsModel(t.Model(), "30, 31") || MemoryAtLeast(t, FunctionVersion::V5));
+         return t.Has(Feature::SdkModelClass) &&
+                (!IsModel(t.Model(), "30, 31") || MemoryAtLeast(t, FunctionVersion::V5));
      },
      {{SdkId::ModelClass, Fixed}}},
     {[](const auto& t) { return t.Description() && CountTabMedia(*t.Description()) >= 2; },
      {{SdkId::IndexPaperType, Value}, {SdkId::IndexPaperTypeNames, Value}}},
     {[](const auto& t) { return PCSDKUTL::HasFoldingUnit(t.Context()); },
      {{SdkId::Fold, Value}, {SdkId::FoldNames, Fixed}}},
-    {[](const auto& t) { return OptionFunction(t, DeviceFunction::FoldPatterns) && HasFoldingUnitOption(TestInput(t)); },
+    {[](const auto& t) {
+         return OptionFunction(t, DeviceFunction::FoldPatterns) && HasFoldingUnitOption(TestInput(t));
+     },
      {{SdkId::FoldDetailsPattern, Value}}},
     {[](const auto& t) { return t.Has(Feature::SdkCenterFoldChoice); }, {{SdkId::MaxSaddleSheetsPerSet, Fixed}}},
     {[](const auto& t) { return OptionFunction(t, DeviceFunction::TopBottomTrim); },
