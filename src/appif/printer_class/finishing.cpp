@@ -75,7 +75,7 @@ SdkResult BookletFold(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     if (stitched) settings.model.output.flags.Clear(OutputFlag::BookletInDevice);
     settings.layout.bookletFlags.Set(BookletFlag::CentreFoldStaple, stitched);
     settings.job.printFlags.Set(PrintFlag::AppBooklet, stitched);
-    appBooklet->LoadValue(settings);
+    items->ReloadItems(settings, {ItemId::AppBooklet});
     items->PropagateChange(*appBooklet);
     return SdkResult::Done;
 }

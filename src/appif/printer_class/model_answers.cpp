@@ -11,6 +11,7 @@
 #include "core/description/device_description.h"
 #include "pcitems/request_answers.h"
 #include "psmodel/parameters/pdl_parameters.h"
+#include "psmodel/sizes/size_ranges.h"
 #include "vocabulary/core_data.h"
 #include "vocabulary/full_devmode.h"
 
@@ -234,37 +235,26 @@ SdkResult MaxCustomPaperSize(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buf
 
 namespace {
 
-struct BindingLimitRow {
-    ModelSet models;
-    std::array<int, 6> largest;
-    std::array<int, 6> smallest;
-};
-
-// The largest and smallest cover, body and finished sizes of a perfect binding: widths and lengths in tenths of a
-// millimetre.
-constexpr BindingLimitRow kBindingLimits[] = {
-    {"30-31", {2970, 4877, 2286, 2970, 2160, 2970}, {2570, 3640, 1820, 2570, 1430, 2030}},
-    {"1001-1002", {3302, 4877, 2286, 3200, 2160, 2970}, {2570, 3640, 1820, 2570, 1380, 2030}},
-    {"50, 77, 1036-1038", {3302, 4877, 2286, 3200, 2160, 2970}, {2570, 3640, 1820, 2570, 1397, 2030}},
-};
-// Models 30 and 31 finish smaller books with the larger memory.
-constexpr int kSmallerFinishedWidth = 1380;
+SdkResult AnswerBindingSizes(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer,
+                             BindingSizes BindingSizeLimits::* end) {
+    if (operation == Size) return AnswerNumber(buffer, sizeof(BindingSizes));
+    if (operation != Get) return SdkResult::NotSupported;
+    if (!sdk.Options()) return SdkResult::Failed;
+    const auto limits = GetBindingSizeLimits(sdk.Model(), sdk.Options()->version);
+    if (!limits) return SdkResult::NotSupported;
+    if (!buffer) return SdkResult::Failed;
+    buffer.Write<BindingSizes>((*limits).*end);
+    return SdkResult::Done;
+}
 
 }  // namespace
 
 SdkResult BindingMaxPaperSizes(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
-    const BindingLimitRow* row = FindModelRow(kBindingLimits, sdk.Model());
-    return row ? AnswerReadOnly(operation, buffer, row->largest) : SdkResult::NotSupported;
+    return AnswerBindingSizes(sdk, operation, buffer, &BindingSizeLimits::largest);
 }
 
 SdkResult BindingMinPaperSizes(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
-    const BindingLimitRow* row = FindModelRow(kBindingLimits, sdk.Model());
-    if (!row) return SdkResult::NotSupported;
-    std::array smallest = row->smallest;
-    if (IsModel(sdk.Model(), "30-31") && sdk.Options() && Memory(*sdk.Options()) >= 1280) {
-        smallest[4] = kSmallerFinishedWidth;
-    }
-    return AnswerReadOnly(operation, buffer, smallest);
+    return AnswerBindingSizes(sdk, operation, buffer, &BindingSizeLimits::smallest);
 }
 
 SdkResult BindingSheetLimits(CmNonSvSDK&, SdkOpCode operation, SdkBuffer buffer) {

@@ -128,6 +128,23 @@ constexpr RequestRow kPrinterClassRequests[] = {
     {SdkId::HostFlagMode, HostFlagMode},
     {SdkId::HostFlagSwitch, HostFlagSwitch},
     {SdkId::ModelByteMode, FinishingVariant},
+
+    // Special pages, covers and device codes.
+    {SdkId::ChapterPages, ChapterPages},
+    {SdkId::TabPages, TabPages},
+    {SdkId::ChapterPageSources, ChapterPageSources},
+    {SdkId::BindingChapterPageSources, BindingChapterPageSources},
+    {SdkId::FrontCover, FrontCover},
+    {SdkId::FrontCoverSource, FrontCoverSource},
+    {SdkId::BackCoverSource, BackCoverSource},
+    {SdkId::InserterTrays, InserterTrays},
+    {SdkId::BindingInserterTrays, BindingInserterTrays},
+    {SdkId::InserterSource, InserterSource},
+    {SdkId::IndexPaperType, IndexPaperType},
+    {SdkId::IndexPaperTypeNames, IndexPaperTypeNames},
+    {SdkId::SourceDeviceCodes, SourceDeviceCodes},
+    {SdkId::PaperDeviceCodes, PaperDeviceCodes},
+    {SdkId::InsertionPaperFlags, InsertionPaperFlags},
 };
 
 }  // namespace
