@@ -145,6 +145,16 @@ constexpr RequestRow kPrinterClassRequests[] = {
     {SdkId::SourceDeviceCodes, SourceDeviceCodes},
     {SdkId::PaperDeviceCodes, PaperDeviceCodes},
     {SdkId::InsertionPaperFlags, InsertionPaperFlags},
+
+    // The device's configuration, trays and media.
+    {SdkId::GetConfiguration, GetConfiguration},
+    {SdkId::ApplyConfiguration, ApplyConfiguration},
+    {SdkId::PaperSources, PaperSources},
+    {SdkId::TrayMedia, TrayMedia},
+    {SdkId::JobMedia, JobMedia},
+    {SdkId::TabMedia, TabMedia},
+    {SdkId::PaperList, PaperList},
+    {SdkId::TrimmerRanges, TrimmerRanges},
 };
 
 }  // namespace

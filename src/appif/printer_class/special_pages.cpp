@@ -8,6 +8,7 @@
 
 #include "appif/printer_class/device_tests.h"
 #include "appif/printer_class/handlers.h"
+#include "appif/printer_class/papers.h"
 #include "context/driver_context.h"
 #include "context/printer_traits.h"
 #include "core/description/device_description.h"
@@ -609,11 +610,6 @@ std::optional<std::uint16_t> CodeOf(std::span<const CodeRow> rows, std::uint32_t
     return found == rows.end() ? std::nullopt : std::optional(found->code);
 }
 
-bool IsCustomPaper(PaperId paper) {
-    const auto raw = ToRaw(paper);
-    return raw == 256 || (raw >= 300 && raw <= 4000);
-}
-
 SdkResult AnswerRecords(SdkOpCode operation, SdkBuffer buffer, const std::vector<DeviceCodeRecord>& records) {
     if (operation == Size) return AnswerNumber(buffer, sizeof(DeviceCodeRecord));
     if (!IsOneOf(operation, {Count, List})) return SdkResult::NotSupported;
@@ -622,23 +618,6 @@ SdkResult AnswerRecords(SdkOpCode operation, SdkBuffer buffer, const std::vector
     if (records.empty()) return SdkResult::Refused;
     for (std::size_t index = 0; index < records.size(); ++index) buffer.Write<DeviceCodeRecord>(records[index], index);
     return SdkResult::Done;
-}
-
-/// The papers that other programs may choose, in the order of the paper list.
-std::vector<const PaperListRow*> ChoosablePapers(const CmNonSvSDK& sdk) {
-    std::vector<const PaperListRow*> papers;
-    for (const PaperListRow& row : sdk.Context().Core().GetPaperList()) {
-        if (row.paperId != PaperId::None && !row.flags.Has(PaperRowFlag::PageSizeOnly)) papers.push_back(&row);
-    }
-    return papers;
-}
-
-// The sources take any size: the device reports one that does, or on models with local sizes one of those.
-bool SourcesTakeAnySize(const PsOptionBlock& options) {
-    return std::ranges::any_of(options.sources, [&](const SourceSetting& source) {
-        return source.paper == kFreeSizePaper ||
-               (options.functions.Has(DeviceFunction::LocalPaperSizes) && IsOneOf(ToRaw(source.paper), {4327, 4328}));
-    });
 }
 
 }  // namespace
