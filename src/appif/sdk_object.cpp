@@ -141,10 +141,19 @@ SdkResult CmNonSvSDK::ApplyRequestList() {
     return SdkResult::NotSupported;
 }
 
+SdkResult CmNonSvSDK::RunRow(const RequestRow& row, SdkOpCode operation, SdkBuffer buffer) {
+    const SdkResult result = row.handler(*this, operation, buffer);
+    // The handlers write the DEVMODE past the rules, on purpose; the items must only not keep older values.
+    if (CmSvConflict* items = Items(); items && result == SdkResult::Done && ChangesSettings(operation)) {
+        items->ReloadDifferingItems();
+    }
+    return result;
+}
+
 std::optional<SdkResult> CmNonSvSDK::DispatchRequest(SdkOpCode operation, SdkId id, SdkBuffer buffer) {
     if (!IsPublicId(id)) return std::nullopt;
     for (const RequestTable layer : {PrinterClassRequests(), CommonRequests()}) {
-        if (const RequestRow* row = FindRequestRow(layer, id)) return row->handler(*this, operation, buffer);
+        if (const RequestRow* row = FindRequestRow(layer, id)) return RunRow(*row, operation, buffer);
     }
     return std::nullopt;
 }
@@ -166,7 +175,7 @@ SdkResult SDK::ApplyRequestList() {
 
 SdkResult SDK::PassLayers(SdkOpCode operation, SdkId id, SdkBuffer buffer) {
     if (IsRequestSupported(*this, id) == SdkResult::NotSupported) return SdkResult::NotSupported;
-    if (const RequestRow* row = FindRequestRow(PostScriptRequests(), id)) return row->handler(*this, operation, buffer);
+    if (const RequestRow* row = FindRequestRow(PostScriptRequests(), id)) return RunRow(*row, operation, buffer);
     if (const auto answer = DispatchRequest(operation, id, buffer)) return *answer;
     return RequestOfItems(operation, id, buffer);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "appif/request_row.h"
 #include "base/memory_pool.h"
 #include "items/framework/sdk_buffer.h"
 #include "platform/windows.h"
@@ -98,6 +99,8 @@ protected:
     virtual SdkResult PassLayers(SdkOpCode operation, SdkId id, SdkBuffer buffer) = 0;
     /// The printer-class rows, then the common ones, for the public ids. Nothing when neither layer has the id.
     std::optional<SdkResult> DispatchRequest(SdkOpCode operation, SdkId id, SdkBuffer buffer);
+    /// Runs a layer's handler, after which the items follow what it changed.
+    SdkResult RunRow(const RequestRow& row, SdkOpCode operation, SdkBuffer buffer);
     /// What the setting items registered under the id answer; NotSupported without items.
     SdkResult RequestOfItems(SdkOpCode operation, SdkId id, SdkBuffer buffer);
 

@@ -3,28 +3,7 @@
 
 namespace vms {
 
-SdkResult AnswerCurrentProfile(CmNonSvSDK&, SdkOpCode, SdkBuffer) {
-    return SdkResult::NotSupported;
-}
-SdkResult AnswerMaxCustomPaperSize(CmNonSvSDK&, SdkOpCode, SdkBuffer) {
-    return SdkResult::NotSupported;
-}
-SdkResult AnswerColorMatching(CmNonSvSDK&, SdkOpCode, SdkBuffer) {
-    return SdkResult::NotSupported;
-}
-SdkResult AnswerRenderingIntents(CmNonSvSDK&, SdkOpCode, SdkBuffer) {
-    return SdkResult::NotSupported;
-}
-SdkResult AnswerAppBooklet(CmNonSvSDK&, SdkOpCode, SdkBuffer) {
-    return SdkResult::NotSupported;
-}
 SdkResult AnswerDeviceVersion(CmNonSvSDK&, SdkOpCode, SdkBuffer) {
-    return SdkResult::NotSupported;
-}
-SdkResult AnswerAddinCount(CmNonSvSDK&, SdkOpCode, SdkBuffer) {
-    return SdkResult::NotSupported;
-}
-SdkResult AnswerAddinNames(CmNonSvSDK&, SdkOpCode, SdkBuffer) {
     return SdkResult::NotSupported;
 }
 

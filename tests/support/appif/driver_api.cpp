@@ -15,10 +15,11 @@ Function* Find(HMODULE module, const char* name) {
 
 }  // namespace
 
-DriverApi::DriverApi(const TestPrinter& printer, bool keep)
+DriverApi::DriverApi(const TestPrinter& printer, bool keep, const std::function<void(FullDevmode&)>& change)
     : printer_(printer), module_(LoadLibraryByPath(JoinPath(BuildFolder(), L"VMS30MUI.DLL"))) {
     request_ = Find<decltype(VemraDeviceModeW)>(module_.Get(), "VemraDeviceModeW");
     const auto context = DriverContext::Create({.printer = printer.Handle()});
+    if (change) change(*context->GetDevmode());
     devmode = context->Core().PackDevmode(*context->GetDevmode());
     if (keep) {
         connection_ = Find<decltype(VemraDeviceModeInit)>(module_.Get(), "VemraDeviceModeInit")(printer.Name().c_str(),
@@ -41,6 +42,13 @@ SdkResult DriverApi::Request(SdkOpCode operation, std::uint32_t id, void* data) 
 FullDevmode DriverApi::Expanded() const {
     const auto* input = reinterpret_cast<const DEVMODEW*>(devmode.data());
     return *DriverContext::Create({.printer = printer_.Handle(), .inputDevmode = input})->GetDevmode();
+}
+
+void DriverApi::Change(const std::function<void(FullDevmode&)>& change) {
+    const auto* input = reinterpret_cast<const DEVMODEW*>(devmode.data());
+    const auto context = DriverContext::Create({.printer = printer_.Handle(), .inputDevmode = input});
+    change(*context->GetDevmode());
+    devmode = context->Core().PackDevmode(*context->GetDevmode());
 }
 
 }  // namespace vms::test

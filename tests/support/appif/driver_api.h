@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "base/bytes.h"
 #include "entry/exports.h"
@@ -16,14 +17,16 @@ namespace vms::test {
 class DriverApi : Immovable {
 public:
     /// With a DEVMODE of the printer's defaults; `keep` opens a connection for all requests.
-    explicit DriverApi(const TestPrinter& printer, bool keep = false);
+    explicit DriverApi(const TestPrinter& printer, bool keep = false,
+                       const std::function<void(FullDevmode&)>& change = {});
     ~DriverApi();
 
     SdkResult Request(SdkOpCode operation, std::uint32_t id, void* data);
     SdkResult Request(SdkOpCode operation, SdkId id, void* data) { return Request(operation, ToRaw(id), data); }
 
-    /// What the driver reads from the caller's DEVMODE.
+    /// What the driver reads from the caller's DEVMODE, and a change to it.
     FullDevmode Expanded() const;
+    void Change(const std::function<void(FullDevmode&)>& change);
 
     /// The caller's DEVMODE, which a request that is Done rewrites.
     Bytes devmode;
