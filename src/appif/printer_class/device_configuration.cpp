@@ -153,12 +153,12 @@ SdkResult PaperSources(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     }
     const auto bin = std::ranges::find(bins, static_cast<BinId>(record.bin), &BinListRow::binId);
     if (bin == bins.end()) return SdkResult::NotSupported;
-    bin->paperId = static_cast<PaperId>(record.paper);
-    bin->mediaType = static_cast<MediaType>(record.media);
-    bin->paperLevel = record.level == kLevelEmpty ? 0 : record.level;
     if (record.flags == ToRaw(TrayFlag::TakesTabPaper) && !HasPaperSource(sdk.Model(), bin->binId)) {
         return SdkResult::NotSupported;
     }
+    bin->paperId = static_cast<PaperId>(record.paper);
+    bin->mediaType = static_cast<MediaType>(record.media);
+    bin->paperLevel = record.level == kLevelEmpty ? 0 : record.level;
     return SdkResult::Done;
 }
 

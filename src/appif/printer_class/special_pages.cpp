@@ -215,7 +215,7 @@ SdkResult AnswerPageSources(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buff
     const bool hadKind = source.insertions[0].Kind() != 0;
     for (int i = 0; i < kMaxInsertions; ++i) {
         Insertion& entry = source.insertions[i];
-        const std::uint8_t sides = hadKind ? entry.sidesAndKind & 0x0F : entry.sidesAndKind;
+        const std::uint8_t sides = hadKind ? 0 : entry.sidesAndKind;
         entry = {
             .page = i < static_cast<int>(pairs.size()) ? static_cast<std::uint16_t>(pairs[i].page) : std::uint16_t{0},
             .sourceIndex = index,
