@@ -88,6 +88,12 @@ public:
     /// The group's items build their choices again and reload their values; false without the group.
     bool RefreshItems(GroupId group) const;
 
+    /// Whether the object answers as the PostScript layer does, which lets some printer-class handlers allow more.
+    virtual bool HasPostScriptLayer() const { return false; }
+
+    /// The printer-class rows, then the common ones, for the public ids. Nothing when neither layer has the id.
+    std::optional<SdkResult> DispatchRequest(SdkOpCode operation, SdkId id, SdkBuffer buffer);
+
     /// Writes the table of supported requests: the printer-class rows and, for an object with a PostScript layer, its
     /// amendments. NotSupported where the object's layers cannot build it.
     virtual SdkResult ApplyRequestList();
@@ -97,8 +103,6 @@ protected:
 
     /// The layers of the object's class, after it is attached.
     virtual SdkResult PassLayers(SdkOpCode operation, SdkId id, SdkBuffer buffer) = 0;
-    /// The printer-class rows, then the common ones, for the public ids. Nothing when neither layer has the id.
-    std::optional<SdkResult> DispatchRequest(SdkOpCode operation, SdkId id, SdkBuffer buffer);
     /// Runs a layer's handler, after which the items follow what it changed.
     SdkResult RunRow(const RequestRow& row, SdkOpCode operation, SdkBuffer buffer);
     /// What the setting items registered under the id answer; NotSupported without items.
@@ -121,6 +125,7 @@ public:
     /// Also clears the mark that a sheet was opened for another program, which only the sheet itself sets.
     void Attach(DriverContext& context) override;
     SdkResult ApplyRequestList() override;
+    bool HasPostScriptLayer() const override { return true; }
 
 private:
     SdkResult PassLayers(SdkOpCode operation, SdkId id, SdkBuffer buffer) override;
