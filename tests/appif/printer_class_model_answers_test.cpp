@@ -17,7 +17,10 @@ using testing::ElementsAre;
 
 TEST(ModelAnswers, FixedValuesAreReadOnly) {
     TestPrinter printer(SamplePrinter::Production);
-    DriverApi api(printer, true);
+    TestContext context(printer);
+    const auto request = [&](SdkOpCode operation, SdkId id, void* data) {
+        return RunPrinterClassCommandOnce(context.Context(), operation, id, data);
+    };
     const std::pair<SdkId, std::uint32_t> fixed[] = {
         {SdkId::InterfaceLevel, 8},        {SdkId::ConstantZeroA, 0},        {SdkId::ConstantOneB, 1},
         {SdkId::Constant255, 255},         {SdkId::MaxDocumentNumber, 9999}, {SdkId::MaxSaddleSheetsPerSet, 5},
@@ -27,12 +30,12 @@ TEST(ModelAnswers, FixedValuesAreReadOnly) {
     for (const auto& [id, expected] : fixed) {
         SCOPED_TRACE(ToRaw(id));
         std::uint32_t value = 77;
-        ASSERT_EQ(api.Request(Size, id, &value), SdkResult::Done);
+        ASSERT_EQ(request(Size, id, &value), SdkResult::Done);
         EXPECT_EQ(value, 4U);
-        ASSERT_EQ(api.Request(Get, id, &value), SdkResult::Done);
+        ASSERT_EQ(request(Get, id, &value), SdkResult::Done);
         EXPECT_EQ(value, expected);
-        EXPECT_EQ(api.Request(Set, id, &value), SdkResult::NotSupported);
-        EXPECT_EQ(api.Request(Get, id, nullptr), SdkResult::Failed);
+        EXPECT_EQ(request(Set, id, &value), SdkResult::NotSupported);
+        EXPECT_EQ(request(Get, id, nullptr), SdkResult::Failed);
     }
 }
 

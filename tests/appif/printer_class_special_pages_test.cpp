@@ -5,9 +5,11 @@
 #include <gmock/gmock.h>
 
 #include "appif/commands.h"
+#include "pcitems/inserts/inserted_sheet_items.h"
 #include "support/appif/driver_api.h"
 #include "support/context/test_context.h"
 #include "support/core/sample_printers.h"
+#include "support/items/item_bench.h"
 #include "vocabulary/core_data.h"
 
 namespace vms::test {
@@ -74,35 +76,42 @@ struct PageSource {
 };
 using PageSources = std::array<PageSource, 100>;
 
-TEST_F(ProductionPages, PagesZeroAndOneNeverTakeANeighboursSource) {
+// The PostScript layer answers other programs; the driver's own items reach the printer-class handler.
+TEST(ChapterPageSources, PagesZeroAndOneNeverTakeANeighboursSource) {
+    ItemBench bench({.sample = SamplePrinter::Production});
+    bench.Add(PCSvCB_PaperSource);
+    const auto request = [&](SdkOpCode operation, void* data) {
+        return RunPrinterClassCommandOnce(bench.Context(), operation, SdkId::ChapterPageSources, data);
+    };
     std::uint32_t count = 0;
-    ASSERT_EQ(api.Request(Count, SdkId::ChapterPageSources, &count), SdkResult::Done);
+    ASSERT_EQ(request(Count, &count), SdkResult::Done);
     ASSERT_GT(count, 0U);
     std::vector<std::uint32_t> sources(count);
-    ASSERT_EQ(api.Request(List, SdkId::ChapterPageSources, sources.data()), SdkResult::Done);
+    ASSERT_EQ(request(List, sources.data()), SdkResult::Done);
 
     PageSources pairs{};
     pairs[0] = {1, 0xBAD};
     pairs[1] = {0, 0xBAD};
     pairs[2] = {7, sources.back()};
     pairs[3] = {4, sources.back()};
-    ASSERT_EQ(api.Request(Set, SdkId::ChapterPageSources, pairs.data()), SdkResult::Done);
+    pairs[4] = {7, sources.front()};
+    ASSERT_EQ(request(Set, pairs.data()), SdkResult::Done);
     PageSources read{};
-    ASSERT_EQ(api.Request(Get, SdkId::ChapterPageSources, read.data()), SdkResult::Done);
+    ASSERT_EQ(request(Get, read.data()), SdkResult::Done);
     EXPECT_EQ(read[0].page, 4U);
     EXPECT_EQ(read[1].page, 7U);
     EXPECT_EQ(read[2].page, 0U);
     EXPECT_EQ(read[0].source, sources.back());
-    EXPECT_EQ(api.Expanded().model.source.insertionCount, 2);
+    EXPECT_EQ(bench.Settings().model.source.insertionCount, 2);
 
-    // With no page that can have a sheet, the source is looked for under 0.
+    // Without a page that can have a sheet before it, the source is looked for under 0.
     pairs = {};
     pairs[0] = {1, sources.back()};
-    const Bytes before = api.devmode;
+    const FullDevmode before = bench.Settings();
     const bool sourceZero = std::ranges::count(sources, 0U) != 0;
-    EXPECT_EQ(api.Request(Set, SdkId::ChapterPageSources, pairs.data()),
+    EXPECT_EQ(RunPrinterClassCommandOnce(bench.Context(), Set, SdkId::ChapterPageSources, pairs.data()),
               sourceZero ? SdkResult::Done : SdkResult::Refused);
-    if (!sourceZero) EXPECT_EQ(api.devmode, before);
+    if (!sourceZero) EXPECT_TRUE(SameBytes(bench.Settings(), before));
 }
 
 TEST(InserterSource, AcceptsOnlyTheTraysThatAreInstalled) {
