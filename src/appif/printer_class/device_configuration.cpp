@@ -18,6 +18,7 @@
 #include "pcitems/request_utility.h"
 #include "psmodel/media/brand_media_store.h"
 #include "psmodel/media/media_tests.h"
+#include "psmodel/media/media_texts.h"
 #include "psmodel/options/output_abilities.h"
 #include "psmodel/parameters/pdl_parameters.h"
 #include "psmodel/sizes/size_ranges.h"
@@ -183,21 +184,6 @@ static_assert(sizeof(TrayMediaRecord) == 736 && offsetof(TrayMediaRecord, surfac
               offsetof(TrayMediaRecord, formName) == 600 && offsetof(TrayMediaRecord, colorName) == 668 &&
               offsetof(TrayMediaRecord, attribute) == 732);
 
-constexpr unsigned kSurfaceNames[] = {
-    IDS_MEDIA_SURFACE_NONE,
-    IDS_MEDIA_SURFACE_UNCOATED,
-    IDS_MEDIA_SURFACE_COATED_ONE_SIDE,
-    IDS_MEDIA_SURFACE_COATED_TWO_SIDES,
-    IDS_MEDIA_SURFACE_RECYCLED,
-    IDS_MEDIA_SURFACE_EMBOSSED,
-    IDS_MEDIA_SURFACE_TRANSPARENCY,
-    IDS_MEDIA_SURFACE_LABEL,
-    IDS_MEDIA_SURFACE_POSTCARD,
-    IDS_MEDIA_SURFACE_VELLUM,
-    IDS_MEDIA_SURFACE_COTTON,
-};
-constexpr unsigned kFormNames[] = {13280, 13281, 13282, 13283};
-constexpr unsigned kFirstColorName = IDS_MEDIA_COLOR_NONE;
 constexpr std::uint32_t kLastColor = 8;
 constexpr std::uint32_t kOtherColor = 99;
 
@@ -265,12 +251,9 @@ TrayMediaRecord DescribeMedium(const CmNonSvSDK& sdk, const MediaLibrary& librar
     record.brandId = brand ? medium.brandId : 0;
     record.weight = medium.weight;
     record.surface = ToRaw(medium.surface);
-    if (record.surface < std::size(kSurfaceNames)) {
-        CopyText(record.surfaceName, context.LoadResourceString(kSurfaceNames[record.surface]));
-    }
+    CopyText(record.surfaceName, context.LoadResourceString(MediaSurfaceText(medium.surface, IDS_MEDIA_UNKNOWN)));
     record.form = ToRaw(medium.form);
-    if (record.form < std::size(kFormNames))
-        CopyText(record.formName, context.LoadResourceString(kFormNames[record.form]));
+    CopyText(record.formName, context.LoadResourceString(MediaFormText(medium.form, IDS_MEDIA_UNKNOWN)));
     if (brand) {
         const std::uint32_t color = ToRaw(medium.color);
         record.color = color == 0 || color > kLastColor ? kOtherColor : color;
@@ -278,8 +261,8 @@ TrayMediaRecord DescribeMedium(const CmNonSvSDK& sdk, const MediaLibrary& librar
     } else {
         record.color = medium.surface == MediaSurface::Transparency ? 12 : 1;
     }
-    const unsigned colorName =
-        brand && record.color != kOtherColor ? kFirstColorName + record.color : IDS_MEDIA_COLOR_WHITE;
+    const UINT colorName =
+        brand && record.color != kOtherColor ? MediaColorText(medium.color, IDS_MEDIA_UNKNOWN) : IDS_MEDIA_COLOR_WHITE;
     CopyText(record.colorName, context.LoadResourceString(colorName));
     return record;
 }
