@@ -189,7 +189,7 @@ SdkResult AnswerPageSources(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buff
             return SdkResult::Done;
         }
         case Reset: {
-            const auto index = static_cast<std::uint8_t>(PaperSourceIndex(BinId{1}));
+            const auto index = static_cast<std::uint8_t>(PaperSourceIndex(BinId::Cassette1));
             for (Insertion& entry : source.insertions)
                 entry = {.sourceIndex = index, .sidesAndKind = entry.sidesAndKind};
             source.insertionCount = 0;
@@ -244,11 +244,11 @@ SdkResult BindingChapterPageSources(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuf
 namespace {
 
 // The inserter's sources, as the source item holds them.
-constexpr BinId kInserter{291};
-constexpr BinId kInserterTray1{292};
-constexpr BinId kInserterTray2{293};
-constexpr BinId kInserterTray3{294};
-constexpr BinId kInserterTray4{295};
+constexpr BinId kInserter = BinId::Inserter;
+constexpr BinId kInserterTray1 = BinId::InserterUpper;
+constexpr BinId kInserterTray2 = BinId::InserterLower;
+constexpr BinId kInserterTray3 = BinId::InserterThird;
+constexpr BinId kInserterTray4 = BinId::BinderInserterLower;
 
 bool IsInserterSource(BinId source) {
     return IsOneOf(source, {kInserter, kInserterTray1, kInserterTray2});
@@ -287,14 +287,14 @@ SdkResult FrontCover(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     if (!sdk.Has(Feature::CoverChoice)) {
         if (operation == Reset) {
             settings.paperSource.flags.Clear(PaperSourceFlag::Inserter);
-            SetFrontCover(source, BinId{1}, false);
+            SetFrontCover(source, BinId::Cassette1, false);
             if (CmSvConflict* items = sdk.Items()) {
                 items->ReloadChangedItems();
             }
             return SdkResult::Done;
         }
         if (value == 1) SetFrontCover(source, kInserter, true);
-        if (value == 0) SetFrontCover(source, BinId{1}, false);
+        if (value == 0) SetFrontCover(source, BinId::Cassette1, false);
         return SdkResult::Done;
     }
     CmSvConflict* items = sdk.Items();
@@ -360,7 +360,7 @@ SdkResult AnswerCoverSource(CmNonSvSDK& sdk, const CoverFields& cover, SdkOpCode
     const std::uint32_t value = operation == Reset ? 0 : buffer.Read<std::uint32_t>();
     if (value == 0) {
         source.*cover.sides = PrintedSides{};
-        source.*cover.source = BinId{1};
+        source.*cover.source = BinId::Cassette1;
         source.sheets.Clear(cover.flag);
         return SdkResult::Done;
     }
