@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 
 #include "appif/commands.h"
+#include "base/text.h"
 #include "pcitems/inserts/inserted_sheet_items.h"
+#include "psmodel/features/model_features.h"
 #include "support/appif/driver_api.h"
 #include "support/context/test_context.h"
 #include "support/core/sample_printers.h"
@@ -164,6 +166,59 @@ TEST(DeviceCodes, EveryListedPaperHasARecordAndKnownPapersTheirCode) {
     ASSERT_NE(a4, records.end());
     EXPECT_EQ(a4->code, 2U);
     EXPECT_TRUE(std::ranges::all_of(records | std::views::take(count), [](const Record& r) { return r.unused == 0; }));
+}
+
+struct NamedTray {
+    std::uint32_t value;
+    wchar_t name[32];
+    std::uint32_t unused;
+};
+
+std::vector<NamedTray> ListTrays(TestContext& context, SdkId id, SdkResult expected = SdkResult::Done) {
+    std::uint32_t count = 9;
+    EXPECT_EQ(RunPrinterClassCommandOnce(context.Context(), Count, id, &count), SdkResult::Done);
+    std::vector<NamedTray> trays(std::max(count, 1U));
+    EXPECT_EQ(RunPrinterClassCommandOnce(context.Context(), List, id, trays.data()), expected);
+    trays.resize(count);
+    return trays;
+}
+
+TEST(InserterTrays, FollowTheInstalledInserter) {
+    TestPrinter printer(SamplePrinter::Production);
+    TestContext context(printer);
+    ASSERT_TRUE(TestModelFeature(ToRaw(SamplePrinter::Production), Feature::SdkInserterTrays));
+    for (CoreDataRecord* coreData : {context.User().GetCoreData(), context.Context().GetCoreData()}) {
+        coreData->options.finishers = {};
+    }
+    EXPECT_TRUE(ListTrays(context, SdkId::InserterTrays, SdkResult::Refused).empty());
+    for (CoreDataRecord* coreData : {context.User().GetCoreData(), context.Context().GetCoreData()}) {
+        coreData->options.finishers = Finisher::MultiInsertionUnit;
+    }
+    const auto trays = ListTrays(context, SdkId::InserterTrays);
+    ASSERT_EQ(trays.size(), 3U);
+    EXPECT_EQ(trays[2].value, 0x10002U);
+    EXPECT_FALSE(FieldText(trays[2].name).empty());
+}
+
+TEST(InserterTrays, ModelsWithABinderNameTheirTraysByGroup) {
+    TestPrinter printer(SamplePrinter::ColourProduction);
+    TestContext context(printer);
+    ASSERT_FALSE(TestModelFeature(ToRaw(SamplePrinter::ColourProduction), Feature::SdkInserterTrays));
+    for (CoreDataRecord* coreData : {context.User().GetCoreData(), context.Context().GetCoreData()}) {
+        coreData->options.finishers.Clear(Finisher::PerfectBinder);
+    }
+    const auto own = ListTrays(context, SdkId::InserterTrays);
+    ASSERT_EQ(own.size(), 2U);
+    EXPECT_EQ(own[1].value, 0x10001U);
+    const auto binder = ListTrays(context, SdkId::BindingInserterTrays);
+    ASSERT_EQ(binder.size(), 2U);
+    EXPECT_EQ(binder[0].value, 0x101F4U);
+    EXPECT_EQ(FieldText(binder[0].name), FieldText(own[0].name));
+
+    for (CoreDataRecord* coreData : {context.User().GetCoreData(), context.Context().GetCoreData()}) {
+        coreData->options.finishers.Set(Finisher::PerfectBinder);
+    }
+    EXPECT_NE(FieldText(ListTrays(context, SdkId::InserterTrays)[0].name), FieldText(own[0].name));
 }
 
 }  // namespace
