@@ -504,6 +504,7 @@ SdkResult AskIndexPaperItem(CmNonSvSDK& sdk, SdkId id, SdkOpCode operation, SdkB
 
 // Tab paper is inserted before the listed pages, each from its own source.
 SdkResult InsertTabPaper(CmNonSvSDK& sdk, SdkBuffer side) {
+    if (side.Read<std::uint32_t>() > 1) return SdkResult::NotSupported;
     FullDevmode& settings = *sdk.Settings();
     CmSvConflict& items = *sdk.Items();
     const bool simple = !MatchesVariantString(sdk.Context(), Variant::International) &&
