@@ -3,10 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include "appif/commands.h"
 #include "appif/printer_class/support_table.h"
 #include "psmodel/features/model_features.h"
 #include "psmodel/parameters/pdl_parameters.h"
 #include "support/appif/driver_api.h"
+#include "support/context/test_context.h"
 #include "support/core/sample_printers.h"
 #include "support/guarded_buffer.h"
 
@@ -130,9 +132,15 @@ TEST(SupportTable, IdsOutsideTheTableAreNotJudgedAndOthersReachNoHandler) {
     std::uint32_t value = 0;
     // Refused by number, whatever the operation.
     for (const SdkOpCode operation : {Size, Get, Set}) {
-        EXPECT_EQ(api.Request(operation, SdkId::BitsPerPixel, &value), SdkResult::NotSupported);
+        EXPECT_EQ(api.Request(operation, SdkId::Reserved23, &value), SdkResult::NotSupported);
     }
     EXPECT_EQ(api.Request(Get, 0x101AD, &value), SdkResult::NotSupported);
+    // The driver's own items pass no support test, and still meet the refusal.
+    TestContext context(printer);
+    for (const SdkOpCode operation : {Size, Get, Set}) {
+        EXPECT_EQ(RunPrinterClassCommandOnce(context.Context(), operation, SdkId::BitsPerPixel, &value),
+                  SdkResult::NotSupported);
+    }
     EXPECT_EQ(api.Request(Get, 0x101F4, &value), SdkResult::NotSupported);
 }
 
