@@ -41,7 +41,7 @@ LONG Initialize(PROPSHEETUI_INFO& info, SheetBlock& block) {
                            .pszPrinterName = const_cast<wchar_t*>(context.GetPrinterName().c_str()),
                            .pdmIn = devmode,
                            .pdmOut = devmode,
-                           .cbOut = 0,
+                           .cbOut = static_cast<DWORD>(block.packed.size()),
                            .fMode = DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER};
     block.header.filter = static_cast<const ControlFilterBlock*>(block.request.Data());
     WriteState(block.request, kSheetsOpened);
@@ -99,7 +99,7 @@ SdkResult AnswerDocumentSheets(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer b
     const auto block = std::make_unique<SheetBlock>(SheetBlock{.sdk = sdk, .request = buffer});
     DWORD result = 0;
     const auto owner = reinterpret_cast<HWND>(static_cast<ULONG_PTR>(buffer.Read<SdkSheetRequest>().owner));
-    run(owner, SheetFunction, reinterpret_cast<LPARAM>(block.get()), &result);
+    if (run(owner, SheetFunction, reinterpret_cast<LPARAM>(block.get()), &result) < 0) return SdkResult::Failed;
     return SdkResult{result};
 }
 

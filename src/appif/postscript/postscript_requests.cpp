@@ -10,6 +10,7 @@
 #include "core/description/device_description.h"
 #include "vocabulary/full_devmode.h"
 #include "vocabulary/ps_option_block.h"
+#include "vocabulary/sdk_records.h"
 
 namespace vms::postscript {
 namespace {
@@ -191,11 +192,16 @@ SdkResult MetafileSpooling(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffe
 }
 
 SdkResult DocumentSheets(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
-    // The sheets' copy of the DEVMODE tells the application-setting item who opened them; the next request clears it.
-    if (operation == SdkOpCode::Execute && sdk.Settings()) {
-        sdk.Settings()->model.application.flags.Set(ApplicationFlag::OpenedByApplication);
-    }
-    return AnswerDocumentSheets(sdk, operation, buffer);
+    // The sheets' copy of the DEVMODE tells the application-setting item who opened them. Their answer carries it
+    // until the next request; without one the DEVMODE stays as it was.
+    FullDevmode* settings = sdk.Settings();
+    if (operation != SdkOpCode::Execute || !settings || !buffer) return AnswerDocumentSheets(sdk, operation, buffer);
+    Flags<ApplicationFlag>& flags = settings->model.application.flags;
+    const bool marked = flags.Has(ApplicationFlag::OpenedByApplication);
+    flags.Set(ApplicationFlag::OpenedByApplication);
+    const SdkResult result = AnswerDocumentSheets(sdk, operation, buffer);
+    if (buffer.Read<SdkSheetRequest>().state != kSheetsApplied) flags.Set(ApplicationFlag::OpenedByApplication, marked);
+    return result;
 }
 
 SdkResult JobDivideValue(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
