@@ -101,5 +101,15 @@ TEST(DeviceConfiguration, IsNotAskedForAtInstallationWhereTheModelForbidsIt) {
     EXPECT_EQ(GetPrinterDataDword(printer.Handle(), L"PreConfigStatus", 77), 77U);
 }
 
+TEST(DeviceConfiguration, AtInstallationTheOutcomeIsKeptWithThePrinter) {
+    TestPrinter printer(SamplePrinter::Colour);
+    DriverApi api(printer);
+    std::uint32_t installing = 1;
+    ASSERT_EQ(api.Request(Execute, SdkId::GetConfiguration, &installing), SdkResult::Done);
+    EXPECT_EQ(GetPrinterDataDword(printer.Handle(), L"PreConfigStatus", 77), 1U);
+    TestContext context(printer);
+    EXPECT_TRUE(context.Context().GetCoreData()->header.flags.Has(CoreDataFlag::FetchedFromDevice));
+}
+
 }  // namespace
 }  // namespace vms::test
