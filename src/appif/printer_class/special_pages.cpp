@@ -271,12 +271,13 @@ SdkResult FrontCover(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     if (!sdk.Settings() || (operation != Reset && !buffer)) return SdkResult::Failed;
     FullDevmode& settings = *sdk.Settings();
     SourcePart& source = settings.model.source;
-    const std::uint32_t value = operation == Get ? 0 : operation == Reset ? 0 : buffer.Read<std::uint32_t>();
+    const std::uint32_t value = operation == Set ? buffer.Read<std::uint32_t>() : 0;
+    if (value > 1) return SdkResult::NotSupported;
 
     if (sdk.Has(Feature::InserterCover) && !MatchesVariantString(sdk.Context(), Variant::International)) {
         Flags<PaperSourceFlag>& flags = settings.paperSource.flags;
         if (operation == Get) return AnswerNumber(buffer, flags.Has(PaperSourceFlag::Inserter));
-        if (value <= 1) flags.Set(PaperSourceFlag::Inserter, value == 1);
+        flags.Set(PaperSourceFlag::Inserter, value == 1);
         return SdkResult::Done;
     }
     if (operation == Get) {
@@ -293,8 +294,7 @@ SdkResult FrontCover(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
             }
             return SdkResult::Done;
         }
-        if (value == 1) SetFrontCover(source, kInserter, true);
-        if (value == 0) SetFrontCover(source, BinId::Cassette1, false);
+        SetFrontCover(source, value == 1 ? kInserter : BinId::Cassette1, value == 1);
         return SdkResult::Done;
     }
     CmSvConflict* items = sdk.Items();
@@ -316,7 +316,6 @@ SdkResult FrontCover(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
         items->PropagateChange(*frontSource);
         return SdkResult::Done;
     }
-    if (operation == Set && value != 0) return SdkResult::Done;
     select(ItemId::FrontPrintSide, 0);
     select(ItemId::FrontCoverSource, 1);
     select(ItemId::CoverSettings, 0);
