@@ -152,6 +152,18 @@ TEST_F(JobOutputRequests, TheJobUserNameIsWithinThirtyTwoBytes) {
     EXPECT_LE(AnsiByteLength(text), 32U);
 }
 
+TEST_F(JobOutputRequests, CollationGoesThroughTheFinishingMethod) {
+    for (std::uint32_t wanted : {1U, 0U}) {
+        std::uint32_t value = wanted;
+        ASSERT_EQ(api.Request(Set, SdkId::Collate, &value), SdkResult::Done);
+        value = 7;
+        ASSERT_EQ(api.Request(Get, SdkId::Collate, &value), SdkResult::Done);
+        EXPECT_EQ(value, wanted);
+    }
+    std::uint32_t value = 2;
+    EXPECT_EQ(RequestUnchanged(Set, SdkId::Collate, &value), SdkResult::NotSupported);
+}
+
 TEST(ApplicationText, IsShorterThanItsField) {
     TestPrinter printer(SamplePrinter::Mono);
     DriverApi api(printer, true);
