@@ -99,7 +99,9 @@ SdkResult JobCapabilities(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer
     return AnswerComputed(sdk, operation, buffer, 1, [](const CmNonSvSDK& t) -> std::optional<std::array<int, 1>> {
         if (t.Has(Feature::UniversalDriver)) return std::array{1};
         if (!t.Options()) return std::nullopt;
-        return std::array{static_cast<int>(t.Options()->jobCapabilities & 0x7)};
+        // Other programs know only the first three values of the device's list.
+        constexpr std::uint32_t kToldCapabilities = 0x7;
+        return std::array{static_cast<int>(t.Options()->jobCapabilities & kToldCapabilities)};
     });
 }
 
@@ -150,7 +152,9 @@ SdkResult HoldQueueFieldLimit(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer bu
 SdkResult MoreJobCapabilities(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     return AnswerComputed(sdk, operation, buffer, 1, [](const CmNonSvSDK& t) -> std::optional<std::array<int, 1>> {
         if (!t.Options()) return std::nullopt;
-        return std::array{static_cast<int>(t.Options()->moreJobCapabilities & 0x3F)};
+        // And the first six of its second list.
+        constexpr std::uint32_t kToldCapabilities = 0x3F;
+        return std::array{static_cast<int>(t.Options()->moreJobCapabilities & kToldCapabilities)};
     });
 }
 
