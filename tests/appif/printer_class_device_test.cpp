@@ -87,6 +87,31 @@ TEST(DeviceMedia, WithoutTheDevicesInformationNoMediumIsOffered) {
     EXPECT_EQ(api.Request(Execute, SdkId::ApplyConfiguration, nullptr), SdkResult::Refused);
 }
 
+TEST(DeviceMedia, WhenPaperIsChosenByTypeTheJobTakesAnOfferedMedium) {
+    TestPrinter printer(SamplePrinter::Colour);
+    DriverApi api(printer, true);
+    std::uint32_t byType = 1;
+    ASSERT_EQ(api.Request(Set, SdkId::PaperMethod, &byType), SdkResult::Done);
+    struct MediaName {
+        wchar_t text[128];
+    };
+    const auto names = ListRecords<MediaName>(api, SdkId::JobMedia);
+    ASSERT_FALSE(names.empty());
+    std::uint32_t trays = 0;
+    ASSERT_EQ(api.Request(Count, SdkId::TrayMedia, &trays), SdkResult::Done);
+    EXPECT_EQ(trays, names.size());
+
+    MediaName wanted = names.back();
+    ASSERT_EQ(api.Request(Set, SdkId::JobMedia, &wanted), SdkResult::Done);
+    MediaName read{};
+    ASSERT_EQ(api.Request(Get, SdkId::JobMedia, &read), SdkResult::Done);
+    EXPECT_EQ(FieldText(read.text), FieldText(wanted.text));
+    CopyText(wanted.text, L"No such medium");
+    const Bytes before = api.devmode;
+    EXPECT_EQ(api.Request(Set, SdkId::JobMedia, &wanted), SdkResult::NotSupported);
+    EXPECT_EQ(api.devmode, before);
+}
+
 TEST(DeviceConfiguration, IsNotAskedForAtInstallationWhereTheModelForbidsIt) {
     ModelNumber model = 0;
     for (ModelNumber candidate = 1001; candidate <= 1063 && model == 0; ++candidate) {
