@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "appif/commands.h"
@@ -41,8 +42,17 @@ TEST(RequestPath, EveryIdAnswersWithinTheSizeAndCountThatItReported) {
         SCOPED_TRACE(static_cast<int>(sample));
         TestPrinter printer(sample);
         DriverApi api(printer, true);
+        std::uint32_t listed = 0;
+        ASSERT_EQ(api.Request(Count, SdkId::SupportedIds, &listed), SdkResult::Done);
+        std::vector<std::uint32_t> supported(listed);
+        ASSERT_EQ(api.Request(List, SdkId::SupportedIds, supported.data()), SdkResult::Done);
         int answered = 0;
         for (std::uint32_t id = kFirstSdkId; id <= kLastSdkId; ++id) {
+            if (std::ranges::count(supported, id) == 0) {
+                std::uint32_t size = 0;
+                EXPECT_EQ(api.Request(Size, id, &size), SdkResult::NotSupported) << std::hex << id;
+                continue;
+            }
             // A batch reads its list of ids from the buffer, which this sweep does not give it.
             if (SdkId{id} == SdkId::Batch) continue;
             const GuardedBuffer sizeRoom(sizeof(std::uint32_t));
