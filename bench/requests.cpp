@@ -50,6 +50,8 @@ const Benchmark kRequests("requests", [] {
     measure("get the copies on a kept connection", SdkOpCode::Get, SdkIdOf(ItemId::Copies), &copies);
     std::uint32_t toggled = 1;
     measure("set the toner saving, with its rules", SdkOpCode::Set, SdkId::TonerSave, &toggled);
+    std::uint32_t modelSwitch = 1;
+    measure("set a switch of the model part", SdkOpCode::Set, SdkId::ModelFlagSwitch, &modelSwitch);
     std::uint32_t matching = 1;
     measure("set the colour matching, which no item holds", SdkOpCode::Set, SdkId::ColorMatching, &matching);
 });
