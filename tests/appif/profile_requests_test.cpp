@@ -131,9 +131,13 @@ TEST(DocumentSheetRequest, OpensTheSheetsWithBarredControlsAndChangesTheDevmodeO
     EXPECT_EQ(api.Expanded().pub.dmCopies, 1);
     EXPECT_FALSE(api.Expanded().model.application.flags.Has(ApplicationFlag::OpenedByApplication));
 
+    // A value that a request set is what the pages show.
+    std::uint32_t copies = 3;
+    ASSERT_EQ(api.Request(Set, SdkIdOf(ItemId::Copies), &copies), SdkResult::Done);
     request.codes[0] = 0;
     desktop::Drive([&] { answer = api.Request(Execute, SdkId::DocumentPropertySheets, &request); },
                    [] {
+                       EXPECT_EQ(TopWindow().Control(IDC_COPIES).Text(), L"3");
                        TopWindow().Control(IDC_COPIES).Type(L"6");
                        TopWindow().Control(IDOK).Click();
                    });
