@@ -16,6 +16,7 @@
 #include "psmodel/sources/paper_sources.h"
 #include "resources/sources/ids.h"
 #include "vocabulary/full_devmode.h"
+#include "vocabulary/model_number.h"
 #include "vocabulary/ps_option_block.h"
 
 namespace vms::postscript {
@@ -32,7 +33,7 @@ constexpr std::uint8_t kChapterKind = 3;
 constexpr std::uint16_t kFirstChapterPage = 2;
 
 struct ModelAbilities {
-    std::initializer_list<ModelNumber> models;
+    ModelSet models;
     Flags<ChapterAbility> plain;
     Flags<ChapterAbility> withInserter;  ///< with an inserter or a multi-tray inserter installed
 };
@@ -41,20 +42,21 @@ constexpr Flags<ChapterAbility> kMost = {ChapterAbility::OwnSources, ChapterAbil
                                          ChapterAbility::Reserved4};
 constexpr Flags<ChapterAbility> kAll = {ChapterAbility::OwnSources, ChapterAbility::RepeatedPages,
                                         ChapterAbility::Reserved4, ChapterAbility::PostScriptTrays};
-const ModelAbilities kModelAbilities[] = {
-    {{1001}, kMost, kAll},
-    {{1003, 1004}, kFew, kFew},
-    {{1006, 1007, 1021, 1022}, kMost, kAll},
-    {{1008, 1024, 1025}, kMost, kMost},
-    {{1042, 1043, 1061, 1062}, kFew, kFew},
+/// The model whose every inserter counts, and the models with the PostScript inserter trays.
+constexpr ModelSet kAnyInserterModel = "1001";
+constexpr ModelSet kTwoTrayModels = "1006-1007, 1021-1022";
+
+constexpr ModelAbilities kModelAbilities[] = {
+    {kAnyInserterModel, kMost, kAll},     {"1003-1004", kFew, kFew},
+    {kTwoTrayModels, kMost, kAll},        {"1008, 1024-1025", kMost, kMost},
+    {"1042-1043, 1061-1062", kFew, kFew},
 };
 
 Flags<ChapterAbility> AbilitiesOf(const CmNonSvSDK& sdk) {
     const PsOptionBlock* options = sdk.Options();
     for (const ModelAbilities& row : kModelAbilities) {
-        if (std::ranges::count(row.models, sdk.Model()) == 0) continue;
-        // Model 1001 counts the multi-tray inserter too; the others only the plain one.
-        const Flags<Finisher> inserters = sdk.Model() == 1001
+        if (!row.models.Has(sdk.Model())) continue;
+        const Flags<Finisher> inserters = kAnyInserterModel.Has(sdk.Model())
                                               ? Flags<Finisher>{Finisher::InsertionUnit, Finisher::MultiInsertionUnit}
                                               : Flags<Finisher>{Finisher::InsertionUnit};
         return options && options->finishers.HasAny(inserters) ? row.withInserter : row.plain;
@@ -169,17 +171,12 @@ std::optional<std::span<const TrayRow>> TraysOf(const CmNonSvSDK& sdk) {
     const PsOptionBlock* options = sdk.Options();
     const bool multi = options && options->finishers.Has(Finisher::MultiInsertionUnit);
     const bool single = options && options->finishers.Has(Finisher::InsertionUnit);
-    switch (sdk.Model()) {
-        case 1001:
-            if (multi) return std::span(kThreeTrays);
-            if (single) return std::span(kThreeTrays).first(2);
-            return std::span<const TrayRow>();
-        case 1006:
-        case 1007:
-        case 1021:
-        case 1022: return std::span(kThreeTrays).first(2);
-        default: return std::nullopt;
+    if (kAnyInserterModel.Has(sdk.Model())) {
+        if (multi) return std::span(kThreeTrays);
+        return single ? std::span(kThreeTrays).first(2) : std::span<const TrayRow>();
     }
+    if (kTwoTrayModels.Has(sdk.Model())) return std::span(kThreeTrays).first(2);
+    return std::nullopt;
 }
 
 /// The mailbox numbers that the description gives the printer.

@@ -42,6 +42,8 @@ struct ImpositionCode {
     std::uint8_t stored;
 };
 constexpr ImpositionCode kImpositions[] = {{1, 0}, {2, 2}, {3, 3}};
+/// The one that perfect binding rules out.
+constexpr std::uint32_t kImposedByPrinter = 2;
 
 /// The value that a reset sets through the whole request path.
 SdkResult ResetThroughSet(CmNonSvSDK& sdk, SdkId id, std::uint32_t value) {
@@ -276,7 +278,7 @@ SdkResult JobStorageMode(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer)
             if (wanted == std::end(kImpositions)) return SdkResult::NotSupported;
             std::uint8_t stored = wanted->stored;
             // Imposing by the printer excludes perfect binding, which therefore wins.
-            if (wanted->sdkValue == 2) {
+            if (wanted->sdkValue == kImposedByPrinter) {
                 std::uint32_t binding = 0;
                 if (sdk.RequestItem(SdkOpCode::Get, SdkId::PerfectBinding, &binding) == SdkResult::Done && binding > 0)
                     stored = kImpositions[0].stored;
