@@ -16,4 +16,7 @@ SdkResult RunFmixCommandOnce(DriverContext& context, SdkOpCode operation, uint32
 /// Any other request.
 SdkResult RunSdkCommandOnce(DriverContext& context, SdkOpCode operation, SdkId id, void* data);
 
+/// A request of the driver's own printer-class items: past the table of supported requests and the PostScript layer.
+SdkResult RunPrinterClassCommandOnce(DriverContext& context, SdkOpCode operation, SdkId id, void* data);
+
 }  // namespace vms

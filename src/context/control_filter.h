@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/config/config_record_file.h"
+#include "platform/driver_interface.h"
 
 namespace vms {
 
@@ -18,6 +19,13 @@ struct ControlFilterBlock {
     uint16_t codes[1];  ///< As many as the builder likes, ended by 0.
 };
 static_assert(offsetof(ControlFilterBlock, mode) == 12 && offsetof(ControlFilterBlock, codes) == 16);
+
+/// The header of a program of the driver's family that restricts the sheet. Its cbSize covers the pointer.
+struct FilteredDocumentHeader {
+    DOCUMENTPROPERTYHEADER header;
+    const ControlFilterBlock* filter;
+};
+static_assert(sizeof(FilteredDocumentHeader) == 56);
 
 /// The features that a caller or the configuration file takes away from the user, by their filter codes.
 struct ControlFilterList {

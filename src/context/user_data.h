@@ -8,6 +8,7 @@
 #include "base/flags.h"
 #include "base/memory_pool.h"
 #include "context/context_kind.h"
+#include "context/item_requests.h"
 #include "context/messages.h"
 #include "context/user_data/control_lists.h"
 #include "context/user_data/member.h"
@@ -101,6 +102,8 @@ struct UserDataMembers {
 
     /// The class of a dialog that is not a main page; null for a kind that has none.
     const DialogClass* (*findDialogClass)(DialogKind) = nullptr;
+    /// The ways by which items ask what other programs ask (context/item_requests.h).
+    ItemRequestPaths requests;
 };
 
 class UserData;

@@ -1,5 +1,6 @@
 #include "entry/user_data_factory.h"
 
+#include "appif/commands.h"
 #include "context/driver_context.h"
 #include "device/device_members.h"
 #include "dialogs/dialog_classes.h"
@@ -33,6 +34,7 @@ std::unique_ptr<PCPdlData> LoadPdlData(DriverContext& context) {
 void CreateUserDataMembers(UserData& user, Flags<MemberKind> wanted) {
     UserDataMembers& members = user.Members();
     members.findDialogClass = FindDialogClass;
+    members.requests = {.printerClass = RunPrinterClassCommandOnce, .full = RunSdkCommandOnce};
 
     if (wanted.Has(MemberKind::ViewSettings)) members.viewSettings = std::make_unique<ViewSettings>(user.Context());
     CreateDeviceMembers(user, wanted);

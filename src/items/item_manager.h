@@ -104,6 +104,8 @@ public:
     void EvaluateAll();
     /// Reloads the items that differ from the working DEVMODE, and evaluates.
     void ReloadChangedItems();
+    /// The same without evaluating, for a DEVMODE that somebody changed past the rules on purpose.
+    void ReloadDifferingItems();
     /// The same after running every item's Init again.
     void ReinitializeAll();
     /// ReinitializeAll, and a refresh of the dialog. False when there is no such group.

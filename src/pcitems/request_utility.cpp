@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "context/checks/media_checks.h"
 #include "context/driver_context.h"
+#include "context/item_requests.h"
 #include "context/printer_traits.h"
 #include "context/user_data.h"
 #include "device/configuration/configuration.h"
@@ -17,10 +18,10 @@
 namespace vms {
 namespace {
 
-/// Whether an application has imposed a booklet that the printer is to fold.
-bool FoldsApplicationBooklet(const DriverContext& context) {
-    CmSvConflict* manager = context.GetUserData()->GetItemManager();
-    return manager && manager->GetSdkNumber(SdkId::BookletFold) == 1u;
+/// Whether an application has imposed a booklet that the printer is to fold, as the printer-class layer answers it.
+bool FoldsApplicationBooklet(DriverContext& context) {
+    std::uint32_t folds = 0;
+    return RequestAsPrinterClass(context, SdkOpCode::Get, SdkId::BookletFold, &folds) == SdkResult::Done && folds == 1;
 }
 
 }  // namespace
@@ -31,8 +32,7 @@ bool IsFoldOnlyBooklet(const FullDevmode& devmode) {
            !devmode.layout.bookletFlags.Has(BookletFlag::CentreFoldStaple);
 }
 
-bool PCSDKUTL::Evaluate(const DriverContext& context, const MediaRecord& medium, const FullDevmode& devmode,
-                        SdkId request) {
+bool PCSDKUTL::Evaluate(DriverContext& context, const MediaRecord& medium, const FullDevmode& devmode, SdkId request) {
     const CoreDataRecord* coreData = context.GetCoreData();
     if (!coreData) return true;
 

@@ -33,7 +33,7 @@ bool IsFoldOnlyBooklet(const FullDevmode& devmode);
 namespace PCSDKUTL {
 
 /// Whether `request` may make the medium the job's, with the finishing that the job has or that the request asks for.
-bool Evaluate(const DriverContext& context, const MediaRecord& medium, const FullDevmode& devmode, SdkId request);
+bool Evaluate(DriverContext& context, const MediaRecord& medium, const FullDevmode& devmode, SdkId request);
 
 /// Counts or lists the media library's tab papers: by number for SdkId::IndexPaperType, by name for
 /// SdkId::IndexPaperTypeNames.

@@ -290,8 +290,9 @@ enum class SdkId : std::uint32_t {
     Reserved422 = 0x101A6,
 };
 
-/// The public ids are `kFirstSdkId` + n.
+/// The public ids are `kFirstSdkId` + n; none lies beyond `kLastSdkId`.
 inline constexpr std::uint32_t kFirstSdkId = 0x10000;
+inline constexpr std::uint32_t kLastSdkId = 0x101AC;
 
 /// The id under which an item that has no public id is reached.
 constexpr SdkId SdkIdOf(ItemId item) {

@@ -120,7 +120,7 @@ TEST_F(MediaChecks, EachKindOfPageIsJudgedByItsOwnMedium) {
 }
 
 TEST_F(MediaChecks, ServeTheRequestsOfOtherPrograms) {
-    const DriverContext& context = bench.Context();
+    DriverContext& context = bench.Context();
     Source().otherPages.media = MediaType::Transparency;
     Source().flags.Clear(SourceFlag::SelectByType);
     EXPECT_TRUE(PCSDKUTL::CheckSelectedMedia(context, MediaQuery::SaddleStitch));

@@ -16,5 +16,7 @@ int PrintJob(Printer& printer, Arguments arguments);
 int ListCapabilities(Printer& printer, Arguments arguments);
 int TakeShots(Printer& printer, Arguments arguments);
 int ExecuteProgram(Printer& printer, Arguments arguments);
+int GetSetting(Printer& printer, Arguments arguments);
+int SetSetting(Printer& printer, Arguments arguments);
 
 }  // namespace vms::host

@@ -36,6 +36,10 @@ constexpr Command kCommands[] = {
     {L"caps", L"", L"the capabilities that applications are told", ListCapabilities},
     {L"shots", L"DIR", L"save pictures of the printer's dialogs and of all templates, and check their layout",
      TakeShots, 1, 1},
+    {L"get", L"ID", L"ask for a setting by its request number, as another program does (0x10000 and up)", GetSetting, 1,
+     1},
+    {L"set", L"ID VALUE", L"change a setting by its request number in the printer's default settings", SetSetting, 2,
+     2},
     {L"exec", L"PROGRAM [ARGS]", L"run a Windows program, such as notepad, with the printer as its default",
      ExecuteProgram, 1, kAny, true},
 };

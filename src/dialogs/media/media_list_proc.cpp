@@ -8,47 +8,16 @@
 #include "context/user_data.h"
 #include "device/configuration/configuration.h"
 #include "psmodel/media/brand_media_store.h"
-#include "resources/inserts/ids.h"
+#include "psmodel/media/media_texts.h"
 #include "resources/media_library/ids.h"
 #include "resources/paper_source/ids.h"
-#include "resources/postscript/ids.h"
 #include "sheets/framework/report_list.h"
 #include "vocabulary/core_data.h"
 
 namespace vms {
 namespace {
 
-constexpr UINT kFormTexts[] = {IDS_MEDIA_FORM_NONE,     IDS_NORMAL,
-                               IDS_INDEX_PAPER,         IDS_MEDIA_FORM_PREPUNCHED,
-                               IDS_MEDIA_FORM_ENVELOPE, IDS_MEDIA_FORM_LETTERHEAD};
-
-constexpr UINT kSurfaceTexts[] = {
-    IDS_MEDIA_SURFACE_NONE,
-    IDS_MEDIA_SURFACE_UNCOATED,
-    IDS_MEDIA_SURFACE_COATED_ONE_SIDE,
-    IDS_MEDIA_SURFACE_COATED_TWO_SIDES,
-    IDS_MEDIA_SURFACE_RECYCLED,
-    IDS_MEDIA_SURFACE_EMBOSSED,
-    IDS_MEDIA_SURFACE_TRANSPARENCY,
-    IDS_MEDIA_SURFACE_LABEL,
-    IDS_MEDIA_SURFACE_POSTCARD,
-    IDS_MEDIA_SURFACE_VELLUM,
-    IDS_MEDIA_SURFACE_COTTON,
-    IDS_MEDIA_SURFACE_CARBONLESS,
-};
-
-constexpr UINT kColorTexts[] = {
-    IDS_MEDIA_COLOR_NONE,   IDS_MEDIA_COLOR_WHITE, IDS_MEDIA_COLOR_COLORED, IDS_MEDIA_COLOR_BLUE,
-    IDS_MEDIA_COLOR_CREAM,  IDS_MEDIA_COLOR_GOLD,  IDS_MEDIA_COLOR_GRAY,    IDS_MEDIA_COLOR_GREEN,
-    IDS_MEDIA_COLOR_ORANGE, IDS_MEDIA_COLOR_PINK,  IDS_MEDIA_COLOR_RED,     IDS_MEDIA_COLOR_YELLOW,
-    IDS_MEDIA_COLOR_CLEAR,
-};
 constexpr MediaColor kOtherColor{99};
-
-/// The codes come from the printer.
-UINT TextAt(std::span<const UINT> texts, size_t code, UINT otherwise = IDS_MEDIA_UNKNOWN) {
-    return code < texts.size() ? texts[code] : otherwise;
-}
 
 }  // namespace
 
@@ -103,14 +72,15 @@ void MediaListProc::FillMediaList(std::optional<MediaSelection> current) {
 void MediaListProc::AppendRow(const MediaRecord& media, const std::wstring& name) const {
     const auto text = [this](UINT id) { return Context().LoadResourceString(id); };
     const Look look = GetLook();
-    const UINT form = look.alternativeSheet && media.form == MediaForm::Sheet ? IDS_MEDIA_FORM_NO_FEATURE
-                                                                              : TextAt(kFormTexts, ToRaw(media.form));
-    const UINT color = media.color == kOtherColor ? IDS_MEDIA_COLOR_OTHER
-                                                  : TextAt(kColorTexts, ToRaw(media.color), look.otherColorText);
+    const UINT form = look.alternativeSheet && media.form == MediaForm::Sheet
+                          ? IDS_MEDIA_FORM_NO_FEATURE
+                          : MediaFormText(media.form, IDS_MEDIA_UNKNOWN);
+    const UINT color =
+        media.color == kOtherColor ? IDS_MEDIA_COLOR_OTHER : MediaColorText(media.color, look.otherColorText);
     // The last cell is dropped where the list has no column for it.
     AppendListRow(List(), {name, text(media.brandId == kStandardMedia ? IDS_MEDIA_STANDARD : IDS_MEDIA_BRAND),
                            FormatText(L"%d%s", media.weight, text(IDS_MEDIA_WEIGHT_UNIT).c_str()), text(form),
-                           text(TextAt(kSurfaceTexts, ToRaw(media.surface))), text(color)});
+                           text(MediaSurfaceText(media.surface, IDS_MEDIA_UNKNOWN)), text(color)});
 }
 
 const MediaRecord* MediaListProc::SelectedMedia() const {

@@ -9,13 +9,6 @@ namespace vms {
 
 class EntryCall;
 
-/// The header of a program of the driver's family that restricts the sheet. Its cbSize covers the pointer.
-struct FilteredDocumentHeader {
-    DOCUMENTPROPERTYHEADER header;
-    const ControlFilterBlock* filter;
-};
-static_assert(sizeof(FilteredDocumentHeader) == 56);
-
 /// Above 0 for success, else -1. Without a sheet block, `parameter` is the header, and the call copies the DEVMODE or
 /// answers its size.
 LONG DocumentPropertySheets(EntryCall& call, PROPSHEETUI_INFO* info, LPARAM parameter);

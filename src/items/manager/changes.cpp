@@ -80,6 +80,11 @@ void CmSvConflict::ReloadItems(const FullDevmode& devmode, std::span<const ItemI
 }
 
 void CmSvConflict::ReloadChangedItems() {
+    ReloadDifferingItems();
+    EvaluateAll();
+}
+
+void CmSvConflict::ReloadDifferingItems() {
     for (const auto& [groupId, group] : groups_) {
         for (const auto& [id, item] : group->Items()) {
             CmSvItem* valueItem = WithValue(item);
@@ -89,7 +94,6 @@ void CmSvConflict::ReloadChangedItems() {
             MarkForRefresh(*item);
         }
     }
-    EvaluateAll();
 }
 
 void CmSvConflict::ReinitializeItems(CmSvGroup& group, bool markControls) {

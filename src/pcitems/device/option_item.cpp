@@ -13,12 +13,16 @@ void ApplyOptionEffect(const CmSv& item, OptionEffect effect, HWND page) {
     }
 }
 
-bool MayAdminister(const CmSv& item) {
+bool MayAdminister(const DriverContext& context) {
     PRINTER_DEFAULTSW fullAccess{.DesiredAccess = PRINTER_ALL_ACCESS};
     HANDLE printer = nullptr;
-    if (!SpoolOpenPrinter(item.Context().GetPrinterName().c_str(), &printer, &fullAccess)) return false;
+    if (!SpoolOpenPrinter(context.GetPrinterName().c_str(), &printer, &fullAccess)) return false;
     const UniquePrinter opened(printer);
     return true;
+}
+
+bool MayAdminister(const CmSv& item) {
+    return MayAdminister(item.Context());
 }
 
 std::optional<SdkResult> RefuseNonAdministrator(const CmSv& item) {
@@ -27,11 +31,14 @@ std::optional<SdkResult> RefuseNonAdministrator(const CmSv& item) {
     return std::nullopt;
 }
 
-bool SaveOrRestoreOptions(const CmSv& item, const PsOptionBlock& before) {
-    CoreDataRecord& coreData = *item.User().GetCoreData();
-    if (item.Context().Core().SaveCoreData(coreData)) return true;
+bool SaveOrRestoreOptions(const DriverContext& context, CoreDataRecord& coreData, const PsOptionBlock& before) {
+    if (context.Core().SaveCoreData(coreData)) return true;
     coreData.options = before;
     return false;
+}
+
+bool SaveOrRestoreOptions(const CmSv& item, const PsOptionBlock& before) {
+    return SaveOrRestoreOptions(item.Context(), *item.User().GetCoreData(), before);
 }
 
 }  // namespace vms

@@ -19,12 +19,14 @@ enum class OptionEffect {
 void ApplyOptionEffect(const CmSv& item, OptionEffect effect, HWND page);
 
 /// Whether the caller can open the printer with full access.
+bool MayAdminister(const DriverContext& context);
 bool MayAdminister(const CmSv& item);
 /// Failed without a printer handle, Refused for a caller who may not administer the printer.
 std::optional<SdkResult> RefuseNonAdministrator(const CmSv& item);
 
 /// Saves the working core data, which must exist. When that fails, the installed options become `before` again.
 bool SaveOrRestoreOptions(const CmSv& item, const PsOptionBlock& before);
+bool SaveOrRestoreOptions(const DriverContext& context, CoreDataRecord& coreData, const PsOptionBlock& before);
 
 template <class Shown>
 class OptionItem : public Shown {

@@ -1,0 +1,723 @@
+// The job's special pages: chapter pages and inserted sheets with their source, covers, the inserter's trays, and the
+// device's codes of sources and papers.
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+#include "appif/printer_class/device_tests.h"
+#include "appif/printer_class/handlers.h"
+#include "appif/printer_class/papers.h"
+#include "context/driver_context.h"
+#include "context/printer_traits.h"
+#include "core/description/device_description.h"
+#include "core/lists/paper_list.h"
+#include "items/framework/choice_item.h"
+#include "items/item_manager.h"
+#include "pcitems/request_answers.h"
+#include "pcitems/request_utility.h"
+#include "psmodel/options/output_abilities.h"
+#include "psmodel/parameters/pdl_parameters.h"
+#include "psmodel/sizes/size_ranges.h"
+#include "psmodel/sources/paper_sources.h"
+#include "resources/sources/ids.h"
+#include "vocabulary/core_data.h"
+#include "vocabulary/full_devmode.h"
+
+namespace vms::printer_class {
+namespace {
+
+using enum SdkOpCode;
+
+constexpr std::uint8_t kInsertedSheetKind = 0x21;  ///< kind 2 (an own source) with both sides
+
+int ReportedValue(const CmSvChoice& choice) {
+    return choice.sdkValue.value_or(choice.value);
+}
+
+CmSvMulti* FindList(const CmNonSvSDK& sdk, ItemId id) {
+    const CmSvConflict* items = sdk.Items();
+    return items ? items->Find<CmSvMulti>(id) : nullptr;
+}
+
+/// Sorts the page numbers upwards, empty places last, and empties a page that repeats its predecessor. Only the
+/// numbers move: the source and kind stay with their place.
+void SortPages(SourcePart& source) {
+    std::array<std::uint16_t, kMaxInsertions> pages{};
+    for (int i = 0; i < kMaxInsertions; ++i) pages[i] = source.insertions[i].page;
+    std::ranges::sort(pages, [](std::uint16_t a, std::uint16_t b) { return a != 0 && (b == 0 || a < b); });
+    for (int i = kMaxInsertions - 1; i > 0; --i) {
+        if (pages[i] != 0 && pages[i] == pages[i - 1]) pages[i] = 0;
+    }
+    std::ranges::stable_partition(pages, [](std::uint16_t page) { return page != 0; });
+    for (int i = 0; i < kMaxInsertions; ++i) source.insertions[i].page = pages[i];
+}
+
+std::int16_t CountPages(const SourcePart& source) {
+    return static_cast<std::int16_t>(
+        std::ranges::count_if(source.insertions, [](const Insertion& entry) { return entry.page != 0; }));
+}
+
+struct PageList {
+    std::uint32_t pages[kMaxInsertions];
+};
+
+enum class PageListKind { Chapter, Tab };
+
+SdkResult SetPageList(CmNonSvSDK& sdk, PageListKind kind, const PageList& list) {
+    FullDevmode& settings = *sdk.Settings();
+    CmSvConflict* items = sdk.Items();
+    const DeviceTestInput tests = TestInput(sdk);
+    if (kind == PageListKind::Chapter) {
+        if (!CanSetChapterPages(tests)) return SdkResult::Refused;
+    } else {
+        if (!items) return SdkResult::Refused;
+        if (MatchesVariantString(sdk.Context(), Variant::International)) {
+            const CmSvMulti* insert = FindList(sdk, ItemId::InsertSheet);
+            const bool usable = insert && std::ranges::all_of(insert->Choices(), [](const CmSvChoice& choice) {
+                                    return choice.value != 2 || choice.IsUsable();
+                                });
+            if (!usable) return SdkResult::Refused;
+        }
+        if (!CanSetInsertedSheets(tests, 255)) return SdkResult::Refused;
+    }
+    const CmSvMulti* sourceItem = FindList(sdk, ItemId::InsertPaperSource);
+    if (!sourceItem || !sourceItem->Current()) return SdkResult::Failed;
+
+    if (kind == PageListKind::Tab) {
+        if (settings.paperSource.selection != PaperSelection::InsertSheet) {
+            settings.paperSource.selection = PaperSelection::InsertSheet;
+            if (CmSv* selection = items->FindItemById(ItemId::PaperSelection)) {
+                items->ReloadItems(settings, {ItemId::PaperSelection});
+                items->PropagateChange(*selection);
+            }
+        }
+    }
+    SourcePart& source = settings.model.source;
+    const auto index = static_cast<std::uint8_t>(PaperSourceIndex(static_cast<BinId>(sourceItem->Current()->value)));
+    const Insertion first = source.insertions[0];
+    if (kind == PageListKind::Chapter && first.Kind() != 0) {
+        for (Insertion& entry : source.insertions) entry = {.page = entry.page, .sourceIndex = index};
+    } else if (kind == PageListKind::Tab && first.Kind() != Insertion::kWithSource) {
+        for (Insertion& entry : source.insertions) {
+            entry = {.page = entry.page, .sourceIndex = index, .sidesAndKind = kInsertedSheetKind};
+        }
+    }
+    if (kind == PageListKind::Chapter) {
+        source.sheets.Set(SheetFlag::InsertionPaper);
+    } else {
+        if (!source.sheets.Has(SheetFlag::IndexPaper))
+            source.sheets.Clear({SheetFlag::InsertionPaper, SheetFlag::ChapterPaper});
+        source.sheets.Set(SheetFlag::IndexPaper);
+    }
+    for (int i = 0; i < kMaxInsertions; ++i) source.insertions[i].page = static_cast<std::uint16_t>(list.pages[i]);
+    SortPages(source);
+    source.insertionCount = CountPages(source);
+    return SdkResult::Done;
+}
+
+SdkResult AnswerPageList(CmNonSvSDK& sdk, PageListKind kind, SdkOpCode operation, SdkBuffer buffer) {
+    if (operation == Size) return AnswerNumber(buffer, sizeof(PageList));
+    if (!IsOneOf(operation, {Get, Set, Reset})) return SdkResult::NotSupported;
+    if (!sdk.Settings() || (operation != Reset && !buffer)) return SdkResult::Failed;
+    if (operation == Get) {
+        PageList list{};
+        for (int i = 0; i < kMaxInsertions; ++i) list.pages[i] = sdk.Settings()->model.source.insertions[i].page;
+        buffer.Write<PageList>(list);
+        return SdkResult::Done;
+    }
+    PageList list{};
+    if (operation == Set) {
+        list = buffer.Read<PageList>();
+        // A page number has 16 bits; a larger one would be another page.
+        if (std::ranges::any_of(list.pages, [](std::uint32_t page) { return page > 0xFFFF; })) {
+            return SdkResult::NotSupported;
+        }
+    }
+    return SetPageList(sdk, kind, list);
+}
+
+}  // namespace
+
+SdkResult ChapterPages(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    return AnswerPageList(sdk, PageListKind::Chapter, operation, buffer);
+}
+
+SdkResult TabPages(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    return AnswerPageList(sdk, PageListKind::Tab, operation, buffer);
+}
+
+namespace {
+
+struct PageSource {
+    std::uint32_t page;
+    std::uint32_t source;
+};
+struct PageSourceList {
+    PageSource pairs[kMaxInsertions];
+};
+
+// Pages 0 and 1 carry no sheet before them.
+bool IsInsertable(std::uint32_t page) {
+    return page > 1 && page <= 0xFFFF;
+}
+
+SdkResult AnswerPageSources(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    if (operation == Size) return AnswerNumber(buffer, sizeof(PageSourceList));
+    if (!IsOneOf(operation, {Count, Get, Set, List, Reset})) return SdkResult::NotSupported;
+    const CmSvMulti* sourceItem = FindList(sdk, ItemId::InsertPaperSource);
+    if (!sourceItem || !sdk.Settings() || (operation != Reset && !buffer)) return SdkResult::Failed;
+    SourcePart& source = sdk.Settings()->model.source;
+
+    std::vector<int> selectable;
+    for (const CmSvChoice& choice : sourceItem->Choices()) {
+        if (choice.selectable) selectable.push_back(ReportedValue(choice));
+    }
+    switch (operation) {
+        case Count: return AnswerNumber(buffer, static_cast<int>(selectable.size()));
+        case List: return AnswerList(buffer, selectable);
+        case Get: {
+            const BinId bin = PaperSourceByIndex(source.insertions[0].sourceIndex);
+            const CmSvChoice* choice = sourceItem->FindValue(bin);
+            PageSourceList list{};
+            for (int i = 0; i < kMaxInsertions; ++i) {
+                list.pairs[i] = {source.insertions[i].page,
+                                 choice ? static_cast<std::uint32_t>(ReportedValue(*choice)) : 0};
+            }
+            buffer.Write<PageSourceList>(list);
+            return SdkResult::Done;
+        }
+        case Reset: {
+            const auto index = static_cast<std::uint8_t>(PaperSourceIndex(BinId::Cassette1));
+            for (Insertion& entry : source.insertions)
+                entry = {.sourceIndex = index, .sidesAndKind = entry.sidesAndKind};
+            source.insertionCount = 0;
+            return SdkResult::Done;
+        }
+        default: break;
+    }
+    // Only the pages that can have a sheet before them count; the first of them names the source of all.
+    const auto given = buffer.Read<PageSourceList>();
+    std::vector<PageSource> pairs;
+    for (const PageSource& pair : given.pairs) {
+        if (IsInsertable(pair.page)) pairs.push_back(pair);
+    }
+    std::ranges::sort(pairs, {}, &PageSource::page);
+    const auto repeated = std::ranges::unique(pairs, {}, &PageSource::page);
+    pairs.erase(repeated.begin(), repeated.end());
+    const std::uint32_t wanted = pairs.empty() ? 0 : pairs.front().source;
+    const CmSvChoice* choice = sourceItem->FindChoice(
+        [&](const CmSvChoice& c) { return static_cast<std::uint32_t>(ReportedValue(c)) == wanted; });
+    if (!choice) return SdkResult::Refused;
+
+    const auto index = static_cast<std::uint8_t>(PaperSourceIndex(static_cast<BinId>(choice->value)));
+    const bool hadKind = source.insertions[0].Kind() != 0;
+    for (int i = 0; i < kMaxInsertions; ++i) {
+        Insertion& entry = source.insertions[i];
+        const std::uint8_t sides = hadKind ? 0 : entry.sidesAndKind;
+        entry = {
+            .page = i < static_cast<int>(pairs.size()) ? static_cast<std::uint16_t>(pairs[i].page) : std::uint16_t{0},
+            .sourceIndex = index,
+            .sidesAndKind = sides};
+    }
+    source.insertionCount = static_cast<std::int16_t>(pairs.size());
+    sdk.Settings()->paperSource.selection = PaperSelection::InsertSheet;
+    return SdkResult::Done;
+}
+
+}  // namespace
+
+SdkResult ChapterPageSources(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    return AnswerPageSources(sdk, operation, buffer);
+}
+
+SdkResult BindingChapterPageSources(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    const PsOptionBlock* options = sdk.Options();
+    if (!sdk.Has(Feature::SdkChapterPages) || !sdk.Has(Feature::PerfectBinder) || !options ||
+        !TestFlagMask(options->finishers.Raw(), ToRaw(Finisher::PerfectBinder))) {
+        return SdkResult::NotSupported;
+    }
+    return AnswerPageSources(sdk, operation, buffer);
+}
+
+namespace {
+
+// The inserter's sources, as the source item holds them.
+constexpr BinId kInserter = BinId::Inserter;
+constexpr BinId kInserterTray1 = BinId::InserterUpper;
+constexpr BinId kInserterTray2 = BinId::InserterLower;
+constexpr BinId kInserterTray3 = BinId::InserterThird;
+constexpr BinId kInserterTray4 = BinId::BinderInserterLower;
+
+bool IsInserterSource(BinId source) {
+    return IsOneOf(source, {kInserter, kInserterTray1, kInserterTray2});
+}
+
+// The companion value of a cover is its printed sides; a request's cover is printed on neither.
+void SetFrontCover(SourcePart& source, BinId bin, bool on) {
+    source.sheets.Set(SheetFlag::FrontCover, on);
+    source.frontCoverSource = bin;
+    source.frontCoverSides = PrintedSides{};
+}
+
+}  // namespace
+
+SdkResult FrontCover(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    if (operation == Size) return AnswerNumber(buffer, 4);
+    if (!IsOneOf(operation, {Get, Set, Reset})) return SdkResult::NotSupported;
+    // Where a setting item answers for the inserter's trays, the cover is that item's business.
+    if (sdk.GetItemState(SdkId::InserterTrays) != SdkResult::NotSupported) return SdkResult::NotSupported;
+    if (!sdk.Settings() || (operation != Reset && !buffer)) return SdkResult::Failed;
+    FullDevmode& settings = *sdk.Settings();
+    SourcePart& source = settings.model.source;
+    const std::uint32_t value = operation == Set ? buffer.Read<std::uint32_t>() : 0;
+    if (value > 1) return SdkResult::NotSupported;
+
+    if (sdk.Has(Feature::InserterCover) && !MatchesVariantString(sdk.Context(), Variant::International)) {
+        Flags<PaperSourceFlag>& flags = settings.paperSource.flags;
+        if (operation == Get) return AnswerNumber(buffer, flags.Has(PaperSourceFlag::Inserter));
+        flags.Set(PaperSourceFlag::Inserter, value == 1);
+        return SdkResult::Done;
+    }
+    if (operation == Get) {
+        const bool on = IsOneOf(source.frontCoverSource, {kInserter, kInserterTray1, kInserterTray2}) &&
+                        source.sheets.Has(SheetFlag::FrontCover) && source.frontCoverSides == PrintedSides{};
+        return AnswerNumber(buffer, on);
+    }
+    if (!sdk.Has(Feature::CoverChoice)) {
+        if (operation == Reset) {
+            settings.paperSource.flags.Clear(PaperSourceFlag::Inserter);
+            SetFrontCover(source, BinId::Cassette1, false);
+            if (CmSvConflict* items = sdk.Items()) {
+                items->ReloadChangedItems();
+            }
+            return SdkResult::Done;
+        }
+        SetFrontCover(source, value == 1 ? kInserter : BinId::Cassette1, value == 1);
+        return SdkResult::Done;
+    }
+    CmSvConflict* items = sdk.Items();
+    if (!items) return SdkResult::Refused;
+    const auto select = [&](ItemId id, ItemValue wanted) {
+        if (SelectItemChoiceByValue(sdk.Context(), id, wanted, ChoiceKey::StoredValue)) {
+            if (CmSv* item = items->FindItemById(id)) items->PropagateChange(*item);
+        }
+    };
+    if (operation == Set && value == 1) {
+        CmSvMulti* frontSource = FindList(sdk, ItemId::FrontCoverSource);
+        if (!frontSource) return SdkResult::Refused;
+        const CmSvChoice* inserter = frontSource->FindChoice(
+            [](const CmSvChoice& c) { return c.IsUsable() && IsInserterSource(static_cast<BinId>(c.value)); });
+        if (!inserter) return SdkResult::Refused;
+        select(ItemId::CoverSettings, 1);
+        frontSource->Select(inserter);
+        frontSource->StoreValue(settings);
+        items->PropagateChange(*frontSource);
+        return SdkResult::Done;
+    }
+    select(ItemId::FrontPrintSide, 0);
+    select(ItemId::FrontCoverSource, 1);
+    select(ItemId::CoverSettings, 0);
+    return SdkResult::Done;
+}
+
+namespace {
+
+struct CoverFields {
+    ItemId item;
+    SheetFlag flag;
+    BinId SourcePart::* source;
+    PrintedSides SourcePart::* sides;
+};
+constexpr CoverFields kFrontCover{ItemId::FrontCoverSource, SheetFlag::FrontCover, &SourcePart::frontCoverSource,
+                                  &SourcePart::frontCoverSides};
+constexpr CoverFields kBackCover{ItemId::BackCoverSource, SheetFlag::BackCover, &SourcePart::backCoverSource,
+                                 &SourcePart::backCoverSides};
+
+SdkResult AnswerCoverSource(CmNonSvSDK& sdk, const CoverFields& cover, SdkOpCode operation, SdkBuffer buffer) {
+    if (operation == Size) return AnswerNumber(buffer, 4);
+    if (!IsOneOf(operation, {Count, Get, Set, List, Reset})) return SdkResult::NotSupported;
+    CmSvMulti* item = FindList(sdk, cover.item);
+    if (!item || !sdk.Settings() || (operation != Reset && !buffer)) return SdkResult::Failed;
+    FullDevmode& settings = *sdk.Settings();
+    SourcePart& source = settings.model.source;
+    item->Init(settings);
+
+    std::vector<int> listed = {0};
+    for (const CmSvChoice& choice : item->Choices()) {
+        if (choice.IsUsable()) listed.push_back(ReportedValue(choice));
+    }
+    switch (operation) {
+        case Count: return AnswerNumber(buffer, static_cast<int>(listed.size()));
+        case List: return AnswerList(buffer, listed);
+        case Get:
+            return AnswerNumber(buffer,
+                                source.sheets.Has(cover.flag) && item->Current() ? ReportedValue(*item->Current()) : 0);
+        default: break;
+    }
+    const std::uint32_t value = operation == Reset ? 0 : buffer.Read<std::uint32_t>();
+    if (value == 0) {
+        source.*cover.sides = PrintedSides{};
+        source.*cover.source = BinId::Cassette1;
+        source.sheets.Clear(cover.flag);
+        return SdkResult::Done;
+    }
+    const CmSvChoice* choice = item->FindChoice([&](const CmSvChoice& c) {
+        return (c.sdkValue && static_cast<std::uint32_t>(*c.sdkValue) == value) ||
+               static_cast<std::uint32_t>(c.value) == value;
+    });
+    if (!choice) return SdkResult::Refused;
+    item->Select(choice);
+    source.sheets.Set(cover.flag);
+    source.*cover.sides = PrintedSides{};
+    source.*cover.source = static_cast<BinId>(choice->value);
+    return SdkResult::Done;
+}
+
+}  // namespace
+
+SdkResult FrontCoverSource(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    return AnswerCoverSource(sdk, kFrontCover, operation, buffer);
+}
+
+SdkResult BackCoverSource(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    return AnswerCoverSource(sdk, kBackCover, operation, buffer);
+}
+
+namespace {
+
+struct NamedTray {
+    std::uint32_t value;
+    unsigned text;
+};
+
+/// Writes the trays with their names, or Refused when there are none.
+SdkResult AnswerNamedTrays(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer, std::span<const NamedTray> trays) {
+    if (operation == Size) return AnswerNumber(buffer, sizeof(SdkNamedChoice));
+    if (!buffer) return SdkResult::Failed;
+    if (operation == Count) return AnswerNumber(buffer, static_cast<int>(trays.size()));
+    if (operation != List) return SdkResult::NotSupported;
+    if (trays.empty()) return SdkResult::Refused;
+    for (std::size_t index = 0; index < trays.size(); ++index) {
+        WriteNamedChoice(buffer, index, static_cast<int>(trays[index].value),
+                         sdk.Context().LoadResourceString(trays[index].text));
+    }
+    return SdkResult::Done;
+}
+
+// The values by which other programs name the trays of an inserter, and those of a binder's inserter.
+constexpr std::uint32_t kFirstTray = 0x10000;
+constexpr std::uint32_t kFirstBinderTray = 0x101F4;
+
+constexpr NamedTray kInserterTrays[] = {
+    {kFirstTray, IDS_INSERTER_TRAY_1}, {kFirstTray + 1, IDS_INSERTER_TRAY_2}, {kFirstTray + 2, IDS_INSERTER_TRAY_3}};
+// The models whose inserter and binder each have two trays; the second names of the inserter serve an inserter that
+// comes with the binder.
+constexpr ModelSet kTwoTrayInserterModels = "30-31, 50, 77, 1036-1038";
+constexpr NamedTray kOwnInserterTrays[] = {{kFirstTray, IDS_INSERTER_TRAY_1}, {kFirstTray + 1, IDS_INSERTER_TRAY_2}};
+constexpr NamedTray kBinderInserterTrays[] = {{kFirstTray, IDS_INSERTER_TRAY_3}, {kFirstTray + 1, IDS_INSERTER_TRAY_4}};
+constexpr NamedTray kBinderTrays[] = {{kFirstBinderTray, IDS_INSERTER_TRAY_1},
+                                      {kFirstBinderTray + 1, IDS_INSERTER_TRAY_2}};
+
+}  // namespace
+
+SdkResult InserterTrays(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    if (sdk.Has(Feature::SdkInserterTrays)) {
+        const PsOptionBlock* options = sdk.Options();
+        std::size_t count = 0;
+        if (options && options->finishers.Has(Finisher::MultiInsertionUnit)) {
+            count = 3;
+        } else if (options && options->finishers.Has(Finisher::InsertionUnit)) {
+            count = 2;
+        }
+        return AnswerNamedTrays(sdk, operation, buffer, std::span(kInserterTrays).first(count));
+    }
+    if (!sdk.Has(Feature::SdkChapterPages)) return SdkResult::NotSupported;
+    if (!IsModel(sdk.Model(), kTwoTrayInserterModels)) return AnswerNamedTrays(sdk, operation, buffer, {});
+    const bool withBinder = sdk.CoreData() && sdk.CoreData()->options.finishers.Has(Finisher::PerfectBinder) &&
+                            sdk.Settings() && !sdk.Settings()->model.output.flags.Has(OutputFlag::PerfectBinding);
+    return AnswerNamedTrays(sdk, operation, buffer, withBinder ? kBinderInserterTrays : kOwnInserterTrays);
+}
+
+SdkResult BindingInserterTrays(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    const bool hasTrays = IsModel(sdk.Model(), kTwoTrayInserterModels);
+    return AnswerNamedTrays(sdk, operation, buffer, hasTrays ? std::span(kBinderTrays) : std::span<const NamedTray>());
+}
+
+SdkResult InserterSource(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    if (operation == Size) return AnswerNumber(buffer, 4);
+    if (!IsOneOf(operation, {Get, Set})) return SdkResult::NotSupported;
+    if (!sdk.Settings() || !buffer) return SdkResult::Failed;
+    FullDevmode& settings = *sdk.Settings();
+    BinId& stored = settings.model.application.inserterSource;
+    if (operation == Get) {
+        const auto raw = ToRaw(stored);
+        if (raw == 0) return AnswerNumber(buffer, static_cast<int>(settings.pub.dmDefaultSource));
+        if (stored == kInserter || stored == kInserterTray1) return AnswerNumber(buffer, kFirstTray);
+        if (stored == kInserterTray2) return AnswerNumber(buffer, kFirstTray + 1);
+        if (stored == kInserterTray3) return AnswerNumber(buffer, kFirstTray + 2);
+        if (stored == kInserterTray4) return AnswerNumber(buffer, kFirstTray + 3);
+        return AnswerNumber(buffer, raw);
+    }
+    const auto value = buffer.Read<std::uint32_t>();
+    if (value < kFirstTray || value > kFirstTray + 9) {
+        stored = static_cast<BinId>(value & 0xFFFF);
+        return SdkResult::Done;
+    }
+    const PsOptionBlock* options = sdk.Options();
+    if (!options) return SdkResult::Failed;
+    const Flags<Finisher> finishers = options->finishers;
+    if (sdk.Has(Feature::SdkChapterPages)) {
+        if (!finishers.HasAny(Finisher::AnyInserter)) return SdkResult::NotSupported;
+        const std::uint32_t last = finishers.Has(Finisher::MultiInsertionUnit) ? kFirstTray + 2 : kFirstTray + 1;
+        if (value > last) return SdkResult::NotSupported;
+        stored = static_cast<BinId>(ToRaw(kInserterTray1) + (value - kFirstTray));
+        return SdkResult::Done;
+    }
+    if (!finishers.HasAny({Finisher::InsertionUnit, Finisher::InsertionFoldingUnit}) || value != kFirstTray) {
+        return SdkResult::NotSupported;
+    }
+    stored = kInserter;
+    return SdkResult::Done;
+}
+
+namespace {
+
+constexpr std::uint32_t kTabPaperSide = 2;  ///< the choice of the inserted-sheet item that inserts tab paper
+
+SdkResult AskIndexPaperItem(CmNonSvSDK& sdk, SdkId id, SdkOpCode operation, SdkBuffer buffer) {
+    CmSvConflict* items = sdk.Items();
+    CmSv* item = items ? items->FindItemById(ItemId::IndexPaperType) : nullptr;
+    if (!item) return SdkResult::Failed;
+    switch (operation) {
+        case Size: return item->GetValueSize(id, buffer);
+        case Count: return item->GetChoiceCount(id, buffer);
+        case Get: return item->GetValue(id, buffer);
+        case Set: return item->SetValue(id, buffer);
+        case List: return item->GetChoiceList(id, buffer);
+        case Reset: return item->ResetValue(id, buffer);
+        default: return SdkResult::NotSupported;
+    }
+}
+
+// Tab paper is inserted before the listed pages, each from its own source.
+SdkResult InsertTabPaper(CmNonSvSDK& sdk, SdkBuffer side) {
+    if (side.Read<std::uint32_t>() > 1) return SdkResult::NotSupported;
+    FullDevmode& settings = *sdk.Settings();
+    CmSvConflict& items = *sdk.Items();
+    const bool simple = !MatchesVariantString(sdk.Context(), Variant::International) &&
+                        sdk.Description()->identity.pageLanguage.family != PdlFamily::PostScript3;
+    if (simple) {
+        settings.paperSource.selection = PaperSelection::InsertSheet;
+        SourcePart& source = settings.model.source;
+        if (source.insertions[0].Kind() != Insertion::kWithSource) {
+            for (Insertion& entry : source.insertions) entry.sidesAndKind = kInsertedSheetKind;
+            items.ReinitializeAll();
+        }
+        return PCSDKUTL::SetSideMode(side, settings);
+    }
+    CmSvMulti* selection = FindList(sdk, ItemId::PaperSelection);
+    const CmSvMulti* textSource = FindList(sdk, ItemId::TextPaperSource);
+    CmSvMulti* insert = FindList(sdk, ItemId::InsertSheet);
+    if (!selection || !textSource || !insert) return SdkResult::Failed;
+    if (!selection->Is(PaperSelection::InsertSheet)) {
+        std::uint32_t pair[2] = {ToRaw(PaperSelection::InsertSheet), textSource->CurrentValue<std::uint32_t>()};
+        if (selection->SetValue(SdkId::IndexPaperType, pair) != SdkResult::Done) return SdkResult::Refused;
+        if (!selection->StoreValue(settings)) return SdkResult::Refused;
+    }
+    if (!insert->SelectValue(kTabPaperSide) || !insert->StoreValue(settings)) return SdkResult::Failed;
+    return PCSDKUTL::SetSideMode(side, settings);
+}
+
+}  // namespace
+
+SdkResult IndexPaperType(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    if (!sdk.Items() || !sdk.Settings() || !sdk.Description()) return SdkResult::Failed;
+    if (!sdk.Has(Feature::ChapterPages)) return AskIndexPaperItem(sdk, SdkId::IndexPaperType, operation, buffer);
+    switch (operation) {
+        case Size: return AnswerNumber(buffer, 4);
+        case Count:
+        case List: return PCSDKUTL::QueryValue(sdk.Context(), SdkId::IndexPaperType, operation, buffer);
+        case Get: {
+            if (MatchesVariantString(sdk.Context(), Variant::International)) {
+                const CmSvMulti* insert = FindList(sdk, ItemId::InsertSheet);
+                if (!insert || !insert->Is(kTabPaperSide)) return SdkResult::Refused;
+            }
+            return PCSDKUTL::GetSideMode(buffer, *sdk.Settings());
+        }
+        case Set: return buffer ? InsertTabPaper(sdk, buffer) : SdkResult::Failed;
+        case Reset: {
+            std::uint32_t first = 0;
+            return InsertTabPaper(sdk, &first);
+        }
+        default: return SdkResult::NotSupported;
+    }
+}
+
+SdkResult IndexPaperTypeNames(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    if (!IsOneOf(operation, {Size, Count, List})) return SdkResult::NotSupported;
+    if (!sdk.Items()) return SdkResult::Failed;
+    if (!sdk.Has(Feature::ChapterPages)) return AskIndexPaperItem(sdk, SdkId::IndexPaperTypeNames, operation, buffer);
+    if (operation == Size) return AnswerNumber(buffer, kTabPaperNameSize);
+    return PCSDKUTL::QueryValue(sdk.Context(), SdkId::IndexPaperTypeNames, operation, buffer);
+}
+
+namespace {
+
+/// An element of the lists of device codes; the third field is always 0.
+struct DeviceCodeRecord {
+    std::uint32_t value;
+    std::uint32_t code;
+    std::uint32_t unused;
+};
+static_assert(sizeof(DeviceCodeRecord) == 12);
+
+struct CodeRow {
+    std::uint16_t value;
+    std::uint16_t code;
+};
+
+// What the device calls each paper source of a DEVMODE.
+constexpr CodeRow kSourceCodes[] = {
+    {7, 11},    {4, 7},     {1, 141},   {3, 142},   {2, 101},   {264, 102}, {265, 161},
+    {266, 161}, {267, 161}, {268, 162}, {269, 163}, {292, 196}, {293, 197}, {291, 194},
+};
+
+// What the device calls each paper.
+constexpr CodeRow kPaperCodes[] = {
+    {8, 1},   {9, 2},     {11, 3},  {70, 4},  {88, 65534}, {13, 7},     {12, 6},     {43, 14},
+    {82, 15}, {4300, 55}, {91, 26}, {31, 28}, {71, 27},    {30, 65534}, {73, 193},   {4620, 213},
+    {1, 13},  {7, 10},    {5, 12},  {3, 11},  {4446, 102}, {4318, 74},  {4323, 111}, {20, 22},
+    {37, 23}, {28, 21},   {34, 25}, {27, 24}, {17, 11},    {6, 60},     {4600, 64},  {256, 78},
+};
+
+// A custom paper that is close to one of these sizes goes by its code, where the sources take any size.
+struct IrregularSize {
+    std::uint16_t code;
+    DeviceSize size;
+};
+constexpr IrregularSize kIrregularSizes[] = {
+    {61, {2160, 3300}},  {202, {2060, 3370}}, {208, {2030, 2670}}, {207, {2200, 3400}}, {209, {2030, 3300}},
+    {201, {1900, 2680}}, {62, {2160, 3170}},  {203, {2200, 3200}}, {205, {2200, 3400}}, {204, {2160, 3550}},
+    {206, {2200, 2800}}, {210, {2160, 3410}}, {214, {2160, 3430}}, {211, {2700, 3900}}, {212, {1950, 2700}},
+};
+constexpr std::uint16_t kCustomPaperCode = 19;
+constexpr std::uint32_t kIrregularTolerance = 10;
+
+std::optional<std::uint16_t> CodeOf(std::span<const CodeRow> rows, std::uint32_t value) {
+    const auto found = std::ranges::find(rows, value, &CodeRow::value);
+    return found == rows.end() ? std::nullopt : std::optional(found->code);
+}
+
+SdkResult AnswerRecords(SdkOpCode operation, SdkBuffer buffer, const std::vector<DeviceCodeRecord>& records) {
+    if (operation == Size) return AnswerNumber(buffer, sizeof(DeviceCodeRecord));
+    if (!IsOneOf(operation, {Count, List})) return SdkResult::NotSupported;
+    if (!buffer) return SdkResult::Failed;
+    if (operation == Count) return AnswerNumber(buffer, static_cast<int>(records.size()));
+    if (records.empty()) return SdkResult::Refused;
+    for (std::size_t index = 0; index < records.size(); ++index) buffer.Write<DeviceCodeRecord>(records[index], index);
+    return SdkResult::Done;
+}
+
+}  // namespace
+
+SdkResult SourceDeviceCodes(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    const CmSvMulti* sources = FindList(sdk, ItemId::PaperSource);
+    const CmSvMulti* covers = FindList(sdk, ItemId::FrontCoverSource);
+    if (operation != Size && (!sources || !covers)) return SdkResult::Failed;
+    std::vector<DeviceCodeRecord> records;
+    if (sources && covers) {
+        for (const CmSvChoice& choice : sources->Choices()) {
+            const auto code = CodeOf(kSourceCodes, static_cast<std::uint32_t>(choice.value));
+            if (choice.IsUsable() && code) records.push_back({static_cast<std::uint32_t>(choice.value), *code, 0});
+        }
+        for (const CmSvChoice& choice : covers->Choices()) {
+            const auto code = CodeOf(kSourceCodes, static_cast<std::uint32_t>(choice.value));
+            if (choice.IsUsable() && choice.sdkValue && code) {
+                records.push_back({static_cast<std::uint32_t>(*choice.sdkValue), *code, 0});
+            }
+        }
+    }
+    return AnswerRecords(operation, buffer, records);
+}
+
+SdkResult PaperDeviceCodes(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    if (operation == Size) return AnswerNumber(buffer, sizeof(DeviceCodeRecord));
+    const PsOptionBlock* options = sdk.Options();
+    if (!options) return SdkResult::Failed;
+    const bool anySize = SourcesTakeAnySize(*options);
+    std::vector<DeviceCodeRecord> records;
+    bool anyCode = false;
+    for (const PaperListRow* paper : ChoosablePapers(sdk)) {
+        DeviceCodeRecord record{.value = ToRaw(paper->paperId)};
+        if (const auto code = CodeOf(kPaperCodes, record.value)) {
+            record.code = *code;
+        } else if (ToRaw(paper->paperId) >= 300 && ToRaw(paper->paperId) <= 4000) {
+            record.code = kCustomPaperCode;
+            const auto close = [&](const IrregularSize& row) {
+                const auto within = [](std::int32_t a, std::uint32_t b) {
+                    return static_cast<std::uint32_t>(std::abs(a - static_cast<std::int32_t>(b))) <=
+                           kIrregularTolerance;
+                };
+                return within(paper->width, row.size.width) && within(paper->length, row.size.length);
+            };
+            const auto irregular = std::ranges::find_if(kIrregularSizes, close);
+            if (anySize && irregular != std::end(kIrregularSizes)) record.code = irregular->code;
+        }
+        anyCode = anyCode || record.code != 0;
+        records.push_back(record);
+    }
+    if (operation == List && !anyCode) return SdkResult::Refused;
+    return AnswerRecords(operation, buffer, records);
+}
+
+namespace {
+
+struct InserterList {
+    std::uint32_t bit;
+    bool binder;  ///< of the binder's inserter
+    std::size_t tray;
+    BinId code;  ///< the tray as the size ranges know it
+};
+
+constexpr InserterList kThreeTrayInserter[] = {
+    {0x1, false, 0, BinId{101}}, {0x2, false, 1, BinId{102}}, {0x4, false, 2, BinId{103}}};
+constexpr InserterList kTwoTrayInserters[] = {{0x1, false, 0, kInserterTray1},
+                                              {0x2, false, 1, kInserterTray2},
+                                              {0x10000, true, 0, kInserterTray3},
+                                              {0x20000, true, 1, kInserterTray4}};
+
+}  // namespace
+
+SdkResult InsertionPaperFlags(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    if (operation == Size) return AnswerNumber(buffer, sizeof(DeviceCodeRecord));
+    const PCPdlData* pdlData = sdk.PdlData();
+    if (!pdlData) return SdkResult::Failed;
+    const PdlParameterBlock& parameters = pdlData->parameters;
+    if (parameters.inserterTrayPapers.empty()) return SdkResult::NotSupported;
+    const std::span<const InserterList> lists = sdk.Has(Feature::SdkInserterTrays)
+                                                    ? std::span<const InserterList>(kThreeTrayInserter)
+                                                    : std::span<const InserterList>(kTwoTrayInserters);
+
+    std::vector<DeviceCodeRecord> records;
+    bool anyFlag = false;
+    for (const PaperListRow* paper : ChoosablePapers(sdk)) {
+        DeviceCodeRecord record{.value = ToRaw(paper->paperId)};
+        const DeviceSize size{static_cast<std::uint32_t>(paper->width), static_cast<std::uint32_t>(paper->length)};
+        for (const InserterList& list : lists) {
+            const std::span<const PaperIds> set =
+                list.binder ? parameters.binderInserterTrayPapers : parameters.inserterTrayPapers;
+            const bool takes = IsCustomPaper(paper->paperId)
+                                   ? IsSizeInInserterRange(sdk.Model(), size, list.code)
+                                   : list.tray < set.size() && std::ranges::count(set[list.tray], paper->paperId) != 0;
+            if (takes) record.code |= list.bit;
+        }
+        anyFlag = anyFlag || record.code != 0;
+        records.push_back(record);
+    }
+    if (operation == List && !anyFlag) return SdkResult::Refused;
+    return AnswerRecords(operation, buffer, records);
+}
+
+}  // namespace vms::printer_class

@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "support/appif/driver_api.h"
+#include "vocabulary/full_devmode.h"
+#include "vocabulary/sdk_records.h"
+
+namespace vms::test {
+namespace {
+
+using enum SdkOpCode;
+
+SdkWatermarkRecord Watermark(std::int32_t angle) {
+    SdkWatermarkRecord record{};
+    std::wcscpy(record.name, L"Draft");
+    std::wcscpy(record.text, L"DRAFT");
+    std::wcscpy(record.face, L"Arial");
+    record.size = 72;
+    record.angle = angle;
+    record.offsetX = 10;
+    record.offsetY = -70;  // kept to -50
+    record.style = 3;
+    record.colour = 4;
+    record.print = 1;
+    record.frame = 1;
+    return record;
+}
+
+class CommonRequests : public testing::Test {
+protected:
+    void SetUp() override {
+        // The watermark can be chosen once it is on.
+        std::uint32_t on = 1;
+        ASSERT_EQ(api.Request(Set, SdkId::Stamp, &on), SdkResult::Done);
+    }
+
+    TestPrinter printer;
+    DriverApi api{printer, true};
+};
+
+TEST_F(CommonRequests, AWatermarkRecordKeepsItsAngleAndStyle) {
+    const struct {
+        std::int32_t angle;
+        WatermarkFlag flag;
+        std::int16_t code;
+        std::int32_t escapement;
+    } cases[] = {
+        {90, WatermarkFlag::CustomAngle, -4500, -900},
+        {-45, WatermarkFlag::RisingDiagonal, 450, 450},
+        {45, WatermarkFlag::FallingDiagonal, -450, -450},
+        {0, WatermarkFlag::CustomAngle, -3600, 0},
+    };
+    for (const auto& [angle, flag, code, escapement] : cases) {
+        SCOPED_TRACE(angle);
+        SdkWatermarkRecord record = Watermark(angle);
+        ASSERT_EQ(api.Request(Set, SdkId::WatermarkRecord, &record), SdkResult::Done);
+        const WatermarkBlock stored = api.Expanded().watermark;
+        EXPECT_TRUE(
+            stored.flags.Has({flag, WatermarkFlag::Overprint, WatermarkFlag::Framed, WatermarkFlag::CircularFrame}));
+        EXPECT_EQ(stored.angle, code);
+        EXPECT_EQ(stored.font.escapement, escapement);
+        EXPECT_EQ(stored.font.weight, FW_BOLD);
+        EXPECT_EQ(stored.colour, RGB(255, 0, 0));
+
+        SdkWatermarkRecord read{};
+        ASSERT_EQ(api.Request(Get, SdkId::WatermarkRecord, &read), SdkResult::Done);
+        EXPECT_EQ(read.angle, angle);
+        EXPECT_EQ(read.offsetY, -50);
+        EXPECT_EQ(read.style, 3);
+        EXPECT_EQ(read.colour, 4);
+        EXPECT_EQ(read.frame, 1);
+        EXPECT_STREQ(read.text, L"DRAFT");
+    }
+}
+
+TEST_F(CommonRequests, ARefusedWatermarkLeavesTheDevmodeAsItWas) {
+    SdkWatermarkRecord empty = Watermark(30);
+    empty.text[0] = 0;
+    SdkWatermarkRecord badColour = Watermark(30);
+    badColour.colour = 16;
+    SdkWatermarkRecord unterminated = Watermark(30);
+    std::fill(std::begin(unterminated.face), std::end(unterminated.face), L'x');
+    const Bytes before = api.devmode;
+    EXPECT_EQ(api.Request(Set, SdkId::WatermarkRecord, &empty), SdkResult::NotSupported);
+    EXPECT_EQ(api.Request(Set, SdkId::WatermarkRecord, &badColour), SdkResult::NotSupported);
+    EXPECT_EQ(api.Request(Set, SdkId::WatermarkRecord, &unterminated), SdkResult::Failed);
+    EXPECT_EQ(api.devmode, before);
+}
+
+TEST(WatermarkRequest, IsRefusedWhileTheWatermarkIsOff) {
+    TestPrinter printer;
+    DriverApi api(printer, true);
+    std::uint32_t off = 0;
+    ASSERT_EQ(api.Request(Set, SdkId::Stamp, &off), SdkResult::Done);
+    const Bytes before = api.devmode;
+    SdkWatermarkRecord record = Watermark(10);
+    EXPECT_EQ(api.Request(Set, SdkId::WatermarkRecord, &record), SdkResult::Refused);
+    EXPECT_EQ(api.Request(Reset, SdkId::WatermarkRecord, nullptr), SdkResult::Refused);
+    EXPECT_EQ(api.Request(Get, SdkId::WatermarkRecord, &record), SdkResult::Done);
+    EXPECT_EQ(api.devmode, before);
+}
+
+TEST_F(CommonRequests, AnAngleCodeOfZeroReadsAsZero) {
+    api.Change([](FullDevmode& devmode) {
+        devmode.watermark.flags.Clear({WatermarkFlag::RisingDiagonal, WatermarkFlag::FallingDiagonal});
+        devmode.watermark.angle = 0;
+    });
+    SdkWatermarkRecord read{};
+    ASSERT_EQ(api.Request(Get, SdkId::WatermarkRecord, &read), SdkResult::Done);
+    EXPECT_EQ(read.angle, 0);
+}
+
+TEST_F(CommonRequests, ColourMatchingByTheDriverLeavesTheSwitchesAlone) {
+    std::uint32_t value = 1;
+    ASSERT_EQ(api.Request(Set, SdkId::ColorMatching, &value), SdkResult::Done);
+    value = 3;
+    ASSERT_EQ(api.Request(Set, SdkId::ColorMatching, &value), SdkResult::Done);
+    const FullDevmode stored = api.Expanded();
+    EXPECT_EQ(stored.pub.dmICMMethod, DWORD{DMICMMETHOD_DRIVER});
+    for (const ProfileSlot& slot : stored.colour.slots) EXPECT_EQ(slot.icc.mode, MatchingMode::Driver);
+    EXPECT_EQ(api.Request(Get, SdkId::ColorMatching, &value), SdkResult::Done);
+    EXPECT_EQ(value, 3U);
+    value = 2;
+    EXPECT_EQ(api.Request(Set, SdkId::ColorMatching, &value), SdkResult::NotSupported);
+}
+
+TEST_F(CommonRequests, IntentsAreRefusedWhileNothingIsMatched) {
+    std::uint32_t off = 0;
+    ASSERT_EQ(api.Request(Set, SdkId::ColorMatching, &off), SdkResult::Done);
+    std::uint32_t intents[3] = {1, 2, 3};
+    EXPECT_EQ(api.Request(Set, SdkId::RenderingIntents, intents), SdkResult::Refused);
+    std::uint32_t on = 1;
+    ASSERT_EQ(api.Request(Set, SdkId::ColorMatching, &on), SdkResult::Done);
+    ASSERT_EQ(api.Request(Set, SdkId::RenderingIntents, intents), SdkResult::Done);
+    std::uint32_t read[3] = {};
+    ASSERT_EQ(api.Request(Get, SdkId::RenderingIntents, read), SdkResult::Done);
+    EXPECT_THAT(read, testing::ElementsAre(1, 2, 3));
+    const auto& slots = api.Expanded().colour.slots;
+    EXPECT_EQ(slots[kImageSlot].icc.intent, MatchingIntent::Colorimetric);
+    EXPECT_EQ(slots[kGraphicsSlot].icc.intent, MatchingIntent::Saturation);
+    std::uint32_t tooHigh[3] = {1, 5, 1};
+    EXPECT_EQ(api.Request(Set, SdkId::RenderingIntents, tooHigh), SdkResult::NotSupported);
+}
+
+TEST_F(CommonRequests, TheLayoutVariantIsTheLowestOfSixFlags) {
+    api.Change(
+        [](FullDevmode& devmode) { devmode.job.printFlags.Set({PrintFlag::AppLayout2, PrintFlag::AppLayout4}); });
+    std::uint32_t value = 0;
+    ASSERT_EQ(api.Request(Get, SdkId::LayoutVariant, &value), SdkResult::Done);
+    EXPECT_EQ(value, 2U);
+    value = 6;
+    ASSERT_EQ(api.Request(Set, SdkId::LayoutVariant, &value), SdkResult::Done);
+    EXPECT_TRUE(api.Expanded().job.printFlags.Has(PrintFlag::AppLayout6));
+    EXPECT_FALSE(api.Expanded().job.printFlags.HasAny({PrintFlag::AppLayout2, PrintFlag::AppLayout4}));
+    value = 7;
+    EXPECT_EQ(api.Request(Set, SdkId::LayoutVariant, &value), SdkResult::Failed);
+}
+
+TEST_F(CommonRequests, ABatchAnswersEachIdWithinTheSizeThatItReported) {
+    // Two values, an unknown id and the batch itself, which may not run inside itself.
+    constexpr std::uint32_t kOutput = 64;
+    std::vector<std::uint32_t> buffer(256, 0xEEEEEEEE);
+    const std::uint32_t ids[] = {ToRaw(SdkId::Version), ToRaw(SdkId::DeviceName), 0x101F0, ToRaw(SdkId::Batch), 0};
+    buffer[0] = kOutput;
+    std::copy(std::begin(ids), std::end(ids), buffer.begin() + 1);
+    ASSERT_EQ(api.Request(Size, SdkId::Batch, buffer.data()), SdkResult::Done);
+    EXPECT_EQ(buffer[kOutput / 4], 20U + 4 + 20 + 64 + 20 + 20 + 20);
+
+    ASSERT_EQ(api.Request(Get, SdkId::Batch, buffer.data()), SdkResult::Done);
+    const auto* output = reinterpret_cast<const std::byte*>(buffer.data()) + kOutput;
+    const auto record = [&](std::size_t offset) {
+        SdkBatchRecord read;
+        std::memcpy(&read, output + offset, sizeof read);
+        return read;
+    };
+    EXPECT_EQ(record(0).id, ToRaw(SdkId::Version));
+    EXPECT_EQ(record(0).size, 4U);
+    std::uint32_t version = 0;
+    std::memcpy(&version, output + 16, 4);
+    EXPECT_EQ(version, 0x30000U);
+    EXPECT_EQ(record(24).size, 64U);
+    EXPECT_EQ(record(24 + 84).result, ToRaw(SdkResult::NotSupported));
+    EXPECT_EQ(record(24 + 84).size, 0U);
+    EXPECT_EQ(record(24 + 84 + 20).id, ToRaw(SdkId::Batch));
+    EXPECT_EQ(record(24 + 84 + 20).result, ToRaw(SdkResult::NotSupported));
+    const std::byte* end = output + 24 + 84 + 40;
+    EXPECT_TRUE(std::all_of(end, end + 17, [](std::byte b) { return b == std::byte{0}; }));
+}
+
+TEST_F(CommonRequests, TheDeviceFactsComeFromTheDescription) {
+    wchar_t name[32] = {};
+    ASSERT_EQ(api.Request(Get, SdkId::DeviceName, name), SdkResult::Done);
+    EXPECT_GT(std::wcslen(name), 0U);
+    std::uint32_t largest[2] = {}, smallest[2] = {};
+    ASSERT_EQ(api.Request(Get, SdkId::MaxCustomPaperSize, largest), SdkResult::Done);
+    ASSERT_EQ(api.Request(Get, SdkId::MinCustomPaperSize, smallest), SdkResult::Done);
+    EXPECT_GT(largest[0], smallest[0]);
+    EXPECT_GT(largest[1], smallest[1]);
+    std::uint32_t records = 0xFFFF;
+    ASSERT_EQ(api.Request(Get, SdkId::ConfiguredRecords, &records), SdkResult::Done);
+    EXPECT_EQ(records, 0x2U);  // the sample's configuration file has the installed options, and nothing else
+}
+
+TEST(DeviceVersion, IsWhatThePrinterReports) {
+    TestPrinter printer;
+    DriverApi api(printer);
+    wchar_t version[64] = L"unset";
+    ASSERT_EQ(api.Request(Get, SdkId::DeviceVersion, version), SdkResult::Done);
+    EXPECT_STREQ(version, L"3.14.0.27");
+
+    TestPrinter mono(SamplePrinter::Mono);
+    ASSERT_EQ(DriverApi(mono).Request(Get, SdkId::DeviceVersion, version), SdkResult::Done);
+    EXPECT_STREQ(version, L"1.2.0.9");
+}
+
+}  // namespace
+}  // namespace vms::test

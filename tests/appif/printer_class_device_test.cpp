@@ -1,0 +1,140 @@
+#include <algorithm>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "appif/commands.h"
+#include "base/printer_data.h"
+#include "base/text.h"
+#include "psmodel/features/model_features.h"
+#include "support/appif/driver_api.h"
+#include "support/context/test_context.h"
+#include "support/core/sample_printers.h"
+#include "vocabulary/core_data.h"
+
+namespace vms::test {
+namespace {
+
+using enum SdkOpCode;
+
+/// Count, then list, of records of the size that the size request gives.
+template <class Record>
+std::vector<Record> ListRecords(DriverApi& api, SdkId id) {
+    std::uint32_t size = 0;
+    EXPECT_EQ(api.Request(Size, id, &size), SdkResult::Done);
+    EXPECT_EQ(size, sizeof(Record));
+    std::uint32_t count = 0;
+    EXPECT_EQ(api.Request(Count, id, &count), SdkResult::Done);
+    std::vector<Record> records(count);
+    if (count != 0) EXPECT_EQ(api.Request(List, id, records.data()), SdkResult::Done);
+    return records;
+}
+
+struct TrayRecord {
+    std::uint16_t bin, paper, level, media;
+    std::uint32_t flags;
+};
+
+struct PaperRecord {
+    std::uint16_t paper;
+    wchar_t name[32];
+    std::uint16_t padding;
+    std::uint32_t flags;
+};
+
+TEST(DeviceLists, EveryPaperSourceAndPaperIsListedOnce) {
+    TestPrinter printer(SamplePrinter::Production);
+    DriverApi api(printer, true);
+    const auto trays = ListRecords<TrayRecord>(api, SdkId::PaperSources);
+    ASSERT_FALSE(trays.empty());
+    EXPECT_TRUE(std::ranges::none_of(trays, [](const TrayRecord& tray) { return tray.level == 0; }));
+
+    const auto papers = ListRecords<PaperRecord>(api, SdkId::PaperList);
+    ASSERT_FALSE(papers.empty());
+    EXPECT_EQ(std::ranges::count_if(papers, [](const PaperRecord& paper) { return (paper.flags & 0x1) != 0; }), 1);
+    const auto a4 = std::ranges::find(papers, ToRaw(PaperId::A4), &PaperRecord::paper);
+    ASSERT_NE(a4, papers.end());
+    EXPECT_FALSE(FieldText(a4->name).empty());
+}
+
+TEST(DeviceLists, TrimRangesAreCountedAsTheyAreListed) {
+    TestPrinter printer(SamplePrinter::Production);
+    DriverApi api(printer, true);
+    struct TrimRange {
+        std::uint16_t paper;
+        std::int16_t low, high;
+    };
+    const auto ranges = ListRecords<TrimRange>(api, SdkId::TrimmerRanges);
+    ASSERT_FALSE(ranges.empty());
+    for (const TrimRange& range : ranges) EXPECT_LT(range.low, range.high) << range.paper;
+}
+
+TEST(DeviceMedia, WithoutTheDevicesInformationNoMediumIsOffered) {
+    TestPrinter printer(SamplePrinter::Colour);
+    DriverApi api(printer, true);
+    std::uint32_t count = 7;
+    ASSERT_EQ(api.Request(Count, SdkId::TrayMedia, &count), SdkResult::Done);
+    EXPECT_EQ(count, 0U);
+    std::vector<std::uint8_t> record(736);
+    EXPECT_EQ(api.Request(List, SdkId::TrayMedia, record.data()), SdkResult::Refused);
+    count = 7;
+    ASSERT_EQ(api.Request(Count, SdkId::JobMedia, &count), SdkResult::Done);
+    EXPECT_EQ(count, 0U);
+    wchar_t name[128] = L"Plain";
+    const Bytes before = api.devmode;
+    EXPECT_EQ(api.Request(Set, SdkId::JobMedia, name), SdkResult::NotSupported);
+    EXPECT_EQ(api.devmode, before);
+    EXPECT_EQ(api.Request(Execute, SdkId::ApplyConfiguration, nullptr), SdkResult::Refused);
+}
+
+TEST(DeviceMedia, WhenPaperIsChosenByTypeTheJobTakesAnOfferedMedium) {
+    TestPrinter printer(SamplePrinter::Colour);
+    DriverApi api(printer, true);
+    std::uint32_t byType = 1;
+    ASSERT_EQ(api.Request(Set, SdkId::PaperMethod, &byType), SdkResult::Done);
+    struct MediaName {
+        wchar_t text[128];
+    };
+    const auto names = ListRecords<MediaName>(api, SdkId::JobMedia);
+    ASSERT_FALSE(names.empty());
+    std::uint32_t trays = 0;
+    ASSERT_EQ(api.Request(Count, SdkId::TrayMedia, &trays), SdkResult::Done);
+    EXPECT_EQ(trays, names.size());
+
+    MediaName wanted = names.back();
+    ASSERT_EQ(api.Request(Set, SdkId::JobMedia, &wanted), SdkResult::Done);
+    MediaName read{};
+    ASSERT_EQ(api.Request(Get, SdkId::JobMedia, &read), SdkResult::Done);
+    EXPECT_EQ(FieldText(read.text), FieldText(wanted.text));
+    CopyText(wanted.text, L"No such medium");
+    const Bytes before = api.devmode;
+    EXPECT_EQ(api.Request(Set, SdkId::JobMedia, &wanted), SdkResult::NotSupported);
+    EXPECT_EQ(api.devmode, before);
+}
+
+TEST(DeviceConfiguration, IsNotAskedForAtInstallationWhereTheModelForbidsIt) {
+    ModelNumber model = 0;
+    for (ModelNumber candidate = 1001; candidate <= 1063 && model == 0; ++candidate) {
+        if (TestModelFeature(candidate, Feature::NoConfigurationRequest)) model = candidate;
+    }
+    ASSERT_NE(model, 0);
+    TestPrinter printer(DescriptionForModel(model));
+    TestContext context(printer);
+    std::uint32_t installing = 1;
+    EXPECT_EQ(RunPrinterClassCommandOnce(context.Context(), Execute, SdkId::GetConfiguration, &installing),
+              SdkResult::Failed);
+    EXPECT_EQ(GetPrinterDataDword(printer.Handle(), L"PreConfigStatus", 77), 77U);
+}
+
+TEST(DeviceConfiguration, AtInstallationTheOutcomeIsKeptWithThePrinter) {
+    TestPrinter printer(SamplePrinter::Colour);
+    DriverApi api(printer);
+    std::uint32_t installing = 1;
+    ASSERT_EQ(api.Request(Execute, SdkId::GetConfiguration, &installing), SdkResult::Done);
+    EXPECT_EQ(GetPrinterDataDword(printer.Handle(), L"PreConfigStatus", 77), 1U);
+    TestContext context(printer);
+    EXPECT_TRUE(context.Context().GetCoreData()->header.flags.Has(CoreDataFlag::FetchedFromDevice));
+}
+
+}  // namespace
+}  // namespace vms::test

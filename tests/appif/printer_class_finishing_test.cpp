@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "appif/commands.h"
+#include "support/appif/driver_api.h"
+#include "support/context/test_context.h"
+#include "support/core/sample_printers.h"
+
+namespace vms::test {
+namespace {
+
+using enum SdkOpCode;
+
+struct SwitchCase {
+    SamplePrinter printer;
+    SdkId id;
+    std::vector<std::uint32_t> accepted;
+    std::uint32_t refused;
+    std::uint32_t afterReset;
+};
+
+// Switches that only other programs set: each takes its values, refuses another, and goes back on a reset.
+TEST(ModelPartSwitches, TakeTheirValuesAndRefuseOthers) {
+    const SwitchCase cases[] = {
+        {SamplePrinter::Colour, SdkId::ModelFlagSwitch, {1, 0}, 2, 0},
+        {SamplePrinter::Mono, SdkId::HostFlagMode, {1, 2, 0}, 3, 2},
+    };
+    for (const SwitchCase& test : cases) {
+        SCOPED_TRACE(ToRaw(test.id));
+        TestPrinter printer(test.printer);
+        DriverApi api(printer, true);
+        for (std::uint32_t value : test.accepted) {
+            ASSERT_EQ(api.Request(Set, test.id, &value), SdkResult::Done);
+            std::uint32_t read = 99;
+            ASSERT_EQ(api.Request(Get, test.id, &read), SdkResult::Done);
+            EXPECT_EQ(read, value);
+        }
+        std::uint32_t value = test.refused;
+        const Bytes before = api.devmode;
+        EXPECT_EQ(api.Request(Set, test.id, &value), SdkResult::NotSupported);
+        EXPECT_EQ(api.devmode, before);
+        ASSERT_EQ(api.Request(Reset, test.id, nullptr), SdkResult::Done);
+        ASSERT_EQ(api.Request(Get, test.id, &value), SdkResult::Done);
+        EXPECT_EQ(value, test.afterReset);
+    }
+}
+
+// No printer lists it, so only the driver's own items reach it.
+TEST(ModelPartSwitches, TheFinishingVariantGoesBackToOne) {
+    TestPrinter printer;
+    TestContext context(printer);
+    const auto request = [&](SdkOpCode operation, std::uint32_t value) {
+        const SdkResult answer = RunPrinterClassCommandOnce(context.Context(), operation, SdkId::ModelByteMode, &value);
+        return std::pair{answer, value};
+    };
+    EXPECT_EQ(request(Set, 3).first, SdkResult::Done);
+    EXPECT_EQ(request(Get, 0), std::pair(SdkResult::Done, 3U));
+    EXPECT_EQ(request(Set, 4).first, SdkResult::NotSupported);
+    EXPECT_EQ(request(Reset, 0).first, SdkResult::Done);
+    EXPECT_EQ(request(Get, 0), std::pair(SdkResult::Done, 1U));
+    context.Settings().model.application.finishingVariant = 9;
+    EXPECT_EQ(request(Get, 0).first, SdkResult::NotSupported);
+}
+
+class ProductionFinishing : public testing::Test {
+protected:
+    TestPrinter printer{SamplePrinter::Production};
+    DriverApi api{printer, true};
+};
+
+TEST_F(ProductionFinishing, TheFoldOfAnImposedBookletNeedsTheBooklet) {
+    std::uint32_t kind = 2;
+    const Bytes before = api.devmode;
+    EXPECT_EQ(api.Request(Set, SdkId::AppBookletFoldKind, &kind), SdkResult::Refused);
+    EXPECT_EQ(api.devmode, before);
+
+    std::uint32_t imposed = 1;
+    ASSERT_EQ(api.Request(Set, SdkId::AppBooklet, &imposed), SdkResult::Done);
+    EXPECT_FALSE(api.Expanded().model.output.flags.Has(OutputFlag::BookletInDevice));
+    ASSERT_EQ(api.Request(Set, SdkId::AppBookletFoldKind, &kind), SdkResult::Done);
+    kind = 0;
+    ASSERT_EQ(api.Request(Get, SdkId::AppBookletFoldKind, &kind), SdkResult::Done);
+    EXPECT_EQ(kind, 2U);
+    ASSERT_EQ(api.Request(Reset, SdkId::AppBookletFoldKind, nullptr), SdkResult::Done);
+    ASSERT_EQ(api.Request(Get, SdkId::AppBookletFoldKind, &kind), SdkResult::Done);
+    EXPECT_EQ(kind, 1U);
+}
+
+TEST_F(ProductionFinishing, FoldsAreListedByTheValuesThatTheyAreSetBy) {
+    std::uint32_t count = 0;
+    ASSERT_EQ(api.Request(Count, SdkId::Fold, &count), SdkResult::Done);
+    ASSERT_GT(count, 1U);
+    std::vector<std::uint32_t> folds(count);
+    ASSERT_EQ(api.Request(List, SdkId::Fold, folds.data()), SdkResult::Done);
+    EXPECT_EQ(folds.front(), 0U);
+    std::uint32_t names = 0;
+    ASSERT_EQ(api.Request(Count, SdkId::FoldNames, &names), SdkResult::Done);
+    EXPECT_EQ(names, count);
+
+    std::uint32_t fold = 7;
+    const Bytes before = api.devmode;
+    EXPECT_EQ(api.Request(Set, SdkId::Fold, &fold), SdkResult::NotSupported);
+    EXPECT_EQ(api.devmode, before);
+    ASSERT_EQ(api.Request(Reset, SdkId::Fold, nullptr), SdkResult::Done);
+    ASSERT_EQ(api.Request(Get, SdkId::Fold, &fold), SdkResult::Done);
+    EXPECT_EQ(fold, folds.front());
+}
+
+TEST_F(ProductionFinishing, NoPunchKindWhilePunchingIsOff) {
+    std::uint32_t kind = 7;
+    ASSERT_EQ(api.Request(Get, SdkId::PunchKind, &kind), SdkResult::Done);
+    EXPECT_EQ(kind, 0U);
+    std::uint32_t punches = 0;
+    ASSERT_EQ(api.Request(Count, SdkId::PunchList, &punches), SdkResult::Done);
+    EXPECT_GT(punches, 0U);
+}
+
+}  // namespace
+}  // namespace vms::test

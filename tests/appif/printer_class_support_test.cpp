@@ -1,0 +1,148 @@
+#include <algorithm>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "appif/commands.h"
+#include "appif/printer_class/support_table.h"
+#include "psmodel/features/model_features.h"
+#include "psmodel/parameters/pdl_parameters.h"
+#include "support/appif/driver_api.h"
+#include "support/context/test_context.h"
+#include "support/core/sample_printers.h"
+#include "support/guarded_buffer.h"
+
+namespace vms::test {
+namespace {
+
+using enum SdkOpCode;
+using testing::ElementsAre;
+
+std::vector<std::uint32_t> SupportedIds(DriverApi& api) {
+    std::uint32_t count = 0;
+    EXPECT_EQ(api.Request(Count, SdkId::SupportedIds, &count), SdkResult::Done);
+    std::vector<std::uint32_t> ids(count);
+    if (count != 0) EXPECT_EQ(api.Request(List, SdkId::SupportedIds, ids.data()), SdkResult::Done);
+    return ids;
+}
+
+bool Lists(const std::vector<std::uint32_t>& ids, SdkId id) {
+    return std::ranges::count(ids, ToRaw(id)) != 0;
+}
+
+// These open windows or act on other stores, whatever the buffer holds.
+bool ActsBeyondTheDevmode(std::uint32_t id) {
+    return IsOneOf(SdkId{id}, {SdkId::DocumentPropertySheets, SdkId::Batch, SdkId::ImportProfile, SdkId::AddProfile,
+                               SdkId::DeleteProfile, SdkId::GetConfiguration, SdkId::ApplyConfiguration});
+}
+
+class SupportedRequests : public testing::TestWithParam<SamplePrinter> {};
+
+// A caller sizes its buffers by the answers to the size and count requests; a request that writes more than that
+// crashes here, before the guard page.
+TEST_P(SupportedRequests, EveryListedIdAnswersWithinTheSizeAndCountThatItGave) {
+    TestPrinter printer(GetParam());
+    DriverApi api(printer, true);
+    const std::vector<std::uint32_t> ids = SupportedIds(api);
+    ASSERT_GT(ids.size(), 60U);
+    EXPECT_TRUE(std::ranges::is_sorted(ids));
+    EXPECT_TRUE(Lists(ids, SdkId::Version) && Lists(ids, SdkId::SupportedIds) && Lists(ids, SdkId::InserterSource));
+
+    for (const std::uint32_t id : ids) {
+        if (ActsBeyondTheDevmode(id)) continue;
+        SCOPED_TRACE(id);
+        std::uint32_t size = 0;
+        if (api.Request(Size, id, &size) != SdkResult::Done || size == 0 || size > 64 * 1024) continue;
+        const GuardedBuffer value(size);
+        api.Request(Get, id, value.Last(size).data());
+        std::uint32_t count = 0;
+        if (api.Request(Count, id, &count) == SdkResult::Done && count != 0 && count < 1000) {
+            const GuardedBuffer list(std::size_t{size} * count);
+            api.Request(List, id, list.Last(std::size_t{size} * count).data());
+        }
+    }
+}
+
+TEST_P(SupportedRequests, AnIdThatThePrinterDoesNotListIsNotSupported) {
+    TestPrinter printer(GetParam());
+    DriverApi api(printer, true);
+    const std::vector<std::uint32_t> ids = SupportedIds(api);
+    std::vector<std::uint32_t> pairs(2 * ids.size());
+    ASSERT_EQ(api.Request(ListWithValues, SdkId::SupportedIds, pairs.data()), SdkResult::Done);
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+        EXPECT_EQ(pairs[2 * index], ids[index]);
+        const auto kind = static_cast<std::int32_t>(pairs[2 * index + 1]);
+        EXPECT_TRUE(kind == 0 || kind == -1 || kind == -2) << ids[index];
+    }
+    for (std::uint32_t id = kFirstSdkId; id < kFirstSdkId + RequestSupportTable::kSize; ++id) {
+        if (Lists(ids, SdkId{id})) continue;
+        std::uint32_t value = 0;
+        EXPECT_EQ(api.Request(Get, id, &value), SdkResult::NotSupported) << id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SamplePrinters, SupportedRequests, testing::ValuesIn(kSamplePrinters));
+
+/// The first model of the driver with `with` and without `without`.
+ModelNumber FindModel(Feature with, Feature without = Feature::None) {
+    for (ModelNumber model = 1001; model <= 1063; ++model) {
+        if (TestModelFeature(model, with) && (without == Feature::None || !TestModelFeature(model, without))) {
+            return model;
+        }
+    }
+    return 0;
+}
+
+TEST(SupportTable, CoversAndChapterPagesFollowTheModel) {
+    const ModelNumber withCovers = FindModel(Feature::SdkChapterPages);
+    const ModelNumber withInsertion = FindModel(Feature::InsertSheets, Feature::SdkChapterPages);
+    ASSERT_NE(withCovers, 0);
+    ASSERT_NE(withInsertion, 0);
+    for (const ModelNumber model : {withCovers, withInsertion}) {
+        SCOPED_TRACE(model);
+        TestPrinter printer(DescriptionForModel(model));
+        DriverApi api(printer, true);
+        const std::vector<std::uint32_t> ids = SupportedIds(api);
+        const bool covers = model == withCovers;
+        for (const SdkId id : {SdkId::FrontCoverSource, SdkId::BackCoverSource, SdkId::ChapterPageSources}) {
+            EXPECT_EQ(Lists(ids, id), covers) << ToRaw(id);
+        }
+        EXPECT_EQ(Lists(ids, SdkId::ChapterPages), !covers);
+    }
+}
+
+TEST(SupportTable, ExcludedIdsLeaveTheListAndItsCount) {
+    std::uint32_t pairs[] = {0x10000, 0, 0x10012, 0, 0x10013, 5};
+    std::uint32_t count = 3;
+    const std::uint32_t excluded[] = {0x10012, 0x10099, 0};
+    RemoveExcludedIds(ListWithValues, excluded, count, pairs);
+    EXPECT_EQ(count, 2U);
+    EXPECT_THAT(pairs, ElementsAre(0x10000, 0, 0x10013, 5, 0, 0));
+
+    std::uint32_t ids[] = {0x10000, 0x10012, 0x10013};
+    count = 3;
+    RemoveExcludedIds(List, excluded, count, ids);
+    EXPECT_EQ(count, 2U);
+    EXPECT_THAT(ids, ElementsAre(0x10000, 0x10013, 0));
+}
+
+TEST(SupportTable, IdsOutsideTheTableAreNotJudgedAndOthersReachNoHandler) {
+    TestPrinter printer;
+    DriverApi api(printer, true);
+    std::uint32_t value = 0;
+    // Refused by number, whatever the operation.
+    for (const SdkOpCode operation : {Size, Get, Set}) {
+        EXPECT_EQ(api.Request(operation, SdkId::Reserved23, &value), SdkResult::NotSupported);
+    }
+    EXPECT_EQ(api.Request(Get, 0x101AD, &value), SdkResult::NotSupported);
+    // The driver's own items pass no support test, and still meet the refusal.
+    TestContext context(printer);
+    for (const SdkOpCode operation : {Size, Get, Set}) {
+        EXPECT_EQ(RunPrinterClassCommandOnce(context.Context(), operation, SdkId::BitsPerPixel, &value),
+                  SdkResult::NotSupported);
+    }
+    EXPECT_EQ(api.Request(Get, 0x101F4, &value), SdkResult::NotSupported);
+}
+
+}  // namespace
+}  // namespace vms::test

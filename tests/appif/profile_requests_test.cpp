@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "context/control_filter.h"
+#include "presets/profiles/profile_file.h"
+#include "resources/page_setup/ids.h"
+#include "support/appif/driver_api.h"
+#include "support/sandbox.h"
+#include "tools/desktop/drive.h"
+#include "vocabulary/filter_code.h"
+#include "vocabulary/full_devmode.h"
+#include "vocabulary/sdk_records.h"
+
+namespace vms::test {
+namespace {
+
+using enum SdkOpCode;
+using desktop::TopWindow;
+
+struct Name {
+    wchar_t text[32] = {};
+};
+
+class ProfileRequests : public testing::Test {
+protected:
+    /// A profile of the current settings, but with its own smoothing.
+    SdkResult Add(const wchar_t* name, DeviceChoice smoothing = DeviceChoice::PrinterDefault) {
+        std::uint32_t size = 0;
+        EXPECT_EQ(api.Request(Size, SdkId::AddProfile, &size), SdkResult::Done);
+        std::vector<std::byte> record(size);
+        SdkProfileRecord head{};
+        std::wcscpy(head.name, name);
+        std::wcscpy(head.comment, L"made by a program");
+        head.icon = 3;
+        std::memcpy(record.data(), &head, sizeof head);
+        const Bytes saved = api.devmode;
+        api.Change([&](FullDevmode& devmode) { devmode.model.output.smoothing = smoothing; });
+        const Bytes devmode = std::exchange(api.devmode, saved);
+        std::memcpy(record.data() + sizeof head, devmode.data(), std::min(devmode.size(), size - sizeof head));
+        return api.Request(Execute, SdkId::AddProfile, record.data());
+    }
+
+    std::vector<std::wstring> Names() {
+        std::uint32_t count = 0;
+        EXPECT_EQ(api.Request(Count, SdkId::CurrentProfile, &count), SdkResult::Done);
+        std::vector<Name> names(count);
+        if (count) EXPECT_EQ(api.Request(List, SdkId::CurrentProfile, names.data()), SdkResult::Done);
+        std::vector<std::wstring> texts;
+        for (const Name& name : names) texts.emplace_back(name.text);
+        return texts;
+    }
+
+    PrivateUserRegistry userRegistry;
+    TestPrinter printer;
+    DriverApi api{printer, true};
+};
+
+TEST_F(ProfileRequests, AProgramAddsSelectsAndDeletesAProfile) {
+    // The user's list holds the printer's and the driver's profiles too, in the user's order.
+    EXPECT_THAT(Names(), testing::Not(testing::Contains(L"Reports")));
+    ASSERT_EQ(Add(L"Reports", DeviceChoice::On), SdkResult::Done);
+    EXPECT_THAT(Names(), testing::Contains(L"Reports"));
+    EXPECT_EQ(Add(L"REPORTS"), SdkResult::Refused) << "names differ by more than their case";
+    EXPECT_EQ(Add(L"back\\slash"), SdkResult::Failed);
+
+    Name name;
+    std::wcscpy(name.text, L"reports");
+    EXPECT_EQ(api.Request(Set, SdkId::CurrentProfile, &name), SdkResult::NotSupported) << "selected by its exact name";
+    std::wcscpy(name.text, L"Reports");
+    ASSERT_EQ(api.Request(Set, SdkId::CurrentProfile, &name), SdkResult::Done);
+    EXPECT_EQ(api.Expanded().model.output.smoothing.Raw(), ToRaw(DeviceChoice::On));
+    Name current;
+    ASSERT_EQ(api.Request(Get, SdkId::CurrentProfile, &current), SdkResult::Done);
+    EXPECT_STREQ(current.text, L"Reports");
+
+    EXPECT_EQ(api.Request(Execute, SdkId::DeleteProfile, &name), SdkResult::Failed) << "it is applied";
+    api.Change([](FullDevmode& devmode) { devmode.profile.name[0] = 0; });
+    ASSERT_EQ(api.Request(Execute, SdkId::DeleteProfile, &name), SdkResult::Done);
+    EXPECT_THAT(Names(), testing::Not(testing::Contains(L"Reports")));
+}
+
+TEST_F(ProfileRequests, TheUserHasFiftyProfilesAtMost) {
+    for (int i = 0; i < 50; ++i) ASSERT_EQ(Add(std::to_wstring(i).c_str()), SdkResult::Done) << i;
+    EXPECT_EQ(Add(L"one more"), SdkResult::Refused);
+}
+
+TEST_F(ProfileRequests, AnImportedFileBecomesTheUsersOwnProfile) {
+    ProfileRecord record;
+    record.name = L"From a file";
+    record.kind = ProfileKind::PrinterWide;
+    record.devmode = api.devmode;
+    const TempFolder folder;
+    wchar_t path[MAX_PATH] = {};
+    std::wcscpy(path, folder.Write(L"travel.vpf", WriteProfileFile(record)).c_str());
+    ASSERT_EQ(api.Request(Execute, SdkId::ImportProfile, path), SdkResult::Done);
+    EXPECT_THAT(Names(), testing::Contains(L"From a file"));
+    EXPECT_EQ(api.Request(Execute, SdkId::ImportProfile, path), SdkResult::Refused) << "the name is taken";
+    std::wcscpy(path, (folder.Path() + L"\\missing.vpf").c_str());
+    EXPECT_EQ(api.Request(Execute, SdkId::ImportProfile, path), SdkResult::Refused);
+}
+
+TEST_F(ProfileRequests, ARecordOfAnotherSizeIsRefused) {
+    std::uint32_t size = 0;
+    ASSERT_EQ(api.Request(Size, SdkId::AddProfile, &size), SdkResult::Done);
+    std::vector<std::byte> record(size);
+    SdkProfileRecord head{};
+    std::wcscpy(head.name, L"Short");
+    std::memcpy(record.data(), &head, sizeof head);
+    DEVMODEW devmode{.dmSize = sizeof devmode, .dmDriverExtra = 4};
+    std::memcpy(record.data() + sizeof head, &devmode, sizeof devmode);
+    EXPECT_EQ(api.Request(Execute, SdkId::AddProfile, record.data()), SdkResult::Refused);
+}
+
+TEST(DocumentSheetRequest, OpensTheSheetsWithBarredControlsAndChangesTheDevmodeOnlyOnOk) {
+    PrivateUserRegistry userRegistry;
+    TestPrinter printer(SamplePrinter::Colour, {.calledBySpooler = true});
+    DriverApi api(printer, true);
+    struct Request {
+        SdkSheetRequest head;
+        std::uint16_t codes[2];
+    } request{.head = {.filterMode = ToRaw(FilterMode::Barred)}, .codes = {ToRaw(FilterCode::Copies), 0}};
+    SdkResult answer = SdkResult::Failed;
+    desktop::Drive([&] { answer = api.Request(Execute, SdkId::DocumentPropertySheets, &request); },
+                   [] {
+                       EXPECT_FALSE(TopWindow().Control(IDC_COPIES).IsEnabled());
+                       TopWindow().Control(IDCANCEL).Click();
+                   });
+    EXPECT_EQ(answer, SdkResult::Done);
+    EXPECT_EQ(request.head.state, kSheetsOpened);
+    EXPECT_EQ(api.Expanded().pub.dmCopies, 1);
+    EXPECT_FALSE(api.Expanded().model.application.flags.Has(ApplicationFlag::OpenedByApplication));
+
+    // A value that a request set is what the pages show.
+    std::uint32_t copies = 3;
+    ASSERT_EQ(api.Request(Set, SdkIdOf(ItemId::Copies), &copies), SdkResult::Done);
+    request.codes[0] = 0;
+    desktop::Drive([&] { answer = api.Request(Execute, SdkId::DocumentPropertySheets, &request); },
+                   [] {
+                       EXPECT_EQ(TopWindow().Control(IDC_COPIES).Text(), L"3");
+                       TopWindow().Control(IDC_COPIES).Type(L"6");
+                       TopWindow().Control(IDOK).Click();
+                   });
+    EXPECT_EQ(answer, SdkResult::Done);
+    EXPECT_EQ(request.head.state, kSheetsApplied);
+    EXPECT_EQ(api.Expanded().pub.dmCopies, 6);
+}
+
+}  // namespace
+}  // namespace vms::test
