@@ -120,6 +120,41 @@ std::int32_t GetCalibrationData(wire::Session session, std::uint32_t, std::uint3
     return static_cast<Connection*>(session)->device.ReadCalibration(id, WritableBytesAt(buffer, size)) ? 0 : -1;
 }
 
+// A session by printer name answers the firmware version of the equipment's "version" line.
+std::int32_t OpenInfo(const char* printerName, void** handle) {
+    auto equipment = LoadEquipment(AnsiToWideACP(printerName));
+    if (!equipment) return kNoConnection;
+    *handle = new Connection(std::move(*equipment));
+    return 0;
+}
+
+std::int32_t CloseInfo(void* handle) {
+    const std::unique_ptr<Connection> closed(static_cast<Connection*>(handle));
+    return 0;
+}
+
+std::int32_t GetInfo(void* handle, std::uint32_t infoClass, void* buffer, std::uint32_t size, std::uint32_t* needed) {
+    struct Answer {
+        wire::InfoList list;
+        wire::InfoElement element;
+    };
+    if (infoClass != wire::kVersionInfoClass) return static_cast<std::int32_t>(DeviceCode::NotSupported);
+    *needed = sizeof(Answer);
+    if (!buffer || size < sizeof(Answer)) return static_cast<std::int32_t>(DeviceCode::BufferTooSmall);
+    const std::vector<std::uint32_t> firmware =
+        static_cast<Connection*>(handle)->device.Setting("version").List("firmware");
+    Answer answer{};
+    answer.element.type = wire::kFirmwareInfo;
+    for (std::size_t i = 0; i < std::min<std::size_t>(firmware.size(), 4); ++i) {
+        answer.element.version[i] = static_cast<std::uint8_t>(firmware[i]);
+    }
+    auto* answered = static_cast<Answer*>(buffer);
+    answer.list.count = 1;
+    answer.list.elements = &answered->element;
+    std::memcpy(buffer, &answer, sizeof answer);
+    return 0;
+}
+
 template <typename Record>
 std::int32_t Request(wire::Session session, wire::Callback* callback, std::uint64_t*, const Record* record,
                      void* context) {
@@ -130,7 +165,9 @@ constexpr wire::DeviceInfoInterface kInterface{
     .initialize = Succeed,
     .terminate = Succeed,
     .probeDevice = ProbeDevice,
-    .openInfo = [](const char*, void**) { return static_cast<std::int32_t>(DeviceCode::NotSupported); },
+    .openInfo = OpenInfo,
+    .closeInfo = CloseInfo,
+    .getInfo = GetInfo,
     .closeDevice = CloseDevice,
     .getCalibrationData = GetCalibrationData,
     .getAttributes = Request,

@@ -32,6 +32,28 @@ SdkResult AnswerRecord(SdkOpCode operation, SdkBuffer buffer, const Record& reco
 /// The caller's number; nothing without a buffer.
 std::optional<std::uint32_t> ReadU32(SdkBuffer buffer);
 
+/// Bits of a flag word that other programs switch together with 0 or 1; a reset clears them where `resets` says so.
+template <class Flag>
+SdkResult AnswerSwitch(SdkOpCode operation, SdkBuffer buffer, Flags<Flag>& flags, Flags<Flag> bits,
+                       bool resets = true) {
+    switch (operation) {
+        case SdkOpCode::Size: return AnswerU32(buffer, sizeof(std::uint32_t));
+        case SdkOpCode::Get: return AnswerU32(buffer, flags.HasAny(bits));
+        case SdkOpCode::Set: {
+            const auto value = ReadU32(buffer);
+            if (!value) return SdkResult::Failed;
+            if (*value > 1) return SdkResult::NotSupported;
+            flags.Set(bits, *value == 1);
+            return SdkResult::Done;
+        }
+        case SdkOpCode::Reset:
+            if (!resets) return SdkResult::NotSupported;
+            flags.Clear(bits);
+            return SdkResult::Done;
+        default: return SdkResult::NotSupported;
+    }
+}
+
 /// A text that ends within its field, read from the caller's buffer; nothing when it does not end there.
 std::optional<std::wstring_view> ReadFieldText(std::span<const wchar_t> field);
 

@@ -11,6 +11,7 @@
 #include "items/item_manager.h"
 #include "items/sdk_requests.h"
 #include "psmodel/features/model_features.h"
+#include "vocabulary/core_data.h"
 
 namespace vms {
 namespace {
@@ -97,6 +98,8 @@ CmSvConflict* CmNonSvSDK::Items() const {
 }
 
 PsOptionBlock* CmNonSvSDK::Options() const {
+    // The user data's record is the one being edited, which a request must see as the pages do.
+    if (coreData_) return &coreData_->options;
     return context_ ? context_->GetDeviceOptionWords() : nullptr;
 }
 

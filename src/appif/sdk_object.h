@@ -70,6 +70,7 @@ public:
     /// Null before the object is attached, or for a caller without it.
     UserData* User() const;
     CmSvConflict* Items() const;
+    /// The installed options of CoreData(), or else the context's.
     PsOptionBlock* Options() const;
     PCPdlData* PdlData() const;
     PCConfiguration* Configuration() const;

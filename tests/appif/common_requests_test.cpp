@@ -88,6 +88,19 @@ TEST_F(CommonRequests, ARefusedWatermarkLeavesTheDevmodeAsItWas) {
     EXPECT_EQ(api.devmode, before);
 }
 
+TEST(WatermarkRequest, IsRefusedWhileTheWatermarkIsOff) {
+    TestPrinter printer;
+    DriverApi api(printer, true);
+    std::uint32_t off = 0;
+    ASSERT_EQ(api.Request(Set, SdkId::Stamp, &off), SdkResult::Done);
+    const Bytes before = api.devmode;
+    SdkWatermarkRecord record = Watermark(10);
+    EXPECT_EQ(api.Request(Set, SdkId::WatermarkRecord, &record), SdkResult::Refused);
+    EXPECT_EQ(api.Request(Reset, SdkId::WatermarkRecord, nullptr), SdkResult::Refused);
+    EXPECT_EQ(api.Request(Get, SdkId::WatermarkRecord, &record), SdkResult::Done);
+    EXPECT_EQ(api.devmode, before);
+}
+
 TEST_F(CommonRequests, AnAngleCodeOfZeroReadsAsZero) {
     api.Change([](FullDevmode& devmode) {
         devmode.watermark.flags.Clear({WatermarkFlag::RisingDiagonal, WatermarkFlag::FallingDiagonal});
@@ -187,6 +200,18 @@ TEST_F(CommonRequests, TheDeviceFactsComeFromTheDescription) {
     std::uint32_t records = 0xFFFF;
     ASSERT_EQ(api.Request(Get, SdkId::ConfiguredRecords, &records), SdkResult::Done);
     EXPECT_EQ(records, 0x2U);  // the sample's configuration file has the installed options, and nothing else
+}
+
+TEST(DeviceVersion, IsWhatThePrinterReports) {
+    TestPrinter printer;
+    DriverApi api(printer);
+    wchar_t version[64] = L"unset";
+    ASSERT_EQ(api.Request(Get, SdkId::DeviceVersion, version), SdkResult::Done);
+    EXPECT_STREQ(version, L"3.14.0.27");
+
+    TestPrinter mono(SamplePrinter::Mono);
+    ASSERT_EQ(DriverApi(mono).Request(Get, SdkId::DeviceVersion, version), SdkResult::Done);
+    EXPECT_STREQ(version, L"1.2.0.9");
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(PostScriptRequests, SelectedMailboxesStayWithinThePrinter) {
     std::uint32_t size = 0;
     ASSERT_EQ(api.Request(Size, SdkId::SelectedMailBoxes, &size), SdkResult::Done);
     const std::uint32_t boxes = size / 4;
-    if (boxes == 0) GTEST_SKIP() << "the sample has no mailboxes";
+    ASSERT_GT(boxes, 0U);
     std::uint32_t store = 3;
     ASSERT_EQ(api.Request(Set, SdkId::JobOperation, &store), SdkResult::Done);
 

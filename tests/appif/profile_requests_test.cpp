@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "context/control_filter.h"
+#include "presets/profiles/profile_file.h"
 #include "resources/page_setup/ids.h"
 #include "support/appif/driver_api.h"
 #include "support/sandbox.h"
@@ -82,6 +83,21 @@ TEST_F(ProfileRequests, AProgramAddsSelectsAndDeletesAProfile) {
 TEST_F(ProfileRequests, TheUserHasFiftyProfilesAtMost) {
     for (int i = 0; i < 50; ++i) ASSERT_EQ(Add(std::to_wstring(i).c_str()), SdkResult::Done) << i;
     EXPECT_EQ(Add(L"one more"), SdkResult::Refused);
+}
+
+TEST_F(ProfileRequests, AnImportedFileBecomesTheUsersOwnProfile) {
+    ProfileRecord record;
+    record.name = L"From a file";
+    record.kind = ProfileKind::PrinterWide;
+    record.devmode = api.devmode;
+    const TempFolder folder;
+    wchar_t path[MAX_PATH] = {};
+    std::wcscpy(path, folder.Write(L"travel.vpf", WriteProfileFile(record)).c_str());
+    ASSERT_EQ(api.Request(Execute, SdkId::ImportProfile, path), SdkResult::Done);
+    EXPECT_THAT(Names(), testing::Contains(L"From a file"));
+    EXPECT_EQ(api.Request(Execute, SdkId::ImportProfile, path), SdkResult::Refused) << "the name is taken";
+    std::wcscpy(path, (folder.Path() + L"\\missing.vpf").c_str());
+    EXPECT_EQ(api.Request(Execute, SdkId::ImportProfile, path), SdkResult::Refused);
 }
 
 TEST_F(ProfileRequests, ARecordOfAnotherSizeIsRefused) {

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "appif/commands.h"
 #include "appif/common/interface_version.h"
 #include "support/appif/driver_api.h"
 #include "support/context/test_context.h"
+#include "support/core/sample_printers.h"
+#include "support/guarded_buffer.h"
 #include "vocabulary/full_devmode.h"
 
 namespace vms::test {
@@ -26,6 +31,50 @@ TEST(RequestPath, TheInterfaceVersionsAreFixedNumbers) {
         EXPECT_EQ(api.Request(Set, id, &value), SdkResult::NotSupported);
         EXPECT_EQ(value, 7U);
         EXPECT_EQ(api.Request(Get, id, nullptr), SdkResult::Failed);
+    }
+}
+
+// Every answer fits the room that the size and count queries asked for: a byte more reaches an unreadable page, and the
+// crash report fails the test.
+TEST(RequestPath, EveryIdAnswersWithinTheSizeAndCountThatItReported) {
+    constexpr std::uint32_t kLargestAnswer = 1 << 16;
+    for (const SamplePrinter sample : kSamplePrinters) {
+        SCOPED_TRACE(static_cast<int>(sample));
+        TestPrinter printer(sample);
+        DriverApi api(printer, true);
+        std::uint32_t listed = 0;
+        ASSERT_EQ(api.Request(Count, SdkId::SupportedIds, &listed), SdkResult::Done);
+        std::vector<std::uint32_t> supported(listed);
+        ASSERT_EQ(api.Request(List, SdkId::SupportedIds, supported.data()), SdkResult::Done);
+        int answered = 0;
+        for (std::uint32_t id = kFirstSdkId; id <= kLastSdkId; ++id) {
+            if (std::ranges::count(supported, id) == 0) {
+                std::uint32_t size = 0;
+                EXPECT_EQ(api.Request(Size, id, &size), SdkResult::NotSupported) << std::hex << id;
+                continue;
+            }
+            // A batch reads its list of ids from the buffer, which this sweep does not give it.
+            if (SdkId{id} == SdkId::Batch) continue;
+            const GuardedBuffer sizeRoom(sizeof(std::uint32_t));
+            const ByteSpan sizeField = sizeRoom.Last(sizeof(std::uint32_t));
+            if (api.Request(Size, id, sizeField.data()) != SdkResult::Done) continue;
+            std::uint32_t size = 0;
+            std::memcpy(&size, sizeField.data(), sizeof size);
+            if (size == 0 || size > kLargestAnswer) continue;
+            ++answered;
+
+            const GuardedBuffer value(size);
+            api.Request(Get, id, value.Last(size).data());
+            const GuardedBuffer countRoom(sizeof(std::uint32_t));
+            const ByteSpan countField = countRoom.Last(sizeof(std::uint32_t));
+            if (api.Request(Count, id, countField.data()) != SdkResult::Done) continue;
+            std::uint32_t count = 0;
+            std::memcpy(&count, countField.data(), sizeof count);
+            if (count == 0 || std::uint64_t{count} * size > kLargestAnswer) continue;
+            const GuardedBuffer list(count * size);
+            api.Request(List, id, list.Last(count * size).data());
+        }
+        EXPECT_GT(answered, 50);
     }
 }
 

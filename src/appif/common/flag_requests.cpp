@@ -15,27 +15,6 @@ constexpr Flags<PrintFlag> kLayoutVariants = {PrintFlag::AppLayout1, PrintFlag::
 constexpr std::uint32_t kLastLayoutVariant = 6;
 constexpr int kFirstLayoutBit = std::countr_zero(static_cast<std::uint32_t>(PrintFlag::AppLayout1));
 
-/// A switch of the caller's: 0 or 1, else NotSupported.
-template <class Flag>
-SdkResult AnswerSwitch(SdkOpCode operation, SdkBuffer buffer, Flags<Flag>& flags, Flag flag, bool resets) {
-    switch (operation) {
-        case SdkOpCode::Size: return AnswerU32(buffer, sizeof(std::uint32_t));
-        case SdkOpCode::Get: return AnswerU32(buffer, flags.Has(flag));
-        case SdkOpCode::Set: {
-            const auto value = ReadU32(buffer);
-            if (!value) return SdkResult::Failed;
-            if (*value > 1) return SdkResult::NotSupported;
-            flags.Set(flag, *value == 1);
-            return SdkResult::Done;
-        }
-        case SdkOpCode::Reset:
-            if (!resets) return SdkResult::NotSupported;
-            flags.Clear(flag);
-            return SdkResult::Done;
-        default: return SdkResult::NotSupported;
-    }
-}
-
 }  // namespace
 
 SdkResult AnswerLayoutVariant(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
@@ -62,12 +41,13 @@ SdkResult AnswerLayoutVariant(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer bu
 
 SdkResult AnswerDespoolPrint(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     if (!sdk.Settings()) return SdkResult::NotSupported;
-    return AnswerSwitch(operation, buffer, sdk.Settings()->job.generalFlags, GeneralFlag::DespoolPrint, false);
+    return AnswerSwitch<GeneralFlag>(operation, buffer, sdk.Settings()->job.generalFlags, GeneralFlag::DespoolPrint,
+                                     false);
 }
 
 SdkResult AnswerAppBooklet(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     if (!sdk.Settings()) return SdkResult::NotSupported;
-    return AnswerSwitch(operation, buffer, sdk.Settings()->job.printFlags, PrintFlag::AppBooklet, true);
+    return AnswerSwitch<PrintFlag>(operation, buffer, sdk.Settings()->job.printFlags, PrintFlag::AppBooklet);
 }
 
 }  // namespace vms

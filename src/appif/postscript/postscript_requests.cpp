@@ -175,20 +175,7 @@ SdkResult MetafileSpooling(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffe
     FullDevmode* settings = sdk.Settings();
     if (!settings) return SdkResult::NotSupported;
     constexpr Flags<RenderFlag> kSpooling = {RenderFlag::MetafileSpooling, RenderFlag::SpoolSwitch};
-    Flags<RenderFlag>& flags = settings->job.renderFlags;
-    switch (operation) {
-        case SdkOpCode::Size: return AnswerU32(buffer, sizeof(std::uint32_t));
-        case SdkOpCode::Get: return AnswerU32(buffer, flags.HasAny(kSpooling));
-        case SdkOpCode::Set: {
-            const auto value = ReadU32(buffer);
-            if (!value) return SdkResult::Failed;
-            if (*value > 1) return SdkResult::NotSupported;
-            flags.Set(kSpooling, *value == 1);
-            return SdkResult::Done;
-        }
-        case SdkOpCode::Reset: return ResetThroughSet(sdk, SdkId::MetafileSpooling, 0);
-        default: return SdkResult::NotSupported;
-    }
+    return AnswerSwitch(operation, buffer, settings->job.renderFlags, kSpooling);
 }
 
 SdkResult DocumentSheets(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
@@ -216,20 +203,7 @@ SdkResult TrimWidthByUser(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer
     if (!settings) return SdkResult::NotSupported;
     // Without installed options the printer cannot trim; the caller is not told otherwise.
     if (!sdk.Options()) return SdkResult::Done;
-    Flags<OutputFlag>& flags = settings->model.output.flags;
-    switch (operation) {
-        case SdkOpCode::Size: return AnswerU32(buffer, sizeof(std::uint32_t));
-        case SdkOpCode::Get: return AnswerU32(buffer, flags.Has(OutputFlag::ManualTrimWidth));
-        case SdkOpCode::Set: {
-            const auto value = ReadU32(buffer);
-            if (!value) return SdkResult::Failed;
-            if (*value > 1) return SdkResult::NotSupported;
-            flags.Set(OutputFlag::ManualTrimWidth, *value == 1);
-            return SdkResult::Done;
-        }
-        case SdkOpCode::Reset: return ResetThroughSet(sdk, SdkId::TrimWidthByUser, 0);
-        default: return SdkResult::NotSupported;
-    }
+    return AnswerSwitch<OutputFlag>(operation, buffer, settings->model.output.flags, OutputFlag::ManualTrimWidth);
 }
 
 SdkResult MaxBindingTrim(CmNonSvSDK&, SdkOpCode operation, SdkBuffer buffer) {

@@ -2,6 +2,8 @@
 
 #include "appif/layers.h"
 #include "appif/postscript/postscript_requests.h"
+#include "appif/printer_class/device_tests.h"
+#include "appif/printer_class/support_table.h"
 #include "appif/sdk_object.h"
 #include "core/description/device_description.h"
 #include "psmodel/parameters/pdl_parameters.h"
@@ -40,10 +42,9 @@ constexpr RequestRow kPostScriptRequests[] = {
     {SdkId::OutputMethodSwitch, OutputMethodSwitch},
 };
 
-// The byte that the list of supported requests gives each id: a fixed answer, a value, or a choice of values.
-constexpr std::int8_t kFixedAnswer = 0;
-constexpr std::int8_t kValue = -1;
-constexpr std::int8_t kChoice = -2;
+constexpr std::int8_t kFixedAnswer = ToRaw(RequestKind::Fixed);
+constexpr std::int8_t kValue = ToRaw(RequestKind::Value);
+constexpr std::int8_t kChoice = ToRaw(RequestKind::Choice);
 
 class Amendment {
 public:
@@ -125,6 +126,11 @@ SdkResult ApplyPostScriptRequestList(CmNonSvSDK& sdk) {
     }
     table.Set(SdkId::MetafileSpooling, kValue);
     if (sdk.Has(Feature::SdkImposition)) table.Set(SdkId::JobStorageMode, kChoice);
+    if (sdk.Has(Feature::BookletProcess)) {
+        DeviceTestReasons reasons;
+        const bool booklet = CanMakeBooklet(TestInput(sdk), reasons);
+        if (booklet || !reasons.Has(DeviceTestReason::NotFitted)) table.Set(SdkId::BookletPrintingProcess, kValue);
+    }
     if (sdk.Has(Feature::SdkDirectPrint)) {
         if (hasFunction(DeviceFunction::DirectPdf)) table.Set(SdkId::OutputMethodVersion, kFixedAnswer);
         if (hasFunction(DeviceFunction::DirectPrintMode)) table.Set(SdkId::ModelByteMode, kValue);

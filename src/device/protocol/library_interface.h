@@ -200,6 +200,29 @@ using Callback = void(void* context, std::uint64_t, std::uint64_t, std::int32_t 
 template <typename Record>
 using Request = std::int32_t(Session, Callback*, std::uint64_t* cookie, const Record*, void* context);
 
+/// What info class kVersionInfoClass answers: a head that points at its elements, which follow it in the buffer.
+struct InfoElement {
+    std::uint32_t reserved0;
+    std::uint8_t version[4];  ///< most significant first
+    std::uint8_t reserved8[24];
+    std::uint16_t type;  ///< kFirmwareInfo or kControllerInfo for a version that the driver reports
+    std::uint16_t reserved34;
+    std::uint32_t reserved36;
+};
+static_assert(offsetof(InfoElement, version) == 4 && offsetof(InfoElement, type) == 32 && sizeof(InfoElement) == 40);
+
+struct InfoList {
+    std::uint8_t reserved0[16];
+    std::uint32_t count;
+    std::uint32_t reserved20;
+    const InfoElement* elements;
+};
+static_assert(offsetof(InfoList, count) == 16 && offsetof(InfoList, elements) == 24 && sizeof(InfoList) == 32);
+
+inline constexpr std::uint32_t kVersionInfoClass = 10;
+inline constexpr std::uint16_t kFirmwareInfo = 6;
+inline constexpr std::uint16_t kControllerInfo = 17;
+
 using OpenInfo = std::int32_t(const char* name, void** handle);
 using CloseInfo = std::int32_t(void* handle);
 using GetInfo = std::int32_t(void* handle, std::uint32_t infoClass, void* buffer, std::uint32_t size,

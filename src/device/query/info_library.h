@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +31,11 @@ private:
     const wire::DeviceInfoInterface* interface_ = nullptr;
     bool initialized_ = false;
 };
+
+/// The four numbers of the device's firmware, as its session by printer name reports them; nothing when the first
+/// element is of another kind. The session is opened and closed here.
+Queried<std::optional<std::array<std::uint8_t, 4>>> QueryDeviceVersion(const wire::DeviceInfoInterface& library,
+                                                                       const std::wstring& printerName);
 
 /// One of the library's own information texts, through either layout of its interface.
 Queried<std::wstring> QueryInfoString(const wire::DeviceInfoInterface& library, std::wstring_view name);
