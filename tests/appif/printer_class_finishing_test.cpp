@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "appif/commands.h"
+#include "pcitems/finishing/punch_items.h"
+#include "psmodel/features/model_features.h"
 #include "support/appif/driver_api.h"
 #include "support/context/test_context.h"
 #include "support/core/sample_printers.h"
+#include "support/items/item_bench.h"
+#include "vocabulary/core_data.h"
 
 namespace vms::test {
 namespace {
@@ -112,6 +116,31 @@ TEST_F(ProductionFinishing, NoPunchKindWhilePunchingIsOff) {
     std::uint32_t punches = 0;
     ASSERT_EQ(api.Request(Count, SdkId::PunchList, &punches), SdkResult::Done);
     EXPECT_GT(punches, 0U);
+}
+
+// Where the regional variant is in force, the holes follow the installed puncher, the paper and the edge.
+TEST(PunchKind, TwoAndThreeHolePunchersMakeTwoHolesOnTheShortEdgeOfLegal) {
+    ItemBench bench({.sample = SamplePrinter::Colour});
+    const ModelNumber model = ToRaw(SamplePrinter::Colour);
+    ASSERT_FALSE(TestModelFeature(model, Feature::PunchChoice));
+    auto& punch = bench.Add(PCSvCK_Punch);
+    bench.Change(punch, true);
+    for (CoreDataRecord* coreData : {bench.User().GetCoreData(), bench.Context().GetCoreData()}) {
+        coreData->options.punchers = Puncher::TwoAndThreeHoles;
+    }
+    FullDevmode& settings = bench.Settings();
+    settings.job.outputSize.code = PaperId::Legal;
+    const auto kind = [&] {
+        std::uint32_t value = 99;
+        EXPECT_EQ(RunPrinterClassCommandOnce(bench.Context(), Get, SdkId::PunchKind, &value), SdkResult::Done);
+        return value;
+    };
+    settings.finisher.punchLocation = BindingLocation::ShortBottomLeft;
+    EXPECT_EQ(kind(), 2U);
+    settings.finisher.punchLocation = BindingLocation::LongLeftTop;
+    EXPECT_EQ(kind(), 3U);
+    bench.Change(punch, false);
+    EXPECT_EQ(kind(), 0U);
 }
 
 }  // namespace

@@ -168,6 +168,29 @@ TEST(DeviceCodes, EveryListedPaperHasARecordAndKnownPapersTheirCode) {
     EXPECT_TRUE(std::ranges::all_of(records | std::views::take(count), [](const Record& r) { return r.unused == 0; }));
 }
 
+// On a model without a choice of covers, the front cover from the inserter is a switch.
+TEST(FrontCover, FromTheInserterIsOnOrOff) {
+    ASSERT_FALSE(TestModelFeature(1011, Feature::CoverChoice));
+    TestPrinter printer(DescriptionForModel(1011));
+    TestContext context(printer);
+    const auto request = [&](SdkOpCode operation, std::uint32_t value) {
+        const SdkResult answer = RunPrinterClassCommandOnce(context.Context(), operation, SdkId::FrontCover, &value);
+        return std::pair{answer, value};
+    };
+    EXPECT_EQ(request(Get, 9), std::pair(SdkResult::Done, 0U));
+    EXPECT_EQ(request(Set, 1).first, SdkResult::Done);
+    EXPECT_EQ(context.Settings().model.source.frontCoverSource, BinId::Inserter);
+    EXPECT_EQ(request(Get, 9), std::pair(SdkResult::Done, 1U));
+    EXPECT_EQ(request(Set, 2).first, SdkResult::NotSupported);
+    EXPECT_EQ(request(Get, 9), std::pair(SdkResult::Done, 1U));
+    // A cover that is printed on is no inserted one.
+    context.Settings().model.source.frontCoverSides = PrintedSides{1};
+    EXPECT_EQ(request(Get, 9), std::pair(SdkResult::Done, 0U));
+    EXPECT_EQ(request(Reset, 0).first, SdkResult::Done);
+    EXPECT_EQ(context.Settings().model.source.frontCoverSource, BinId::Cassette1);
+    EXPECT_FALSE(context.Settings().model.source.sheets.Has(SheetFlag::FrontCover));
+}
+
 struct NamedTray {
     std::uint32_t value;
     wchar_t name[32];

@@ -395,6 +395,8 @@ constexpr std::uint32_t IndexOf(SdkId id) {
 }  // namespace
 
 SdkResult BuildRequestList(CmNonSvSDK& sdk, RequestSupportTable& table) {
+    // The device tests read the job.
+    if (!sdk.Settings()) return SdkResult::Failed;
     const auto write = [&](const SupportRow& row) {
         if (IndexOf(row.id) < RequestSupportTable::kSize) table.attributes[IndexOf(row.id)] = ToRaw(row.kind);
     };
