@@ -63,6 +63,23 @@ TEST_F(ModalDialogs, AChangeCountsOnlyAfterOk) {
     }
 }
 
+TEST_F(ModalDialogs, AButtonOfBothKindsOpensItsSheetOnlyWhenItsDialogChangedNothing) {
+    ProbePage page(sheet.Context());
+    page.Probe().sheetButtons.push_back({IDC_TEST_SUB_DIALOG, PageGroup::PageOptions});
+    const auto open = [&] { page.SendCommand(IDC_TEST_SUB_DIALOG); };
+
+    Drive(open, [] {
+        EditAndPress(IDOK);
+        EXPECT_FALSE(FindTopWindow()) << "the dialog changed a setting";
+    });
+    Drive(open, [] {
+        TopWindow().Control(IDCANCEL).Click();
+        EXPECT_THAT(TopWindow().Tabs().Entries(), Contains(L"Layout"));
+        TopWindow().Control(IDCANCEL).Click();
+    });
+    EXPECT_THAT(page.sheetMessages, ElementsAre(PSM_CHANGED));
+}
+
 TEST_F(ModalDialogs, ASheetThatFailsKeepsNothing) {
     static UserData* user;
     user = &sheet.User();
