@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <windowsx.h>
 
+#include "resources/common/ids.h"
 #include "sheets/probe_dialog.h"
 #include "support/context/test_context.h"
+#include "support/sheets/page_bench.h"
 
 namespace vms {
 namespace {
@@ -118,6 +120,21 @@ TEST_F(Tooltips, FollowTheHighlightOfAnOpenList) {
     ComboBox_ShowDropdown(combo, TRUE);
     highlight(3);
     EXPECT_EQ(RectOf(tips.Window()).right, RectOf(combo).left);
+}
+
+TEST(TooltipsOfAPage, GoBeforeAMessageBox) {
+    using namespace desktop;
+    const TestPrinter printer;
+    PageBench bench(printer);
+    bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+        HWND page = sheet.CurrentPage().Handle();
+        const auto tip = [] { return FindWindowW(L"CMUITOOLTIPWIN", nullptr); };
+        Perform([&] { SendMessageW(GetDlgItem(page, IDC_STATUS_MONITOR), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2)); });
+        ASSERT_TRUE(IsWindowVisible(tip()));
+        Perform([&] { bench.User().GetMessageHelper()->ShowMessage(page, MessageId::SettingsNotSaved); });
+        EXPECT_EQ(tip(), nullptr);
+        AnswerMessageBox(IDOK);
+    });
 }
 
 TEST(TooltipWindow, StaysOnAScreenThatStartsLeftOfTheFirstMonitor) {
