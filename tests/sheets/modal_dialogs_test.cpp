@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "resources/dialogs/ids.h"
 #include "sheets/framework/service_dialogs.h"
 #include "sheets/probe_dialog.h"
 #include "support/context/test_context.h"
@@ -92,6 +93,20 @@ TEST_F(ModalDialogs, ASheetThatFailsKeepsNothing) {
     EXPECT_EQ(outcome.result, -1);
     EXPECT_FALSE(outcome.changed);
     EXPECT_EQ(sheet.Settings().pub.dmCopies, 1);
+}
+
+TEST_F(ModalDialogs, APageWhoseTemplateIsMissingIsLeftOutAndTheStartStaysInRange) {
+    static decltype(FindResourceW)* find;
+    const ImportHook missing(
+        nullptr, "FindResourceW", +[](HMODULE module, LPCWSTR name, LPCWSTR type) -> HRSRC {
+            return type == RT_DIALOG && name == MAKEINTRESOURCEW(IDD_OVERLAY) ? nullptr : find(module, name, type);
+        });
+    find = missing.Original<decltype(FindResourceW)>();
+    Drive([&] { ShowPageGroupSheetEx(sheet.Context(), nullptr, PageGroup::PageOptions, 1); },
+          [] {
+              EXPECT_THAT(TopWindow().Tabs().Entries(), ElementsAre(L"Layout"));
+              EXPECT_EQ(TopWindow().Tabs().SelectedEntry(), L"Layout");
+          });
 }
 
 TEST_F(ModalDialogs, KindsWithoutATemplateOpenNothing) {
