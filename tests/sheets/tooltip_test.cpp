@@ -6,6 +6,7 @@
 #include "resources/common/ids.h"
 #include "sheets/probe_dialog.h"
 #include "support/context/test_context.h"
+#include "support/import_hook.h"
 #include "support/sheets/page_bench.h"
 
 namespace vms {
@@ -73,6 +74,17 @@ TEST_F(Tooltips, ShowOverADisabledControl) {
     EXPECT_EQ(GetCapture(), page.Dialog());
     EXPECT_FALSE(tips.TrackPoint(PointOn(IDC_TEST_EDIT)));
     EXPECT_EQ(tips.Window(), nullptr);
+}
+
+TEST_F(Tooltips, ShowInTheInformationColoursWithoutTheThemeLibrary) {
+    const ImportHook missing(nullptr, "LoadLibraryExW", +[](LPCWSTR, HANDLE, DWORD) -> HMODULE { return nullptr; });
+    tips.AddEntry({TooltipKind::Hover, IDC_TEST_CHECK, IDS_ON});
+    Mouse(IDC_TEST_CHECK, WM_MOUSEMOVE, 2, 2);
+    ASSERT_NE(tips.Window(), nullptr);
+    UpdateWindow(tips.Window());
+    HDC dc = GetDC(tips.Window());
+    EXPECT_EQ(GetPixel(dc, 1, 1), GetSysColor(COLOR_INFOBK));
+    ReleaseDC(tips.Window(), dc);
 }
 
 TEST_F(Tooltips, AnInformationIconWaitsToBeEnabledAndIgnoresClicks) {
