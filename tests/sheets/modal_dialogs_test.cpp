@@ -296,6 +296,19 @@ TEST_F(ServiceDialogs, TheModeSaysWhatIsAskedFor) {
         },
         [] { EditAndPress(IDOK); });
 
+    // The subject counts for neither of these. A sheet answers 0 for Cancel, a dialog IDCANCEL.
+    const std::tuple<ContextMode, const wchar_t*, int> asks[] = {
+        {ContextMode::ServiceMainPages, L"Profiles", 0}, {ContextMode::ServiceWatermark, L"Watermark", IDCANCEL}};
+    for (const auto& [mode, caption, cancelled] : asks) {
+        TestContext asked(printer, {.kind = ContextKind::ServiceDialog, .mode = mode});
+        ProbeDialog::Install(asked.User());
+        Drive([&] { EXPECT_EQ(RunServiceDialog(asked.Context(), nullptr, 999, nullptr, nullptr, nullptr), cancelled); },
+              [&] {
+                  EXPECT_THAT(TopWindow().Text(), HasSubstr(caption));
+                  TopWindow().Control(IDCANCEL).Click();
+              });
+    }
+
     TestContext sheet(printer);
     EXPECT_EQ(RunServiceDialog(sheet.Context(), nullptr, ToRaw(DialogKind::Gutter), nullptr, nullptr, nullptr), 0);
 }
