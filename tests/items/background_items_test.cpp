@@ -6,6 +6,7 @@
 #include "items/background/rendering_items.h"
 #include "items/background/table_items.h"
 #include "items/band/band_items.h"
+#include "items/paper_source/source_items.h"
 #include "resources/common/ids.h"
 #include "support/items/item_dialog.h"
 
@@ -225,6 +226,22 @@ TEST(PaperSourceTable, AnswersWhatABinHoldsAfterEveryRebuild) {
     bins[1].mediaType = MediaType{18};
     EXPECT_FALSE(SecondKey(table, "UNDEFINED999", "PaperOrient"));
     EXPECT_FALSE(SecondKey(table, "UNDEFINED999", "MediaType"));
+}
+
+TEST(PaperSourceTable, ListsTheFirstHundredBinsWhileTheSourceListsHoldAll) {
+    constexpr int kBins = 120;
+    ItemBench bench({.describe = [](DeviceDescription& description) {
+        description.features.bins.clear();
+        for (int i = 0; i < kBins; ++i) {
+            description.features.bins.push_back({.name = L"Deck " + std::to_wstring(i), .id = BinId::Cassette1});
+        }
+    }});
+    const auto& table = bench.Add(CmSvMulti_PaperSourceTable2);
+    const auto& source = bench.Add(CmSvCB_OtherPage);
+    EXPECT_EQ(table.Choices().size(), 100u);
+    EXPECT_EQ(table.Choices().back().text, L"Deck 99");
+    EXPECT_GE(source.Choices().size(), size_t{kBins});
+    EXPECT_TRUE(source.FindChoice([](const CmSvChoice& choice) { return choice.text == L"Deck 119"; }));
 }
 
 }  // namespace
