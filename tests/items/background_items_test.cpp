@@ -92,6 +92,37 @@ TEST(BackgroundSettings, ThatSpanSeveralBits) {
     EXPECT_EQ(bench.Set(SdkId::DocPropSpoolSetting, 4), NotSupported);
 }
 
+TEST(BackgroundChoices, KeepTheirRowForAValueThatHasNone) {
+    const struct {
+        const ChoiceItem& row;
+        size_t field;
+        std::uint8_t known;
+        const char* keyword;
+        std::uint8_t unknown;
+        bool loadsUnknown;
+    } cases[] = {
+        {CmSvMulti_GrphBitsPixel, offsetof(FullDevmode, job.bitsPerPixel), 24, "BIT24", 16, false},
+        {CmSvMulti_GrphSurfaceBitsPixel, offsetof(FullDevmode, job.surfaceBitsPerPixel), 8, "BIT8", 4, false},
+        {CmSvMulti_GrphPixelDepth, offsetof(FullDevmode, quality.pixelDepth), 4, "DEPTH4", 3, true},
+        {CmSvMulti_DevCategory, offsetof(FullDevmode, job.deviceLayout), 16, "LAYOUT_TWICE", 10, false},
+    };
+    for (const auto& [row, field, known, keyword, unknown, loadsUnknown] : cases) {
+        SCOPED_TRACE(row.key);
+        ItemBench bench;
+        std::uint8_t& stored = reinterpret_cast<std::uint8_t*>(&bench.Settings())[field];
+        stored = known;
+        auto& item = bench.Add(row);
+        EXPECT_EQ(CurrentKeyword(item), keyword);
+        stored = unknown;
+        EXPECT_EQ(item.LoadValue(bench.Settings()), loadsUnknown);
+        EXPECT_EQ(CurrentKeyword(item), keyword);
+
+        const CmSvChoice& first = item.Choices().front();
+        EXPECT_EQ(bench.Set(SdkIdOf(row.id), static_cast<std::uint32_t>(first.sdkValue.value())), Done);
+        EXPECT_EQ(stored, first.value);
+    }
+}
+
 TEST(CallerFacts, CanBeReadButNotWritten) {
     ItemBench bench;
     bench.User().SetPermission(Permission::SelectOnly);
