@@ -220,6 +220,41 @@ TEST(Validation, PaperAndLayout) {
     ExpectMerges(cases);
 }
 
+// Before their second function version these models took no sheet beyond their longest listed paper.
+TEST(Validation, AnOlderDeviceGetsItsLongestSheetInPlaceOfALongOne) {
+    const struct {
+        ModelNumber model;
+        FunctionVersion version;
+        PaperExtent extent;
+    } cases[] = {
+        {1011, FunctionVersion::V1, {2970, 4320}},
+        {1017, FunctionVersion::V1, {3200, 4572}},
+        {1011, FunctionVersion::V2, {2970, 6000}},
+    };
+    for (const auto& [model, version, extent] : cases) {
+        SCOPED_TRACE(model);
+        DeviceDescription description = DescriptionForModel(model);
+        description.features.customSizes.front().maxSize = {3300, 12000};
+        B b(description);
+        b.options.version = version;
+        PaperRecord& output = b.job.job.outputSize;
+        output.code = output.id = PaperId::Custom;
+        output.extent = {2970, 6000};
+        output.area = {40, 50, 2930, 5940};
+        b.job.job.printFlags.Set(PrintFlag::OutputSizeDiffers);
+        b.job.model.form.time = {.year = 2026, .month = 12};
+
+        D d = b.Merged();
+        EXPECT_EQ(d.job.outputSize.extent, extent);
+        // The margins stay.
+        EXPECT_EQ(d.job.outputSize.area.right, extent.width - 40);
+        EXPECT_EQ(d.job.outputSize.area.bottom, extent.length - 60);
+        // The stored form's time is no place to keep the sizes in.
+        EXPECT_EQ(d.model.form.time.year, 2026);
+        EXPECT_EQ(d.model.form.time.month, 12);
+    }
+}
+
 TEST(Validation, ThePageLanguageDecidesLayoutScaleAndOutputMethod) {
     const struct {
         PdlFamily language;
