@@ -286,6 +286,42 @@ TEST(Validation, ThePageLanguageDecidesLayoutScaleAndOutputMethod) {
     }
 }
 
+TEST(Validation, WithoutTheComputerOnlyTheDeviceImposesABooklet) {
+    const struct {
+        FeatureSwitch deviceBooklet;
+        PrintFlag hostLayout;
+        PageLayout layout;
+    } cases[] = {
+        {FeatureSwitch::On, PrintFlag::PcBooklet, PageLayout::Booklet},
+        {FeatureSwitch::Disabled, PrintFlag::PcBooklet, PageLayout::Normal},
+        {FeatureSwitch::On, PrintFlag::PcCatalog, PageLayout::Normal},
+    };
+    for (const auto& [deviceBooklet, hostLayout, layout] : cases) {
+        SCOPED_TRACE(ToRaw(hostLayout));
+        DeviceDescription description = SampleDescription(SamplePrinter::Colour);
+        description.features.finishing.booklet = deviceBooklet;
+        B b(description);
+        FullDevmode asked = b.job;
+        asked.job.pageLayout = PageLayout::Booklet;
+        asked.job.printFlags.Set(hostLayout);
+        asked.job.generalFlags.Set(kFoliamixerFlags);
+        asked.job.operation = JobOperation::Foliamixer;
+
+        // While the computer spools, it may do all of that.
+        b.data.header.spoolMode = SpoolMode::Host;
+        FullDevmode d = asked;
+        ASSERT_TRUE(ApplyPrinterClassFixups(*b.core, d));
+        EXPECT_EQ(FirstDifference(d, asked), -1);
+
+        b.data.header.spoolMode = SpoolMode::Disabled;
+        ASSERT_TRUE(ApplyPrinterClassFixups(*b.core, d));
+        EXPECT_EQ(d.job.pageLayout, layout);
+        EXPECT_FALSE(d.job.printFlags.HasAny({PrintFlag::PcBooklet, PrintFlag::PcCatalog}));
+        EXPECT_FALSE(d.job.generalFlags.HasAny(kFoliamixerFlags));
+        EXPECT_EQ(d.job.operation, JobOperation::Print);
+    }
+}
+
 TEST(Validation, QualityAndColor) {
     const MergeCase cases[] = {
         {"a monochrome printer matches nothing", 1057,
