@@ -423,5 +423,61 @@ TEST(Validation, QualityAndColor) {
     ExpectMerges(cases);
 }
 
+// Functions that a model lacks, one rule each.
+TEST(Validation, QualityFunctionsFollowTheModel) {
+    const MergeCase cases[] = {
+        {"a model without a choice of depth", 1003, [](B& b) { b.job.quality.pixelDepth = PixelDepth::High; },
+         [](D& d) { return d.quality.pixelDepth == PixelDepth::Standard; }},
+        {"intents that cannot follow the purpose", 1011,
+         [](B& b) { b.job.model.quality.matchingFlags = MatchingFlag::PurposeIntents; },
+         [](D& d) { return d.model.quality.matchingFlags.Raw() == 0xFFFFFFFE; }},
+        {"no sharpness, line control or JPEG pass-through", 1011,
+         [](B& b) {
+             b.job.model.quality.sharpness = 2;
+             b.job.model.quality.lineControl = LineControl::Gradation;
+             b.job.quality.jpegThrough = JpegThrough::On;
+         },
+         [](D& d) {
+             const QualityPart& q = d.model.quality;
+             return q.sharpness == kSharpnessOff && q.lineControl == LineControl::PrinterDefault &&
+                    d.quality.jpegThrough == JpegThrough::Off;
+         }},
+        {"no screen", 1011, [](B& b) { b.job.quality.screenMode = ScreenMode::On; },
+         [](D& d) { return d.quality.screenMode == ScreenMode::Off; }},
+        {"no trapping", 1011,
+         [](B& b) {
+             b.job.model.quality.trapping = DefaultOnOff::On;
+             b.job.model.quality.trappingWidth = 2;
+         },
+         [](D& d) {
+             const QualityPart& q = d.model.quality;
+             return q.trapping == DefaultOnOff::PrinterDefault && q.trappingWidth == 0 && q.trappingDensity == 0;
+         }},
+        {"trapping starts at its narrowest and fullest", 1003,
+         [](B& b) { b.job.model.quality.trappingWidth = b.job.model.quality.trappingDensity = 0; },
+         [](D& d) { return d.model.quality.trappingWidth == 1 && d.model.quality.trappingDensity == 100; }},
+        {"no toner densities", 1001,
+         [](B& b) {
+             b.job.model.quality.flags.Set(QualityFlag::TonerDensity);
+             b.job.model.quality.tonerDensity[kBlack] = 5;
+         },
+         [](D& d) {
+             return !d.model.quality.flags.Has(QualityFlag::TonerDensity) && d.model.quality.tonerDensity[kBlack] == 0;
+         }},
+        {"fine grain is finer at 1200 dpi", 1058,
+         [](B& b) {
+             b.options.options.Set(DeviceOption::Resolution1200);
+             b.UseResolution(1200);
+             b.job.model.quality.colourHalftone = DeviceHalftone::FineGrain;
+         },
+         [](D& d) {
+             return d.job.resolutionX == 1200 && d.model.quality.colourHalftone == DeviceHalftone::HighResolution;
+         }},
+        {"a catalogue is the computer's layout", 1017, [](B& b) { b.job.job.pageLayout = PageLayout::Catalog; },
+         [](D& d) { return d.job.pageLayout == PageLayout::Normal; }},
+    };
+    ExpectMerges(cases);
+}
+
 }  // namespace
 }  // namespace vms::test
