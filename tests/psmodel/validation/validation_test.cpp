@@ -479,5 +479,50 @@ TEST(Validation, QualityFunctionsFollowTheModel) {
     ExpectMerges(cases);
 }
 
+// What the hook corrects around the worker's steps, on models that the samples are not.
+TEST(Validation, TheModelsOwnCorrectionsAroundTheSteps) {
+    const MergeCase cases[] = {
+        {"the computer collates for a printer without a collator", 1016,
+         [](B& b) { b.job.finisher.flags = FinisherFlag::Sort; },
+         [](D& d) {
+             return d.job.printFlags.Has(PrintFlag::PcCollate) && d.job.generalFlags.Has(GeneralFlag::Foliamixer);
+         }},
+        {"but not what is not collated", 1016, [](B& b) { b.job.finisher.flags = FinisherFlag::Group; },
+         [](D& d) { return !d.job.printFlags.Has(PrintFlag::PcCollate); }},
+        {"PostScript at 600 dpi is rendered deeper", 1017,
+         [](B& b) {
+             b.job.model.ps.resolution = 600;
+             b.job.quality.pixelDepth = PixelDepth::Standard;
+         },
+         [](D& d) { return d.quality.pixelDepth == PixelDepth::High; }},
+        {"the toner density gives way to toner save", 1058,
+         [](B& b) {
+             b.job.model.ps.tonerDensityAdjustment = 1;
+             b.job.quality.tonerSave = DeviceChoice::On;
+         },
+         [](D& d) { return d.model.ps.tonerDensityAdjustment == 0; }},
+        {"functions that the model lacks return to the printer's choice", 1039,
+         [](B& b) {
+             b.job.model.colour.blackOverprint = DefaultOnOff::On;
+             b.job.model.ps.compositeOverprint = DefaultOnOff::On;
+             b.job.model.ps.colourCombine = DefaultOnOff::On;
+         },
+         [](D& d) {
+             return d.model.colour.blackOverprint == DefaultOnOff::PrinterDefault &&
+                    d.model.ps.compositeOverprint == DefaultOnOff::PrinterDefault &&
+                    d.model.ps.colourCombine == DefaultOnOff::PrinterDefault;
+         }},
+        {"and stay where it has them", 1036,
+         [](B& b) {
+             b.job.model.ps.colourCombine = DefaultOnOff::On;
+             b.job.model.ps.compositeOverprint = DefaultOnOff::On;
+         },
+         [](D& d) {
+             return d.model.ps.colourCombine == DefaultOnOff::On && d.model.ps.compositeOverprint == DefaultOnOff::On;
+         }},
+    };
+    ExpectMerges(cases);
+}
+
 }  // namespace
 }  // namespace vms::test
