@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "psmodel/features/model_features.h"
 #include "psmodel/media/media_table.h"
 #include "psmodel/options/punch_rules.h"
@@ -339,6 +340,15 @@ TEST(FinishingValidation, AShiftInMillimetresBecomesAFineShiftAndStays) {
     EXPECT_EQ(output.coarseShiftX, 0);
     EXPECT_EQ(output.fineShiftX, 30);
     EXPECT_EQ(output.fineShiftY, 55);
+}
+
+TEST(FinishingValidation, FunctionsThatNoModelOffersAreCleared) {
+    B b(SamplePrinter::Colour);
+    CopyText(b.job.model.output.jobName, "Report");
+    b.job.model.output.skipWhitePage = SkipWhitePage::Auto2;
+    D d = b.Merged();
+    EXPECT_STREQ(d.model.output.jobName, "");
+    EXPECT_EQ(d.model.output.skipWhitePage, SkipWhitePage::Panel);
 }
 
 TEST(PunchRules, HolesFitOnlySomeEdges) {
