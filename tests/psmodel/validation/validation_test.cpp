@@ -520,8 +520,35 @@ TEST(Validation, TheModelsOwnCorrectionsAroundTheSteps) {
          [](D& d) {
              return d.model.ps.colourCombine == DefaultOnOff::On && d.model.ps.compositeOverprint == DefaultOnOff::On;
          }},
+        {"a colour device detects the colour itself", 1017, [](B& b) { b.job.job.colourMode = ColourMode::Colour; },
+         [](D& d) { return d.job.colourMode == ColourMode::Auto; }},
+        {"the toner density switch decides its flag", 1017,
+         [](B& b) {
+             b.job.model.ps.tonerDensityAdjustment = 1;
+             b.job.model.quality.flags.Clear(QualityFlag::TonerDensity);
+         },
+         [](D& d) { return d.model.quality.flags.Has(QualityFlag::TonerDensity); }},
+        {"the composer lays out pages that the printer is asked to", 1017,
+         [](B& b) {
+             b.data.header.spoolMode = SpoolMode::Auto;
+             b.job.job.pageLayout = PageLayout::Nup;
+             b.job.job.generalFlags.Set(kFoliamixerFlags);
+         },
+         [](D& d) { return d.job.printFlags.Has(PrintFlag::PcNup); }},
     };
     ExpectMerges(cases);
+}
+
+TEST(Validation, AStoredJobNeedsAMailboxOrAHardDisk) {
+    DeviceDescription description = DescriptionForModel(1003);
+    description.features.jobModes.store = FeatureSwitch::On;
+    description.features.finishing.mailbox = FeatureSwitch::Off;
+    B b(description);
+    b.job.job.operation = JobOperation::Store;
+    b.options.options.Clear(DeviceOption::HardDisk);
+    EXPECT_EQ(b.Merged().job.operation, JobOperation::Print);
+    b.options.options.Set(DeviceOption::HardDisk);
+    EXPECT_EQ(b.Merged().job.operation, JobOperation::Store);
 }
 
 }  // namespace
