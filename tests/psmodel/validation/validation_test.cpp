@@ -473,6 +473,22 @@ TEST(Validation, QualityFunctionsFollowTheModel) {
          [](D& d) {
              return d.job.resolutionX == 1200 && d.model.quality.colourHalftone == DeviceHalftone::HighResolution;
          }},
+        {"no two colours, collective images or resolution mode", 1011,
+         [](B& b) {
+             b.job.model.quality.flags.Set(
+                 {QualityFlag::TwoColour, QualityFlag::ImageCollectively, QualityFlag::ResolutionMode});
+         },
+         [](D& d) {
+             return !d.model.quality.flags.HasAny(
+                 {QualityFlag::TwoColour, QualityFlag::ImageCollectively, QualityFlag::ResolutionMode});
+         }},
+        {"no raster mode at 1200 dpi", 1003,
+         [](B& b) {
+             b.options.options.Set(DeviceOption::Resolution1200);
+             b.UseResolution(1200);
+             b.job.job.graphicsMode = GraphicsMode::Raster;
+         },
+         [](D& d) { return d.job.resolutionX == 1200 && d.job.graphicsMode == GraphicsMode::Vector; }},
         {"a catalogue is the computer's layout", 1017, [](B& b) { b.job.job.pageLayout = PageLayout::Catalog; },
          [](D& d) { return d.job.pageLayout == PageLayout::Normal; }},
     };
