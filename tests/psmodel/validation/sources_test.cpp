@@ -120,6 +120,18 @@ TEST(SourceValidation, MediaBySource) {
              b.job.paperSource.mediaType = MediaType::Envelope;
          },
          [](D& d) { return d.paperSource.mediaType != MediaType::Envelope; }},
+        {"a source that cannot feed the paper gives way to the printer's choice", 1033,
+         [](B& b) {
+             b.UsePaper(PaperId::Envelope10);
+             b.job.pub.dmDefaultSource = static_cast<short>(Cassette1);
+         },
+         [](D& d) { return d.pub.dmDefaultSource == static_cast<short>(Auto); }},
+        {"one that can stays", 1033,
+         [](B& b) {
+             b.UsePaper(PaperId::Envelope10);
+             b.job.pub.dmDefaultSource = static_cast<short>(Manual);
+         },
+         [](D& d) { return d.pub.dmDefaultSource == static_cast<short>(Manual); }},
         {"special pages have no type of their own", 1033,
          [](B& b) { b.job.model.source.firstPage.media = MediaType::Heavy1; },
          [](D& d) { return d.model.source.firstPage.media == MediaType::Plain; }},
