@@ -351,6 +351,24 @@ TEST(FinishingValidation, FunctionsThatNoModelOffersAreCleared) {
     EXPECT_EQ(d.model.output.skipWhitePage, SkipWhitePage::Panel);
 }
 
+TEST(FinishingValidation, WhatTheDescriptionRulesOutIsDropped) {
+    DeviceDescription description = SampleDescription(SamplePrinter::Colour);
+    FinishingGroup& finishing = description.features.finishing;
+    finishing.reverseOrder = finishing.rotate = finishing.group = FeatureSwitch::Disabled;
+    description.features.smoothingSupported = DeviceFlag::False;
+    B b(description);
+    b.job.finisher.flags = {Sort, Rotate, Reverse, FaceUp, Mailbox, MechanicalMailbox};
+    b.job.job.printFlags.Set(PrintFlag::PcReverse);
+    b.job.model.output.smoothing = DeviceChoice::On;
+    D sorted = b.Merged();
+    EXPECT_EQ(sorted.finisher.flags, Sort);
+    EXPECT_FALSE(sorted.job.printFlags.Has(PrintFlag::PcReverse));
+    EXPECT_EQ(sorted.model.output.smoothing, DeviceChoice::PrinterDefault);
+
+    b.job.finisher.flags = {Sort, Group};
+    EXPECT_EQ(b.Merged().finisher.flags, Sort);
+}
+
 TEST(PunchRules, HolesFitOnlySomeEdges) {
     using enum PaperId;
     constexpr auto kLong = BindingLocation::LongLeftTop;
