@@ -7,6 +7,7 @@
 
 #include "appif/companion/companion_records.h"
 #include "appif/companion/companion_rows.h"
+#include "core/description/device_description.h"
 #include "device/user/job_names.h"
 #include "psmodel/features/model_features.h"
 #include "support/appif/driver_api.h"
@@ -219,8 +220,11 @@ TEST_F(Companion, AnswersFollowTheComposersCodes) {
 
     // The collation mark is added to what the caller holds.
     s.model.output.flags = {};
-    const std::uint32_t mark = Get(1141, 0x10);
-    EXPECT_TRUE(mark == 0x11 || mark == 0);
+    const bool marks =
+        context.Context().GetDeviceDescription()->features.finishing.collateMethod == CollateMethod::Auto;
+    EXPECT_EQ(Get(1141, 0x10), marks ? 0x11U : 0U);
+    s.model.output.flags = OutputFlag::PerfectBinding;
+    EXPECT_EQ(Get(1141, 0x10), 0U);
 }
 
 TEST_F(Companion, AnnotationDefaultsScaleWithTheResolution) {

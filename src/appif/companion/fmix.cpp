@@ -264,7 +264,8 @@ SdkResult FMIX::Execute(DriverContext& context, SdkOpCode operation, std::uint32
         }
     } else if (operation == SdkOpCode::Set) {
         answer = WriteSettings(request, data);
-        CollectSettings();
+        // A set that wrote nothing leaves the settings that follow from it alone too.
+        if (answer == SdkResult::Done || answer == SdkResult::WrittenButRuledOut) CollectSettings();
     }
     Detach();
     return answer;

@@ -78,7 +78,8 @@ public:
     bool ChoosesByMediaType() const;
     /// The source or media pair at MediaSelection: with the device's own media the library id in the high half.
     std::uint32_t Pair(const struct MediaSelection& selection) const;
-    /// What the spool mode of the installed options says of the composer's work: 1 spooled on the computer.
+    /// Where the job is laid out, as a SpoolMode: on the computer for the composer's own jobs, else as the printer's
+    /// data say.
     std::uint32_t SpoolModeForComposer() const;
 
 private:
