@@ -12,6 +12,7 @@
 #include "psmodel/features/model_features.h"
 #include "support/appif/driver_api.h"
 #include "support/context/test_context.h"
+#include "vocabulary/core_data.h"
 #include "vocabulary/ps_option_block.h"
 
 namespace vms::test {
@@ -310,6 +311,44 @@ TEST_F(Companion, PagesPerSheetWriteFirstAndThenSayWhatTheRulesExclude) {
     EXPECT_EQ(s.layout.nupPages, NupPages::Two);
     EXPECT_EQ(s.layout.pageOrder, PageOrder::TopToBottom);
     EXPECT_EQ(Get(2054), 1U);
+}
+
+TEST_F(Companion, EverySetBringsTheDriversOwnWorkBackInLineWithTheLayout) {
+    const struct {
+        SpoolMode spool;
+        PageLayout layout;
+        NupPages pages;
+        bool nupByDriver;
+        DeviceLayout deviceLayout;
+    } cases[] = {
+        {SpoolMode::Host, PageLayout::Nup, NupPages::Two, true, DeviceLayout::None},
+        {SpoolMode::Disabled, PageLayout::Nup, NupPages::Two, false, DeviceLayout::TwoUp},
+        {SpoolMode::Disabled, PageLayout::Nup, NupPages::Four, false, DeviceLayout::FourUp},
+        {SpoolMode::Disabled, PageLayout::Nup, NupPages::Six, true, DeviceLayout::None},
+    };
+    for (const auto& [spool, layout, pages, nupByDriver, deviceLayout] : cases) {
+        SCOPED_TRACE(static_cast<int>(pages));
+        FullDevmode& s = Settings();
+        context.Context().GetCoreData()->header.spoolMode = spool;
+        s.job.operation = JobOperation::Print;
+        s.job.generalFlags = {};
+        s.job.graphicsMode = GraphicsMode::Vector;
+        s.job.pageLayout = layout;
+        s.job.outputSize = s.job.pageSize;
+        s.job.printFlags = PrintFlag::PcCatalog;
+        s.layout.nupPages = pages;
+        s.layout.bindingMarginMm = 0;
+        s.overlay.mode = OverlayMode::Off;
+        s.watermark.flags = WatermarkFlag::On;
+        s.paperSource.selection = PaperSelection::AllPages;
+        s.model.source.sheets = {};
+        // A value that changes nothing still starts both passes.
+        ASSERT_EQ(Set(1056, 1), SdkResult::Done);
+        EXPECT_EQ(s.job.printFlags.Has(PrintFlag::PcNup), nupByDriver);
+        EXPECT_EQ(static_cast<DeviceLayout>(s.job.deviceLayout), deviceLayout);
+        EXPECT_TRUE(s.job.printFlags.Has(PrintFlag::PcStamp));
+        EXPECT_FALSE(s.job.printFlags.Has(PrintFlag::PcCatalog));
+    }
 }
 
 TEST_F(Companion, InsertedPagesAreCopiedFromAndToAnyAddress) {
