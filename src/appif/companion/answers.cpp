@@ -291,7 +291,7 @@ SdkResult ColourRecord(FMIX& f, SdkBuffer data) {
         if (length == sizeof icc.profileFile) answer = SdkResult::Failed;
         std::memcpy(entry.profileFile, icc.profileFile, std::min(length, sizeof entry.profileFile - 1));
     }
-    record.transparency = Switch(ToRaw(static_cast<MediaType>(f.Devmode().paperSource.mediaType)) == 5);
+    record.coatedPaper = Switch(static_cast<MediaType>(f.Devmode().paperSource.mediaType) == MediaType::Coated);
     std::memcpy(data.Data(), &record, sizeof record);
     return answer;
 }
@@ -562,17 +562,15 @@ Answer JobMedia(const FMIX& f) {
 
 // ---- Banner, covers and inserted sheets
 
-constexpr BinId kBannerFromTray7{7};
-
 Answer BannerByMedia(const FMIX& f) {
     return Switch(f.Model().output.bannerPaperFlags.Has(BannerPaperFlag::SelectByType));
 }
 Answer BannerFromSource(const FMIX& f) {
     if (*BannerByMedia(f)) return 0;
-    return Switch(f.Model().output.bannerSource != kBannerFromTray7);
+    return Switch(f.Model().output.bannerSource != BinId::Auto);
 }
 Answer BannerSource(const FMIX& f) {
-    if (*BannerByMedia(f) || f.Model().output.bannerSource == kBannerFromTray7) return 0;
+    if (*BannerByMedia(f) || f.Model().output.bannerSource == BinId::Auto) return 0;
     return Signed16(static_cast<std::int16_t>(BinCode(f.Model().output.bannerSource)));
 }
 Answer BannerMedia(const FMIX& f) {

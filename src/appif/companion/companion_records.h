@@ -82,7 +82,7 @@ struct FmixColourRecord {
     std::uint16_t deviceWord;  ///< 0
     std::uint16_t padding2;
     FmixColourEntry entries[3];  ///< 4: text, graphics, images
-    std::uint32_t transparency;  ///< 88
+    std::uint32_t coatedPaper;   ///< 88: the job's paper is coated
 };
 static_assert(offsetof(FmixColourRecord, entries[1]) == 32 && offsetof(FmixColourRecord, entries[2].profileFile) == 72);
 static_assert(sizeof(FmixColourRecord) == 92);

@@ -134,14 +134,13 @@ SdkResult ResetSources(FMIX& f, SdkBuffer data) {
 
 SdkResult ResetMedia(FMIX& f, SdkBuffer data) {
     if (Value(data) != kResetValue) return SdkResult::Done;
-    constexpr MediaType kPlainMedia{2};
     f.Devmode().paperSource.selection = PaperSelection::AllPages;
     f.Devmode().paperSource.mediaType = MediaType{};
     SourcePart& source = f.Model().source;
     for (MediaSelection* part : {&source.firstPage, &source.secondPage, &source.lastPage, &source.otherPages}) {
-        *part = {0, kPlainMedia};
+        *part = {0, MediaType::Plain};
     }
-    source.interleaf.media = kPlainMedia;
+    source.interleaf.media = MediaType::Plain;
     return SdkResult::Done;
 }
 
