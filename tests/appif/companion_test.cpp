@@ -49,8 +49,8 @@ TEST(CompanionRequests, BookletSetThroughTheExportedFunctionReadsBackInTheSettin
     std::uint32_t layoutKind = 0;
     ASSERT_EQ(api.Request(Get, 23U, &layoutKind), SdkResult::Done);
     EXPECT_EQ(record.words[1], layoutKind);
-    // A request with no answer of its own keeps what the caller put there, 1177 answers 0.
-    EXPECT_EQ(record.words[55], 0U);
+    EXPECT_EQ(record.words[55], 0U);  // 1177
+    EXPECT_EQ(record.words[94], written.job.graphicsMode == GraphicsMode::Raster ? 0U : 1U);
 }
 
 TEST(CompanionRequests, UnknownNumbersAndOperationsChangeNothing) {
@@ -349,6 +349,57 @@ TEST_F(Companion, EverySetBringsTheDriversOwnWorkBackInLineWithTheLayout) {
         EXPECT_TRUE(s.job.printFlags.Has(PrintFlag::PcStamp));
         EXPECT_FALSE(s.job.printFlags.Has(PrintFlag::PcCatalog));
     }
+}
+
+TEST_F(Companion, LayoutAnswersMapToTheComposersCodes) {
+    FullDevmode& s = Settings();
+    const struct {
+        PageLayout layout;
+        NupPages pages;
+        PageOrder order;
+        std::uint32_t kind, nupOrder, pagesPerSheet, pageOrder;
+    } cases[] = {
+        {PageLayout::Nup, NupPages::Six, PageOrder::TopToBottom, 10, 2, 3, 0},
+        {PageLayout::Nup, NupPages::Sixteen, PageOrder::DownFromLeft, 5, 2, 6, 3},
+        {PageLayout::Normal, NupPages::Two, PageOrder::RightToLeft, 0, 0, 0, 1},
+    };
+    for (const auto& [layout, pages, order, kind, nupOrder, pagesPerSheet, pageOrder] : cases) {
+        SCOPED_TRACE(static_cast<int>(pages));
+        s.job.pageLayout = layout;
+        s.job.printFlags = PrintFlag::PcNup;
+        s.layout.nupPages = pages;
+        s.layout.pageOrder = order;
+        EXPECT_EQ(Get(23), kind);
+        EXPECT_EQ(Get(24), nupOrder);
+        EXPECT_EQ(Get(2054), pagesPerSheet);
+        EXPECT_EQ(Get(2055), pageOrder);
+    }
+    // A poster size that the composer has no code for leaves its value as it was.
+    s.job.pageLayout = PageLayout::Poster;
+    s.layout.posterSize = static_cast<PosterSize>(9);
+    EXPECT_EQ(Get(2054, 77), 77U);
+}
+
+TEST_F(Companion, CoversAndInsertedSheetsRoundTrip) {
+    FullDevmode& s = Settings();
+    s.model.output.flags = {};
+    s.job.pageLayout = PageLayout::Normal;
+    EXPECT_EQ(Set(1166, 0x200), SdkResult::Done);
+    EXPECT_EQ(Get(1166), 0x200U);
+    EXPECT_EQ(Set(1167, 0x1300), SdkResult::Done);
+    EXPECT_EQ(Get(1167), 0x1300U);
+    EXPECT_EQ(Set(1167, 0x1234), SdkResult::Done);  // not a code: nothing changes
+    EXPECT_EQ(Get(1167), 0x1300U);
+    s.paperSource.selection = PaperSelection::InsertSheet;
+    EXPECT_EQ(Set(1168, 0x21), SdkResult::Done);
+    EXPECT_EQ(Get(1168), 33U);
+    EXPECT_EQ(Set(1168, 3), SdkResult::Done);
+    EXPECT_EQ(Get(1168), 3U);
+    // A perfect binding has none of them.
+    s.model.output.flags = OutputFlag::PerfectBinding;
+    EXPECT_EQ(Get(1166), 0U);
+    EXPECT_EQ(Set(1168, 0), SdkResult::Done);
+    EXPECT_TRUE(s.model.source.sheets.Has(SheetFlag::InsertionPaper));
 }
 
 TEST_F(Companion, InsertedPagesAreCopiedFromAndToAnyAddress) {

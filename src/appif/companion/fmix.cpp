@@ -136,9 +136,9 @@ static_assert(std::size(kCompanionSettingsFields) + 1 == std::size(FmixSettingsR
 constexpr int kZeroFieldA = 46;      // 184
 constexpr int kZeroFieldB = 47;      // 188
 constexpr int kDuplexField = 48;     // 192
-constexpr int kTwoPagesField = 94;   // 376: request 1042 as a switch
+constexpr int kVectorField = 94;     // 376: 1 where request 1042 says the job is not drawn as a raster
 constexpr int kAlwaysOneField = 96;  // 384
-constexpr std::uint32_t kTwoPagesRequest = 1042;
+constexpr std::uint32_t kRasterRequest = 1042;
 
 constexpr std::uint32_t kBytesPerPaperRow = 2;
 constexpr std::uint32_t kPaperListVersionRequest = 2081;
@@ -171,8 +171,10 @@ CmSvConflict* FMIX::Items() const {
     return user ? user->GetItemManager() : nullptr;
 }
 
-const FullDevmode* FMIX::PrinterDefaults() const {
-    return context_->GetDevmode(DevmodeKind::PrinterDefault);
+const FullDevmode& FMIX::PrinterDefaults() const {
+    if (const FullDevmode* printer = context_->GetDevmode(DevmodeKind::PrinterDefault)) return *printer;
+    const FullDevmode* driver = context_->GetDevmode(DevmodeKind::DriverDefault);
+    return driver ? *driver : *devmode_;
 }
 
 bool FMIX::ChoosesByMediaType() const {
@@ -240,8 +242,8 @@ SdkResult FMIX::FillStatusRecord(SdkBuffer data) {
     record.words[kZeroFieldA] = 0;
     record.words[kZeroFieldB] = 0;
     record.words[kDuplexField] = static_cast<std::uint32_t>(static_cast<std::int32_t>(Devmode().pub.dmDuplex));
-    std::uint32_t twoPages = 0;
-    if (Query(kTwoPagesRequest, &twoPages) == SdkResult::Done) record.words[kTwoPagesField] = twoPages == 0 ? 0 : 1;
+    std::uint32_t raster = 0;
+    if (Query(kRasterRequest, &raster) == SdkResult::Done) record.words[kVectorField] = raster == 0 ? 1 : 0;
     record.words[kAlwaysOneField] = 1;
     std::memcpy(data.Data(), &record, sizeof record);
     return SdkResult::Done;

@@ -71,8 +71,8 @@ public:
     bool Has(Feature feature) const;
     /// Null without items.
     CmSvConflict* Items() const;
-    /// The printer's defaults, which some sets copy from.
-    const FullDevmode* PrinterDefaults() const;
+    /// The printer's defaults, which some sets copy from; else the driver's.
+    const FullDevmode& PrinterDefaults() const;
 
     /// Paper is chosen by media type here: the job asks for it, or the model always does.
     bool ChoosesByMediaType() const;

@@ -65,7 +65,7 @@ SdkResult ComposerSwitch(FMIX& f, SdkBuffer data) {
 }
 
 SdkResult ResetCollation(FMIX& f, SdkBuffer data) {
-    if (Value(data) == kResetValue) f.Devmode().finisher.flags = f.PrinterDefaults()->finisher.flags;
+    if (Value(data) == kResetValue) f.Devmode().finisher.flags = f.PrinterDefaults().finisher.flags;
     return SdkResult::Done;
 }
 
@@ -119,7 +119,7 @@ SdkResult ResetSources(FMIX& f, SdkBuffer data) {
     const DeviceDescription* description = f.Description();
     if (description) f.Devmode().pub.dmDefaultSource = static_cast<short>(ToRaw(description->features.defaultBin));
     PaperSourceBlock& sources = f.Devmode().paperSource;
-    const PaperSourceBlock& defaults = f.PrinterDefaults()->paperSource;
+    const PaperSourceBlock& defaults = f.PrinterDefaults().paperSource;
     sources.flags.Clear(PaperSourceFlag::PrintOnInterleaf);
     sources.selection = defaults.selection;
     sources.firstPageBin = defaults.firstPageBin;
@@ -260,7 +260,7 @@ SdkResult TwoSided(FMIX& f, SdkBuffer data) {
         if (sources.selection == PaperSelection::AddCover) sources.selection = PaperSelection::AllPages;
     }
     if (value == 2) {
-        devmode.finisher.flags = f.PrinterDefaults()->finisher.flags;
+        devmode.finisher.flags = f.PrinterDefaults().finisher.flags;
         job.pageLayout = PageLayout::Booklet;
         job.printFlags.Set(PrintFlag::PcBooklet);
         devmode.finisher.flags.Set(FinisherFlag::Sort);
@@ -296,7 +296,7 @@ SdkResult Staple(FMIX& f, SdkBuffer data) {
         flags.Set(FinisherFlag::Staple);
         flags.Clear({FinisherFlag::Sort, FinisherFlag::Group});
     } else {
-        flags = f.PrinterDefaults()->finisher.flags.Without(FinisherFlag::Staple);
+        flags = f.PrinterDefaults().finisher.flags.Without(FinisherFlag::Staple);
     }
     return SdkResult::Done;
 }
