@@ -53,6 +53,26 @@ TEST(CompanionRequests, BookletSetThroughTheExportedFunctionReadsBackInTheSettin
     EXPECT_EQ(record.words[94], written.job.graphicsMode == GraphicsMode::Raster ? 0U : 1U);
 }
 
+TEST(CompanionRequests, TheStampAndTheOwnersAnnotationReachTheComposer) {
+    TestPrinter printer;
+    DriverApi api{printer, true, [](FullDevmode& devmode) {
+                      devmode.watermark.flags.Set(WatermarkFlag::On);
+                      std::wcscpy(devmode.watermark.text, L"DRAFT");
+                      devmode.layout.userNamePosition = Printed(TextPosition::LowerLeft);
+                      devmode.job.pageLayout = PageLayout::Normal;
+                  }};
+    std::uint32_t size = 0;
+    ASSERT_EQ(api.Request(Size, 1071U, &size), SdkResult::Done);
+    ASSERT_EQ(size, 2 * sizeof(FmixTextRecord));
+    std::vector<FmixTextRecord> records(2);
+    ASSERT_EQ(api.Request(Get, 1071U, records.data()), SdkResult::Done);
+    EXPECT_EQ(std::wstring_view(records[0].text), L"DRAFT");
+    EXPECT_EQ(records[1].position, 18U);
+    // The sample printer names the job's owner, so the placeholder is gone.
+    EXPECT_NE(std::wstring_view(records[1].text), L"\\u");
+    EXPECT_FALSE(std::wstring_view(records[1].text).empty());
+}
+
 TEST(CompanionRequests, UnknownNumbersAndOperationsChangeNothing) {
     TestPrinter printer;
     DriverApi api{printer, true};
