@@ -32,8 +32,8 @@ Flags<MemberKind> MembersFor(ContextKind kind, ContextMode mode) {
                                                   Objectives,  ColorSettings, Fonts,    Configuration,
                                                   CustomPaper, PdlData,       Overlays, Account};
     constexpr Flags<MemberKind> kSheetMembers = kDialogMembers | AccountManagement | ItemManager;
-    constexpr Flags<MemberKind> kApiMembers = {Messages,      Profiles, Watermarks, Objectives,
-                                               Configuration, PdlData,  Account};
+    // Programs' requests make the profile store only when they first ask for a profile.
+    constexpr Flags<MemberKind> kApiMembers = {Messages, Watermarks, Objectives, Configuration, PdlData, Account};
     const auto onlyIf = [](bool condition, Flags<MemberKind> members) {
         return condition ? members : Flags<MemberKind>();
     };

@@ -28,6 +28,7 @@ TEST(Numbers, LocaleDecimals) {
                                                                                     {L",5", kRefused},
                                                                                     {L"-1", kRefused},
                                                                                     {L"700", kRefused},
+                                                                                    {L"429496730", kRefused},
                                                                                     {L"1.5", kRefused}});
     ExpectParsed([](auto text) { return ParseLocaleDecimalSigned(text, L','); },
                  {{L"-12,5", -12500}, {L",5", 500}, {L"1,23456", 1234}, {L"2147484", kRefused}, {L"12.5", kRefused}});

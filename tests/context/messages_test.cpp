@@ -25,6 +25,8 @@ TEST(Messages, EveryTextTakesWhatItsRowInserts) {
         for (const MessageTableRow& row : MessageTable(wording)) {
             SCOPED_TRACE(ToRaw(row.id));
             const std::wstring text = sheet.Context().LoadResourceString(row.textId);
+            EXPECT_THAT(text, Not(IsEmpty()));
+            EXPECT_THAT(sheet.Context().LoadResourceString(row.titleId), AllOf(Not(IsEmpty()), SizeIs(Le(31))));
             EXPECT_EQ(FindMessageRow(row.id, wording), &row);
             EXPECT_EQ(text.find(L"%s") != text.npos, row.insertsText);
             EXPECT_EQ(text.ends_with(L'?'), (row.style & MB_TYPEMASK) == MB_YESNO);

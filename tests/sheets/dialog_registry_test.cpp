@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "context/driver_context.h"
 #include "context/ui/dialog_template.h"
+#include "psmodel/features/model_features.h"
+#include "resources/dialogs/ids.h"
+#include "support/context/test_context.h"
 #include "vocabulary/full_devmode.h"
 #include "vocabulary/ps_option_block.h"
 
@@ -58,6 +62,8 @@ TEST(DialogRegistry, ThePinOptionChoosesTheJobOwnerAndSecuredPrintTemplates) {
 }
 
 TEST(DialogRegistry, PageGroupsLeaveOutWhatTheModelLacks) {
+    // As the first context of a process does, so that the test does not depend on those before it.
+    InstallModelPatches();
     const auto pages = [](PageGroup group, ModelNumber model) {
         return GetPageGroup(group, model, true).value().pages;
     };
@@ -69,6 +75,36 @@ TEST(DialogRegistry, PageGroupsLeaveOutWhatTheModelLacks) {
     EXPECT_THAT(pages(PageGroup::FineAdjustBlack, 1057), ElementsAre(FineAdjustBlack));
     EXPECT_FALSE(GetPageGroup(PageGroup::FineAdjustBlack, 1057, false));
     EXPECT_FALSE(GetPageGroup(PageGroup{3}, 1057, true));
+}
+
+TEST(DialogRegistry, TheLanguageDllHasEveryTemplateAndStringThatTheTablesName) {
+    const test::TestPrinter printer;
+    test::TestContext sheet(printer);
+    DriverContext& context = sheet.Context();
+    const auto hasTemplate = [&](UINT id) { return !context.Core().LoadResourceData(id, RT_DIALOG).empty(); };
+    const auto hasString = [&](UINT id) { return !context.LoadResourceString(id).empty(); };
+
+    for (const DialogKindRow& row : DialogKindTable()) {
+        SCOPED_TRACE(ToRaw(row.kind));
+        if (row.templateId != kNoTemplate) EXPECT_TRUE(hasTemplate(row.templateId)) << row.templateId;
+        EXPECT_TRUE(hasString(row.helpKeywordId)) << row.helpKeywordId;
+        if (row.titleId != 0) EXPECT_TRUE(hasString(row.titleId)) << row.titleId;
+    }
+    for (const ModelTemplateRow& row : ModelTemplateTable()) EXPECT_TRUE(hasTemplate(row.templateId)) << row.templateId;
+    for (const UINT id :
+         {IDD_ABOUT_WITH_DEVICE_ID, IDD_FOLD_DETAILS_ACCORDION, IDD_FOLD_DETAILS_C_FOLD, IDD_FOLD_DETAILS_MIDDLE,
+          IDD_JOB_OWNER_NAME_NO_PIN, IDD_JOB_OWNER_NAME_1001, IDD_SECURED_PRINT_1001}) {
+        EXPECT_TRUE(hasTemplate(id)) << id;
+    }
+    for (const PageGroup group :
+         {PageGroup::Summary, PageGroup::ProfileSummary, PageGroup::PageOptions, PageGroup::ColorAdjustment,
+          PageGroup::FontSubstitutions, PageGroup::ProfileSettings, PageGroup::PrinterProfiles,
+          PageGroup::FineAdjustColor, PageGroup::FineAdjustBlack, PageGroup::Exception}) {
+        for (const ModelNumber model : {1001, 1017, 1057}) {
+            const auto record = GetPageGroup(group, model, true);
+            if (record) EXPECT_TRUE(hasString(record->titleId)) << ToRaw(group);
+        }
+    }
 }
 
 TEST(DialogRegistry, BothFormsOfTemplateLoseTheirBand) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "resources/dialogs/ids.h"
 #include "sheets/framework/service_dialogs.h"
 #include "sheets/probe_dialog.h"
 #include "support/context/test_context.h"
@@ -63,6 +64,23 @@ TEST_F(ModalDialogs, AChangeCountsOnlyAfterOk) {
     }
 }
 
+TEST_F(ModalDialogs, AButtonOfBothKindsOpensItsSheetOnlyWhenItsDialogChangedNothing) {
+    ProbePage page(sheet.Context());
+    page.Probe().sheetButtons.push_back({IDC_TEST_SUB_DIALOG, PageGroup::PageOptions});
+    const auto open = [&] { page.SendCommand(IDC_TEST_SUB_DIALOG); };
+
+    Drive(open, [] {
+        EditAndPress(IDOK);
+        EXPECT_FALSE(FindTopWindow()) << "the dialog changed a setting";
+    });
+    Drive(open, [] {
+        TopWindow().Control(IDCANCEL).Click();
+        EXPECT_THAT(TopWindow().Tabs().Entries(), Contains(L"Layout"));
+        TopWindow().Control(IDCANCEL).Click();
+    });
+    EXPECT_THAT(page.sheetMessages, ElementsAre(PSM_CHANGED));
+}
+
 TEST_F(ModalDialogs, ASheetThatFailsKeepsNothing) {
     static UserData* user;
     user = &sheet.User();
@@ -75,6 +93,20 @@ TEST_F(ModalDialogs, ASheetThatFailsKeepsNothing) {
     EXPECT_EQ(outcome.result, -1);
     EXPECT_FALSE(outcome.changed);
     EXPECT_EQ(sheet.Settings().pub.dmCopies, 1);
+}
+
+TEST_F(ModalDialogs, APageWhoseTemplateIsMissingIsLeftOutAndTheStartStaysInRange) {
+    static decltype(FindResourceW)* find;
+    const ImportHook missing(
+        nullptr, "FindResourceW", +[](HMODULE module, LPCWSTR name, LPCWSTR type) -> HRSRC {
+            return type == RT_DIALOG && name == MAKEINTRESOURCEW(IDD_OVERLAY) ? nullptr : find(module, name, type);
+        });
+    find = missing.Original<decltype(FindResourceW)>();
+    Drive([&] { ShowPageGroupSheetEx(sheet.Context(), nullptr, PageGroup::PageOptions, 1); },
+          [] {
+              EXPECT_THAT(TopWindow().Tabs().Entries(), ElementsAre(L"Layout"));
+              EXPECT_EQ(TopWindow().Tabs().SelectedEntry(), L"Layout");
+          });
 }
 
 TEST_F(ModalDialogs, KindsWithoutATemplateOpenNothing) {
@@ -263,6 +295,19 @@ TEST_F(ServiceDialogs, TheModeSaysWhatIsAskedFor) {
                 1);
         },
         [] { EditAndPress(IDOK); });
+
+    // The subject counts for neither of these. A sheet answers 0 for Cancel, a dialog IDCANCEL.
+    const std::tuple<ContextMode, const wchar_t*, int> asks[] = {
+        {ContextMode::ServiceMainPages, L"Profiles", 0}, {ContextMode::ServiceWatermark, L"Watermark", IDCANCEL}};
+    for (const auto& [mode, caption, cancelled] : asks) {
+        TestContext asked(printer, {.kind = ContextKind::ServiceDialog, .mode = mode});
+        ProbeDialog::Install(asked.User());
+        Drive([&] { EXPECT_EQ(RunServiceDialog(asked.Context(), nullptr, 999, nullptr, nullptr, nullptr), cancelled); },
+              [&] {
+                  EXPECT_THAT(TopWindow().Text(), HasSubstr(caption));
+                  TopWindow().Control(IDCANCEL).Click();
+              });
+    }
 
     TestContext sheet(printer);
     EXPECT_EQ(RunServiceDialog(sheet.Context(), nullptr, ToRaw(DialogKind::Gutter), nullptr, nullptr, nullptr), 0);

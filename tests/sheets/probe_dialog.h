@@ -34,6 +34,7 @@ public:
     std::function<bool(const Command&)> onCommand;
     bool refuseToLeave = false;
     int messageBoxNotices = 0;
+    std::vector<SubSheetButton> sheetButtons = {{IDC_TEST_SUB_SHEET, PageGroup::PageOptions, 1}};
 
 protected:
     bool OnCommand(const Command& command) override {
@@ -55,10 +56,7 @@ protected:
         return kButtons;
     }
 
-    std::span<const SubSheetButton> GetSubSheetButtons() override {
-        static constexpr SubSheetButton kButtons[] = {{IDC_TEST_SUB_SHEET, PageGroup::PageOptions, 1}};
-        return kButtons;
-    }
+    std::span<const SubSheetButton> GetSubSheetButtons() override { return sheetButtons; }
 };
 
 /// A ProbeDialog as a page inside two windows that stand for a sheet and what holds it.

@@ -99,6 +99,36 @@ TEST_F(Proc, ComboBoxesStaySteady) {
     EXPECT_THAT(page.Probe().commands, SizeIs(2));
 }
 
+TEST_F(Proc, OkAndCancelEndTheDialogUnlessItsHostOwnsThem) {
+    using enum PageMode;
+    const std::tuple<PageMode, int, bool> cases[] = {
+        {Modal, IDOK, true},     {Embedded, IDOK, false},         {SubSheetPage, IDOK, true},
+        {Modal, IDCANCEL, true}, {SubSheetPage, IDCANCEL, false}, {Embedded, IDCANCEL, true},
+    };
+    for (const auto& [mode, button, ends] : cases) {
+        ProbePage page(sheet.Context(), mode);
+        page.SendCommand(button);
+        EXPECT_NE(IsWindowVisible(page.Dialog()), ends) << ToRaw(mode) << ", " << button;
+    }
+}
+
+TEST_F(Proc, AButtonClosesAnOpenListBeforeItIsHandled) {
+    ProbePage page(sheet.Context());
+    SetActiveWindow(GetParent(page.Sheet()));
+    HWND combo = page.Control(IDC_TEST_COMBO);
+    ComboBox_AddString(combo, L"a");
+    SetFocus(combo);
+    ComboBox_ShowDropdown(combo, TRUE);
+    ASSERT_TRUE(ComboBox_GetDroppedState(combo));
+    page.Probe().onCommand = [&](const Command& command) {
+        EXPECT_FALSE(ComboBox_GetDroppedState(combo)) << command.id;
+        return false;
+    };
+    page.SendCommand(IDC_TEST_CHECK);
+    ASSERT_THAT(page.Probe().commands, Not(IsEmpty()));
+    EXPECT_EQ(page.Probe().commands.back().id, IDC_TEST_CHECK);
+}
+
 TEST_F(Proc, AResultSurvivesTheMessagesThatHandlingCauses) {
     ProbePage page(sheet.Context());
     page.Probe().refuseToLeave = true;

@@ -111,6 +111,19 @@ TEST_F(SettingProc, EachKindOfControlChangesItsItemAndRefreshesTheOthers) {
     EXPECT_EQ(bench.Settings().job.pageLayout, PageLayout{3});
 }
 
+TEST_F(SettingProc, ASliderMovesItsItemOnlyByStepsAndAtTheEndOfATrack) {
+    ProbePage page(bench.Context());
+    HWND slider = page.Control(IDC_TEST_SLIDER);
+    const auto scroll = [&](int code) {
+        SendMessageW(slider, TBM_SETPOS, TRUE, 4);
+        SendMessageW(page.Dialog(), WM_HSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(slider));
+        return bench.Settings().pub.dmCopies;
+    };
+    EXPECT_EQ(scroll(TB_TOP), 1);
+    EXPECT_EQ(scroll(TB_BOTTOM), 1);
+    EXPECT_EQ(scroll(TB_ENDTRACK), 4);
+}
+
 TEST_F(SettingProc, DefaultsResetsTheGroup) {
     ProbePage page(bench.Context());
     ControlOf(page, IDC_TEST_EDIT).Type(L"5");

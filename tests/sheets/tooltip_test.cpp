@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 #include <windowsx.h>
 
+#include "resources/common/ids.h"
 #include "sheets/probe_dialog.h"
 #include "support/context/test_context.h"
+#include "support/import_hook.h"
+#include "support/sheets/page_bench.h"
 
 namespace vms {
 namespace {
@@ -73,6 +76,17 @@ TEST_F(Tooltips, ShowOverADisabledControl) {
     EXPECT_EQ(tips.Window(), nullptr);
 }
 
+TEST_F(Tooltips, ShowInTheInformationColoursWithoutTheThemeLibrary) {
+    const ImportHook missing(nullptr, "LoadLibraryExW", +[](LPCWSTR, HANDLE, DWORD) -> HMODULE { return nullptr; });
+    tips.AddEntry({TooltipKind::Hover, IDC_TEST_CHECK, IDS_ON});
+    Mouse(IDC_TEST_CHECK, WM_MOUSEMOVE, 2, 2);
+    ASSERT_NE(tips.Window(), nullptr);
+    UpdateWindow(tips.Window());
+    HDC dc = GetDC(tips.Window());
+    EXPECT_EQ(GetPixel(dc, 1, 1), GetSysColor(COLOR_INFOBK));
+    ReleaseDC(tips.Window(), dc);
+}
+
 TEST_F(Tooltips, AnInformationIconWaitsToBeEnabledAndIgnoresClicks) {
     tips.AddEntry({TooltipKind::InfoIcon, IDC_TEST_ICON, IDS_ON});
     Mouse(IDC_TEST_ICON, WM_MOUSEMOVE, 2, 2);
@@ -118,6 +132,21 @@ TEST_F(Tooltips, FollowTheHighlightOfAnOpenList) {
     ComboBox_ShowDropdown(combo, TRUE);
     highlight(3);
     EXPECT_EQ(RectOf(tips.Window()).right, RectOf(combo).left);
+}
+
+TEST(TooltipsOfAPage, GoBeforeAMessageBox) {
+    using namespace desktop;
+    const TestPrinter printer;
+    PageBench bench(printer);
+    bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+        HWND page = sheet.CurrentPage().Handle();
+        const auto tip = [] { return FindWindowW(L"CMUITOOLTIPWIN", nullptr); };
+        Perform([&] { SendMessageW(GetDlgItem(page, IDC_STATUS_MONITOR), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2)); });
+        ASSERT_TRUE(IsWindowVisible(tip()));
+        Perform([&] { bench.User().GetMessageHelper()->ShowMessage(page, MessageId::SettingsNotSaved); });
+        EXPECT_EQ(tip(), nullptr);
+        AnswerMessageBox(IDOK);
+    });
 }
 
 TEST(TooltipWindow, StaysOnAScreenThatStartsLeftOfTheFirstMonitor) {

@@ -9,6 +9,7 @@
 #include "context/driver_context.h"
 #include "context/user_data.h"
 #include "core/instance/core_instance.h"
+#include "presets/profile_members.h"
 #include "presets/profiles/profile.h"
 #include "presets/profiles/working_profiles.h"
 #include "presets/watermarks/watermark_store.h"
@@ -66,7 +67,7 @@ SdkResult SelectProfile(CmNonSvSDK& sdk, Profile& profiles, std::wstring_view na
 SdkResult AnswerCurrentProfile(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     if (operation == SdkOpCode::Size) return AnswerU32(buffer, kNameBytes);
     FullDevmode* settings = sdk.Settings();
-    Profile* profiles = sdk.User() ? sdk.User()->GetProfile() : nullptr;
+    Profile* profiles = sdk.User() ? &GetOrCreateProfile(*sdk.User()) : nullptr;
     if (!settings) return SdkResult::NotSupported;
     switch (operation) {
         case SdkOpCode::Get:
@@ -111,7 +112,7 @@ SdkResult AnswerAddProfile(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffe
     DEVMODEW head;
     std::memcpy(&head, devmode, sizeof head);
     if (std::uint32_t{head.dmSize} + head.dmDriverExtra != packedSize) return SdkResult::Refused;
-    Profile* profiles = sdk.User() ? sdk.User()->GetProfile() : nullptr;
+    Profile* profiles = sdk.User() ? &GetOrCreateProfile(*sdk.User()) : nullptr;
     if (!profiles) return SdkResult::Failed;
 
     const auto name = ReadFieldText(record.name);
@@ -131,7 +132,7 @@ SdkResult AnswerAddProfile(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffe
 SdkResult AnswerImportProfile(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     if (operation == SdkOpCode::Size) return AnswerTextSize(buffer, kPathCharacters);
     if (operation != SdkOpCode::Execute) return SdkResult::NotSupported;
-    Profile* profiles = sdk.User() ? sdk.User()->GetProfile() : nullptr;
+    Profile* profiles = sdk.User() ? &GetOrCreateProfile(*sdk.User()) : nullptr;
     if (!buffer || !profiles) return SdkResult::Failed;
     wchar_t field[kPathCharacters];
     std::memcpy(field, buffer.Data(), sizeof field);
@@ -158,7 +159,7 @@ SdkResult AnswerDeleteProfile(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer bu
     if (operation != SdkOpCode::Execute) return SdkResult::NotSupported;
     const auto name = ReadName(buffer);
     if (!name || !IsStorableProfileName(*name)) return SdkResult::Failed;
-    Profile* profiles = sdk.User() ? sdk.User()->GetProfile() : nullptr;
+    Profile* profiles = sdk.User() ? &GetOrCreateProfile(*sdk.User()) : nullptr;
     const FullDevmode* settings = sdk.Settings();
     if (!profiles || !settings) return SdkResult::Failed;
     // The user's own profile that the job has applied stays; one of the printer's of the same name does not count.
