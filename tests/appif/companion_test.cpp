@@ -73,6 +73,31 @@ TEST(CompanionRequests, TheStampAndTheOwnersAnnotationReachTheComposer) {
     EXPECT_FALSE(std::wstring_view(records[1].text).empty());
 }
 
+TEST(CompanionRequests, AKeptConnectionFollowsTheCallersDevmode) {
+    TestPrinter printer;
+    DriverApi api{printer, true};
+    std::uint32_t copies = 0;
+    ASSERT_EQ(api.Request(Get, 2049U, &copies), SdkResult::Done);
+    EXPECT_EQ(copies, 1U);
+    api.Change([](FullDevmode& devmode) { devmode.pub.dmCopies = 7; });
+    ASSERT_EQ(api.Request(Get, 2049U, &copies), SdkResult::Done);
+    EXPECT_EQ(copies, 7U);
+    copies = 3;
+    ASSERT_EQ(api.Request(Set, 2049U, &copies), SdkResult::Done);
+    EXPECT_EQ(api.Expanded().pub.dmCopies, 3);
+    ASSERT_EQ(api.Request(Get, 2049U, &copies), SdkResult::Done);
+    EXPECT_EQ(copies, 3U);
+    // A set that is ruled out leaves the caller's DEVMODE, and what the next request sees, as they were.
+    api.Change([](FullDevmode& devmode) { devmode.job.printFlags.Set(PrintFlag::TwoSided); });
+    const Bytes before = api.devmode;
+    std::uint32_t poster = 32;
+    EXPECT_EQ(api.Request(Set, 2054U, &poster), SdkResult::WrittenButRuledOut);
+    EXPECT_EQ(api.devmode, before);
+    std::uint32_t pages = 0xFF;
+    ASSERT_EQ(api.Request(Get, 2054U, &pages), SdkResult::Done);
+    EXPECT_NE(pages, 32U);
+}
+
 TEST(CompanionRequests, UnknownNumbersAndOperationsChangeNothing) {
     TestPrinter printer;
     DriverApi api{printer, true};
