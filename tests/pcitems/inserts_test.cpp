@@ -6,6 +6,7 @@
 #include "pcitems/paper_source/plan_item.h"
 #include "pcitems/request_utility.h"
 #include "psmodel/sources/paper_sources.h"
+#include "resources/inserts/ids.h"
 #include "resources/paper_source/ids.h"
 #include "support/guarded_buffer.h"
 #include "support/import_hook.h"
@@ -77,6 +78,17 @@ TEST(Covers, ASideThatCollidesIsReportedAndUndone) {
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(source.frontCoverSides, PrintedSides::None);
     EXPECT_EQ(dialog.Control(IDC_FRONT_PRINT_SIDE).SelectedEntry(), L"None");
+}
+
+TEST(Covers, BothSidesShowTheSamePictures) {
+    ItemBench bench;
+    auto& front = bench.Add(PCSvCB_FrontPrintSide);
+    auto& back = bench.Add(PCSvCB_BackPrintSide);
+    for (const std::string_view side : {"NONE", "FRONT", "BACK", "BOTH"}) {
+        EXPECT_EQ(ChoiceOf(back, side).images, ChoiceOf(front, side).images) << side;
+    }
+    EXPECT_EQ(ChoiceOf(back, "NONE").images[1], IDB_SIDE_NONE_MASK);
+    EXPECT_EQ(ChoiceOf(back, "BACK").images[1], IDB_SIDE_BACK_MASK);
 }
 
 TEST(Covers, ASourceIsReplacedOnlyWhenItCannotFeedTheSheet) {
@@ -188,6 +200,38 @@ TEST(InsertedSheets, DoneWalksThroughTheHundredPositions) {
     dialog.Spin(IDC_INSERT_PAGE_SPIN, true);
     dialog.Control(IDC_INSERT_DONE).Click();
     EXPECT_EQ(positions.CurrentIndex(), 0u);
+}
+
+TEST(InsertedSheets, EachPositionShowsThePageOfItsSheet) {
+    ItemBench bench;
+    bench.Settings().model.source.insertions[3].page = 17;
+    auto& positions = bench.Add(PCSvLB_InsertPosition);
+    const ItemDialog dialog(bench);
+
+    static std::vector<std::wstring> drawn;
+    const ImportHook texts(
+        nullptr, "DrawTextW", +[](HDC, LPCWSTR text, int, LPRECT, UINT) -> int {
+            drawn.emplace_back(text);
+            return 1;
+        });
+    const HDC canvas = CreateCompatibleDC(nullptr);
+    DRAWITEMSTRUCT draw{};
+    draw.CtlType = ODT_LISTBOX;
+    draw.CtlID = IDC_INSERT_LOCATION;
+    draw.itemAction = ODA_DRAWENTIRE;
+    draw.hwndItem = dialog.Control(IDC_INSERT_LOCATION).Handle();
+    draw.hDC = canvas;
+    draw.rcItem = {0, 0, 200, 16};
+    const auto rowTexts = [&](UINT row) {
+        drawn.clear();
+        draw.itemID = row;
+        draw.itemData = SendMessageW(draw.hwndItem, LB_GETITEMDATA, row, 0);
+        EXPECT_TRUE(positions.DrawItem(draw));
+        return drawn;
+    };
+    EXPECT_THAT(rowTexts(3), ElementsAre(L"4th", L"17"));
+    EXPECT_THAT(rowTexts(4), ElementsAre(L"5th")) << "no page yet";
+    DeleteDC(canvas);
 }
 
 TEST(TabShift, IsClampedInMillimetresAndRefusedInInches) {
