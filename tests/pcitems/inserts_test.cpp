@@ -91,6 +91,37 @@ TEST(Covers, BothSidesShowTheSamePictures) {
     EXPECT_EQ(ChoiceOf(back, "BACK").images[1], IDB_SIDE_BACK_MASK);
 }
 
+TEST(Covers, AOneSidedBoundJobPrintsOnlyTheirFronts) {
+    ItemBench bench;
+    FullDevmode& job = bench.Settings();
+    SourcePart& source = job.model.source;
+    auto& front = bench.Add(PCSvCB_FrontPrintSide);
+    const auto resetGivesFronts = [&] {
+        source.frontCoverSides = source.backCoverSides = PrintedSides::Both;
+        EXPECT_NE(Answer(front, {"RESET"}), "fails");
+        return source.frontCoverSides == PrintedSides::Front && source.backCoverSides == PrintedSides::Front;
+    };
+    job.pub.dmDuplex = DMDUP_SIMPLEX;
+    job.job.printFlags.Clear(PrintFlag::TwoSided);
+    job.layout.bindingLocation = BindingLocation::ShortTopRight;
+    job.layout.bindingMarginMm = 0;
+    EXPECT_TRUE(resetGivesFronts());
+    job.layout.bindingLocation = BindingLocation::LongLeftTop;
+    EXPECT_FALSE(resetGivesFronts());
+    job.layout.bindingMarginMm = 5;
+    EXPECT_TRUE(resetGivesFronts());
+
+    job.pub.dmDuplex = DMDUP_VERTICAL;
+    EXPECT_FALSE(resetGivesFronts());
+    job.pub.dmDuplex = DMDUP_SIMPLEX;
+    job.job.printFlags.Set(PrintFlag::TwoSided);
+    EXPECT_FALSE(resetGivesFronts());
+    job.job.printFlags.Clear(PrintFlag::TwoSided);
+    bench.User().GetCoreData()->header.spoolMode = SpoolMode::Disabled;
+    EXPECT_FALSE(resetGivesFronts()) << "the device lays the job out";
+    EXPECT_NE(Answer(front, {"CHECKPAPER"}), "fails");
+}
+
 TEST(Covers, ASourceIsReplacedOnlyWhenItCannotFeedTheSheet) {
     ItemBench bench({.describe = [](DeviceDescription& printer) {
         printer.features.options.sourceUnits.units.clear();
