@@ -163,6 +163,23 @@ TEST(InsertedSheets, TheInsertersTraysFollowTheBins) {
     EXPECT_THAT(Keywords(oneTray.Add(PCSvCB_BackCoverSource)), Not(Contains("INSERTIONUNIT")));
 }
 
+TEST(InsertedSheets, SourceListsTakeEveryBin) {
+    constexpr int kManyBins = 110;
+    ItemBench bench({.sample = SamplePrinter::Production, .describe = [](DeviceDescription& printer) {
+                         for (int bin = 0; bin < kManyBins; ++bin) {
+                             printer.features.bins.push_back({.name = L"Tray " + std::to_wstring(bin),
+                                                              .id = BinId::FormSource,
+                                                              .papers = {PaperId::A4}});
+                         }
+                     }});
+    bench.Options().finishers = Finisher::MultiInsertionUnit;
+    for (const ComboItem* row : {&PCSvCB_PaperSource, &PCSvCB_FrontCoverSource, &PCSvCB_BackCoverSource}) {
+        const std::vector<std::string> keywords = Keywords(bench.Add(*row));
+        EXPECT_GT(keywords.size(), size_t{kManyBins}) << row->key;
+        EXPECT_THAT(keywords, IsSupersetOf({"FORMSOURCE", "INSERTIONUNIT3"})) << row->key;
+    }
+}
+
 TEST(InsertedSheets, TheSourceFollowsThePaperOrStays) {
     ItemBench bench({.describe = [](DeviceDescription& printer) {
         printer.features.options.sourceUnits.units.clear();
