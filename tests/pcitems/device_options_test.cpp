@@ -309,6 +309,10 @@ TEST(DeviceOptions, AModelWithoutPunchersStoresNone) {
     ItemBench bench({.model = ModelWith({Feature::SdkDeviceOptions})});
     bench.Options().punchers = Puncher::TwoHoles;
     auto& puncher = bench.Add(PCSvCB_PuncherType);
+    EXPECT_FALSE(puncher.LoadValue(bench.Settings()));
+    bench.Options().punchers = Puncher::Professional;
+    EXPECT_TRUE(puncher.LoadValue(bench.Settings())) << "no puncher of a list";
+    bench.Options().punchers = Puncher::TwoHoles;
     EXPECT_FALSE(puncher.StoreValue(bench.Settings()));
     EXPECT_EQ(Answer(puncher, {"RESETPUNCHER"}), "fails");
     EXPECT_EQ(bench.Set(SdkId::PuncherInstalled, 0), SdkResult::NotSupported);
