@@ -5,8 +5,12 @@
 
 #include "dialogs/open_dialog.h"
 #include "dialogs/summary/summary_dialogs.h"
+#include "psmodel/exceptions/exception_records.h"
+#include "resources/common/ids.h"
 #include "resources/device/ids.h"
+#include "resources/exceptions/ids.h"
 #include "resources/summary/ids.h"
+#include "sheets/framework/dialog_proc.h"
 #include "summary/report/report_rows.h"
 #include "support/device/simulated_printer.h"
 
@@ -105,6 +109,45 @@ TEST(SummarySheet, TheColourAndExceptionPagesFallBackWhereThePrinterLacksThem) {
     EXPECT_EQ(ReportPartOfPage(colour.Context(), DialogKind::SummaryColor), ReportPart::Color);
     EXPECT_EQ(ReportPartOfPage(colour.Context(), DialogKind::SummaryException), ReportPart::Exceptions);
     EXPECT_EQ(ReportPartOfPage(colour.Context(), DialogKind::SummaryDeviceSettings), ReportPart::AddinsAndDevice);
+}
+
+// The summary that a View Settings button opens starts at the part of the report that the page sets.
+DialogKind ShownSummaryPage(const Window& page) {
+    page.Control(IDC_VIEW_SETTINGS).Click();
+    const Window summary = TopWindow();
+    const CmProc* shown = GetDialogObject(summary.CurrentPage().Handle());
+    const DialogKind kind = shown ? shown->Kind() : DialogKind::None;
+    const std::vector<std::wstring> rows = summary.CurrentPage().Control(IDC_SUMMARY_LIST).Entries();
+    EXPECT_FALSE(rows.empty());
+    summary.Control(IDOK).Click();
+    return kind;
+}
+
+TEST(SummarySheet, OpensFromTheViewSettingsButtonOfThePages) {
+    OpenPrinter open;
+    for (const auto [page, summary] : {std::pair{DialogKind::PageSetup, DialogKind::SummaryPageSetup},
+                                       {DialogKind::Finishing, DialogKind::SummaryFinishing},
+                                       {DialogKind::Quality, DialogKind::SummaryQuality}}) {
+        open.WorkPage(page, [&](const Window& sheet) {
+            EXPECT_EQ(ShownSummaryPage(sheet.CurrentPage()), summary);
+            sheet.Control(IDCANCEL).Click();
+        });
+    }
+}
+
+TEST(SummarySheet, OpensAtTheExceptionPagesFromTheSheetOfARange) {
+    OpenPrinter open;
+    ExceptionRecord& range = open.Settings().model.exceptions[0] = kDefaultExceptionRecord;
+    range.firstPage = 3;
+    range.lastPage = 5;
+    open.WorkPage(DialogKind::ExceptionSettings, [&](const Window& sheet) {
+        EXPECT_EQ(ShownSummaryPage(sheet.CurrentPage()), DialogKind::SummaryException);
+        sheet.CurrentPage().Control(IDC_EX_ADD).Click();
+        const Window rangeSheet = TopWindow();
+        EXPECT_EQ(ShownSummaryPage(rangeSheet.CurrentPage()), DialogKind::SummaryException);
+        rangeSheet.Control(IDCANCEL).Click();
+        sheet.Control(IDCANCEL).Click();
+    });
 }
 
 TEST(AboutDialog, ShowsTheVersionAndThePrintersIdentity) {
