@@ -170,6 +170,8 @@ const LineCase kLineCases[] = {
          std::ranges::copy(std::string_view("C:\\Forms\\Letterhead.frm"), s.overlay.path);
      },
      L"\r\nOverlay\t\r\n  Mode\tPrint with a form\r\n  Form file\tLetterhead.frm\r\n"},
+    {"CopiesPerShift", test::SamplePrinter::Production, ReportPart::Finishing,
+     [](FullDevmode& s) { s.model.output.copiesPerShift = 7; }, L"\r\nShift the sets\tOn\r\nCopies per shift\t7\r\n"},
     {"JobNote", test::SamplePrinter::Production, ReportPart::Finishing,
      [](FullDevmode& s) { std::ranges::copy(std::wstring_view(L"Proofs"), s.model.jobOptions.noteTitle); },
      L"\r\nJob note title\tProofs\r\n"},
