@@ -127,7 +127,7 @@ const LineCase kLineCases[] = {
      [](FullDevmode& s) { s.layout.datePosition = {TextPosition::Printed, TextPosition::LowerRight}; },
      L"\tLower Right\r\n"},
     {"Mirror", test::SamplePrinter::Mono, ReportPart::Quality,
-     [](FullDevmode& s) { s.model.ps.flags.Set(PsFlag::Mirror); }, L"\r\nMirror image\tOn\r\n"},
+     [](FullDevmode& s) { s.model.ps.flags.Set(PsFlag::Mirror); }, L"\r\nMirrored page\tOn\r\n"},
     {"SourceProfileByItsWord", test::SamplePrinter::ColourProduction, ReportPart::Color,
      [](FullDevmode& s) {
          std::wstring_view name = L"sRGB v3.0 (Vemra)";

@@ -38,10 +38,10 @@ void Nothing(FullDevmode&) {}
 const UnreachedCase kCases[] = {
     {"UserNamePosition", AppendUserNamePositionLine,
      [](FullDevmode& s) { s.layout.userNamePosition = {TextPosition::Printed, TextPosition::UpperLeft}; },
-     L"Print user name\tUpper Left\r\n"},
+     L"Print the user name\tUpper Left\r\n"},
     {"UserNameNotPrinted", AppendUserNamePositionLine,
      [](FullDevmode& s) { s.layout.userNamePosition = {TextPosition::UpperLeft}; },
-     L"Print user name\tDo Not Print\r\n"},
+     L"Print the user name\tDo Not Print\r\n"},
     {"FaceUpOutput", AppendPlainStapleLines,
      [](FullDevmode& s) {
          s.job.pageLayout = PageLayout::Normal;
