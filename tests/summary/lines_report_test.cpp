@@ -175,6 +175,12 @@ const LineCase kLineCases[] = {
     {"PaperOfEachPart", test::SamplePrinter::ColourProduction, ReportPart::PaperSource,
      [](FullDevmode& s) { s.paperSource.selection = PaperSelection::AddCover; },
      L"\r\nPages\tDifferent for Cover and Others\r\nCover page\t"},
+    {"NewStackAfterCopies", test::SamplePrinter::Production, ReportPart::Finishing,
+     [](FullDevmode& s) {
+         s.model.output.finishing.Set(FinishingFlag::StackByCopies);
+         s.model.output.copiesPerStack = 1;
+     },
+     L"\r\nOutput tray\tAuto\r\nNew stack after copies\tOn\r\nCopies per stack\t1\r\n"},
     {"JobNote", test::SamplePrinter::Production, ReportPart::Finishing,
      [](FullDevmode& s) { std::ranges::copy(std::wstring_view(L"Proofs"), s.model.jobOptions.noteTitle); },
      L"\r\nJob note title\tProofs\r\n"},
