@@ -9,6 +9,7 @@
 #include "resources/common/ids.h"
 #include "resources/device/ids.h"
 #include "resources/exceptions/ids.h"
+#include "resources/main_pages/ids.h"
 #include "resources/summary/ids.h"
 #include "sheets/framework/dialog_proc.h"
 #include "summary/report/report_rows.h"
@@ -148,6 +149,27 @@ TEST(SummarySheet, OpensAtTheExceptionPagesFromTheSheetOfARange) {
         rangeSheet.Control(IDCANCEL).Click();
         sheet.Control(IDCANCEL).Click();
     });
+}
+
+// The device's switches are worded by model; the summary words each as its page does.
+TEST(SummarySheet, NamesTheDevicesSwitchesAsItsPageLabelsThem) {
+    for (const SamplePrinter sample : kSamplePrinters) {
+        OpenPrinter open(sample);
+        const std::wstring report = BuildReportPart(open.Context(), open.Settings(), ReportPart::AddinsAndDevice);
+        open.WorkPage(DialogKind::DeviceSettings, [&](const Window& sheet) {
+            int compared = 0;
+            for (const int control : {IDC_BOX_NUMBER, IDC_DEPARTMENT, IDC_SET_USER_NAME}) {
+                const std::optional<Window> label = sheet.CurrentPage().FindControl(control);
+                if (!label || !label->IsVisible()) continue;
+                std::wstring caption = label->Text();
+                std::erase(caption, L'&');
+                EXPECT_NE(report.find(L"\r\n" + caption + L"\t"), std::wstring::npos) << caption << L"\n" << report;
+                ++compared;
+            }
+            EXPECT_GT(compared, 0);
+            sheet.Control(IDCANCEL).Click();
+        });
+    }
 }
 
 TEST(AboutDialog, ShowsTheVersionAndThePrintersIdentity) {
