@@ -9,7 +9,10 @@
 #include "resources/common/ids.h"
 #include "resources/device/ids.h"
 #include "resources/exceptions/ids.h"
+#include "resources/finishing/ids.h"
 #include "resources/main_pages/ids.h"
+#include "resources/paper_source/ids.h"
+#include "resources/quality/ids.h"
 #include "resources/summary/ids.h"
 #include "sheets/framework/dialog_proc.h"
 #include "summary/report/report_rows.h"
@@ -151,25 +154,41 @@ TEST(SummarySheet, OpensAtTheExceptionPagesFromTheSheetOfARange) {
     });
 }
 
-// The device's switches are worded by model; the summary words each as its page does.
-TEST(SummarySheet, NamesTheDevicesSwitchesAsItsPageLabelsThem) {
+// Switches and lists are worded by model; the summary words each as its page labels it, without the access key
+// and the colon.
+struct LabelledPage {
+    DialogKind page;
+    ReportPart part;
+    std::vector<int> labels;
+};
+
+TEST(SummarySheet, NamesTheSettingsAsTheirPagesLabelThem) {
+    const LabelledPage pages[] = {
+        {DialogKind::DeviceSettings, ReportPart::AddinsAndDevice, {IDC_BOX_NUMBER, IDC_DEPARTMENT, IDC_SET_USER_NAME}},
+        {DialogKind::Quality, ReportPart::Quality, {IDC_TONER_SAVE_LABEL, IDC_MIRROR_PRINT}},
+        {DialogKind::Finishing, ReportPart::Finishing, {IDC_SHIFT, IDC_COPY_FOR_OFFSET_LABEL}},
+        {DialogKind::PaperSource, ReportPart::PaperSource, {IDC_PAPER_SELECTION_LABEL}},
+    };
+    int compared = 0;
     for (const SamplePrinter sample : kSamplePrinters) {
         OpenPrinter open(sample);
-        const std::wstring report = BuildReportPart(open.Context(), open.Settings(), ReportPart::AddinsAndDevice);
-        open.WorkPage(DialogKind::DeviceSettings, [&](const Window& sheet) {
-            int compared = 0;
-            for (const int control : {IDC_BOX_NUMBER, IDC_DEPARTMENT, IDC_SET_USER_NAME}) {
-                const std::optional<Window> label = sheet.CurrentPage().FindControl(control);
-                if (!label || !label->IsVisible()) continue;
-                std::wstring caption = label->Text();
-                std::erase(caption, L'&');
-                EXPECT_NE(report.find(L"\r\n" + caption + L"\t"), std::wstring::npos) << caption << L"\n" << report;
-                ++compared;
-            }
-            EXPECT_GT(compared, 0);
-            sheet.Control(IDCANCEL).Click();
-        });
+        for (const LabelledPage& page : pages) {
+            const std::wstring report = BuildReportPart(open.Context(), open.Settings(), page.part);
+            open.WorkPage(page.page, [&](const Window& sheet) {
+                for (const int control : page.labels) {
+                    const std::optional<Window> label = sheet.CurrentPage().FindControl(control);
+                    if (!label || !label->IsVisible()) continue;
+                    std::wstring caption = label->Text();
+                    std::erase(caption, L'&');
+                    if (caption.ends_with(L':')) caption.pop_back();
+                    EXPECT_NE(report.find(caption + L"\t"), std::wstring::npos) << caption << L"\n" << report;
+                    ++compared;
+                }
+                sheet.Control(IDCANCEL).Click();
+            });
+        }
     }
+    EXPECT_GE(compared, static_cast<int>(std::size(pages) * std::size(kSamplePrinters)));
 }
 
 TEST(AboutDialog, ShowsTheVersionAndThePrintersIdentity) {
