@@ -35,6 +35,8 @@
 #define IDS_SUMMARY_CMYK_PURE_BLACK 15037
 #define IDS_SUMMARY_CMYK_INPUT_PROFILE 16274
 #define IDS_SUMMARY_OUTPUT_PROFILE_UCR 15038
+// The colour page's switch of the same setting.
+#define IDS_SUMMARY_FULL_GCR 31008
 #define IDS_SUMMARY_SELECT_PAPER_BY 31004
 
 // The finishing details.
