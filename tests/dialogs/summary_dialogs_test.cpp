@@ -177,7 +177,10 @@ TEST(SummarySheet, NamesTheSettingsAsTheirPagesLabelThem) {
          {IDC_COLOR_LABEL, IDC_SOURCE_PROFILE_LABEL, IDC_OUTPUT_PROFILE_LABEL, IDC_FULL_GCR_PROFILE},
          Feature::ColorPage},
         {DialogKind::DeviceSettings, ReportPart::AddinsAndDevice, {IDC_BOX_NUMBER, IDC_DEPARTMENT, IDC_SET_USER_NAME}},
-        {DialogKind::Quality, ReportPart::Quality, {IDC_TONER_SAVE_LABEL, IDC_MIRROR_PRINT}},
+        {DialogKind::Quality,
+         ReportPart::Quality,
+         {IDC_RESOLUTION_LABEL, IDC_TONER_SAVE_LABEL, IDC_ADVANCED_SMOOTH_LABEL, IDC_MODE_DETAIL_LABEL,
+          IDC_MIRROR_PRINT}},
         {DialogKind::Finishing, ReportPart::Finishing, {IDC_SHIFT, IDC_COPY_FOR_OFFSET_LABEL}},
         {DialogKind::PaperSource, ReportPart::PaperSource, {IDC_PAPER_SELECTION_LABEL}},
     };
