@@ -160,6 +160,8 @@
 #define IDS_SUMMARY_COPIES_PER_OFFSET 13678
 #define IDS_SUMMARY_FORMAT_COPIES_PER_OFFSET 13679
 #define IDS_SUMMARY_PUNCH 13661
+// The punch of the models that choose among punch kinds, which the page offers as a list.
+#define IDS_SUMMARY_PUNCHING 31009
 #define IDS_SUMMARY_FOLD 13664
 #define IDS_SUMMARY_C_FOLD_PATTERN 13815
 #define IDS_SUMMARY_HALF_FOLD_PATTERN 13817

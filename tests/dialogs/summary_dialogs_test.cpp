@@ -181,7 +181,10 @@ TEST(SummarySheet, NamesTheSettingsAsTheirPagesLabelThem) {
          ReportPart::Quality,
          {IDC_RESOLUTION_LABEL, IDC_TONER_SAVE_LABEL, IDC_ADVANCED_SMOOTH_LABEL, IDC_MODE_DETAIL_LABEL,
           IDC_MIRROR_PRINT}},
-        {DialogKind::Finishing, ReportPart::Finishing, {IDC_SHIFT, IDC_COPY_FOR_OFFSET_LABEL}},
+        {DialogKind::Finishing,
+         ReportPart::Finishing,
+         {IDC_PRINTING_LABEL, IDC_BINDING_LOCATION_LABEL, IDC_FINISH_METHOD_LABEL, IDC_SHIFT, IDC_COPY_FOR_OFFSET_LABEL,
+          IDC_PUNCH, IDC_PUNCH_COMBO_LABEL, IDC_FOLD_LABEL, IDC_USE_COPY_FOR_STACK}},
         {DialogKind::PaperSource, ReportPart::PaperSource, {IDC_PAPER_SELECTION_LABEL}},
     };
     int compared = 0;

@@ -40,7 +40,8 @@ TEST(DeviceLines, DepartmentManagementWritesOneLineWhenOff) {
         ASSERT_NE(options, nullptr);
         options->options.Clear(DeviceOption::DepartmentManagement);
         const std::wstring off = DeviceLines(sheet);
-        EXPECT_NE(off.find(L"\r\nDepartment ID management\tOff\r\nSend a user name with each job"), std::wstring::npos) << off;
+        EXPECT_NE(off.find(L"\r\nDepartment ID management\tOff\r\nSend a user name with each job"), std::wstring::npos)
+            << off;
         options->options.Set(DeviceOption::DepartmentManagement);
         options->departmentPinEnabled = 1;
         const std::wstring on = DeviceLines(sheet);

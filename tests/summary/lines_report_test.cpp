@@ -180,7 +180,7 @@ const LineCase kLineCases[] = {
          s.model.output.finishing.Set(FinishingFlag::StackByCopies);
          s.model.output.copiesPerStack = 1;
      },
-     L"\r\nOutput tray\tAuto\r\nNew stack after copies\tOn\r\nCopies per stack\t1\r\n"},
+     L"\r\nOutput tray\tAuto\r\nNew stack after\tOn\r\nCopies per stack\t1\r\n"},
     {"JobNote", test::SamplePrinter::Production, ReportPart::Finishing,
      [](FullDevmode& s) { std::ranges::copy(std::wstring_view(L"Proofs"), s.model.jobOptions.noteTitle); },
      L"\r\nJob note title\tProofs\r\n"},
