@@ -185,7 +185,9 @@ TEST(SummarySheet, NamesTheSettingsAsTheirPagesLabelThem) {
          ReportPart::Finishing,
          {IDC_PRINTING_LABEL, IDC_BINDING_LOCATION_LABEL, IDC_FINISH_METHOD_LABEL, IDC_SHIFT, IDC_COPY_FOR_OFFSET_LABEL,
           IDC_PUNCH, IDC_PUNCH_COMBO_LABEL, IDC_FOLD_LABEL, IDC_USE_COPY_FOR_STACK}},
-        {DialogKind::PaperSource, ReportPart::PaperSource, {IDC_PAPER_SELECTION_LABEL}},
+        {DialogKind::PaperSource,
+         ReportPart::PaperSource,
+         {IDC_PAPER_SELECTION_LABEL, IDC_PAPER_METHOD_LABEL, IDC_PAPER_SOURCE_LABEL, IDC_PAPER_TYPE_LABEL}},
     };
     int compared = 0;
     for (const SamplePrinter sample : kSamplePrinters) {
