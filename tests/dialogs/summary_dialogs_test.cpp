@@ -234,6 +234,7 @@ TEST(SummarySheet, NamesTheSettingsAsTheirPagesLabelThem) {
             });
         }
     }
+    // At least one label of every page of every printer; the mono printer has no colour page.
     EXPECT_GE(compared, static_cast<int>(std::size(pages) * std::size(kSamplePrinters)) - 1);
 }
 
