@@ -38,6 +38,9 @@
 // The colour page's switch of the same setting.
 #define IDS_SUMMARY_FULL_GCR 31008
 #define IDS_SUMMARY_SELECT_PAPER_BY 31004
+// Two settings of the exception sheet beyond those of the stored listing.
+#define IDS_SUMMARY_EXCEPTION_SMOOTHING 31010
+#define IDS_SUMMARY_EXCEPTION_GREY_PROFILE 31011
 
 // The finishing details.
 #define IDS_SUMMARY_JOB_NAME 13756
