@@ -181,6 +181,8 @@ const LineCase kLineCases[] = {
          s.model.output.copiesPerStack = 1;
      },
      L"\r\nOutput tray\tAuto\r\nNew stack after\tOn\r\nCopies per stack\t1\r\n"},
+    {"FineDensity", test::SamplePrinter::ColourProduction, ReportPart::Quality,
+     [](FullDevmode& s) { s.model.quality.densityAdjustment = 4; }, L"\r\nFine density adjustment\t+2 (Darkest)\r\n"},
     {"JobNote", test::SamplePrinter::Production, ReportPart::Finishing,
      [](FullDevmode& s) { std::ranges::copy(std::wstring_view(L"Proofs"), s.model.jobOptions.noteTitle); },
      L"\r\nJob note title\tProofs\r\n"},
