@@ -36,9 +36,43 @@ bool Shows(const Window& sheet, int id) {
     return control && control->IsVisible();
 }
 
+// By their own style, as a page that is not in front hides all of its controls.
+bool IsShown(HWND control) {
+    return (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+// A heading over nothing looks like a page that has lost its controls.
+std::vector<std::wstring> EmptyFrames(HWND page) {
+    const auto placeOf = [](HWND control) {
+        RECT place{};
+        GetWindowRect(control, &place);
+        return place;
+    };
+    const auto holds = [&](HWND frame, HWND control) {
+        const RECT outer = placeOf(frame), inner = placeOf(control);
+        return control != frame && IsShown(control) && inner.left >= outer.left && inner.right <= outer.right &&
+               inner.top >= outer.top && inner.bottom <= outer.bottom;
+    };
+    std::vector<std::wstring> empty;
+    for (HWND frame = GetWindow(page, GW_CHILD); frame; frame = GetWindow(frame, GW_HWNDNEXT)) {
+        const Window window(frame);
+        if (!IsShown(frame) || !EqualsIgnoringCase(window.ClassName(), WC_BUTTONW) ||
+            (GetWindowLongW(frame, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX) {
+            continue;
+        }
+        bool held = false;
+        for (HWND control = GetWindow(page, GW_CHILD); control && !held; control = GetWindow(control, GW_HWNDNEXT))
+            held = holds(frame, control);
+        if (!held) empty.push_back(window.Text());
+    }
+    return empty;
+}
+
 void ExpectSoundLayout(const Window& sheet, const std::wstring& state) {
     const Window page = sheet.CurrentPage();
     for (const std::wstring& fault : desktop::CheckLayout(page.Handle())) ADD_FAILURE() << state << ": " << fault;
+    for (const std::wstring& frame : EmptyFrames(page.Handle()))
+        ADD_FAILURE() << state << ": the box \"" << frame << "\" is empty";
 }
 
 // ---- Layout, in the states that the defaults do not show
