@@ -13,6 +13,7 @@
 #include "resources/page_setup/ids.h"
 #include "resources/paper_source/ids.h"
 #include "resources/quality/ids.h"
+#include "resources/sub_dialogs/ids.h"
 #include "support/core/config_image.h"
 #include "support/core/pseudo_printer_builder.h"
 #include "support/core/sample_printers.h"
@@ -265,7 +266,8 @@ TEST_F(Band, IsHiddenWhileAProfileIsEdited) {
             EXPECT_FALSE(Shows(sheet, id)) << id;
         ExpectSoundLayout(sheet, L"without band");
         sheet.ShowPage(L"Device Settings");
-        EXPECT_FALSE(sheet.Control(IDC_GET_DEVICE_STATUS).IsEnabled());
+        for (const int id : {IDC_GET_DEVICE_STATUS, IDC_FONT_SUBSTITUTIONS})
+            EXPECT_FALSE(sheet.Control(id).IsEnabled()) << id;
     });
 }
 
@@ -332,6 +334,21 @@ TEST(PageSetupPage, RefusesMoreCopiesThanTheDevmodeCanCount) {
         sheet.Control(IDOK).Click();
     });
     EXPECT_EQ(bench.Settings().pub.dmCopies, 32767);
+}
+
+TEST(PageSetupPage, CancellingTheCustomPapersChangesNothing) {
+    const TestPrinter printer;
+    PageBench bench(printer);
+    const auto before = std::make_unique<FullDevmode>(bench.Settings());
+    bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+        const std::vector<std::wstring> papers = sheet.Control(IDC_PAGE_SIZE).Entries();
+        sheet.Control(IDC_CUSTOM_PAPER).Click();
+        const Window dialog = desktop::TopWindow();
+        dialog.Control(IDC_CUSTOM_NAME).Type(L"Flyer");
+        dialog.Control(IDCANCEL).Click();
+        EXPECT_EQ(sheet.Control(IDC_PAGE_SIZE).Entries(), papers);
+        EXPECT_EQ(std::memcmp(before.get(), &bench.Settings(), sizeof *before), 0);
+    });
 }
 
 // ---- Finishing
