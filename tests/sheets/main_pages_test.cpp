@@ -37,6 +37,13 @@ bool Shows(const Window& sheet, int id) {
     return control && control->IsVisible();
 }
 
+// A refused entry is selected whole, to be typed over.
+bool SelectsAll(const Window& edit) {
+    DWORD start = 1, end = 0;
+    SendMessageW(edit.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return edit.HasFocus() && start == 0 && end == edit.Text().size();
+}
+
 // By their own style, as a page that is not in front hides all of its controls.
 bool IsShown(HWND control) {
     return (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
@@ -312,7 +319,7 @@ TEST(PageSetupPage, ABadNumberKeepsThePageAndOpensNothing) {
             bench.Dismiss(message);
             ASSERT_EQ(desktop::TopWindow().Handle(), sheet.Handle());
             EXPECT_EQ(sheet.CurrentPage().Handle(), page);
-            EXPECT_TRUE(sheet.Control(edit).HasFocus());
+            EXPECT_TRUE(SelectsAll(sheet.Control(edit)));
             sheet.Control(edit).Type(right);
         }
         sheet.Control(IDOK).Click();
@@ -372,6 +379,7 @@ TEST_F(FinishingPage, ATrimWidthIsCheckedAndKeptUntilThePrintStyleChanges) {
         sheet.Control(IDC_BOOKLET_OPTIONS).Click();
         bench.Dismiss(MessageId::TrimWidthOutOfRange);
         ASSERT_EQ(desktop::TopWindow().Handle(), sheet.Handle());
+        EXPECT_TRUE(SelectsAll(sheet.Control(IDC_TRIMMER_SIZE)));
 
         sheet.Control(IDC_TRIMMER_SIZE).Type(L"5.5");
         bench.Choose(sheet, IDC_PRINTING, ToRaw(PrintSide::Booklet));
