@@ -1,6 +1,7 @@
 #pragma once
 
 #define IDC_PERFECT_BINDING_ICON 24814
+#define IDC_OUTPUT_FRAME 24815
 
 // The band and the page setup.
 #define IDS_TIP_STATUS_MONITOR 4747

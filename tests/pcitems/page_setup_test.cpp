@@ -230,5 +230,17 @@ TEST(StampKeywords, FollowThePrintersLanguage) {
     }
 }
 
+// A store may hold more stamps, and longer names, than the list was once made for.
+TEST(StampList, HoldsEveryStampAndCutsLongNames) {
+    StampStore store;
+    for (std::uint16_t number = 1; number <= 80; ++number)
+        store.stamps.push_back({.number = number, .name = std::wstring(40, L'a' + number % 26)});
+    ItemBench bench;
+    bench.User().Members().stamps = &store;
+    const auto& stamps = bench.Add(PCSvCB_StampSelect);
+    EXPECT_EQ(Keywords(stamps).size(), 80U);
+    EXPECT_EQ(stamps.FindKeyword("USERDEF80")->text, std::wstring(32, L'c'));
+}
+
 }  // namespace
 }  // namespace vms::test

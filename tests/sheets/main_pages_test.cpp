@@ -13,6 +13,7 @@
 #include "resources/page_setup/ids.h"
 #include "resources/paper_source/ids.h"
 #include "resources/quality/ids.h"
+#include "resources/sub_dialogs/ids.h"
 #include "support/core/config_image.h"
 #include "support/core/pseudo_printer_builder.h"
 #include "support/core/sample_printers.h"
@@ -36,9 +37,50 @@ bool Shows(const Window& sheet, int id) {
     return control && control->IsVisible();
 }
 
+// A refused entry is selected whole, to be typed over.
+bool SelectsAll(const Window& edit) {
+    DWORD start = 1, end = 0;
+    SendMessageW(edit.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return edit.HasFocus() && start == 0 && end == edit.Text().size();
+}
+
+// By their own style, as a page that is not in front hides all of its controls.
+bool IsShown(HWND control) {
+    return (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+// A heading over nothing looks like a page that has lost its controls.
+std::vector<std::wstring> EmptyFrames(HWND page) {
+    const auto placeOf = [](HWND control) {
+        RECT place{};
+        GetWindowRect(control, &place);
+        return place;
+    };
+    const auto holds = [&](HWND frame, HWND control) {
+        const RECT outer = placeOf(frame), inner = placeOf(control);
+        return control != frame && IsShown(control) && inner.left >= outer.left && inner.right <= outer.right &&
+               inner.top >= outer.top && inner.bottom <= outer.bottom;
+    };
+    std::vector<std::wstring> empty;
+    for (HWND frame = GetWindow(page, GW_CHILD); frame; frame = GetWindow(frame, GW_HWNDNEXT)) {
+        const Window window(frame);
+        if (!IsShown(frame) || !EqualsIgnoringCase(window.ClassName(), WC_BUTTONW) ||
+            (GetWindowLongW(frame, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX) {
+            continue;
+        }
+        bool held = false;
+        for (HWND control = GetWindow(page, GW_CHILD); control && !held; control = GetWindow(control, GW_HWNDNEXT))
+            held = holds(frame, control);
+        if (!held) empty.push_back(window.Text());
+    }
+    return empty;
+}
+
 void ExpectSoundLayout(const Window& sheet, const std::wstring& state) {
     const Window page = sheet.CurrentPage();
     for (const std::wstring& fault : desktop::CheckLayout(page.Handle())) ADD_FAILURE() << state << ": " << fault;
+    for (const std::wstring& frame : EmptyFrames(page.Handle()))
+        ADD_FAILURE() << state << ": the box \"" << frame << "\" is empty";
 }
 
 // ---- Layout, in the states that the defaults do not show
@@ -231,7 +273,8 @@ TEST_F(Band, IsHiddenWhileAProfileIsEdited) {
             EXPECT_FALSE(Shows(sheet, id)) << id;
         ExpectSoundLayout(sheet, L"without band");
         sheet.ShowPage(L"Device Settings");
-        EXPECT_FALSE(sheet.Control(IDC_GET_DEVICE_STATUS).IsEnabled());
+        for (const int id : {IDC_GET_DEVICE_STATUS, IDC_FONT_SUBSTITUTIONS})
+            EXPECT_FALSE(sheet.Control(id).IsEnabled()) << id;
     });
 }
 
@@ -276,7 +319,7 @@ TEST(PageSetupPage, ABadNumberKeepsThePageAndOpensNothing) {
             bench.Dismiss(message);
             ASSERT_EQ(desktop::TopWindow().Handle(), sheet.Handle());
             EXPECT_EQ(sheet.CurrentPage().Handle(), page);
-            EXPECT_TRUE(sheet.Control(edit).HasFocus());
+            EXPECT_TRUE(SelectsAll(sheet.Control(edit)));
             sheet.Control(edit).Type(right);
         }
         sheet.Control(IDOK).Click();
@@ -300,6 +343,21 @@ TEST(PageSetupPage, RefusesMoreCopiesThanTheDevmodeCanCount) {
     EXPECT_EQ(bench.Settings().pub.dmCopies, 32767);
 }
 
+TEST(PageSetupPage, CancellingTheCustomPapersChangesNothing) {
+    const TestPrinter printer;
+    PageBench bench(printer);
+    const auto before = std::make_unique<FullDevmode>(bench.Settings());
+    bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+        const std::vector<std::wstring> papers = sheet.Control(IDC_PAGE_SIZE).Entries();
+        sheet.Control(IDC_CUSTOM_PAPER).Click();
+        const Window dialog = desktop::TopWindow();
+        dialog.Control(IDC_CUSTOM_NAME).Type(L"Flyer");
+        dialog.Control(IDCANCEL).Click();
+        EXPECT_EQ(sheet.Control(IDC_PAGE_SIZE).Entries(), papers);
+        EXPECT_EQ(std::memcmp(before.get(), &bench.Settings(), sizeof *before), 0);
+    });
+}
+
 // ---- Finishing
 
 class FinishingPage : public Test {
@@ -321,6 +379,7 @@ TEST_F(FinishingPage, ATrimWidthIsCheckedAndKeptUntilThePrintStyleChanges) {
         sheet.Control(IDC_BOOKLET_OPTIONS).Click();
         bench.Dismiss(MessageId::TrimWidthOutOfRange);
         ASSERT_EQ(desktop::TopWindow().Handle(), sheet.Handle());
+        EXPECT_TRUE(SelectsAll(sheet.Control(IDC_TRIMMER_SIZE)));
 
         sheet.Control(IDC_TRIMMER_SIZE).Type(L"5.5");
         bench.Choose(sheet, IDC_PRINTING, ToRaw(PrintSide::Booklet));

@@ -361,6 +361,13 @@ void FinishingProc::ApplyHiddenControls() {
                       IDC_TRIMMER_SIZE_TOP_BOTTOM_RANGE});
     }
     PDLSvBsProc::ApplyHiddenControls();
+
+    // A printer with one output tray and no stacker leaves the box empty.
+    const auto shown = [&](int id) {
+        HWND control = Control(id);
+        return control && (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
+    };
+    ShowDlgItem(Dialog(), IDC_OUTPUT_FRAME, shown(IDC_PAPER_OUTPUT) || shown(IDC_USE_COPY_FOR_STACK));
 }
 
 }  // namespace vms
