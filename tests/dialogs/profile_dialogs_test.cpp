@@ -3,6 +3,7 @@
 #include "base/printer_data.h"
 #include "base/text.h"
 #include "dialogs/dialog_classes.h"
+#include "platform/handles.h"
 #include "presets/profiles/profile_file.h"
 #include "psitems/build_groups.h"
 #include "resources/common/ids.h"
@@ -175,12 +176,21 @@ TEST_F(ProfileDialogs, AnExportedProfileImportsOnAnotherModelAfterAQuestion) {
         ExpectMessage(L"same name");
     });
 
+    // Far larger than any profile, and never read.
+    const std::wstring large = folder.Write(L"large.vpf", WriteProfileFile(sheet.Record(L"Large")));
+    {
+        const UniqueKernelHandle file(
+            CreateFileW(large.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(file && SetFilePointerEx(file.Get(), {.QuadPart = 300LL << 20}, nullptr, FILE_BEGIN) &&
+                    SetEndOfFile(file.Get()));
+    }
     const TestPrinter other(SamplePrinter::Mono);
     ProfileBench otherSheet(other);
     Open(otherSheet, DialogKind::EditProfile, [&](const Window& dialog) {
         const std::tuple<std::wstring, const wchar_t*, int> files[] = {
             {exported + L".gone", L"could not be opened", IDOK},
             {folder.Write(L"cut.vpf", Bytes(40, 1)), L"not a profile", IDOK},
+            {large, L"not a profile", IDOK},
             {exported, L"different printer model", IDNO},
             {exported, L"different printer model", IDYES}};
         for (const auto& [file, words, button] : files) {
