@@ -244,6 +244,50 @@ TEST_F(ProfileDialogs, TheAdministratorAddsRenamesAndDeletes) {
     EXPECT_EQ(device.Settings().job.pageLayout, PageLayout::Normal);
 }
 
+TEST_F(ProfileDialogs, ThePrinterHoldsUpTo50OfItsOwnProfiles) {
+    ProfileBench device(printer, kDeviceSheet);
+    for (int number = 1; number < 50; ++number) {
+        ASSERT_TRUE(device.Profiles().AddProfile(device.Record(std::to_wstring(number), ProfileKind::PrinterWide)));
+    }
+    Open(device, DialogKind::PrinterProfiles, [&](const Window& page) {
+        const auto mayAdd = [&] {
+            const bool add = page.Control(IDC_ADD_SHARED_PROFILE).IsEnabled();
+            EXPECT_EQ(page.Control(IDC_IMPORT_SHARED_PROFILE).IsEnabled(), add);
+            return add;
+        };
+        page.Control(IDC_SHARED_PROFILE_LIST).Select(L"49");
+        EXPECT_TRUE(mayAdd());
+        Offer(sheet.Record(L"Fiftieth"));
+        page.Control(IDC_IMPORT_SHARED_PROFILE).Click();
+        EXPECT_FALSE(mayAdd());
+        page.Control(IDC_SHARED_PROFILE_LIST).Select(L"Default Settings");
+        EXPECT_FALSE(mayAdd());
+        page.Control(IDC_SHARED_PROFILE_LIST).Select(L"Fiftieth");
+        page.Control(IDC_DELETE_SHARED_PROFILE).Click();
+        ExpectMessage(L"delete", IDYES);
+        EXPECT_TRUE(mayAdd());
+        page.Control(IDCANCEL).Click();
+    });
+
+    // A configuration holds 20 besides its configured profile, the driver's own among them.
+    const PseudoPrinter pseudo(printer.Handle(), PseudoPrinterMode::EditProfiles, 0x20000);
+    CopyText(pseudo.Block().profileName, L"Configured");
+    ContextCreateRecord caller = kDeviceSheet;
+    caller.printer = pseudo.Handle();
+    ProfileBench configuration(printer, caller);
+    Open(configuration, DialogKind::PrinterProfiles, [&](const Window& page) {
+        const Window list = page.Control(IDC_SHARED_PROFILE_LIST);
+        list.Select(L"Confidential");
+        for (int number = 1; number < 30 && page.Control(IDC_IMPORT_SHARED_PROFILE).IsEnabled(); ++number) {
+            Offer(sheet.Record(L"Imported " + std::to_wstring(number)));
+            page.Control(IDC_IMPORT_SHARED_PROFILE).Click();
+        }
+        EXPECT_EQ(list.Entries().size(), 21U);
+        EXPECT_FALSE(page.Control(IDC_ADD_SHARED_PROFILE).IsEnabled());
+        page.Control(IDCANCEL).Click();
+    });
+}
+
 TEST_F(ProfileDialogs, WithoutPermissionToSelectDocumentsStartFromTheCurrentProfile) {
     ProfileBench device(printer, kDeviceSheet);
     device.Settings().layout.edging = Edging::DoubleLine;
