@@ -162,6 +162,42 @@ TEST_F(ProfileDialogs, EditsHoldAfterOkAndNotAfterCancel) {
     EXPECT_FALSE(sheet.Settings().job.generalFlags.HasAny(kProfileKeepsPaper));
 }
 
+TEST_F(ProfileDialogs, ARefusedWriteIsToldAndChangesNothing) {
+    Add({L"A", L"B"});
+    CopyText(sheet.Settings().profile.name, L"B");
+    sheet.Settings().job.generalFlags.Clear(kProfileKindFlags);
+    for (const int writes : {0, 1, 3}) {
+        Open(sheet, DialogKind::EditProfile, [&](const Window& dialog) {
+            dialog.Control(IDC_PROFILE_NAME).Type(L"Renamed");
+            dialog.Control(IDC_PROFILE_LIST).Select(L"A");
+            dialog.Control(IDC_DELETE_PROFILE).Click();
+            ExpectMessage(L"delete", IDYES);
+            const RefusedWrite refused(writes);
+            dialog.Control(IDOK).Click();
+            ExpectMessage(L"could not be saved");
+            EXPECT_TRUE(refused.Happened());
+            EXPECT_TRUE(dialog.Exists());
+            dialog.Control(IDCANCEL).Click();
+        });
+        EXPECT_THAT(Stored(), ElementsAre(L"A", L"B")) << writes;
+        EXPECT_EQ(FieldText(sheet.Settings().profile.name), L"B");
+    }
+
+    ProfileBench device(printer, kDeviceSheet);
+    CreateItemManager(device.User());
+    Open(device, DialogKind::PrinterProfiles, [&](const Window& page) {
+        const size_t entries = page.Control(IDC_SHARED_PROFILE_LIST).Entries().size();
+        Offer(sheet.Record(L"Shared"));
+        const RefusedWrite refused(1);
+        page.Control(IDC_IMPORT_SHARED_PROFILE).Click();
+        ExpectMessage(L"could not be saved");
+        EXPECT_EQ(page.Control(IDC_SHARED_PROFILE_LIST).Entries().size(), entries);
+        page.Control(IDCANCEL).Click();
+    });
+    EXPECT_FALSE(GetPrinterDataBinary(printer.Handle(), L"SIZE-Shared"));
+    EXPECT_THAT(ProfileBench(printer, kDeviceSheet).AddedNames(), IsEmpty());
+}
+
 TEST_F(ProfileDialogs, AnExportedProfileImportsOnAnotherModelAfterAQuestion) {
     Add({L"Travels"});
     const std::wstring exported = folder.Path() + L"\\out.vpf";
