@@ -1,5 +1,7 @@
 #include "presets/profiles/profile_file.h"
 
+#include <limits>
+
 #include "base/byte_reader.h"
 #include "base/file.h"
 #include "base/text.h"
@@ -23,7 +25,8 @@ constexpr ProfileFileHeader kHeader{"VEMRA PROFILE SYSTEM for 2000", 1, 1};
 constexpr std::string_view kMagicStart = "VEMRA PROFILE SYSTEM";
 constexpr WORD kOldestDriverVersion = 0x1400;
 /// A header and a record whose size fills its size field.
-constexpr ULONGLONG kLargestProfileFile = sizeof(ProfileFileHeader) + 0xFFFF;
+constexpr ULONGLONG kLargestProfileFile =
+    sizeof(ProfileFileHeader) + std::numeric_limits<decltype(ProfileRecordHeader::size)>::max();
 
 /// What a chosen file holds. One that is larger than any profile is not read: it is no profile, whatever it holds.
 struct CandidateFile {
