@@ -3,6 +3,7 @@
 #include "base/printer_data.h"
 #include "base/text.h"
 #include "dialogs/dialog_classes.h"
+#include "platform/handles.h"
 #include "presets/profiles/profile_file.h"
 #include "psitems/build_groups.h"
 #include "resources/common/ids.h"
@@ -161,6 +162,42 @@ TEST_F(ProfileDialogs, EditsHoldAfterOkAndNotAfterCancel) {
     EXPECT_FALSE(sheet.Settings().job.generalFlags.HasAny(kProfileKeepsPaper));
 }
 
+TEST_F(ProfileDialogs, ARefusedWriteIsToldAndChangesNothing) {
+    Add({L"A", L"B"});
+    CopyText(sheet.Settings().profile.name, L"B");
+    sheet.Settings().job.generalFlags.Clear(kProfileKindFlags);
+    for (const int writes : {0, 1, 3}) {
+        Open(sheet, DialogKind::EditProfile, [&](const Window& dialog) {
+            dialog.Control(IDC_PROFILE_NAME).Type(L"Renamed");
+            dialog.Control(IDC_PROFILE_LIST).Select(L"A");
+            dialog.Control(IDC_DELETE_PROFILE).Click();
+            ExpectMessage(L"delete", IDYES);
+            const RefusedWrite refused(writes);
+            dialog.Control(IDOK).Click();
+            ExpectMessage(L"could not be saved");
+            EXPECT_TRUE(refused.Happened());
+            EXPECT_TRUE(dialog.Exists());
+            dialog.Control(IDCANCEL).Click();
+        });
+        EXPECT_THAT(Stored(), ElementsAre(L"A", L"B")) << writes;
+        EXPECT_EQ(FieldText(sheet.Settings().profile.name), L"B");
+    }
+
+    ProfileBench device(printer, kDeviceSheet);
+    CreateItemManager(device.User());
+    Open(device, DialogKind::PrinterProfiles, [&](const Window& page) {
+        const size_t entries = page.Control(IDC_SHARED_PROFILE_LIST).Entries().size();
+        Offer(sheet.Record(L"Shared"));
+        const RefusedWrite refused(1);
+        page.Control(IDC_IMPORT_SHARED_PROFILE).Click();
+        ExpectMessage(L"could not be saved");
+        EXPECT_EQ(page.Control(IDC_SHARED_PROFILE_LIST).Entries().size(), entries);
+        page.Control(IDCANCEL).Click();
+    });
+    EXPECT_FALSE(GetPrinterDataBinary(printer.Handle(), L"SIZE-Shared"));
+    EXPECT_THAT(ProfileBench(printer, kDeviceSheet).AddedNames(), IsEmpty());
+}
+
 TEST_F(ProfileDialogs, AnExportedProfileImportsOnAnotherModelAfterAQuestion) {
     Add({L"Travels"});
     const std::wstring exported = folder.Path() + L"\\out.vpf";
@@ -175,12 +212,21 @@ TEST_F(ProfileDialogs, AnExportedProfileImportsOnAnotherModelAfterAQuestion) {
         ExpectMessage(L"same name");
     });
 
+    // Far larger than any profile, and never read.
+    const std::wstring large = folder.Write(L"large.vpf", WriteProfileFile(sheet.Record(L"Large")));
+    {
+        const UniqueKernelHandle file(
+            CreateFileW(large.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(file && SetFilePointerEx(file.Get(), {.QuadPart = 300LL << 20}, nullptr, FILE_BEGIN) &&
+                    SetEndOfFile(file.Get()));
+    }
     const TestPrinter other(SamplePrinter::Mono);
     ProfileBench otherSheet(other);
     Open(otherSheet, DialogKind::EditProfile, [&](const Window& dialog) {
         const std::tuple<std::wstring, const wchar_t*, int> files[] = {
             {exported + L".gone", L"could not be opened", IDOK},
             {folder.Write(L"cut.vpf", Bytes(40, 1)), L"not a profile", IDOK},
+            {large, L"not a profile", IDOK},
             {exported, L"different printer model", IDNO},
             {exported, L"different printer model", IDYES}};
         for (const auto& [file, words, button] : files) {
@@ -232,6 +278,50 @@ TEST_F(ProfileDialogs, TheAdministratorAddsRenamesAndDeletes) {
     EXPECT_EQ(next.SettingsOf(L"IMPORTED")->job.pageLayout, PageLayout::Nup);
     EXPECT_EQ(next.SettingsOf(L"IMPORTED")->pub.dmCopies, 8);
     EXPECT_EQ(device.Settings().job.pageLayout, PageLayout::Normal);
+}
+
+TEST_F(ProfileDialogs, ThePrinterHoldsUpTo50OfItsOwnProfiles) {
+    ProfileBench device(printer, kDeviceSheet);
+    for (int number = 1; number < 50; ++number) {
+        ASSERT_TRUE(device.Profiles().AddProfile(device.Record(std::to_wstring(number), ProfileKind::PrinterWide)));
+    }
+    Open(device, DialogKind::PrinterProfiles, [&](const Window& page) {
+        const auto mayAdd = [&] {
+            const bool add = page.Control(IDC_ADD_SHARED_PROFILE).IsEnabled();
+            EXPECT_EQ(page.Control(IDC_IMPORT_SHARED_PROFILE).IsEnabled(), add);
+            return add;
+        };
+        page.Control(IDC_SHARED_PROFILE_LIST).Select(L"49");
+        EXPECT_TRUE(mayAdd());
+        Offer(sheet.Record(L"Fiftieth"));
+        page.Control(IDC_IMPORT_SHARED_PROFILE).Click();
+        EXPECT_FALSE(mayAdd());
+        page.Control(IDC_SHARED_PROFILE_LIST).Select(L"Default Settings");
+        EXPECT_FALSE(mayAdd());
+        page.Control(IDC_SHARED_PROFILE_LIST).Select(L"Fiftieth");
+        page.Control(IDC_DELETE_SHARED_PROFILE).Click();
+        ExpectMessage(L"delete", IDYES);
+        EXPECT_TRUE(mayAdd());
+        page.Control(IDCANCEL).Click();
+    });
+
+    // A configuration holds 20 besides its configured profile, the driver's own among them.
+    const PseudoPrinter pseudo(printer.Handle(), PseudoPrinterMode::EditProfiles, 0x20000);
+    CopyText(pseudo.Block().profileName, L"Configured");
+    ContextCreateRecord caller = kDeviceSheet;
+    caller.printer = pseudo.Handle();
+    ProfileBench configuration(printer, caller);
+    Open(configuration, DialogKind::PrinterProfiles, [&](const Window& page) {
+        const Window list = page.Control(IDC_SHARED_PROFILE_LIST);
+        list.Select(L"Confidential");
+        for (int number = 1; number < 30 && page.Control(IDC_IMPORT_SHARED_PROFILE).IsEnabled(); ++number) {
+            Offer(sheet.Record(L"Imported " + std::to_wstring(number)));
+            page.Control(IDC_IMPORT_SHARED_PROFILE).Click();
+        }
+        EXPECT_EQ(list.Entries().size(), 21U);
+        EXPECT_FALSE(page.Control(IDC_ADD_SHARED_PROFILE).IsEnabled());
+        page.Control(IDCANCEL).Click();
+    });
 }
 
 TEST_F(ProfileDialogs, WithoutPermissionToSelectDocumentsStartFromTheCurrentProfile) {

@@ -1,5 +1,7 @@
 #include "presets/profiles/profile_file.h"
 
+#include <limits>
+
 #include "base/byte_reader.h"
 #include "base/file.h"
 #include "base/text.h"
@@ -22,6 +24,23 @@ constexpr ProfileFileHeader kHeader{"VEMRA PROFILE SYSTEM for 2000", 1, 1};
 /// Drivers for other versions of Windows end the text differently.
 constexpr std::string_view kMagicStart = "VEMRA PROFILE SYSTEM";
 constexpr WORD kOldestDriverVersion = 0x1400;
+/// A header and a record whose size fills its size field.
+constexpr ULONGLONG kLargestProfileFile =
+    sizeof(ProfileFileHeader) + std::numeric_limits<decltype(ProfileRecordHeader::size)>::max();
+
+/// What a chosen file holds. One that is larger than any profile is not read: it is no profile, whatever it holds.
+struct CandidateFile {
+    std::optional<Bytes> bytes;
+    bool tooLarge = false;
+};
+
+CandidateFile ReadCandidateFile(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA found{};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &found)) return {};
+    const ULONGLONG size = (ULONGLONG{found.nFileSizeHigh} << 32) | found.nFileSizeLow;
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && size > kLargestProfileFile) return {.tooLarge = true};
+    return {ReadWholeFile(path)};
+}
 
 struct ImportedSettings {
     std::unique_ptr<FullDevmode> settings;
@@ -70,12 +89,13 @@ std::optional<ProfileRecord> Profile::ImportFromFile(HWND owner, const std::wstr
     CmMessage* messages = Context().GetUserData()->GetMessageHelper();
     const auto show = [&](MessageId id) { return messages ? messages->ShowMessage(owner, id) : IDCANCEL; };
 
-    const auto file = ReadWholeFile(path);
-    auto record = file ? ParseProfileFile(*file) : std::nullopt;
+    const CandidateFile file = ReadCandidateFile(path);
+    auto record = file.bytes ? ParseProfileFile(*file.bytes) : std::nullopt;
     const bool named = record && IsStorableProfileName(record->name);
     const auto imported = named ? ReadImportedSettings(Context().Core(), record->devmode) : std::nullopt;
     if (!imported || !PackSettings(*imported->settings, *record)) {
-        if (!quiet) show(file ? MessageId::NotAProfileFile : MessageId::ProfileFileUnreadable);
+        const bool read = file.bytes || file.tooLarge;
+        if (!quiet) show(read ? MessageId::NotAProfileFile : MessageId::ProfileFileUnreadable);
         return std::nullopt;
     }
     if (imported->forOtherModel && show(MessageId::ConfirmForeignProfile) == IDNO) return std::nullopt;
