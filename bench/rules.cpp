@@ -19,7 +19,9 @@ std::string Key(uint32_t index) {
     return "Group" + std::to_string(index / kCluster) + "$Setting" + std::to_string(index % kCluster);
 }
 
-// Each setting follows one earlier setting of its cluster, and has further rules about others.
+// Each setting follows one earlier setting of its cluster, and has further rules about others. The three kinds of rule
+// keep their shares of the text (3, 3 and 4 in 10) at any size, so that ten times the rules is ten times the same work
+// whether or not the settings grow with them.
 std::string RuleText(uint32_t elements, uint32_t rules) {
     std::string text;
     for (uint32_t rule = 0; rule < rules; ++rule) {
@@ -30,9 +32,9 @@ std::string RuleText(uint32_t elements, uint32_t rules) {
         const std::string other = Key(index - place + place / 3);
         if (place == 0) {
             text += self + "(_) :- Device$Locked(ON), disable.\n";
-        } else if (rule < elements) {
+        } else if (10 * rule < 3 * rules) {
             text += self + "(HIGH) :- " + leader + "(HIGH), not " + other + "(OFF), disable, sreason(7).\n";
-        } else if (rule < 2 * elements) {
+        } else if (10 * rule < 6 * rules) {
             text += self + "(LOW) :- " + leader + "(_V), member(_V, [LOW, OFF]).\n";
         } else {
             text += self + "(_) :- (" + other + "(OFF) | " + leader + "(OFF)), hide_element(" + self + ", [HIGH]).\n";

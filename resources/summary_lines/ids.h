@@ -35,7 +35,12 @@
 #define IDS_SUMMARY_CMYK_PURE_BLACK 15037
 #define IDS_SUMMARY_CMYK_INPUT_PROFILE 16274
 #define IDS_SUMMARY_OUTPUT_PROFILE_UCR 15038
+// The colour page's switch of the same setting.
+#define IDS_SUMMARY_FULL_GCR 31008
 #define IDS_SUMMARY_SELECT_PAPER_BY 31004
+// Two settings of the exception sheet beyond those of the stored listing.
+#define IDS_SUMMARY_EXCEPTION_SMOOTHING 31010
+#define IDS_SUMMARY_EXCEPTION_GREY_PROFILE 31011
 
 // The finishing details.
 #define IDS_SUMMARY_JOB_NAME 13756
@@ -158,6 +163,8 @@
 #define IDS_SUMMARY_COPIES_PER_OFFSET 13678
 #define IDS_SUMMARY_FORMAT_COPIES_PER_OFFSET 13679
 #define IDS_SUMMARY_PUNCH 13661
+// The punch of the models that choose among punch kinds, which the page offers as a list.
+#define IDS_SUMMARY_PUNCHING 31009
 #define IDS_SUMMARY_FOLD 13664
 #define IDS_SUMMARY_C_FOLD_PATTERN 13815
 #define IDS_SUMMARY_HALF_FOLD_PATTERN 13817

@@ -22,10 +22,6 @@ SdkResult RunOnce(DriverContext& context, SdkOpCode operation, SdkId id, void* d
 
 }  // namespace
 
-SdkResult RunFmixCommandOnce(DriverContext&, SdkOpCode, uint32_t, void*) {
-    return SdkResult::NotSupported;
-}
-
 SdkResult RunSdkCommandOnce(DriverContext& context, SdkOpCode operation, SdkId id, void* data) {
     return RunOnce<SDK>(context, operation, id, data);
 }

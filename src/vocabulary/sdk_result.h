@@ -21,6 +21,8 @@ enum class SdkResult : std::uint32_t {
     Failed = 1,        ///< no buffer, no memory, a text that does not fit
     NotSupported = 2,  ///< an unknown id, operation or value, or a setting that this printer lacks
     Refused = 3,       ///< not in the present state: the control is disabled, or the value conflicts
+    /// The page composer's: the value is written, but the rules disable the setting or rule the value out.
+    WrittenButRuledOut = 7,
 };
 
 }  // namespace vms

@@ -82,6 +82,24 @@ TEST(DeviceAddress, HasTheIpAddressOnlyWhenTheMonitorTellsIt) {
     EXPECT_EQ(address(1017, L"VMMFNP_A", false), "P");
 }
 
+TEST(DeviceAddress, TheServerNameLosesItsLeadingBackslashes) {
+    const TestPrinter printer;
+    EXPECT_EQ(GetPrinterServerName(printer.Handle()), std::nullopt) << "a printer of this computer has none";
+
+    static const ImportHook* served = nullptr;
+    const ImportHook hook(
+        nullptr, "GetPrinterW", +[](HANDLE printer, DWORD level, BYTE* buffer, DWORD size, DWORD* needed) {
+            static wchar_t server[] = L"\\\\spooler";
+            if (!served->Original<decltype(GetPrinterW)>()(printer, level, buffer, size, needed)) return FALSE;
+            if (level == 2) reinterpret_cast<PRINTER_INFO_2W*>(buffer)->pServerName = server;
+            return TRUE;
+        });
+    served = &hook;
+    EXPECT_EQ(GetPrinterServerName(printer.Handle()), "spooler");
+    EXPECT_EQ(IsUsbPortName(L"usb001") && IsUsbPortName(L"USB001") && IsUsbPortName(L"uSb001"), true);
+    EXPECT_FALSE(IsUsbPortName(L"US") || IsUsbPortName(L"") || IsUsbPortName(L"LPT1:"));
+}
+
 TEST(DeviceQueryClient, CollectsPartsButOnlyWhatItCounted) {
     TestPrinter printer;
     std::string boxes;

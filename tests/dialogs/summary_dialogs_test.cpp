@@ -5,8 +5,19 @@
 
 #include "dialogs/open_dialog.h"
 #include "dialogs/summary/summary_dialogs.h"
+#include "psmodel/exceptions/exception_records.h"
+#include "psmodel/features/model_features.h"
+#include "resources/color/ids.h"
+#include "resources/common/ids.h"
 #include "resources/device/ids.h"
+#include "resources/exceptions/ids.h"
+#include "resources/finishing/ids.h"
+#include "resources/main_pages/ids.h"
+#include "resources/page_setup/ids.h"
+#include "resources/paper_source/ids.h"
+#include "resources/quality/ids.h"
 #include "resources/summary/ids.h"
+#include "sheets/framework/dialog_proc.h"
 #include "summary/report/report_rows.h"
 #include "support/device/simulated_printer.h"
 
@@ -105,6 +116,126 @@ TEST(SummarySheet, TheColourAndExceptionPagesFallBackWhereThePrinterLacksThem) {
     EXPECT_EQ(ReportPartOfPage(colour.Context(), DialogKind::SummaryColor), ReportPart::Color);
     EXPECT_EQ(ReportPartOfPage(colour.Context(), DialogKind::SummaryException), ReportPart::Exceptions);
     EXPECT_EQ(ReportPartOfPage(colour.Context(), DialogKind::SummaryDeviceSettings), ReportPart::AddinsAndDevice);
+}
+
+// The summary that a View Settings button opens starts at the part of the report that the page sets.
+DialogKind ShownSummaryPage(const Window& page) {
+    page.Control(IDC_VIEW_SETTINGS).Click();
+    const Window summary = TopWindow();
+    const CmProc* shown = GetDialogObject(summary.CurrentPage().Handle());
+    const DialogKind kind = shown ? shown->Kind() : DialogKind::None;
+    const std::vector<std::wstring> rows = summary.CurrentPage().Control(IDC_SUMMARY_LIST).Entries();
+    EXPECT_FALSE(rows.empty());
+    summary.Control(IDOK).Click();
+    return kind;
+}
+
+TEST(SummarySheet, OpensFromTheViewSettingsButtonOfThePages) {
+    OpenPrinter open;
+    for (const auto [page, summary] : {std::pair{DialogKind::PageSetup, DialogKind::SummaryPageSetup},
+                                       {DialogKind::Finishing, DialogKind::SummaryFinishing},
+                                       {DialogKind::Quality, DialogKind::SummaryQuality}}) {
+        open.WorkPage(page, [&](const Window& sheet) {
+            EXPECT_EQ(ShownSummaryPage(sheet.CurrentPage()), summary);
+            sheet.Control(IDCANCEL).Click();
+        });
+    }
+}
+
+TEST(SummarySheet, OpensAtTheExceptionPagesFromTheSheetOfARange) {
+    OpenPrinter open;
+    ExceptionRecord& range = open.Settings().model.exceptions[0] = kDefaultExceptionRecord;
+    range.firstPage = 3;
+    range.lastPage = 5;
+    open.WorkPage(DialogKind::ExceptionSettings, [&](const Window& sheet) {
+        EXPECT_EQ(ShownSummaryPage(sheet.CurrentPage()), DialogKind::SummaryException);
+        sheet.CurrentPage().Control(IDC_EX_ADD).Click();
+        const Window rangeSheet = TopWindow();
+        EXPECT_EQ(ShownSummaryPage(rangeSheet.CurrentPage()), DialogKind::SummaryException);
+        rangeSheet.Control(IDCANCEL).Click();
+        sheet.Control(IDCANCEL).Click();
+    });
+}
+
+// Switches and lists are worded by model; the summary words each as its page labels it, without the access key
+// and the colon.
+struct LabelledPage {
+    DialogKind page;
+    ReportPart part;
+    std::vector<int> labels;
+    Feature needs = Feature::None;
+};
+
+TEST(SummarySheet, NamesTheSettingsAsTheirPagesLabelThem) {
+    const LabelledPage pages[] = {
+        {DialogKind::PageSetup,
+         ReportPart::PageSetup,
+         {IDC_PAGE_SIZE_LABEL, IDC_OUTPUT_SIZE_LABEL, IDC_COPIES_LABEL, IDC_ORIENTATION_LABEL, IDC_PAGE_LAYOUT_LABEL,
+          IDC_SCALING, IDC_STAMP}},
+        {DialogKind::Color,
+         ReportPart::Color,
+         {IDC_COLOR_LABEL, IDC_SOURCE_PROFILE_LABEL, IDC_OUTPUT_PROFILE_LABEL, IDC_FULL_GCR_PROFILE},
+         Feature::ColorPage},
+        {DialogKind::DeviceSettings,
+         ReportPart::AddinsAndDevice,
+         {IDC_BOX_NUMBER,
+          IDC_DEPARTMENT,
+          IDC_SET_USER_NAME,
+          IDC_FEED_OPTIONS_LABEL,
+          IDC_FINISHER_NAME_LABEL,
+          IDC_PUNCHER_TYPE_LABEL,
+          IDC_STACKER_NAME_LABEL,
+          IDC_INSERTION_NAME_LABEL,
+
+          IDC_PEDESTAL_SIDE_DECK,
+          IDC_ENVELOPE_CASSETTE,
+          IDC_OPTION_TRAY,
+          IDC_COPY_TRAY,
+          IDC_DEVICE_TRIMMER,
+          IDC_TOP_BOTTOM_TRIMMER,
+          IDC_INNER_BOOKLET_TRIMMER,
+          IDC_BINDER,
+          IDC_PAPER_FOLDING_UNIT,
+          IDC_DOCUMENT_INSERTION_UNIT,
+          IDC_INSERTION_FOLDING_UNIT,
+          IDC_HARD_DISK,
+          IDC_ZVU_SECURE_PRINT,
+          IDC_DEVICE_SECURE_WATERMARK,
+          IDC_PRO_PUNCHER}},
+        {DialogKind::Quality,
+         ReportPart::Quality,
+         {IDC_RESOLUTION_LABEL, IDC_TONER_SAVE_LABEL, IDC_ADVANCED_SMOOTH_LABEL, IDC_MODE_DETAIL_LABEL,
+          IDC_MIRROR_PRINT}},
+        {DialogKind::Finishing,
+         ReportPart::Finishing,
+         {IDC_PRINTING_LABEL, IDC_BINDING_LOCATION_LABEL, IDC_FINISH_METHOD_LABEL, IDC_SHIFT, IDC_COPY_FOR_OFFSET_LABEL,
+          IDC_PUNCH, IDC_PUNCH_COMBO_LABEL, IDC_FOLD_LABEL, IDC_USE_COPY_FOR_STACK}},
+        {DialogKind::PaperSource,
+         ReportPart::PaperSource,
+         {IDC_PAPER_SELECTION_LABEL, IDC_PAPER_METHOD_LABEL, IDC_PAPER_SOURCE_LABEL, IDC_PAPER_TYPE_LABEL}},
+    };
+    int compared = 0;
+    for (const SamplePrinter sample : kSamplePrinters) {
+        OpenPrinter open(sample);
+        for (const LabelledPage& page : pages) {
+            if (page.needs != Feature::None && !TestModelFeature(open.Context().GetModelNumber(), page.needs)) continue;
+            const std::wstring report = BuildReportPart(open.Context(), open.Settings(), page.part);
+            open.WorkPage(page.page, [&](const Window& sheet) {
+                for (const int control : page.labels) {
+                    const std::optional<Window> label = sheet.CurrentPage().FindControl(control);
+                    if (!label || !label->IsVisible()) continue;
+                    std::wstring caption = label->Text();
+                    std::erase(caption, L'&');
+                    if (caption.ends_with(L':')) caption.pop_back();
+                    EXPECT_NE(report.find(caption + L"\t"), std::wstring::npos) << caption << L"\n" << report;
+                    ++compared;
+                }
+                sheet.Control(IDCANCEL).Click();
+            });
+        }
+    }
+    // At least one label of every page of every printer; the mono printer has no colour page.
+    EXPECT_GE(compared, static_cast<int>(std::size(pages) * std::size(kSamplePrinters)) - 1);
 }
 
 TEST(AboutDialog, ShowsTheVersionAndThePrintersIdentity) {

@@ -6,6 +6,7 @@
 #include "items/background/rendering_items.h"
 #include "items/background/table_items.h"
 #include "items/band/band_items.h"
+#include "items/paper_source/source_items.h"
 #include "resources/common/ids.h"
 #include "support/items/item_dialog.h"
 
@@ -89,6 +90,37 @@ TEST(BackgroundSettings, ThatSpanSeveralBits) {
     EXPECT_EQ(bench.Set(SdkId::DocPropSpoolSetting, 2), Done);
     EXPECT_EQ(job.generalFlags.Raw(), 0x100005u);
     EXPECT_EQ(bench.Set(SdkId::DocPropSpoolSetting, 4), NotSupported);
+}
+
+TEST(BackgroundChoices, KeepTheirRowForAValueThatHasNone) {
+    const struct {
+        const ChoiceItem& row;
+        size_t field;
+        std::uint8_t known;
+        const char* keyword;
+        std::uint8_t unknown;
+        bool loadsUnknown;
+    } cases[] = {
+        {CmSvMulti_GrphBitsPixel, offsetof(FullDevmode, job.bitsPerPixel), 24, "BIT24", 16, false},
+        {CmSvMulti_GrphSurfaceBitsPixel, offsetof(FullDevmode, job.surfaceBitsPerPixel), 8, "BIT8", 4, false},
+        {CmSvMulti_GrphPixelDepth, offsetof(FullDevmode, quality.pixelDepth), 4, "DEPTH4", 3, true},
+        {CmSvMulti_DevCategory, offsetof(FullDevmode, job.deviceLayout), 16, "LAYOUT_TWICE", 10, false},
+    };
+    for (const auto& [row, field, known, keyword, unknown, loadsUnknown] : cases) {
+        SCOPED_TRACE(row.key);
+        ItemBench bench;
+        std::uint8_t& stored = reinterpret_cast<std::uint8_t*>(&bench.Settings())[field];
+        stored = known;
+        auto& item = bench.Add(row);
+        EXPECT_EQ(CurrentKeyword(item), keyword);
+        stored = unknown;
+        EXPECT_EQ(item.LoadValue(bench.Settings()), loadsUnknown);
+        EXPECT_EQ(CurrentKeyword(item), keyword);
+
+        const CmSvChoice& first = item.Choices().front();
+        EXPECT_EQ(bench.Set(SdkIdOf(row.id), static_cast<std::uint32_t>(first.sdkValue.value())), Done);
+        EXPECT_EQ(stored, first.value);
+    }
 }
 
 TEST(CallerFacts, CanBeReadButNotWritten) {
@@ -225,6 +257,22 @@ TEST(PaperSourceTable, AnswersWhatABinHoldsAfterEveryRebuild) {
     bins[1].mediaType = MediaType{18};
     EXPECT_FALSE(SecondKey(table, "UNDEFINED999", "PaperOrient"));
     EXPECT_FALSE(SecondKey(table, "UNDEFINED999", "MediaType"));
+}
+
+TEST(PaperSourceTable, ListsTheFirstHundredBinsWhileTheSourceListsHoldAll) {
+    constexpr int kBins = 120;
+    ItemBench bench({.describe = [](DeviceDescription& description) {
+        description.features.bins.clear();
+        for (int i = 0; i < kBins; ++i) {
+            description.features.bins.push_back({.name = L"Deck " + std::to_wstring(i), .id = BinId::Cassette1});
+        }
+    }});
+    const auto& table = bench.Add(CmSvMulti_PaperSourceTable2);
+    const auto& source = bench.Add(CmSvCB_OtherPage);
+    EXPECT_EQ(table.Choices().size(), 100u);
+    EXPECT_EQ(table.Choices().back().text, L"Deck 99");
+    EXPECT_GE(source.Choices().size(), size_t{kBins});
+    EXPECT_TRUE(source.FindChoice([](const CmSvChoice& choice) { return choice.text == L"Deck 119"; }));
 }
 
 }  // namespace

@@ -180,5 +180,25 @@ TEST(PageSetupItems, OrientationAndCopiesTravelInTwoBytes) {
     EXPECT_THAT(words, testing::ElementsAre(99, 0xBEEF));
 }
 
+TEST(PageSetupItems, CopiesStayWithinWhatTheDevmodeCanCount) {
+    const struct {
+        std::uint32_t deviceMaximum;
+        int maximum;
+        int digits;
+    } cases[] = {{999, 999, 3}, {0, 0, 3}, {100000, SHRT_MAX, 5}, {0xFFFFFFFF, SHRT_MAX, 5}};
+    for (const auto& [deviceMaximum, maximum, digits] : cases) {
+        ItemBench bench({.describe = [deviceMaximum](DeviceDescription& description) {
+            description.features.maxCopies = deviceMaximum;
+        }});
+        auto& copies = bench.Add(CmSvDGT_Copy);
+        EXPECT_EQ(copies.range.maximum, maximum) << deviceMaximum;
+        EXPECT_EQ(copies.maxDigits, digits) << deviceMaximum;
+        if (maximum < SHRT_MAX) continue;
+        EXPECT_EQ(bench.Set(SdkIdOf(ItemId::Copies), 40000), SdkResult::NotSupported);
+        EXPECT_EQ(bench.Set(SdkIdOf(ItemId::Copies), SHRT_MAX), SdkResult::Done);
+        EXPECT_EQ(bench.Settings().pub.dmCopies, SHRT_MAX);
+    }
+}
+
 }  // namespace
 }  // namespace vms::test

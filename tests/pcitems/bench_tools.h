@@ -10,11 +10,15 @@
 
 namespace vms::test {
 
-/// The first of this driver's models that has all of the one list and none of the other.
+/// The first of this driver's models that has all of the one list and none of the other: of the newer models, else of
+/// the older ones.
 inline ModelNumber ModelWith(std::initializer_list<Feature> present, std::initializer_list<Feature> absent = {}) {
-    for (ModelNumber model = 1001; model <= 1063; ++model) {
-        const auto has = [&](Feature feature) { return TestModelFeature(model, feature); };
-        if (std::ranges::all_of(present, has) && std::ranges::none_of(absent, has)) return model;
+    InstallModelPatches();
+    for (const auto [first, last] : {Range{1001, 1063}, Range{5001, 5002}, Range{1, 99}}) {
+        for (ModelNumber model = first; model <= last; ++model) {
+            const auto has = [&](Feature feature) { return TestModelFeature(model, feature); };
+            if (std::ranges::all_of(present, has) && std::ranges::none_of(absent, has)) return model;
+        }
     }
     throw std::runtime_error("No model has those features");
 }

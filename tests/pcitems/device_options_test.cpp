@@ -107,6 +107,22 @@ TEST(DeviceOptions, SwitchesCarryTheirDependentWords) {
     EXPECT_EQ(options.departmentPinRequired, 1u);
     EXPECT_EQ(options.departmentPinEnabled + options.departmentBlackAndWhite + options.departmentSkipVerify, 0u);
 
+    ItemBench feedsWhenAsked({.model = ModelWith({}, {Feature::InserterAlwaysFeeds})});
+    PsOptionBlock& asked = feedsWhenAsked.Options();
+    auto& inserter = feedsWhenAsked.Add(PCSvCK_Insertion);
+    asked.inserterFeeds = 0;
+    feedsWhenAsked.Change(inserter, true);
+    EXPECT_EQ(asked.inserterFeeds, 0u);
+    asked.inserterFeeds = 1;
+    feedsWhenAsked.Change(inserter, false);
+    EXPECT_EQ(asked.inserterFeeds, 0u);
+
+    auto& inserterName = bench.Add(PCSvCB_InsertionName);
+    bench.Change(inserterName, "INS_1");
+    EXPECT_EQ(options.inserterFeeds, 1u);
+    bench.Change(inserterName, "NONE");
+    EXPECT_EQ(options.inserterFeeds, 0u);
+
     ItemBench universal({.model = 5001});
     universal.Options().feeders = {};
     universal.Change(universal.Add(PCSvCK_PedistalSideDeck), true);
@@ -121,6 +137,50 @@ TEST(DeviceOptions, TheDieNameIsOnlyShown) {
     const ItemDialog dialog(bench);
     EXPECT_EQ(dialog.Control(IDC_DIE_NAME).Text(), L"Comb 21");
     EXPECT_TRUE(GetWindowLongW(dialog.Control(IDC_DIE_NAME).Handle(), GWL_STYLE) & ES_READONLY);
+}
+
+TEST(DeviceOptions, SecuredPrintKeepsStillWithoutCoreData) {
+    ItemBench bench;
+    auto& secured = bench.Add(PCSvCK_ZVUSecurePrint);
+    CoreDataRecord* coreData = bench.User().SetCoreData(nullptr);
+    EXPECT_TRUE(secured.LoadValue(bench.Settings()));
+    EXPECT_TRUE(secured.StoreValue(bench.Settings()));
+    bench.User().SetCoreData(coreData);
+
+    bench.Change(secured, true);
+    EXPECT_TRUE(bench.Options().options.Has(DeviceOption::SecuredPrint));
+}
+
+TEST(DeviceOptions, ActionsAnswerWhatThePrinterIsAndHas) {
+    ItemBench bench({.prepare = AddConfiguration});
+    PsOptionBlock& options = bench.Options();
+    auto& version = bench.Add(PCSvCB_SpecVersion);
+    auto& userName = bench.Add(PCSvCK_SetUsername);
+    auto& status = bench.Add(PCSvPB_GetDeviceStatus);
+
+    options.functions = {};
+    EXPECT_EQ(Answer(version, {"FRONTBACKIMAGESHIFTON"}), "fails");
+    options.functions = DeviceFunction::FrontBackImageShift;
+    EXPECT_NE(Answer(version, {"FRONTBACKIMAGESHIFTON"}), "fails");
+    EXPECT_EQ(Answer(version, {"CHECKPAPER"}), "fails");
+    EXPECT_EQ(Answer(userName, {"ISPSEUDOPRINTER"}), "fails") << "a printer of the spooler";
+
+    options.configurationFetched = 1;
+    bench.User().GetCoreData()->header.flags.Clear(CoreDataFlag::FetchedFromDevice);
+    EXPECT_EQ(Answer(status, {"GETSTATUS"}), "fails");
+    bench.User().GetCoreData()->header.flags.Set(CoreDataFlag::FetchedFromDevice);
+    EXPECT_NE(Answer(status, {"GETSTATUS"}), "fails");
+    options.configurationFetched = 2;
+    EXPECT_EQ(Answer(status, {"GETSTATUS"}), "fails");
+}
+
+TEST(DeviceOptions, ACassetteUnitWithoutItsLabel) {
+    const auto related = [](ModelNumber model) {
+        ItemBench bench({.model = model});
+        return bench.Add(PCSvCK_OptCass).Control()->related.size();
+    };
+    EXPECT_EQ(related(ModelWith({Feature::OptionalCassette}, {Feature::CassetteWithoutLabel})), 1u);
+    EXPECT_EQ(related(ModelWith({Feature::OptionalCassette, Feature::CassetteWithoutLabel})), 0u);
 }
 
 class OptionRequests : public testing::Test {
@@ -249,6 +309,10 @@ TEST(DeviceOptions, AModelWithoutPunchersStoresNone) {
     ItemBench bench({.model = ModelWith({Feature::SdkDeviceOptions})});
     bench.Options().punchers = Puncher::TwoHoles;
     auto& puncher = bench.Add(PCSvCB_PuncherType);
+    EXPECT_FALSE(puncher.LoadValue(bench.Settings()));
+    bench.Options().punchers = Puncher::Professional;
+    EXPECT_TRUE(puncher.LoadValue(bench.Settings())) << "no puncher of a list";
+    bench.Options().punchers = Puncher::TwoHoles;
     EXPECT_FALSE(puncher.StoreValue(bench.Settings()));
     EXPECT_EQ(Answer(puncher, {"RESETPUNCHER"}), "fails");
     EXPECT_EQ(bench.Set(SdkId::PuncherInstalled, 0), SdkResult::NotSupported);

@@ -69,6 +69,20 @@ TEST(Quality, ModeDetailSpansThreeFields) {
     EXPECT_FALSE(mode.LoadValue(job));
 }
 
+TEST(Quality, TonerSaveIsResetToOff) {
+    ItemBench bench;
+    auto& save = bench.Add(PCSvCB_TonerSave);
+    bench.Change(save, "ON");
+    EXPECT_EQ(bench.Get(SdkId::TonerSave), 1u);
+    EXPECT_EQ(bench.Reset(SdkId::TonerSave), SdkResult::Done);
+    EXPECT_EQ(CurrentKeyword(save), "OFF");
+
+    bench.Change(save, "ON");
+    ChoiceOf(save, "OFF").selectable = false;
+    EXPECT_EQ(bench.Reset(SdkId::TonerSave), SdkResult::Refused);
+    EXPECT_EQ(CurrentKeyword(save), "ON");
+}
+
 TEST(Density, SliderEditAndDevmodeAgree) {
     ItemBench bench;
     QualityPart& quality = bench.Settings().model.quality;

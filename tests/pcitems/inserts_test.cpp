@@ -6,6 +6,7 @@
 #include "pcitems/paper_source/plan_item.h"
 #include "pcitems/request_utility.h"
 #include "psmodel/sources/paper_sources.h"
+#include "resources/inserts/ids.h"
 #include "resources/paper_source/ids.h"
 #include "support/guarded_buffer.h"
 #include "support/import_hook.h"
@@ -79,6 +80,48 @@ TEST(Covers, ASideThatCollidesIsReportedAndUndone) {
     EXPECT_EQ(dialog.Control(IDC_FRONT_PRINT_SIDE).SelectedEntry(), L"None");
 }
 
+TEST(Covers, BothSidesShowTheSamePictures) {
+    ItemBench bench;
+    auto& front = bench.Add(PCSvCB_FrontPrintSide);
+    auto& back = bench.Add(PCSvCB_BackPrintSide);
+    for (const std::string_view side : {"NONE", "FRONT", "BACK", "BOTH"}) {
+        EXPECT_EQ(ChoiceOf(back, side).images, ChoiceOf(front, side).images) << side;
+    }
+    EXPECT_EQ(ChoiceOf(back, "NONE").images[1], IDB_SIDE_NONE_MASK);
+    EXPECT_EQ(ChoiceOf(back, "BACK").images[1], IDB_SIDE_BACK_MASK);
+}
+
+TEST(Covers, AOneSidedBoundJobPrintsOnlyTheirFronts) {
+    ItemBench bench;
+    FullDevmode& job = bench.Settings();
+    SourcePart& source = job.model.source;
+    auto& front = bench.Add(PCSvCB_FrontPrintSide);
+    const auto resetGivesFronts = [&] {
+        source.frontCoverSides = source.backCoverSides = PrintedSides::Both;
+        EXPECT_NE(Answer(front, {"RESET"}), "fails");
+        return source.frontCoverSides == PrintedSides::Front && source.backCoverSides == PrintedSides::Front;
+    };
+    job.pub.dmDuplex = DMDUP_SIMPLEX;
+    job.job.printFlags.Clear(PrintFlag::TwoSided);
+    job.layout.bindingLocation = BindingLocation::ShortTopRight;
+    job.layout.bindingMarginMm = 0;
+    EXPECT_TRUE(resetGivesFronts());
+    job.layout.bindingLocation = BindingLocation::LongLeftTop;
+    EXPECT_FALSE(resetGivesFronts());
+    job.layout.bindingMarginMm = 5;
+    EXPECT_TRUE(resetGivesFronts());
+
+    job.pub.dmDuplex = DMDUP_VERTICAL;
+    EXPECT_FALSE(resetGivesFronts());
+    job.pub.dmDuplex = DMDUP_SIMPLEX;
+    job.job.printFlags.Set(PrintFlag::TwoSided);
+    EXPECT_FALSE(resetGivesFronts());
+    job.job.printFlags.Clear(PrintFlag::TwoSided);
+    bench.User().GetCoreData()->header.spoolMode = SpoolMode::Disabled;
+    EXPECT_FALSE(resetGivesFronts()) << "the device lays the job out";
+    EXPECT_NE(Answer(front, {"CHECKPAPER"}), "fails");
+}
+
 TEST(Covers, ASourceIsReplacedOnlyWhenItCannotFeedTheSheet) {
     ItemBench bench({.describe = [](DeviceDescription& printer) {
         printer.features.options.sourceUnits.units.clear();
@@ -118,6 +161,23 @@ TEST(InsertedSheets, TheInsertersTraysFollowTheBins) {
     oneTray.Options().inserterFeeds = 0;
     EXPECT_THAT(Keywords(oneTray.Add(PCSvCB_FrontCoverSource)), Contains("INSERTIONUNIT"));
     EXPECT_THAT(Keywords(oneTray.Add(PCSvCB_BackCoverSource)), Not(Contains("INSERTIONUNIT")));
+}
+
+TEST(InsertedSheets, SourceListsTakeEveryBin) {
+    constexpr int kManyBins = 110;
+    ItemBench bench({.sample = SamplePrinter::Production, .describe = [](DeviceDescription& printer) {
+                         for (int bin = 0; bin < kManyBins; ++bin) {
+                             printer.features.bins.push_back({.name = L"Tray " + std::to_wstring(bin),
+                                                              .id = BinId::FormSource,
+                                                              .papers = {PaperId::A4}});
+                         }
+                     }});
+    bench.Options().finishers = Finisher::MultiInsertionUnit;
+    for (const ComboItem* row : {&PCSvCB_PaperSource, &PCSvCB_FrontCoverSource, &PCSvCB_BackCoverSource}) {
+        const std::vector<std::string> keywords = Keywords(bench.Add(*row));
+        EXPECT_GT(keywords.size(), size_t{kManyBins}) << row->key;
+        EXPECT_THAT(keywords, IsSupersetOf({"FORMSOURCE", "INSERTIONUNIT3"})) << row->key;
+    }
 }
 
 TEST(InsertedSheets, TheSourceFollowsThePaperOrStays) {
@@ -188,6 +248,38 @@ TEST(InsertedSheets, DoneWalksThroughTheHundredPositions) {
     dialog.Spin(IDC_INSERT_PAGE_SPIN, true);
     dialog.Control(IDC_INSERT_DONE).Click();
     EXPECT_EQ(positions.CurrentIndex(), 0u);
+}
+
+TEST(InsertedSheets, EachPositionShowsThePageOfItsSheet) {
+    ItemBench bench;
+    bench.Settings().model.source.insertions[3].page = 17;
+    auto& positions = bench.Add(PCSvLB_InsertPosition);
+    const ItemDialog dialog(bench);
+
+    static std::vector<std::wstring> drawn;
+    const ImportHook texts(
+        nullptr, "DrawTextW", +[](HDC, LPCWSTR text, int, LPRECT, UINT) -> int {
+            drawn.emplace_back(text);
+            return 1;
+        });
+    const HDC canvas = CreateCompatibleDC(nullptr);
+    DRAWITEMSTRUCT draw{};
+    draw.CtlType = ODT_LISTBOX;
+    draw.CtlID = IDC_INSERT_LOCATION;
+    draw.itemAction = ODA_DRAWENTIRE;
+    draw.hwndItem = dialog.Control(IDC_INSERT_LOCATION).Handle();
+    draw.hDC = canvas;
+    draw.rcItem = {0, 0, 200, 16};
+    const auto rowTexts = [&](UINT row) {
+        drawn.clear();
+        draw.itemID = row;
+        draw.itemData = SendMessageW(draw.hwndItem, LB_GETITEMDATA, row, 0);
+        EXPECT_TRUE(positions.DrawItem(draw));
+        return drawn;
+    };
+    EXPECT_THAT(rowTexts(3), ElementsAre(L"4th", L"17"));
+    EXPECT_THAT(rowTexts(4), ElementsAre(L"5th")) << "no page yet";
+    DeleteDC(canvas);
 }
 
 TEST(TabShift, IsClampedInMillimetresAndRefusedInInches) {

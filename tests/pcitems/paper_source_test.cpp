@@ -35,6 +35,31 @@ TEST(PaperSources, AllViewsOfTheMainSourceAgree) {
     EXPECT_EQ(MainSource(bench), BinId::Manual);
 }
 
+TEST(PaperSources, ThePreviewPicksTheTextPagesSourceAndSwitchesTheInserter) {
+    ItemBench bench;
+    auto& text = bench.Add(PCSvCB_TextPaperSource);
+    auto& others = bench.Add(PCSvCB_OtherPage);
+    bench.Add(PCSvCK_PaperInserter);
+    bench.Change(text, "CASSETTE1");
+    const auto click = [&](PreviewTarget target, PreviewClick where) {
+        return bench.Manager().HandlePreviewAction(target, where);
+    };
+
+    EXPECT_TRUE(click(PreviewTarget::TextPagesSource, {.value = ToRaw(BinId::Cassette2)}));
+    EXPECT_EQ(MainSource(bench), BinId::Cassette2);
+    EXPECT_EQ(CurrentKeyword(others), "CASSETTE2");
+    EXPECT_FALSE(click(PreviewTarget::TextPagesSource, {.value = ToRaw(BinId::Cassette2)})) << "already chosen";
+    EXPECT_FALSE(click(PreviewTarget::TextPagesSource, {.value = 999})) << "no such source";
+
+    const Flags<PaperSourceFlag>& flags = bench.Settings().paperSource.flags;
+    EXPECT_TRUE(click(PreviewTarget::Inserter, {.action = 1}));
+    EXPECT_TRUE(flags.Has(PaperSourceFlag::Inserter));
+    EXPECT_FALSE(click(PreviewTarget::Inserter, {.action = 2}));
+    EXPECT_TRUE(flags.Has(PaperSourceFlag::Inserter));
+    EXPECT_TRUE(click(PreviewTarget::Inserter, {.action = 0}));
+    EXPECT_FALSE(flags.Has(PaperSourceFlag::Inserter));
+}
+
 TEST(PaperSources, TransparenciesAndInterleavesHaveFewerSources) {
     ItemBench office;
     EXPECT_THAT(Keywords(office.Add(PCSvCB_Transparency)), ElementsAre("MANUAL", "CASSETTE2"));

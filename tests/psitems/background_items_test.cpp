@@ -4,8 +4,11 @@
 #include "psitems/background/document_state_items.h"
 #include "psitems/background/finishing_state_items.h"
 #include "psitems/background/overlay_items.h"
+#include "psitems/exceptions/exception_page_items.h"
 #include "psitems/finishing/mixed_paper_dialog_items.h"
 #include "psitems/main_page_items.h"
+#include "resources/page_setup/ids.h"
+#include "support/core/form_store.h"
 #include "support/items/item_bench.h"
 
 namespace vms::test {
@@ -120,6 +123,27 @@ TEST(ScalingRatio, ReachesFourHundredPercent) {
     bench.Add(PDLSvDGT_ScalingRatio);
     EXPECT_EQ(bench.Set(SdkId::ScalingRatio, 400), SdkResult::Done);
     EXPECT_EQ(bench.Set(SdkId::ScalingRatio, 401), SdkResult::NotSupported);
+}
+
+TEST(PaperLists, HoldEveryPaperAndKeepGoingPastANameTooLongForItsField) {
+    FormStore forms;
+    forms.Add(std::wstring(80, L'n'), 1500, 2200);
+    for (int i = 1; i < 300; ++i) forms.Add(L"Form " + std::to_wstring(i), 1500, 2200 + i);
+    ItemBench bench;
+    const size_t papers = bench.Context().Core().GetPaperList().size();
+    ASSERT_GT(papers, 300u);
+    const std::wstring suffix = bench.Context().LoadResourceString(IDS_USER_FORM_SUFFIX);
+
+    const auto& sizes = bench.Add(S3SvCB_ExOutPutSize, GroupId::ExceptionPage).Choices();
+    ASSERT_EQ(sizes.size(), papers + 1);
+    const auto cut = std::ranges::find(sizes, std::wstring(31, L'n') + suffix, &CmSvChoice::text);
+    ASSERT_NE(cut, sizes.end());
+    EXPECT_EQ(cut->keyword, "USER" + std::to_string(cut->value));
+    EXPECT_EQ(sizes.back().text, L"Form 299" + suffix);
+
+    const auto& table = bench.Add(PDLSvMulti_FormTable, GroupId::NonGui).Choices();
+    ASSERT_EQ(table.size(), papers);
+    EXPECT_EQ(table.back().keyword, sizes.back().keyword);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "context/exception_texts.h"
 #include "psitems/build_groups.h"
+#include "psitems/exceptions/exception_page_items.h"
 #include "psmodel/exceptions/exception_editor.h"
 #include "resources/common/ids.h"
 #include "resources/exceptions/ids.h"
@@ -164,6 +165,26 @@ TEST_F(ExceptionItems, FollowTheJob) {
     job.model.exceptions[0].firstPage = 1;
     bench_.Manager().ReloadChangedItems();
     EXPECT_TRUE(any.IsOn());
+}
+
+TEST(ExceptionSources, ListEveryBinAndNameTheDecksShortly) {
+    constexpr int kDecks = 120;
+    ItemBench bench({.describe = [](DeviceDescription& description) {
+        description.features.bins = {{.name = L"Drawer 5 (Paper Deck)", .id = BinId::Cassette5},
+                                     {.name = L"Drawer 6 (Paper Deck)", .id = BinId::Cassette6},
+                                     {.name = L"Drawer 6 (Paper Deck)", .id = BinId::Cassette1},
+                                     {.name = L"", .id = BinId::Cassette3}};
+        for (int i = 0; i < kDecks; ++i) {
+            description.features.bins.push_back({.name = L"Deck " + std::to_wstring(i), .id = BinId::Cassette2});
+        }
+    }});
+    std::vector<std::wstring> texts;
+    for (const CmSvChoice& bin : bench.Add(S3SvCB_ExPaperSource, GroupId::ExceptionPage).Choices()) {
+        texts.push_back(bin.text);
+    }
+    ASSERT_EQ(texts.size(), size_t{1 + 3 + kDecks});
+    EXPECT_THAT(std::span(texts).subspan(1, 3), ElementsAre(L"Paper Deck", L"Paper Deck", L"Drawer 6 (Paper Deck)"));
+    EXPECT_EQ(texts.back(), L"Deck 119");
 }
 
 }  // namespace

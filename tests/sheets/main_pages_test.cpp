@@ -15,6 +15,7 @@
 #include "resources/quality/ids.h"
 #include "support/core/config_image.h"
 #include "support/core/pseudo_printer_builder.h"
+#include "support/core/sample_printers.h"
 #include "support/device/simulated_printer.h"
 #include "support/sheets/page_bench.h"
 #include "tools/desktop/layout_check.h"
@@ -282,6 +283,21 @@ TEST(PageSetupPage, ABadNumberKeepsThePageAndOpensNothing) {
     });
     EXPECT_EQ(bench.Settings().pub.dmCopies, 2);
     EXPECT_EQ(bench.Settings().layout.scalePercent, 300);
+}
+
+TEST(PageSetupPage, RefusesMoreCopiesThanTheDevmodeCanCount) {
+    DeviceDescription description = DescriptionForModel(1017);
+    description.features.maxCopies = 100000;
+    const TestPrinter printer(description);
+    PageBench bench(printer);
+    bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+        sheet.Control(IDC_COPIES).Type(L"40000");
+        sheet.Control(IDOK).Click();
+        bench.Dismiss(MessageId::CopiesOutOfRange);
+        sheet.Control(IDC_COPIES).Type(L"32767");
+        sheet.Control(IDOK).Click();
+    });
+    EXPECT_EQ(bench.Settings().pub.dmCopies, 32767);
 }
 
 // ---- Finishing

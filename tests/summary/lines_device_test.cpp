@@ -40,11 +40,12 @@ TEST(DeviceLines, DepartmentManagementWritesOneLineWhenOff) {
         ASSERT_NE(options, nullptr);
         options->options.Clear(DeviceOption::DepartmentManagement);
         const std::wstring off = DeviceLines(sheet);
-        EXPECT_NE(off.find(L"\r\nDepartment management\tOff\r\nSet the user name"), std::wstring::npos) << off;
+        EXPECT_NE(off.find(L"\r\nDepartment ID management\tOff\r\nSend a user name with each job"), std::wstring::npos)
+            << off;
         options->options.Set(DeviceOption::DepartmentManagement);
         options->departmentPinEnabled = 1;
         const std::wstring on = DeviceLines(sheet);
-        EXPECT_NE(on.find(L"\r\nDepartment management\tOn\r\n"), std::wstring::npos) << on;
+        EXPECT_NE(on.find(L"\r\nDepartment ID management\tOn\r\n"), std::wstring::npos) << on;
         EXPECT_NE(on.find(L"\tAllowed\r\n"), std::wstring::npos) << on;
     }
 }

@@ -29,6 +29,7 @@ protected:
         range.densityFine = ExceptionSwitch::SameAsJob;
         range.rgbMatching = ExceptionMatching::SameAsJob;
         range.cmykMatching = ExceptionMatching::SameAsJob;
+        range.useGreyProfile = ExceptionGreyProfile::SameAsJob;
         return range;
     }
 
@@ -72,19 +73,23 @@ TEST_F(ExceptionLines, WritesEachSettingThatTheRangeChanges) {
     range.sharpnessLevel = 1;
     range.densityFine = ExceptionSwitch::On;
     range.densityFineLevel = 4;
+    range.advancedSmoothing = static_cast<std::int16_t>(0x0300 | static_cast<int>(Smoothing::Smooth1));
+    range.useGreyProfile = ExceptionGreyProfile::Off;
     EXPECT_EQ(Listing(),
               L"Pages 2 to 4\r\n"
               L" Select paper by\tPaper Type\r\n"
               L" Paper type\tUnknown\r\n"
               L" Print style\t2-Sided Printing\r\n"
               L" Resolution\t1200 dpi\r\n"
+              L" Advanced smoothing\tSmooth 1\r\n"
               L" Sharpness\t-2 (Softer)\r\n"
               L" Density\t+2 (Darker)\r\n"
               L" Color mode\tBlack and White\r\n"
               L" Matching method\tVivid Photo\r\n"
               L" RGB pure black processing\tOn\r\n"
               L" CMYK pure black processing\tOff\r\n"
-              L" Output profile removes under-color\tOn\r\n");
+              L" Output profile removes under-color\tOn\r\n"
+              L" Use the grayscale profile\tOff\r\n");
 }
 
 TEST_F(ExceptionLines, ValuesOutsideTheirMapsEndTheLineEmpty) {

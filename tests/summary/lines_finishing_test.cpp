@@ -5,6 +5,7 @@
 #include "summary/lines/finishing_details.h"
 #include "summary/report/report_text.h"
 #include "summary/report/summary_writer.h"
+#include "summary_fixture.h"
 #include "support/context/test_context.h"
 #include "vocabulary/full_devmode.h"
 
@@ -64,6 +65,27 @@ TEST(FinishingDetails, AStoredOrHeldJobKeepsNoNote) {
     std::ranges::copy(std::wstring_view(L"Draft"), s.model.jobOptions.noteTitle);
     s.job.operation = {JobOperation::Hold};
     EXPECT_NE(Details(sheet).find(L"Job note title\t\r\nJob note\t\r\n"), std::wstring::npos);
+}
+
+TEST(StapleSets, ListTheFirstTwentySetsWithTheirStaples) {
+    test::SummaryFixture report(test::SamplePrinter::Production);
+    FullDevmode& s = report.Settings();
+    s.finisher.flags.Set(FinisherFlag::Staple);
+    JobOptionPart& job = s.model.jobOptions;
+    for (int set = 0; set < 25; ++set) {
+        job.subsetPages[set] = static_cast<std::uint16_t>(set + 2);
+        job.subsetStaples[set] = InByte<StapleLocation>(StapleLocation::TopLeft);
+    }
+    job.subsetStaples[1] = InByte<StapleLocation>(static_cast<StapleLocation>('c'));
+    const std::wstring text = report.Part(ReportPart::Finishing);
+    EXPECT_EQ(test::CountOf(text, L"\r\n  From page\t"), 20u) << text;
+    EXPECT_EQ(test::CountOf(text, L"\r\n    Staple location\t"), 20u) << text;
+    EXPECT_NE(text.find(L"  From page\t2\r\n    Staple location\tUpper Left (Single)\r\n"
+                        L"  From page\t3\r\n    Staple location\tNone\r\n"),
+              std::wstring::npos)
+        << text;
+    EXPECT_NE(text.find(L"  From page\t21\r\n"), std::wstring::npos);
+    EXPECT_EQ(text.find(L"  From page\t22\r\n"), std::wstring::npos);
 }
 
 }  // namespace

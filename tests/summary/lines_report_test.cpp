@@ -127,7 +127,7 @@ const LineCase kLineCases[] = {
      [](FullDevmode& s) { s.layout.datePosition = {TextPosition::Printed, TextPosition::LowerRight}; },
      L"\tLower Right\r\n"},
     {"Mirror", test::SamplePrinter::Mono, ReportPart::Quality,
-     [](FullDevmode& s) { s.model.ps.flags.Set(PsFlag::Mirror); }, L"\r\nMirror image\tOn\r\n"},
+     [](FullDevmode& s) { s.model.ps.flags.Set(PsFlag::Mirror); }, L"\r\nMirrored page\tOn\r\n"},
     {"SourceProfileByItsWord", test::SamplePrinter::ColourProduction, ReportPart::Color,
      [](FullDevmode& s) {
          std::wstring_view name = L"sRGB v3.0 (Vemra)";
@@ -170,6 +170,19 @@ const LineCase kLineCases[] = {
          std::ranges::copy(std::string_view("C:\\Forms\\Letterhead.frm"), s.overlay.path);
      },
      L"\r\nOverlay\t\r\n  Mode\tPrint with a form\r\n  Form file\tLetterhead.frm\r\n"},
+    {"CopiesPerShift", test::SamplePrinter::Production, ReportPart::Finishing,
+     [](FullDevmode& s) { s.model.output.copiesPerShift = 7; }, L"\r\nShift the sets\tOn\r\nCopies per shift\t7\r\n"},
+    {"PaperOfEachPart", test::SamplePrinter::ColourProduction, ReportPart::PaperSource,
+     [](FullDevmode& s) { s.paperSource.selection = PaperSelection::AddCover; },
+     L"\r\nPages\tDifferent for Cover and Others\r\nCover page\t"},
+    {"NewStackAfterCopies", test::SamplePrinter::Production, ReportPart::Finishing,
+     [](FullDevmode& s) {
+         s.model.output.finishing.Set(FinishingFlag::StackByCopies);
+         s.model.output.copiesPerStack = 1;
+     },
+     L"\r\nOutput tray\tAuto\r\nNew stack after\tOn\r\nCopies per stack\t1\r\n"},
+    {"FineDensity", test::SamplePrinter::ColourProduction, ReportPart::Quality,
+     [](FullDevmode& s) { s.model.quality.densityAdjustment = 4; }, L"\r\nFine density adjustment\t+2 (Darkest)\r\n"},
     {"JobNote", test::SamplePrinter::Production, ReportPart::Finishing,
      [](FullDevmode& s) { std::ranges::copy(std::wstring_view(L"Proofs"), s.model.jobOptions.noteTitle); },
      L"\r\nJob note title\tProofs\r\n"},

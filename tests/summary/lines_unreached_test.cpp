@@ -38,16 +38,16 @@ void Nothing(FullDevmode&) {}
 const UnreachedCase kCases[] = {
     {"UserNamePosition", AppendUserNamePositionLine,
      [](FullDevmode& s) { s.layout.userNamePosition = {TextPosition::Printed, TextPosition::UpperLeft}; },
-     L"Print user name\tUpper Left\r\n"},
+     L"Print the user name\tUpper Left\r\n"},
     {"UserNameNotPrinted", AppendUserNamePositionLine,
      [](FullDevmode& s) { s.layout.userNamePosition = {TextPosition::UpperLeft}; },
-     L"Print user name\tDo Not Print\r\n"},
+     L"Print the user name\tDo Not Print\r\n"},
     {"FaceUpOutput", AppendPlainStapleLines,
      [](FullDevmode& s) {
          s.job.pageLayout = PageLayout::Normal;
          s.finisher.flags = {FinisherFlag::FaceUp};
      },
-     L"Output method\tFace up\r\n"},
+     L"Collating\tFace up\r\n"},
     {"SpecialPaperModeNeedsItsFeature", AppendSpecialPaperMode,
      [](FullDevmode& s) { s.model.output.specialPaperMode = 1; }, L""},
     {"QuietOutputNeedsItsFeature", AppendQuietOutput,
@@ -88,7 +88,7 @@ const UnreachedCase kCases[] = {
      L"Vivid tones\tOff\r\n"},
     {"FeedersHeading", AppendPaperFeedersHeading, Nothing, L"Paper feeders\t\r\n"},
     {"OptionsCaptionEndsItsLine", AppendOptionsCaption, Nothing, L"Device options\t\r\n"},
-    {"Puncher", AppendPuncherOption, Nothing, L"Punch\t2 Holes\r\n"},
+    {"Puncher", AppendPuncherOption, Nothing, L"Punch holes\t2 Holes\r\n"},
     {"BannerByType", AppendBannerPaperLines,
      [](FullDevmode& s) { s.model.output.bannerPaperFlags = {BannerPaperFlag::SelectByType}; },
      L"Select paper by\tPaper Type\r\nPaper type\tUnknown\r\n"},

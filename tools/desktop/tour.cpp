@@ -61,11 +61,20 @@ private:
             control.Click();
             const Window opened = TopWindow();
             if (opened.Handle() == top.Handle()) continue;
-            if (!opened.IsMessageBox() && !IsFileDialog(opened) && seen_.insert(opened.Text()).second) {
+            if (!opened.IsMessageBox() && !IsFileDialog(opened) && seen_.insert(Identity(opened)).second) {
                 VisitWindow(opened, route + L" - ");
             }
             CloseDownTo(top);
         }
+    }
+
+    // Two sheets of one title can differ in their pages, as the summary of a profile lacks the device's page.
+    static std::wstring Identity(const Window& opened) {
+        std::wstring identity = opened.Text();
+        if (PropSheet_GetCurrentPageHwnd(opened.Handle())) {
+            for (const std::wstring& title : opened.Tabs().Entries()) identity += L'\n' + title;
+        }
+        return identity;
     }
 
     // Cancelling may ask a question first.

@@ -8,6 +8,7 @@
 #include "entry/exports.h"
 #include "tools/host/commands.h"
 #include "tools/host/printer.h"
+#include "vocabulary/sdk_id.h"
 
 namespace vms::host {
 namespace {
@@ -27,6 +28,7 @@ const wchar_t* NameOf(SdkResult result) {
         case SdkResult::Failed: return L"failed";
         case SdkResult::NotSupported: return L"not supported";
         case SdkResult::Refused: return L"refused in the present state";
+        case SdkResult::WrittenButRuledOut: return L"written, but the rules rule it out";
         default: return L"answered";
     }
 }
@@ -42,10 +44,12 @@ public:
         return request_(nullptr, printer_.Name(), nullptr, operation, id, AsDevmode(devmode_), data);
     }
 
-    /// The buffer that the size query asks for, at least one number.
+    /// The buffer that the size query asks for, at least one number. The page composer's numbers without a size of
+    /// their own take one.
     std::vector<std::byte> Buffer(std::uint32_t id) {
         std::uint32_t size = 0;
-        Check(Ask(SdkOpCode::Size, id, &size), id, L"size");
+        const SdkResult sized = Ask(SdkOpCode::Size, id, &size);
+        if (!(id < kFirstSdkId && sized == SdkResult::NotSupported)) Check(sized, id, L"size");
         return std::vector<std::byte>(std::max<std::uint32_t>(size, sizeof(std::uint32_t)));
     }
 

@@ -60,10 +60,14 @@ bool ApplyPublicDifferences(EntryContext& context, ByteView known, ByteView want
     });
 }
 
+bool CompanionNeedsItems(uint32_t id) {
+    return std::ranges::count(kCompanionRequestsWithItems, id) != 0;
+}
+
 EntryContext* CreateContextFor(EntryCall& call, HANDLE printer, const std::wstring& printerName, bool connected,
                                uint32_t id, const DEVMODEW& devmode) {
     const bool companion = id < kFirstSdkId;
-    const bool companionWithItems = std::ranges::count(kCompanionRequestsWithItems, id) != 0;
+    const bool companionWithItems = CompanionNeedsItems(id);
     ContextMode mode = ContextMode::ApiWithItems;
     if (companion && !companionWithItems) mode = ContextMode::ApiCompanion;
     if (!connected && IsOneOf(SdkId{id}, {SdkId::Version, SdkId::DeviceName, SdkId::SecondVersion})) {
@@ -119,6 +123,29 @@ SdkResult RunConnected(EntryCall& call, const std::wstring& printerName, DeviceM
     return answer;
 }
 
+SdkResult RunCompanionConnected(EntryCall& call, const std::wstring& printerName, DeviceModeConnection& connection,
+                                const DeviceModeRequest& request, DEVMODEW& devmode) {
+    const bool withItems = CompanionNeedsItems(request.id);
+    call.context = std::move(connection.companionContext);
+    if (call.context && (connection.companionWithItems != withItems ||
+                         !std::ranges::equal(connection.companionDevmode, StatedBytes(devmode)))) {
+        call.context.reset();
+    }
+    if (!call.context && !CreateContextFor(call, connection.printer, printerName, true, request.id, devmode)) {
+        return SdkResult::Failed;
+    }
+    const SdkResult answer = Answer(*call.context, request, devmode);
+    if (request.ChangesDevmode()) {
+        call.context.reset();
+        connection.companionDevmode.clear();
+        return answer;
+    }
+    connection.companionDevmode = CopyOf(devmode);
+    connection.companionWithItems = withItems;
+    connection.companionContext = std::move(call.context);
+    return answer;
+}
+
 }  // namespace
 
 std::unique_ptr<DeviceModeConnection> OpenDeviceModeConnection(EntryCall& call, const std::wstring& printerName,
@@ -148,6 +175,7 @@ SdkResult RunDeviceModeRequest(EntryCall& call, const std::wstring& printerName,
     if (!IsOwnDevmode(devmode)) return kForeignDevmode;
     call.context.reset();
     if (connection && request.id >= kFirstSdkId) return RunConnected(call, printerName, *connection, request, *devmode);
+    if (connection) return RunCompanionConnected(call, printerName, *connection, request, *devmode);
 
     if (!call.printer) call.printer = OpenPrinterWithRetry(printerName);
     if (!call.printer) return SdkResult::Failed;

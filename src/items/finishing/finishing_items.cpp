@@ -26,9 +26,7 @@ constexpr Choice kLandscapeEdges[] = {
 
 /// A booklet does not turn this list: it has a binding of its own.
 void InitBindingEdges(CmSvMulti& item, const FullDevmode& devmode) {
-    const bool turned = devmode.job.pageLayout == PageLayout::Nup && TurnsSheet(devmode.layout.nupPages);
-    const std::int16_t orientation = devmode.pub.dmOrientation;
-    SetChoicesFor(item, kBindingLocations, turned ? OtherOrientation(orientation) : orientation);
+    SetChoicesFor(item, kBindingLocations, OrientationOfNupSheet(devmode));
 }
 
 void TurnDuplexWithBinding(CmSvMulti& item, FullDevmode& devmode) {

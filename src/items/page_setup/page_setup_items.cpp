@@ -1,5 +1,8 @@
 #include "items/page_setup/page_setup_items.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "base/text.h"
 #include "context/driver_context.h"
 #include "core/description/device_description.h"
@@ -20,7 +23,9 @@ public:
 
     bool Init(const FullDevmode&) override {
         constexpr int kDigitsWithoutMaximum = 3;
-        range.maximum = Description() ? static_cast<int>(Description()->features.maxCopies) : 0;
+        // A printer may allow more copies than the DEVMODE's field can count.
+        constexpr std::uint32_t kStorable = SHRT_MAX;
+        range.maximum = Description() ? static_cast<int>(std::min(Description()->features.maxCopies, kStorable)) : 0;
         maxDigits = range.maximum < 1 ? kDigitsWithoutMaximum : static_cast<int>(std::to_string(range.maximum).size());
         return true;
     }

@@ -134,6 +134,15 @@ public:
     }
 };
 
+/// Without the printer's core data the secured-print switch keeps still, and says that it has done its part.
+bool LoadUnlessUnrecorded(CmSvOnOff& item, const FullDevmode& devmode) {
+    return !item.Options() || item.ReadStorage(devmode);
+}
+
+bool StoreUnlessUnrecorded(CmSvOnOff& item, FullDevmode& devmode) {
+    return !item.Options() || item.WriteStorage(devmode);
+}
+
 bool WereOptionsFetched(CmSvOnOff& item, ActionCall&) {
     const PCConfiguration* configuration = item.User().GetConfiguration();
     return configuration && !configuration->TestFetchedConfiguration();
@@ -274,6 +283,8 @@ constexpr CheckItem PCSvCK_ZVUSecurePrint{
     .id = ItemId::DeviceZvuSecurePrint,
     .control = IDC_ZVU_SECURE_PRINT,
     .storage = kOptions.Bits(DeviceOption::SecuredPrint),
+    .load = LoadUnlessUnrecorded,
+    .store = StoreUnlessUnrecorded,
 };
 
 // Buttons.

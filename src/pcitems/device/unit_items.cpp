@@ -19,10 +19,12 @@ const CmSvChoice* FindInstalled(const CmSvMulti& item, int installed) {
     return item.FindChoice([&](const CmSvChoice& unit) { return (unit.value & installed) != 0; });
 }
 
-/// Loads nothing when only units of other models are installed.
+/// Loads nothing when only units of other models are installed; a model without the list loads "none installed".
 bool LoadKnownUnit(CmSvMulti& item, const FullDevmode& devmode) {
     const std::optional<int> installed = item.GetStorage().Read(item, devmode);
-    return installed && item.Select(*installed == 0 ? item.ChoiceAt(0) : FindInstalled(item, *installed));
+    if (!installed) return false;
+    if (*installed == 0) return item.Choices().empty() || item.Select(item.ChoiceAt(0));
+    return item.Select(FindInstalled(item, *installed));
 }
 
 /// For the lists that share one word, in which the bits of the others mean "none".

@@ -44,15 +44,16 @@ public:
         if (IsRangeRequest(id)) return SdkResult::NotSupported;
         if (const SdkResult result = CheckPerfectBinding(*this); result != SdkResult::Done) return result;
         if (!buffer || !HasMembers()) return SdkResult::Failed;
+        // Also the place that no item fills must hold a number that the frame could take.
         const Range allowed = {range.minimum * kSdkUnitsPerTenthMm, range.maximum * kSdkUnitsPerTenthMm};
         for (size_t i = 0; i < members_.size(); ++i) {
-            if (Member(members_[i]) && !allowed.Contains(buffer.Read<std::int32_t>(i))) return SdkResult::Refused;
+            if (!allowed.Contains(buffer.Read<std::int32_t>(i))) return SdkResult::Refused;
         }
         for (size_t i = 0; i < members_.size(); ++i) {
             CmSvNumeric* item = Member(members_[i]);
             if (!item) continue;
             item->SetNumber(buffer.Read<std::int32_t>(i) / kSdkUnitsPerTenthMm);
-            item->StoreValue(Settings());
+            if (!item->StoreValue(Settings())) return SdkResult::Refused;
         }
         return SdkResult::Done;
     }

@@ -27,7 +27,7 @@ int SheetLimit(const FoldEntry& fold) {
 void LimitSheetsPerSet(CmSvNumeric& item, const FullDevmode&) {
     if (!item.Description()) return;
     const DeviceFeatures& device = item.Description()->features;
-    if (!IsPresent(device.finishing.fold) || device.finishing.folds.empty()) return;
+    if (!IsPresent(device.finishing.fold)) return;
     int& maximum = item.range.maximum;
     if (const FoldEntry* saddle = FindById(device.finishing.folds, FoldKind::Saddle)) maximum = SheetLimit(*saddle);
 

@@ -111,7 +111,10 @@ bool PageSetupProc::CheckNumericFields() {
         RejectEntry(edit, refusal);
         return false;
     };
-    return check(ItemId::Copies, IDC_COPIES, 1, description->features.maxCopies, MessageId::CopiesOutOfRange) &&
+    // The copies item knows how many the DEVMODE can count, which may be fewer than the printer allows.
+    const auto* copies = GetItemManager() ? GetItemManager()->Find<CmSvDigit>(ItemId::Copies) : nullptr;
+    const std::int64_t maxCopies = copies ? copies->range.maximum : description->features.maxCopies;
+    return check(ItemId::Copies, IDC_COPIES, 1, maxCopies, MessageId::CopiesOutOfRange) &&
            check(ItemId::ScalingRatio, IDC_SCALING_RATIO, kMinScalePercent, kMaxScalePercent,
                  MessageId::ScalingOutOfRange);
 }

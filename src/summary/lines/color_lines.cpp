@@ -147,7 +147,7 @@ void AppendColorManagementLines(SummaryWriter& w) {
                    ProfileLabel(w, kCmykInputProfileNames, Field(colour.cmykInputProfile)));
     }
     AppendOutputProfile(w);
-    w.Caption(IDS_SUMMARY_OUTPUT_PROFILE_UCR);
+    w.Caption(IDS_SUMMARY_FULL_GCR);
     w.OnOff(colour.greyCompensation != 0);
 }
 

@@ -21,6 +21,7 @@
 #include "summary/lines/quality_lines.h"
 #include "summary/report/summary_writer.h"
 #include "vocabulary/full_devmode.h"
+#include "vocabulary/ps_model_values.h"
 #include "vocabulary/ps_option_block.h"
 
 namespace vms {
@@ -52,6 +53,16 @@ constexpr ValueName kRgbMatchingNames[] = {
 constexpr ValueName kCmykMatchingNames[] = {
     {static_cast<int>(ExceptionMatching::Icc), IDS_CMYK_MATCHING_ICC},
     {static_cast<int>(ExceptionMatching::DeviceLink), IDS_CMYK_MATCHING_DEVICE_LINK},
+};
+// The sheet's smoothing list; 0 is the job's smoothing. Only the low byte of the field counts.
+constexpr ValueName kSmoothingNames[] = {
+    {static_cast<int>(Smoothing::Off), IDS_OFF_2},
+    {static_cast<int>(Smoothing::Smooth1), IDS_SMOOTH_1},
+    {static_cast<int>(Smoothing::Smooth2), IDS_SMOOTH_2},
+};
+constexpr ValueName kGreyProfileNames[] = {
+    {static_cast<int>(ExceptionGreyProfile::On), IDS_ON_3},
+    {static_cast<int>(ExceptionGreyProfile::Off), IDS_OFF_2},
 };
 // Under-colour removal by the output profile keeps its own two codes.
 constexpr ValueName kUcrNames[] = {{2, IDS_OFF_2}, {4, IDS_ON_2}};
@@ -97,6 +108,10 @@ public:
             Caption(IDS_SUMMARY_RESOLUTION);
             w_.MappedValue(r_.resolution, kResolutionNames);
         }
+        if (const int smoothing = r_.advancedSmoothing & 0xFF; smoothing != 0) {
+            Caption(IDS_SUMMARY_EXCEPTION_SMOOTHING);
+            w_.MappedValue(smoothing, kSmoothingNames);
+        }
         WriteHalftoning();
         WriteLevel(IDS_SUMMARY_SHARPNESS, r_.sharpness, r_.sharpnessLevel - kSharpnessMiddle, IDS_SUMMARY_LEVEL_SOFTER,
                    IDS_SUMMARY_LEVEL_SHARPER);
@@ -127,6 +142,10 @@ public:
         if (r_.outputProfileUcr != ExceptionSwitch::SameAsJob) {
             Caption(IDS_SUMMARY_OUTPUT_PROFILE_UCR);
             w_.MappedValue(static_cast<int>(r_.outputProfileUcr), kUcrNames);
+        }
+        if (r_.useGreyProfile != ExceptionGreyProfile::SameAsJob) {
+            Caption(IDS_SUMMARY_EXCEPTION_GREY_PROFILE);
+            w_.MappedValue(static_cast<int>(r_.useGreyProfile), kGreyProfileNames);
         }
     }
 

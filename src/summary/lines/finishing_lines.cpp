@@ -225,7 +225,7 @@ void AppendPunchAndFold(SummaryWriter& w) {
     const Flags<FinisherFlag> finisher = w.Settings().finisher.flags;
     const OutputPart& output = w.Model().output;
     if (IsPresent(description->features.finishing.punch)) {
-        w.Caption(IDS_SUMMARY_PUNCH);
+        w.Caption(w.Has(Feature::PunchChoice) ? IDS_SUMMARY_PUNCHING : IDS_SUMMARY_PUNCH);
         if (!w.Has(Feature::PunchChoice)) {
             w.OnOff(finisher.Has(FinisherFlag::Punch));
         } else if (output.punch == PunchKind::On) {

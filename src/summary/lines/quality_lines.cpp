@@ -287,7 +287,8 @@ void AppendImageDetails(SummaryWriter& w) {
         w.Value(NameOr(kImageDetailNames, s.quality.imageDetail, IDS_SUMMARY_DETAIL_STANDARD));
     }
     if (w.Has(Feature::DensityFineAdjustment)) {
-        w.Caption(IDS_SUMMARY_DENSITY);
+        // The quality details list's words; the exception pages' density is another setting.
+        w.Caption(IDS_SUMMARY_FINE_ADJUSTMENT);
         w.Value(quality.densityAdjustment <= 4 ? IDS_FINE_DENSITY_MINUS_2 + quality.densityAdjustment
                                                : IDS_PRINTER_DEFAULT);
     }

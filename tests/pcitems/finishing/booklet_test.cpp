@@ -13,15 +13,18 @@
 namespace vms::test {
 namespace {
 
+/// The device folds 20 sheets, and its saddle finisher 25.
+void DescribeSaddleLimits(DeviceDescription& description) {
+    description.features.finishing.folds = {{FoldKind::ZFold, 1}, {FoldKind::Saddle, 20}};
+    OutputUnitEntry saddle = description.features.options.outputUnits.units.front();
+    saddle.name = std::to_wstring(ToRaw(Finisher::Saddle));
+    saddle.finishingState = saddle.finishing.fold = FeatureSwitch::On;
+    saddle.finishing.folds = {{FoldKind::Saddle, 25}};
+    description.features.options.outputUnits.units = {saddle};
+}
+
 TEST(Booklet, SheetsPerSetFollowTheInstalledFinisher) {
-    ItemBench bench({.sample = SamplePrinter::Production, .describe = [](DeviceDescription& description) {
-                         description.features.finishing.folds = {{FoldKind::ZFold, 1}, {FoldKind::Saddle, 20}};
-                         OutputUnitEntry saddle = description.features.options.outputUnits.units.front();
-                         saddle.name = std::to_wstring(ToRaw(Finisher::Saddle));
-                         saddle.finishingState = saddle.finishing.fold = FeatureSwitch::On;
-                         saddle.finishing.folds = {{FoldKind::Saddle, 25}};
-                         description.features.options.outputUnits.units = {saddle};
-                     }});
+    ItemBench bench({.sample = SamplePrinter::Production, .describe = DescribeSaddleLimits});
     bench.Add(CmSvPB_BookletOptions);
     auto& sheets = bench.Add(PCSvDGT_SheetPerSets);
     auto& method = bench.Add(PCSvRB_PrintingMethod);
@@ -40,6 +43,15 @@ TEST(Booklet, SheetsPerSetFollowTheInstalledFinisher) {
     EXPECT_EQ(bench.Settings().layout.sheetsPerSet, bench.Defaults().layout.sheetsPerSet);
     ChoiceOf(method, "DEVIDEINTOSETS").selectable = false;
     ExpectRefusal(bench, Refused, SdkId::BookletPrintingMethod, 1, 3);
+}
+
+TEST(Booklet, AFinisherSetsTheLimitAlsoWhereTheDeviceListsNone) {
+    ItemBench bench({.sample = SamplePrinter::Production, .describe = [](DeviceDescription& description) {
+                         DescribeSaddleLimits(description);
+                         description.features.finishing.folds.clear();
+                     }});
+    bench.Options().finishers = Finisher::Saddle;
+    EXPECT_EQ(bench.Add(PCSvDGT_SheetPerSets).range.maximum, 25);
 }
 
 TEST(Booklet, TheDeviceImposesOnlyPagesWhoseDoubleItCanFold) {

@@ -6,6 +6,7 @@
 #include "pcitems/finishing/drawing_shift_items.h"
 #include "pcitems/finishing/finish_method_item.h"
 #include "pcitems/finishing/fold_items.h"
+#include "pcitems/finishing/mixed_paper_items.h"
 #include "pcitems/finishing/numbering_items.h"
 #include "pcitems/finishing/output_tray_item.h"
 #include "pcitems/finishing/perfect_binding_items.h"
@@ -137,6 +138,68 @@ TEST(Details, ListsFollowTheModelsFeatures) {
     EXPECT_EQ(mono.Add(PCSvCB_SpecialService).Choices().size(), 6u);
     EXPECT_EQ(mono.Add(PCSvCB_PlainPaperMode).Choices().size(), 5u);
     EXPECT_THAT(Keywords(mono.Add(PCSvCB_Fold)), ElementsAre("OFF", "CFOLD", "ZFOLD"));
+}
+
+std::vector<unsigned> TextIdsOf(const CmSvMulti& item) {
+    std::vector<unsigned> ids;
+    for (const CmSvChoice& choice : item.Choices()) ids.push_back(choice.textId);
+    return ids;
+}
+
+// Most of these tables belong to models that no sample printer is.
+TEST(FinishingLists, EachModelGetsTheTablesOfItsFeatures) {
+    using enum Feature;
+    const struct {
+        std::initializer_list<Feature> with, without;
+        std::vector<unsigned> staple;  ///< the texts of "STAPLE" and of "STAPLEGROUP"
+    } methods[] = {
+        {{StapleGroup, EcoStapleTexts}, {}, {IDS_METHOD_STAPLE_PLUS_COLLATE, IDS_METHOD_STAPLE_PLUS_GROUP}},
+        {{StapleGroup}, {EcoStapleTexts}, {IDS_METHOD_STAPLE_COLLATED, IDS_METHOD_STAPLE_GROUPED}},
+        {{EcoStapleTexts}, {StapleGroup}, {IDS_METHOD_STAPLE_2}},
+        {{}, {StapleGroup, EcoStapleTexts}, {IDS_METHOD_STAPLE}},
+    };
+    for (const auto& [with, without, staple] : methods) {
+        ItemBench bench({.model = ModelWith(with, without)});
+        const auto& method = bench.Add(PCSvCB_FinishMethod);
+        const std::vector<unsigned> texts = TextIdsOf(method);
+        EXPECT_EQ(std::vector(texts.begin() + 3, texts.end()), staple) << method.Model();
+        if (staple.size() == 2) EXPECT_EQ(method.Choices().back().sdkValue, 6);
+    }
+
+    const struct {
+        std::initializer_list<Feature> with, without;
+        int maximum;
+    } folded[] = {
+        {{SingleSheetFold}, {}, 1},
+        {{}, {SingleSheetFold, ThreeSheetFold}, 5},
+    };
+    for (const auto& [with, without, maximum] : folded) {
+        ItemBench bench({.sample = SamplePrinter::Production, .model = ModelWith(with, without)});
+        EXPECT_EQ(bench.Add(PCSvDGT_SheetPerSetsVFLD).range.maximum, maximum);
+    }
+
+    ItemBench withoutImageDefault({.model = ModelWith({SpecialImageWithoutDefault})});
+    EXPECT_THAT(Keywords(withoutImageDefault.Add(PCSvCB_SpImage)),
+                ElementsAre("MODE1", "MODE2", "MODE3", "MODE4", "MODE5", "MODE6"));
+    ItemBench withDefaults({.model = ModelWith({}, {SpecialImageWithoutDefault})});
+    EXPECT_EQ(Keywords(withDefaults.Add(PCSvCB_SpImage)).front(), "PRNDEF");
+    EXPECT_EQ(Keywords(withDefaults.Add(PCSvCB_SpImgProcessing)).front(), "PANEL");
+
+    for (const ModelNumber model : {1002, 1001}) {
+        ItemBench bench({.model = model});
+        const unsigned down = model == 1002 ? IDS_FACE_DOWN_IN_ORDER : IDS_FACE_DOWN;
+        EXPECT_EQ(TextIdsOf(bench.Add(PCSvCB_FaceOfOutputCopies))[1], down) << model;
+    }
+}
+
+TEST(MixedPaper, AModelThatMixesAnySizesMarksThatInsteadOfAPair) {
+    ItemBench bench({.model = ModelWith({Feature::FreeMixedPaper})});
+    const OutputPart& output = bench.Settings().model.output;
+    auto& mixing = bench.Add(PCSvCK_MixedPaperPrint);
+    bench.Change(mixing, true);
+    EXPECT_EQ(output.mixedPaperSize, MixedPaperSize::Any);
+    bench.Change(mixing, false);
+    EXPECT_EQ(output.mixedPaperSize, MixedPaperSize::None);
 }
 
 TEST(Details, EachRequestHasItsOwnAnswerWhileDisabled) {

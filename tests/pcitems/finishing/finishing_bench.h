@@ -7,7 +7,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "psmodel/features/model_features.h"
+#include "pcitems/bench_tools.h"
 #include "resources/finishing/ids.h"
 #include "support/items/item_dialog.h"
 
@@ -16,18 +16,6 @@ namespace vms::test {
 using enum SdkResult;
 using testing::ElementsAre;
 using testing::Optional;
-
-/// The first model that has all of `wanted` and none of `unwanted`.
-inline ModelNumber ModelWith(std::initializer_list<Feature> wanted, std::initializer_list<Feature> unwanted = {}) {
-    InstallModelPatches();
-    for (const auto [first, last] : {Range{1001, 1063}, Range{5001, 5002}, Range{1, 99}}) {
-        for (ModelNumber model = first; model <= last; ++model) {
-            const auto has = [&](Feature feature) { return TestModelFeature(model, feature); };
-            if (std::ranges::all_of(wanted, has) && std::ranges::none_of(unwanted, has)) return model;
-        }
-    }
-    throw std::runtime_error("No model has these features");
-}
 
 template <class... Numbers>
 SdkResult SetAll(ItemBench& bench, SdkId id, Numbers... numbers) {
@@ -54,10 +42,6 @@ void ExpectRefusal(ItemBench& bench, SdkResult answer, SdkId id, Numbers... numb
     const auto before = std::make_unique<FullDevmode>(bench.Settings());
     EXPECT_EQ(SetAll(bench, id, numbers...), answer);
     EXPECT_TRUE(SameBytes(*before, bench.Settings()));
-}
-
-inline CmSvChoice& ChoiceOf(CmSvMulti& item, std::string_view keyword) {
-    return item.Choices()[item.IndexOf(*item.FindKeyword(keyword))];
 }
 
 inline bool Click(ItemBench& bench, PreviewTarget target, PreviewCommand command) {

@@ -5,6 +5,7 @@
 #include "pcitems/finishing/cover_feed_item.h"
 #include "pcitems/finishing/perfect_binding_items.h"
 #include "pcitems/finishing/print_side_item.h"
+#include "support/core/form_store.h"
 
 namespace vms::test {
 namespace {
@@ -21,6 +22,17 @@ TEST_F(PerfectBinding, AFormIsListedWhereItsSizeSuits) {
     form.paperId = PaperId{301};
     EXPECT_NE(bench.Add(PCSvCB_BindingPaper).FindKeyword("USER301"), nullptr);
     EXPECT_EQ(bench.Add(PCSvCB_BodyPageSize).FindKeyword("USER301"), nullptr);
+}
+
+TEST(BindingPapers, EveryFormOfAFullDatabaseIsListed) {
+    FormStore forms;
+    constexpr int kCoverForms = 400;
+    for (int i = 0; i < kCoverForms; ++i) forms.Add(L"Cover " + std::to_wstring(i), 2600, 3700 + i);
+    ItemBench bench({.sample = SamplePrinter::Production});
+    const auto& cover = bench.Add(PCSvCB_BindingPaper);
+    const auto isCover = [](const CmSvChoice& paper) { return paper.text.starts_with(L"Cover "); };
+    EXPECT_EQ(std::ranges::count_if(cover.Choices(), isCover), kCoverForms);
+    EXPECT_NE(std::ranges::find(cover.Choices(), L"Cover 399 (Custom)", &CmSvChoice::text), cover.Choices().end());
 }
 
 TEST_F(PerfectBinding, UserDefinedSizesStayWithinTheBindersLimits) {
@@ -121,6 +133,10 @@ TEST_F(PerfectBinding, AdjustmentsTravelByFrame) {
     EXPECT_EQ(output.trimAngleFore, 0);
 
     EXPECT_THAT(GetAll(bench, SdkId::AdjustContentPageRange), ElementsAre(500, 0, -500, 0));
+    // The body pages have one number in a place for two, and the other must be within the frame's limits too.
+    ExpectRefusal(bench, Refused, SdkId::AdjustContentPage, 100, 501);
+    EXPECT_EQ(SetAll(bench, SdkId::AdjustContentPage, 100, -500), Done);
+    EXPECT_EQ(output.contentPageVertical, 10);
     settings.model.output.contentPageVertical = 60;
     bench.Manager().ReloadChangedItems();
     EXPECT_THAT(GetAll(bench, SdkId::AdjustContentPage), ElementsAre(500, 0));

@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "psmodel/features/model_features.h"
 #include "psmodel/media/media_table.h"
 #include "psmodel/options/punch_rules.h"
@@ -339,6 +340,33 @@ TEST(FinishingValidation, AShiftInMillimetresBecomesAFineShiftAndStays) {
     EXPECT_EQ(output.coarseShiftX, 0);
     EXPECT_EQ(output.fineShiftX, 30);
     EXPECT_EQ(output.fineShiftY, 55);
+}
+
+TEST(FinishingValidation, FunctionsThatNoModelOffersAreCleared) {
+    B b(SamplePrinter::Colour);
+    CopyText(b.job.model.output.jobName, "Report");
+    b.job.model.output.skipWhitePage = SkipWhitePage::Auto2;
+    D d = b.Merged();
+    EXPECT_STREQ(d.model.output.jobName, "");
+    EXPECT_EQ(d.model.output.skipWhitePage, SkipWhitePage::Panel);
+}
+
+TEST(FinishingValidation, WhatTheDescriptionRulesOutIsDropped) {
+    DeviceDescription description = SampleDescription(SamplePrinter::Colour);
+    FinishingGroup& finishing = description.features.finishing;
+    finishing.reverseOrder = finishing.rotate = finishing.group = FeatureSwitch::Disabled;
+    description.features.smoothingSupported = DeviceFlag::False;
+    B b(description);
+    b.job.finisher.flags = {Sort, Rotate, Reverse, FaceUp, Mailbox, MechanicalMailbox};
+    b.job.job.printFlags.Set(PrintFlag::PcReverse);
+    b.job.model.output.smoothing = DeviceChoice::On;
+    D sorted = b.Merged();
+    EXPECT_EQ(sorted.finisher.flags, Sort);
+    EXPECT_FALSE(sorted.job.printFlags.Has(PrintFlag::PcReverse));
+    EXPECT_EQ(sorted.model.output.smoothing, DeviceChoice::PrinterDefault);
+
+    b.job.finisher.flags = {Sort, Group};
+    EXPECT_EQ(b.Merged().finisher.flags, Sort);
 }
 
 TEST(PunchRules, HolesFitOnlySomeEdges) {

@@ -107,6 +107,38 @@ TEST(SourceValidation, Media) {
     ExpectMerges(cases);
 }
 
+// Models that choose paper by its source alone know no more of its type than the size suggests.
+TEST(SourceValidation, MediaBySource) {
+    const MergeCase cases[] = {
+        {"an envelope is fed as an envelope", 1033, [](B& b) { b.UsePaper(PaperId::Envelope10); },
+         [](D& d) { return d.paperSource.mediaType == MediaType::Envelope; }},
+        {"a postcard as a postcard", 1033, [](B& b) { b.UsePaper(PaperId::JapanesePostcard); },
+         [](D& d) { return d.paperSource.mediaType == MediaType::Postcard; }},
+        {"and A4 as neither", 1033,
+         [](B& b) {
+             b.UsePaper(PaperId::A4);
+             b.job.paperSource.mediaType = MediaType::Envelope;
+         },
+         [](D& d) { return d.paperSource.mediaType != MediaType::Envelope; }},
+        {"a source that cannot feed the paper gives way to the printer's choice", 1033,
+         [](B& b) {
+             b.UsePaper(PaperId::Envelope10);
+             b.job.pub.dmDefaultSource = static_cast<short>(Cassette1);
+         },
+         [](D& d) { return d.pub.dmDefaultSource == static_cast<short>(Auto); }},
+        {"one that can stays", 1033,
+         [](B& b) {
+             b.UsePaper(PaperId::Envelope10);
+             b.job.pub.dmDefaultSource = static_cast<short>(Manual);
+         },
+         [](D& d) { return d.pub.dmDefaultSource == static_cast<short>(Manual); }},
+        {"special pages have no type of their own", 1033,
+         [](B& b) { b.job.model.source.firstPage.media = MediaType::Heavy1; },
+         [](D& d) { return d.model.source.firstPage.media == MediaType::Plain; }},
+    };
+    ExpectMerges(cases);
+}
+
 TEST(SourceValidation, InsertedSheets) {
     B b(SamplePrinter::Production);
     SourcePart& asked = b.job.model.source;

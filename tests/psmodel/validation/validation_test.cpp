@@ -220,6 +220,41 @@ TEST(Validation, PaperAndLayout) {
     ExpectMerges(cases);
 }
 
+// Before their second function version these models took no sheet beyond their longest listed paper.
+TEST(Validation, AnOlderDeviceGetsItsLongestSheetInPlaceOfALongOne) {
+    const struct {
+        ModelNumber model;
+        FunctionVersion version;
+        PaperExtent extent;
+    } cases[] = {
+        {1011, FunctionVersion::V1, {2970, 4320}},
+        {1017, FunctionVersion::V1, {3200, 4572}},
+        {1011, FunctionVersion::V2, {2970, 6000}},
+    };
+    for (const auto& [model, version, extent] : cases) {
+        SCOPED_TRACE(model);
+        DeviceDescription description = DescriptionForModel(model);
+        description.features.customSizes.front().maxSize = {3300, 12000};
+        B b(description);
+        b.options.version = version;
+        PaperRecord& output = b.job.job.outputSize;
+        output.code = output.id = PaperId::Custom;
+        output.extent = {2970, 6000};
+        output.area = {40, 50, 2930, 5940};
+        b.job.job.printFlags.Set(PrintFlag::OutputSizeDiffers);
+        b.job.model.form.time = {.year = 2026, .month = 12};
+
+        D d = b.Merged();
+        EXPECT_EQ(d.job.outputSize.extent, extent);
+        // The margins stay.
+        EXPECT_EQ(d.job.outputSize.area.right, extent.width - 40);
+        EXPECT_EQ(d.job.outputSize.area.bottom, extent.length - 60);
+        // The stored form's time is no place to keep the sizes in.
+        EXPECT_EQ(d.model.form.time.year, 2026);
+        EXPECT_EQ(d.model.form.time.month, 12);
+    }
+}
+
 TEST(Validation, ThePageLanguageDecidesLayoutScaleAndOutputMethod) {
     const struct {
         PdlFamily language;
@@ -248,6 +283,42 @@ TEST(Validation, ThePageLanguageDecidesLayoutScaleAndOutputMethod) {
         EXPECT_EQ(d.job.pageLayout, nineUp);
         EXPECT_EQ(d.layout.scalePercent, scale);
         EXPECT_EQ(d.finisher.flags, method);
+    }
+}
+
+TEST(Validation, WithoutTheComputerOnlyTheDeviceImposesABooklet) {
+    const struct {
+        FeatureSwitch deviceBooklet;
+        PrintFlag hostLayout;
+        PageLayout layout;
+    } cases[] = {
+        {FeatureSwitch::On, PrintFlag::PcBooklet, PageLayout::Booklet},
+        {FeatureSwitch::Disabled, PrintFlag::PcBooklet, PageLayout::Normal},
+        {FeatureSwitch::On, PrintFlag::PcCatalog, PageLayout::Normal},
+    };
+    for (const auto& [deviceBooklet, hostLayout, layout] : cases) {
+        SCOPED_TRACE(ToRaw(hostLayout));
+        DeviceDescription description = SampleDescription(SamplePrinter::Colour);
+        description.features.finishing.booklet = deviceBooklet;
+        B b(description);
+        FullDevmode asked = b.job;
+        asked.job.pageLayout = PageLayout::Booklet;
+        asked.job.printFlags.Set(hostLayout);
+        asked.job.generalFlags.Set(kFoliamixerFlags);
+        asked.job.operation = JobOperation::Foliamixer;
+
+        // While the computer spools, it may do all of that.
+        b.data.header.spoolMode = SpoolMode::Host;
+        FullDevmode d = asked;
+        ASSERT_TRUE(ApplyPrinterClassFixups(*b.core, d));
+        EXPECT_EQ(FirstDifference(d, asked), -1);
+
+        b.data.header.spoolMode = SpoolMode::Disabled;
+        ASSERT_TRUE(ApplyPrinterClassFixups(*b.core, d));
+        EXPECT_EQ(d.job.pageLayout, layout);
+        EXPECT_FALSE(d.job.printFlags.HasAny({PrintFlag::PcBooklet, PrintFlag::PcCatalog}));
+        EXPECT_FALSE(d.job.generalFlags.HasAny(kFoliamixerFlags));
+        EXPECT_EQ(d.job.operation, JobOperation::Print);
     }
 }
 
@@ -350,6 +421,150 @@ TEST(Validation, QualityAndColor) {
          [](D& d) { return d.model.colour.rgbMatching == ProfileMatching::Icc; }},
     };
     ExpectMerges(cases);
+}
+
+// Functions that a model lacks, one rule each.
+TEST(Validation, QualityFunctionsFollowTheModel) {
+    const MergeCase cases[] = {
+        {"a model without a choice of depth", 1003, [](B& b) { b.job.quality.pixelDepth = PixelDepth::High; },
+         [](D& d) { return d.quality.pixelDepth == PixelDepth::Standard; }},
+        {"intents that cannot follow the purpose", 1011,
+         [](B& b) { b.job.model.quality.matchingFlags = MatchingFlag::PurposeIntents; },
+         [](D& d) { return d.model.quality.matchingFlags.Raw() == 0xFFFFFFFE; }},
+        {"no sharpness, line control or JPEG pass-through", 1011,
+         [](B& b) {
+             b.job.model.quality.sharpness = 2;
+             b.job.model.quality.lineControl = LineControl::Gradation;
+             b.job.quality.jpegThrough = JpegThrough::On;
+         },
+         [](D& d) {
+             const QualityPart& q = d.model.quality;
+             return q.sharpness == kSharpnessOff && q.lineControl == LineControl::PrinterDefault &&
+                    d.quality.jpegThrough == JpegThrough::Off;
+         }},
+        {"no screen", 1011, [](B& b) { b.job.quality.screenMode = ScreenMode::On; },
+         [](D& d) { return d.quality.screenMode == ScreenMode::Off; }},
+        {"no trapping", 1011,
+         [](B& b) {
+             b.job.model.quality.trapping = DefaultOnOff::On;
+             b.job.model.quality.trappingWidth = 2;
+         },
+         [](D& d) {
+             const QualityPart& q = d.model.quality;
+             return q.trapping == DefaultOnOff::PrinterDefault && q.trappingWidth == 0 && q.trappingDensity == 0;
+         }},
+        {"trapping starts at its narrowest and fullest", 1003,
+         [](B& b) { b.job.model.quality.trappingWidth = b.job.model.quality.trappingDensity = 0; },
+         [](D& d) { return d.model.quality.trappingWidth == 1 && d.model.quality.trappingDensity == 100; }},
+        {"no toner densities", 1001,
+         [](B& b) {
+             b.job.model.quality.flags.Set(QualityFlag::TonerDensity);
+             b.job.model.quality.tonerDensity[kBlack] = 5;
+         },
+         [](D& d) {
+             return !d.model.quality.flags.Has(QualityFlag::TonerDensity) && d.model.quality.tonerDensity[kBlack] == 0;
+         }},
+        {"fine grain is finer at 1200 dpi", 1058,
+         [](B& b) {
+             b.options.options.Set(DeviceOption::Resolution1200);
+             b.UseResolution(1200);
+             b.job.model.quality.colourHalftone = DeviceHalftone::FineGrain;
+         },
+         [](D& d) {
+             return d.job.resolutionX == 1200 && d.model.quality.colourHalftone == DeviceHalftone::HighResolution;
+         }},
+        {"no two colours, collective images or resolution mode", 1011,
+         [](B& b) {
+             b.job.model.quality.flags.Set(
+                 {QualityFlag::TwoColour, QualityFlag::ImageCollectively, QualityFlag::ResolutionMode});
+         },
+         [](D& d) {
+             return !d.model.quality.flags.HasAny(
+                 {QualityFlag::TwoColour, QualityFlag::ImageCollectively, QualityFlag::ResolutionMode});
+         }},
+        {"no raster mode at 1200 dpi", 1003,
+         [](B& b) {
+             b.options.options.Set(DeviceOption::Resolution1200);
+             b.UseResolution(1200);
+             b.job.job.graphicsMode = GraphicsMode::Raster;
+         },
+         [](D& d) { return d.job.resolutionX == 1200 && d.job.graphicsMode == GraphicsMode::Vector; }},
+        {"a catalogue is the computer's layout", 1017, [](B& b) { b.job.job.pageLayout = PageLayout::Catalog; },
+         [](D& d) { return d.job.pageLayout == PageLayout::Normal; }},
+    };
+    ExpectMerges(cases);
+}
+
+// What the hook corrects around the worker's steps, on models that the samples are not.
+TEST(Validation, TheModelsOwnCorrectionsAroundTheSteps) {
+    const MergeCase cases[] = {
+        {"the computer collates for a printer without a collator", 1016,
+         [](B& b) { b.job.finisher.flags = FinisherFlag::Sort; },
+         [](D& d) {
+             return d.job.printFlags.Has(PrintFlag::PcCollate) && d.job.generalFlags.Has(GeneralFlag::Foliamixer);
+         }},
+        {"but not what is not collated", 1016, [](B& b) { b.job.finisher.flags = FinisherFlag::Group; },
+         [](D& d) { return !d.job.printFlags.Has(PrintFlag::PcCollate); }},
+        {"PostScript at 600 dpi is rendered deeper", 1017,
+         [](B& b) {
+             b.job.model.ps.resolution = 600;
+             b.job.quality.pixelDepth = PixelDepth::Standard;
+         },
+         [](D& d) { return d.quality.pixelDepth == PixelDepth::High; }},
+        {"the toner density gives way to toner save", 1058,
+         [](B& b) {
+             b.job.model.ps.tonerDensityAdjustment = 1;
+             b.job.quality.tonerSave = DeviceChoice::On;
+         },
+         [](D& d) { return d.model.ps.tonerDensityAdjustment == 0; }},
+        {"functions that the model lacks return to the printer's choice", 1039,
+         [](B& b) {
+             b.job.model.colour.blackOverprint = DefaultOnOff::On;
+             b.job.model.ps.compositeOverprint = DefaultOnOff::On;
+             b.job.model.ps.colourCombine = DefaultOnOff::On;
+         },
+         [](D& d) {
+             return d.model.colour.blackOverprint == DefaultOnOff::PrinterDefault &&
+                    d.model.ps.compositeOverprint == DefaultOnOff::PrinterDefault &&
+                    d.model.ps.colourCombine == DefaultOnOff::PrinterDefault;
+         }},
+        {"and stay where it has them", 1036,
+         [](B& b) {
+             b.job.model.ps.colourCombine = DefaultOnOff::On;
+             b.job.model.ps.compositeOverprint = DefaultOnOff::On;
+         },
+         [](D& d) {
+             return d.model.ps.colourCombine == DefaultOnOff::On && d.model.ps.compositeOverprint == DefaultOnOff::On;
+         }},
+        {"a colour device detects the colour itself", 1017, [](B& b) { b.job.job.colourMode = ColourMode::Colour; },
+         [](D& d) { return d.job.colourMode == ColourMode::Auto; }},
+        {"the toner density switch decides its flag", 1017,
+         [](B& b) {
+             b.job.model.ps.tonerDensityAdjustment = 1;
+             b.job.model.quality.flags.Clear(QualityFlag::TonerDensity);
+         },
+         [](D& d) { return d.model.quality.flags.Has(QualityFlag::TonerDensity); }},
+        {"the composer lays out pages that the printer is asked to", 1017,
+         [](B& b) {
+             b.data.header.spoolMode = SpoolMode::Auto;
+             b.job.job.pageLayout = PageLayout::Nup;
+             b.job.job.generalFlags.Set(kFoliamixerFlags);
+         },
+         [](D& d) { return d.job.printFlags.Has(PrintFlag::PcNup); }},
+    };
+    ExpectMerges(cases);
+}
+
+TEST(Validation, AStoredJobNeedsAMailboxOrAHardDisk) {
+    DeviceDescription description = DescriptionForModel(1003);
+    description.features.jobModes.store = FeatureSwitch::On;
+    description.features.finishing.mailbox = FeatureSwitch::Off;
+    B b(description);
+    b.job.job.operation = JobOperation::Store;
+    b.options.options.Clear(DeviceOption::HardDisk);
+    EXPECT_EQ(b.Merged().job.operation, JobOperation::Print);
+    b.options.options.Set(DeviceOption::HardDisk);
+    EXPECT_EQ(b.Merged().job.operation, JobOperation::Store);
 }
 
 }  // namespace
