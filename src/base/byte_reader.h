@@ -49,7 +49,10 @@ public:
     // A little-endian number or a stored layout, at any alignment.
     template <Plain T>
     bool Read(T& value) {
-        return ReadInto(WritableBytesOf(value));
+        // A copy of a known size, which the compiler makes a move of a register.
+        const ByteView source = ReadBytes(sizeof value);
+        if (ok_) std::memcpy(&value, source.data(), sizeof value);
+        return ok_;
     }
 
     template <Plain T>

@@ -88,6 +88,7 @@ bool PDLSvBsProc::OnInitDialog() {
     preview_.Create(Control(previewControl_), Context(), Settings(), Kind());
     // The page is activated next, and its controls have only just been filled.
     if (CmSvConflict* manager = GetItemManager()) manager->pageState.suppressActivationRefresh = true;
+    filledAtInit_ = true;
     return true;
 }
 
@@ -99,9 +100,11 @@ void PDLSvBsProc::OnDestroy() {
 
 bool PDLSvBsProc::OnSetActive() {
     if (!Context().GetDeviceDescription()) return false;
-    if (HasExceptionPages(Context().GetModelNumber())) ReconcileSheetSettings(Context(), Settings());
+    const bool reconciled = HasExceptionPages(Context().GetModelNumber());
+    if (reconciled) ReconcileSheetSettings(Context(), Settings());
+    justFilled_ = std::exchange(filledAtInit_, false) && !reconciled;
     PDLSvProc::OnSetActive();
-    if (Context().GetPageSet() != PageSet::Device) profiles_.LoadProfileList();
+    if (Context().GetPageSet() != PageSet::Device && !justFilled_) profiles_.LoadProfileList();
     RefreshPageDisplay();
     return true;
 }

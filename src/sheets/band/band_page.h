@@ -51,6 +51,9 @@ protected:
     void ReloadItems(std::initializer_list<ItemId> ids);
     void ReinitializeGroup();
     bool IsControlVisible(ItemId id) const;
+    /// During the first activation: the page was made a moment ago, and its band and controls show these very
+    /// settings, so that reading them in again would change nothing.
+    bool JustFilled() const { return justFilled_; }
 
 private:
     bool HidesBand() const;
@@ -70,6 +73,8 @@ private:
     CmTooltip tooltip_;
     PagePreview preview_;
     std::vector<int> listsWithTips_;
+    bool filledAtInit_ = false;
+    bool justFilled_ = false;
 };
 
 }  // namespace vms

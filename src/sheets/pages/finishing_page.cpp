@@ -84,7 +84,7 @@ bool FinishingProc::OnInitDialog() {
 bool FinishingProc::OnSetActive() {
     if (!PDLSvBsProc::OnSetActive()) return false;
     if (Settings().model.output.flags.Has(OutputFlag::PerfectBinding)) FillDetailsList(0);
-    ReinitializeGroup();
+    if (!JustFilled()) ReinitializeGroup();
     RefreshPageDisplay();
     return true;
 }

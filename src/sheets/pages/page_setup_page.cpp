@@ -51,7 +51,7 @@ bool PageSetupProc::OnInitDialog() {
 
 bool PageSetupProc::OnSetActive() {
     if (!PDLSvBsProc::OnSetActive()) return false;
-    ReinitializeGroup();
+    if (!JustFilled()) ReinitializeGroup();
     return true;
 }
 

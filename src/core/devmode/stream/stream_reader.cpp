@@ -59,7 +59,9 @@ void StreamReader::ReadNumber(TypeCode type, ByteSpan destination, Grammar gramm
         default:
             if (grammar != Grammar::Older) Fail();
     }
-    if (Ok()) std::ranges::copy(BytesOf(number).first(destination.size()), destination.begin());
+    if (!Ok()) return;
+    // The low bytes, as a little-endian store of a narrower type would leave them.
+    for (size_t i = 0; i < destination.size(); ++i) destination[i] = static_cast<uint8_t>(number >> (8 * i));
 }
 
 void StreamReader::ReadElements(TypeCode type, size_t count, size_t width, ByteSpan destination, Grammar grammar) {

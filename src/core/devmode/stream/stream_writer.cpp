@@ -12,10 +12,13 @@ void StreamWriter::WriteField(const StreamField& field, ByteView object) {
     const ByteView rest = object.subspan(field.place.offset);
     const ByteView value = rest.first(field.place.size);
     switch (field.form) {
+        case FieldForm::Number:
+            // Most fields are numbers of a few bytes, too short for a range insertion to pay off.
+            for (const uint8_t byte : value) data.push_back(byte);
+            break;
         case FieldForm::Array:
             tags.push_back(static_cast<uint8_t>(value.size() / WidthOf(field.type)));
             [[fallthrough]];
-        case FieldForm::Number:
         case FieldForm::Raw: data.insert(data.end(), value.begin(), value.end()); break;
         case FieldForm::Path:
             // A printer's packed size is fixed and has no room for a path, so every path is written empty.
