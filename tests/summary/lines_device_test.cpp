@@ -3,6 +3,8 @@
 #include <string>
 
 #include "psmodel/features/model_features.h"
+#include "resources/device_options/ids.h"
+#include "resources/summary_lines/ids.h"
 #include "summary/lines/section_lines.h"
 #include "summary/report/report_text.h"
 #include "summary/report/summary_writer.h"
@@ -47,6 +49,59 @@ TEST(DeviceLines, DepartmentManagementWritesOneLineWhenOff) {
         const std::wstring on = DeviceLines(sheet);
         EXPECT_NE(on.find(L"\r\nDepartment ID management\tOn\r\n"), std::wstring::npos) << on;
         EXPECT_NE(on.find(L"\tAllowed\r\n"), std::wstring::npos) << on;
+    }
+}
+
+// Each model names its own units; a row of the wrong model or bit would name another unit or none.
+TEST(DeviceLines, NameTheUnitsOfEachModel) {
+    enum class Word { Feeders, Finishers, Punchers };
+    const struct {
+        ModelNumber model;
+        Word word;
+        std::uint32_t bits;
+        UINT caption;
+        UINT name;
+    } cases[] = {
+        // The first row that the word has a bit of wins.
+        {1001, Word::Feeders, 0x1020, IDS_SUMMARY_PAPER_DECK, IDS_BULK_DECK_A},
+        {1002, Word::Feeders, 0x1000, IDS_SUMMARY_PAPER_DECK, IDS_THREE_BULK_DECKS_A},
+        {1008, Word::Feeders, 0x800, IDS_SUMMARY_PAPER_DECK, IDS_MULTI_DRAWER_DECK_A},
+        {1022, Word::Feeders, 0x18, IDS_SUMMARY_PAPER_DECK, IDS_SIDE_DECK_C},
+        {1025, Word::Feeders, 0x10, IDS_SUMMARY_PAPER_DECK, IDS_LARGE_DECK_B},
+        {1037, Word::Feeders, 0x40, IDS_SUMMARY_PAPER_DECK, IDS_TWO_BULK_DECKS_B},
+        {1048, Word::Feeders, 0x200, IDS_SUMMARY_PAPER_FEEDERS, IDS_THREE_CASSETTES_250_B},
+        {1048, Word::Feeders, 0, IDS_SUMMARY_PAPER_FEEDERS, IDS_NO_DECK},
+        {1001, Word::Finishers, 0x14, IDS_SUMMARY_FINISHER, IDS_STAPLE_FINISHER_B},
+        {1004, Word::Finishers, 0x402, IDS_SUMMARY_FINISHER, IDS_INNER_FINISHER_B},
+        {1009, Word::Finishers, 0x8, IDS_SUMMARY_FINISHER, IDS_BOOKLET_FINISHER_D},
+        {1010, Word::Finishers, 0x2, IDS_SUMMARY_FINISHER, IDS_STAPLE_FINISHER_E},
+        {1021, Word::Finishers, 0x6, IDS_SUMMARY_FINISHER, IDS_STAPLE_FINISHER_G},
+        {1030, Word::Finishers, 0x202, IDS_SUMMARY_FINISHER, IDS_SHIFT_TRAY},
+        {1038, Word::Finishers, 0x8, IDS_SUMMARY_FINISHER, IDS_BOOKLET_FINISHER_J},
+        {1043, Word::Finishers, 0x8, IDS_SUMMARY_FINISHER, IDS_BOOKLET_FINISHER_K},
+        {1062, Word::Finishers, 0x400, IDS_SUMMARY_FINISHER, IDS_INNER_FINISHER_F},
+        {1021, Word::Finishers, 0, IDS_SUMMARY_FINISHER, IDS_NO_UNIT},
+        {1002, Word::Finishers, 0x40, IDS_SUMMARY_STACKER, IDS_TWO_STACKERS_A},
+        {1036, Word::Finishers, 0x20, IDS_SUMMARY_STACKER, IDS_STACKER_B},
+        {1001, Word::Finishers, 0x48000, IDS_SUMMARY_INSERTER, IDS_INSERTION_UNIT_A},
+        {1002, Word::Finishers, 0x40000, IDS_SUMMARY_INSERTER, IDS_MULTI_INSERTION_UNIT},
+        {1037, Word::Finishers, 0x8000, IDS_SUMMARY_INSERTER, IDS_INSERTION_UNIT_B},
+        {1036, Word::Punchers, 0x4, IDS_SUMMARY_PUNCHER, IDS_PUNCHER_4_HOLES_FRANCE},
+        {1062, Word::Punchers, 0x8, IDS_SUMMARY_PUNCHER, IDS_PUNCHER_4_HOLES_SWEDEN},
+        {1022, Word::Punchers, 0, IDS_SUMMARY_PUNCHER, IDS_NO_PUNCHER},
+    };
+    for (const auto& test : cases) {
+        test::TestPrinter printer(test::DescriptionForModel(test.model));
+        test::TestContext sheet(printer);
+        PsOptionBlock* options = sheet.Context().GetDeviceOptionWords();
+        ASSERT_NE(options, nullptr) << test.model;
+        options->feeders = Flags<Feeder>::FromRaw(test.word == Word::Feeders ? test.bits : 0);
+        options->finishers = Flags<Finisher>::FromRaw(test.word == Word::Finishers ? test.bits : 0);
+        options->punchers = Flags<Puncher>::FromRaw(test.word == Word::Punchers ? test.bits : 0);
+        const std::wstring line = sheet.Context().LoadResourceString(test.caption) + L"\t" +
+                                  sheet.Context().LoadResourceString(test.name) + L"\r\n";
+        const std::wstring lines = DeviceLines(sheet);
+        EXPECT_NE(lines.find(line), std::wstring::npos) << test.model << " " << test.bits << "\n" << lines;
     }
 }
 
