@@ -4,6 +4,10 @@
 
 #include "psmodel/features/model_traits.h"
 #include "resources/common/ids.h"
+#include "resources/profiles/ids.h"
+#include "resources/summary/ids.h"
+#include "resources/summary_lines/ids.h"
+#include "summary/report/report_rows.h"
 #include "summary_fixture.h"
 
 namespace vms::test {
@@ -73,6 +77,39 @@ TEST(PrinterClassReport, QualityAdjustmentsFollowTheVariantAndTheColourMatching)
         BuildPrinterClassReportPart(report.Context(), report.Settings(), 3).find(L"Brightness") == std::wstring::npos,
         international)
         << "the international variant lists adjustments only of colours matched by hand";
+}
+
+TEST(PrinterClassReport, NamesEachPrintPurposeAndNoneThatItLacks) {
+    SummaryFixture report;
+    const struct {
+        std::int16_t stored;
+        UINT name;
+    } cases[] = {
+        {0, IDS_SUMMARY_PURPOSE_CUSTOM},
+        {1, IDS_PURPOSE_DOCUMENTS},
+        {2, IDS_PURPOSE_PUBLICATIONS},
+        {3, IDS_PURPOSE_PRESENTATIONS},
+        {5, IDS_SUMMARY_PURPOSE_PHOTOS},
+        {6, IDS_SUMMARY_PURPOSE_GRAPHICS},
+        {7, IDS_SUMMARY_PURPOSE_GENERAL},
+        {8, IDS_SUMMARY_PURPOSE_TEXT},
+        {9, IDS_SUMMARY_PURPOSE_LINES},
+        {10, IDS_SUMMARY_PURPOSE_PROOF},
+        {12, IDS_SUMMARY_PURPOSE_SCANNED},
+        {256, IDS_SUMMARY_PURPOSE_EDITED},
+        // The mark of an edited purpose is not part of it.
+        {0x81, IDS_PURPOSE_DOCUMENTS},
+        {11, IDS_SUMMARY_UNKNOWN},
+        {-1, IDS_SUMMARY_UNKNOWN},
+    };
+    const std::wstring caption = report.Text(IDS_SUMMARY_PURPOSE);
+    for (const auto& test : cases) {
+        report.Settings().quality.purpose = test.stored;
+        const auto rows = SplitReportIntoRows(BuildPrinterClassReportPart(report.Context(), report.Settings(), 3));
+        const auto row = std::ranges::find(rows, caption, &ReportRow::caption);
+        ASSERT_NE(row, rows.end()) << test.stored;
+        EXPECT_EQ(row->value, report.Text(test.name)) << test.stored;
+    }
 }
 
 }  // namespace
