@@ -69,6 +69,47 @@ TEST(BuiltInProfiles, DoWhatTheirNamesSay) {
     }
 }
 
+TEST(BuiltInProfiles, TakeTheModelsResolutionUnitsAndColourDefaults) {
+    struct Case {
+        SamplePrinter sample;
+        Language language;
+        std::int16_t resolution, outlineThreshold;
+        bool smoothingReset;
+        UnitFlag units;
+        OffOnDefault pureBlack;
+    };
+    for (const Case test : {
+             Case{SamplePrinter::Production, Language::EnglishUs, 1200, 0, false, UnitFlag::Inches, OffOnDefault::Off},
+             Case{SamplePrinter::Colour, Language::EnglishUs, 600, 100, true, UnitFlag::Inches,
+                  OffOnDefault::PrinterDefault},
+             Case{SamplePrinter::Mono, Language::EnglishUs, 600, 100, false, UnitFlag::Inches, OffOnDefault::Off},
+         }) {
+        SCOPED_TRACE(static_cast<int>(test.sample));
+        DeviceDescription description = SampleDescription(test.sample);
+        description.identity.language = test.language;
+        const TestPrinter printer(description);
+        ProfileBench sheet(printer);
+        ASSERT_FALSE(sheet.Profiles().GetNodeList().empty());
+        const auto settings = sheet.Profiles().ExpandSettings(sheet.Profiles().GetNodeList().front());
+        ASSERT_TRUE(settings);
+        const PsModelPart& model = settings->model;
+        EXPECT_EQ(model.ps.resolution, test.resolution);
+        EXPECT_EQ(model.ps.outlineThreshold, test.outlineThreshold);
+        EXPECT_EQ(model.ps.greyConversion, GreyConversion::Ntsc);
+        EXPECT_EQ(model.quality.gradationSmoothing == Smoothing::PrinterDefault, test.smoothingReset);
+        EXPECT_EQ(model.quality.sharpness, kSharpnessOff);
+        EXPECT_EQ(model.quality.densityAdjustment, kDensityAdjustmentOff);
+        EXPECT_EQ(model.preferences.units.Raw(), static_cast<std::uint32_t>(test.units));
+        EXPECT_EQ(model.colour.rgbPureBlack, test.pureBlack);
+        EXPECT_EQ(model.colour.cmykPureBlack, test.pureBlack);
+        EXPECT_EQ(model.directPrint.mode, DirectPrintMode::PostScript);
+        EXPECT_EQ(model.directPrint.variant, 2);
+        EXPECT_TRUE(model.jobOptions.flags.Has(JobOptionFlag::JobNote));
+        EXPECT_TRUE(model.output.flags.Has(OutputFlag::BookletInDevice));
+        EXPECT_TRUE(settings->job.renderFlags.Has(RenderFlag::SubstituteFonts));
+    }
+}
+
 TEST(BuiltInProfiles, AndPurposesGiveValidSettingsOnEveryModel) {
     for (ModelNumber model = 1001; model <= 1063; ++model) {
         SCOPED_TRACE(model);
@@ -167,6 +208,47 @@ TEST(Purposes, LeaveAloneWhatTheUserSetByHand) {
         EXPECT_EQ(images.mode, test.manualColour ? MatchingMode::Driver : MatchingMode::Off);
         EXPECT_EQ(devmode->colour.monochrome, 1);
     }
+}
+
+TEST(Purposes, TakeTheColumnOfTheQualityModeAndHalveTheResolutionOnPosterPaper) {
+    struct Case {
+        PurposeColumn column;
+        PaperId paper;
+        std::int16_t ByColumn<std::int16_t>::* resolution;
+        ScreenMode ByColumn<ScreenMode>::* screen;
+    };
+    constexpr Case kCases[] = {
+        {PurposeColumn::Draft, PaperId::A4, &ByColumn<std::int16_t>::draft, &ByColumn<ScreenMode>::draft},
+        {PurposeColumn::Standard, PaperId::A4, &ByColumn<std::int16_t>::standard, &ByColumn<ScreenMode>::standard},
+        {PurposeColumn::Fine, PaperId::A4, &ByColumn<std::int16_t>::fine, &ByColumn<ScreenMode>::fine},
+        {PurposeColumn{7}, PaperId::A4, &ByColumn<std::int16_t>::standard, &ByColumn<ScreenMode>::standard},
+        {PurposeColumn::Fine, PaperId::A1, &ByColumn<std::int16_t>::fine, &ByColumn<ScreenMode>::fine},
+    };
+    int differing = 0;
+    for (const SamplePrinter sample : kSamplePrinters) {
+        const TestPrinter printer(sample);
+        ProfileBench sheet(printer);
+        const ModelNumber model = static_cast<ModelNumber>(sample);
+        for (const ObjectiveRow& row : Objective::GetRows()) {
+            const ModelSettingRecord record = GetModelSettingRecord(model, row.value, Language::EnglishUs);
+            differing += record.resolution.draft != record.resolution.fine;
+            for (const Case& test : kCases) {
+                SCOPED_TRACE(testing::Message()
+                             << model << " purpose " << row.value << " column " << static_cast<int>(test.column));
+                auto devmode = std::make_unique<FullDevmode>(sheet.Settings());
+                devmode->quality.purpose &= ~kPurposeEdited;
+                devmode->model.quality.purposeColumn = test.column;
+                devmode->job.pageSize.code = test.paper;
+                ASSERT_TRUE(sheet.User().GetObjective()->ApplyPurpose(*devmode, row.value));
+                const std::int16_t resolution = record.resolution.*test.resolution;
+                const bool poster = test.paper == PaperId::A1 && resolution == 1200;
+                EXPECT_EQ(devmode->job.resolutionX, poster ? 600 : resolution);
+                EXPECT_EQ(devmode->pub.dmPrintQuality, poster ? 600 : resolution);
+                EXPECT_EQ(devmode->quality.screenMode, std::min(record.screenMode.*test.screen, ScreenMode::Auto));
+            }
+        }
+    }
+    EXPECT_GT(differing, 0) << "no record tells the draft column from the fine one";
 }
 
 }  // namespace
