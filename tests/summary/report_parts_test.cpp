@@ -78,6 +78,41 @@ TEST(SummaryPageSetup, NamesEveryPageOrderAndBorder) {
     }
 }
 
+TEST(SummaryPageSetup, NamesTheOutputSizeOnlyWhenItIsChosenApart) {
+    SummaryFixture report;
+    FullDevmode& settings = report.Settings();
+    settings.job.pageSize.id = PaperId::A3;
+    const std::optional<std::wstring> a3 = report.ValueOf(PageSetup, L"Page size");
+    ASSERT_TRUE(a3 && !a3->empty());
+    settings.job.pageSize.id = PaperId::A4;
+    settings.job.outputSize.id = PaperId::A3;
+    EXPECT_EQ(report.ValueOf(PageSetup, L"Output size"), L"Match Page Size");
+    settings.job.printFlags = {PrintFlag::OutputSizeDiffers};
+    EXPECT_EQ(report.ValueOf(PageSetup, L"Output size"), a3);
+    EXPECT_NE(report.ValueOf(PageSetup, L"Page size"), a3);
+}
+
+TEST(SummaryPageSetup, ScalesByHandOnlyInTheScalingLayout) {
+    SummaryFixture report;
+    FullDevmode& settings = report.Settings();
+    settings.layout.scalePercent = 150;
+    const std::pair<PageLayout, const wchar_t*> layouts[] = {
+        {PageLayout::Normal, L"Scale by hand\tOff\r\n\t150%\r\n"},
+        {PageLayout::Scaling, L"Scale by hand\tOn\r\n\t150%\r\n"},
+        {PageLayout::Booklet, L"Scale by hand\tOff\r\n\t150%\r\n"},
+        {PageLayout::Poster, nullptr},
+    };
+    for (const auto& [layout, lines] : layouts) {
+        settings.job.pageLayout = layout;
+        const std::wstring text = report.Part(PageSetup);
+        if (lines) {
+            EXPECT_NE(text.find(lines), std::wstring::npos) << static_cast<int>(layout) << text;
+        } else {
+            EXPECT_EQ(text.find(L"Scale by hand"), std::wstring::npos) << static_cast<int>(layout);
+        }
+    }
+}
+
 TEST(SummaryPageSetup, AValueOutsideItsMapEndsItsLineEmpty) {
     SummaryFixture report;
     FullDevmode& settings = report.Settings();
