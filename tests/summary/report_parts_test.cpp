@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "context/user_data.h"
 #include "resources/common/ids.h"
 #include "resources/summary/ids.h"
@@ -39,6 +41,76 @@ TEST(SummaryPageSetup, ShowsTheSettingsInTheWordsOfThePage) {
     settings.watermark.flags = {};
     EXPECT_EQ(report.ValueOf(PageSetup, L"Print a watermark"), L"Off");
     EXPECT_FALSE(report.ValueOf(PageSetup, L"  Direction"));
+}
+
+// The order codes are not in the order of their words on the page: 5 is across from the right, 6 down from the left.
+TEST(SummaryPageSetup, NamesEveryPageOrderAndBorder) {
+    SummaryFixture report;
+    FullDevmode& settings = report.Settings();
+    settings.job.pageLayout = PageLayout::Nup;
+    const std::pair<PageOrder, const wchar_t*> orders[] = {
+        {PageOrder::LeftToRight, L"Left to Right"},       {PageOrder::RightToLeft, L"Right to Left"},
+        {PageOrder::TopToBottom, L"Top to Bottom"},       {PageOrder::BottomToTop, L"Bottom to Top"},
+        {PageOrder::AcrossFromLeft, L"Across from Left"}, {PageOrder::AcrossFromRight, L"Across from Right"},
+        {PageOrder::DownFromLeft, L"Down from Left"},     {PageOrder::DownFromRight, L"Down from Right"},
+    };
+    for (const auto& [order, words] : orders) {
+        settings.layout.pageOrder = order;
+        EXPECT_EQ(report.ValueOf(PageSetup, L"Page order"), words) << static_cast<int>(order);
+    }
+    const std::pair<Edging, const wchar_t*> borders[] = {
+        {Edging::None, L"None"},
+        {Edging::SolidLine, L"Solid Line"},
+        {Edging::DashLine, L"Dashed Line"},
+        {Edging::DottedLine, L"Dotted Line"},
+        {Edging::DashDot, L"Dash and Dot"},
+        {Edging::DashDotDot, L"Dash and Two Dots"},
+        {Edging::ShadeSolidLine, L"Shadow"},
+        {Edging::Transparency, L"Transparency Frame"},
+        {Edging::DoubleLine, L"Double Line"},
+        {Edging::PageBorder, L"Crop Marks"},
+        {Edging::Corner, L"Corner Marks"},
+        {Edging::Last, L""},
+    };
+    for (const auto& [edging, words] : borders) {
+        settings.layout.edging = edging;
+        EXPECT_EQ(report.ValueOf(PageSetup, L"Border"), words) << static_cast<int>(edging);
+    }
+}
+
+TEST(SummaryPageSetup, NamesTheOutputSizeOnlyWhenItIsChosenApart) {
+    SummaryFixture report;
+    FullDevmode& settings = report.Settings();
+    settings.job.pageSize.id = PaperId::A3;
+    const std::optional<std::wstring> a3 = report.ValueOf(PageSetup, L"Page size");
+    ASSERT_TRUE(a3 && !a3->empty());
+    settings.job.pageSize.id = PaperId::A4;
+    settings.job.outputSize.id = PaperId::A3;
+    EXPECT_EQ(report.ValueOf(PageSetup, L"Output size"), L"Match Page Size");
+    settings.job.printFlags = {PrintFlag::OutputSizeDiffers};
+    EXPECT_EQ(report.ValueOf(PageSetup, L"Output size"), a3);
+    EXPECT_NE(report.ValueOf(PageSetup, L"Page size"), a3);
+}
+
+TEST(SummaryPageSetup, ScalesByHandOnlyInTheScalingLayout) {
+    SummaryFixture report;
+    FullDevmode& settings = report.Settings();
+    settings.layout.scalePercent = 150;
+    const std::pair<PageLayout, const wchar_t*> layouts[] = {
+        {PageLayout::Normal, L"Scale by hand\tOff\r\n\t150%\r\n"},
+        {PageLayout::Scaling, L"Scale by hand\tOn\r\n\t150%\r\n"},
+        {PageLayout::Booklet, L"Scale by hand\tOff\r\n\t150%\r\n"},
+        {PageLayout::Poster, nullptr},
+    };
+    for (const auto& [layout, lines] : layouts) {
+        settings.job.pageLayout = layout;
+        const std::wstring text = report.Part(PageSetup);
+        if (lines) {
+            EXPECT_NE(text.find(lines), std::wstring::npos) << static_cast<int>(layout) << text;
+        } else {
+            EXPECT_EQ(text.find(L"Scale by hand"), std::wstring::npos) << static_cast<int>(layout);
+        }
+    }
 }
 
 TEST(SummaryPageSetup, AValueOutsideItsMapEndsItsLineEmpty) {
