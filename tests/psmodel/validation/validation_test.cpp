@@ -555,6 +555,100 @@ TEST(Validation, TheModelsOwnCorrectionsAroundTheSteps) {
     ExpectMerges(cases);
 }
 
+// The rules that tie depth, halftones and resolution to each other, on models that have them.
+TEST(Validation, RenderingSettingsThatDependOnEachOther) {
+    const MergeCase cases[] = {
+        {"colour correction is not this driver's", 1017,
+         [](B& b) { b.job.model.quality.flags.Set(QualityFlag::ColourCorrection); },
+         [](D& d) { return !d.model.quality.flags.Has(QualityFlag::ColourCorrection); }},
+        {"a one-bit page is drawn on a full-colour surface", 1057,
+         [](B& b) {
+             b.job.job.bitsPerPixel = b.job.job.surfaceBitsPerPixel = 1;
+             b.job.model.quality.flags.Clear(QualityFlag::OneBit);
+         },
+         [](D& d) { return d.job.surfaceBitsPerPixel == 24 && d.model.quality.flags.Has(QualityFlag::OneBit); }},
+        {"no solid colour halftone in colour", 1054,
+         [](B& b) { b.job.model.quality.colourHalftone = DeviceHalftone::Solid; },
+         [](D& d) { return d.model.quality.colourHalftone != DeviceHalftone::Solid; }},
+        {"patterns 8 and 9 are not this model's", 1017,
+         [](B& b) { b.job.model.quality.colourHalftone = DeviceHalftone::Pattern8; },
+         [](D& d) { return d.model.quality.colourHalftone != DeviceHalftone::Pattern8; }},
+        {"1200 dpi needs the largest memory", 1041,
+         [](B& b) {
+             b.options.memorySize = 0x01000000;
+             b.UseResolution(1200);
+         },
+         [](D& d) { return d.job.resolutionX == 600; }},
+        {"a raster page is rendered in full colour", 1017,
+         [](B& b) {
+             b.job.job.graphicsMode = GraphicsMode::Raster;
+             b.job.job.bitsPerPixel = 1;
+         },
+         [](D& d) { return d.job.bitsPerPixel == 24 && d.job.surfaceBitsPerPixel == 24; }},
+        {"no toner save at 1200 dpi", 1042,
+         [](B& b) {
+             b.UseResolution(1200);
+             b.job.quality.tonerSave = DeviceChoice::On;
+         },
+         [](D& d) { return d.job.resolutionX != 1200 || d.quality.tonerSave == DeviceChoice::Off; }},
+        {"no toner save at high depth", 1031,
+         [](B& b) {
+             b.job.quality.pixelDepth = PixelDepth::High;
+             b.job.quality.tonerSave = DeviceChoice::On;
+         },
+         [](D& d) { return d.quality.pixelDepth != PixelDepth::High || d.quality.tonerSave == DeviceChoice::Off; }},
+        {"fine grain leaves the depth to the printer", 1049,
+         [](B& b) { b.job.model.quality.colourHalftone = DeviceHalftone::FineGrain; },
+         [](D& d) { return d.quality.pixelDepth == PixelDepth::PrinterDefault; }},
+        {"a raster page names its halftone", 1011,
+         [](B& b) {
+             b.job.job.graphicsMode = GraphicsMode::Raster;
+             b.job.model.quality.halftone = DeviceHalftone::PrinterDefault;
+         },
+         [](D& d) {
+             return d.job.graphicsMode != GraphicsMode::Raster || d.model.quality.halftone == DeviceHalftone::Pattern1;
+         }},
+        {"no manual colour on a one-bit raster page", 1057,
+         [](B& b) {
+             b.job.job.graphicsMode = GraphicsMode::Raster;
+             b.job.job.bitsPerPixel = 1;
+             b.job.model.quality.flags.Set(QualityFlag::OneBit);
+             b.job.job.renderFlags.Set(RenderFlag::ManualColour);
+         },
+         [](D& d) { return !d.job.renderFlags.Has(RenderFlag::ManualColour); }},
+    };
+    ExpectMerges(cases);
+}
+
+TEST(Validation, LayoutAndMatchingFollowWhoProcessesTheJob) {
+    const MergeCase cases[] = {
+        {"the device binds what it spools itself", 1017,
+         [](B& b) {
+             b.data.header.spoolMode = SpoolMode::Disabled;
+             b.job.layout.bindingMarginMm = 10;
+             b.job.job.printFlags.Set(PrintFlag::PcBind);
+         },
+         [](D& d) { return d.job.printFlags.Has(PrintFlag::DeviceBind) && !d.job.printFlags.Has(PrintFlag::PcBind); }},
+        {"no starting point where the model has none", 1039,
+         [](B& b) { b.job.model.output.flags.Set(OutputFlag::StartingPoint); },
+         [](D& d) { return !d.model.output.flags.Has(OutputFlag::StartingPoint); }},
+        {"and no margins for it on any model", 1017,
+         [](B& b) {
+             b.job.model.output.flags.Set(OutputFlag::StartingPoint);
+             b.job.model.output.marginTop = b.job.model.output.marginLeft = 50;
+         },
+         [](D& d) { return d.model.output.marginTop == 0 && d.model.output.marginLeft == 0; }},
+        {"a profile needs the computer", 1003,
+         [](B& b) {
+             b.data.header.spoolMode = SpoolMode::Disabled;
+             b.job.job.renderFlags.Set(RenderFlag::ManualColour);
+             b.job.colour.slots[kImageSlot].icc.mode = MatchingMode::Profile;
+         },
+         [](D& d) { return d.colour.slots[kImageSlot].icc.mode != MatchingMode::Profile; }},
+    };
+    ExpectMerges(cases);
+}
+
 TEST(Validation, AStoredJobNeedsAMailboxOrAHardDisk) {
     DeviceDescription description = DescriptionForModel(1003);
     description.features.jobModes.store = FeatureSwitch::On;
