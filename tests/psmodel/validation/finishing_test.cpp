@@ -342,6 +342,116 @@ TEST(FinishingValidation, AShiftInMillimetresBecomesAFineShiftAndStays) {
     EXPECT_EQ(output.fineShiftY, 55);
 }
 
+// Finishing that another setting of the job rules out, or decides.
+TEST(FinishingValidation, FunctionsThatOtherSettingsDecide) {
+    const MergeCase cases[] = {
+        {"covers are collated", 1017,
+         [](B& b) {
+             b.data.header.spoolMode = SpoolMode::Host;
+             b.job.finisher.flags = {};
+             b.job.model.source.sheets.Set(SheetFlag::FrontCover);
+         },
+         [](D& d) { return d.finisher.flags.Has(Sort); }},
+        {"a small Z-folded sheet is neither stapled nor punched", 1001,
+         [](B& b) {
+             b.options.finishers = {Finisher::Staple, Finisher::FoldingUnit};
+             b.options.foldUnit.Set(FoldUnit::ZFold);
+             b.job.finisher.flags = {Sort, Staple, ZFold};
+         },
+         [](D& d) { return !d.finisher.flags.HasAny({Staple, Punch, ZFold}) && d.finisher.flags.Has(Sort); }},
+        {"a universal device without a disk collates nothing itself", 5001,
+         [](B& b) {
+             b.data.header.spoolMode = SpoolMode::Disabled;
+             b.options.options.Clear(DeviceOption::HardDisk);
+             b.job.finisher.flags = Sort;
+         },
+         [](D& d) { return !d.finisher.flags.Has(Sort); }},
+        {"no staple beside holes on the short edge of B5", 1001,
+         [](B& b) {
+             b.UsePaper(PaperId::JisB5);
+             b.job.pub.dmDuplex = DMDUP_HORIZONTAL;
+             b.job.layout.bindingLocation = BindingLocation::ShortTopRight;
+             b.options.punchers = Puncher::TwoHoles;
+             b.job.finisher.flags.Set({Staple, Punch});
+             b.job.model.output.punch = PunchKind::On;
+         },
+         [](D& d) { return d.finisher.flags.Has(Punch) && !d.finisher.flags.Has(Staple); }},
+        {"only a saddle press flattens", 1017, [](B& b) { b.job.model.output.finishing.Set(FinishingFlag::Flatten); },
+         [](D& d) { return !d.model.output.finishing.Has(FinishingFlag::Flatten); }},
+        {"no mixed paper where the model has none", 1039,
+         [](B& b) { b.job.model.output.mixedPaper.Set(MixedPaperFlag::On); },
+         [](D& d) { return !d.model.output.mixedPaper.Has(MixedPaperFlag::On); }},
+    };
+    ExpectMerges(cases);
+}
+
+TEST(FinishingValidation, StaplesAtTheModelsFixedCorner) {
+    for (const short orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE}) {
+        B b(DescriptionForModel(1048));
+        b.options.finishers = Finisher::InnerFinisher;
+        b.job.finisher.flags.Set(Staple);
+        b.job.finisher.staplePosition = StapleLocation::TopRight;
+        b.job.pub.dmOrientation = orientation;
+        D d = b.Merged();
+        ASSERT_TRUE(d.finisher.flags.Has(Staple));
+        EXPECT_EQ(d.finisher.staplePosition,
+                  orientation == DMORIENT_PORTRAIT ? StapleLocation::TopLeft : StapleLocation::BottomLeft);
+    }
+}
+
+// Output functions that a model lacks, or that depend on its other settings.
+TEST(FinishingValidation, OutputFunctionsFollowTheModel) {
+    const MergeCase cases[] = {
+        {"plain functions that the model lacks", 1017,
+         [](B& b) {
+             b.job.model.output.lineRefine = DeviceChoice::On;
+             b.job.model.output.flags.Set(OutputFlag::PaperSaving);
+         },
+         [](D& d) {
+             return d.model.output.lineRefine == DeviceChoice::PrinterDefault &&
+                    !d.model.output.flags.Has(OutputFlag::PaperSaving);
+         }},
+        {"paper saving where it is on by default", 1039, [](B&) {},
+         [](D& d) { return d.model.output.flags.Has(OutputFlag::PaperSaving); }},
+        {"no special image processing", 1011,
+         [](B& b) { b.job.model.output.specialImageProcessing = SpecialImageProcessing::Level2; },
+         [](D& d) { return d.model.output.specialImageProcessing == SpecialImageProcessing::Panel; }},
+        {"a special image without a default", 1054, [](B& b) { b.job.model.output.specialImage = 0; },
+         [](D& d) { return d.model.output.specialImage == 1; }},
+        {"no fine registration", 1014, [](B& b) { b.job.model.output.flags.Set(OutputFlag::FineRegistration); },
+         [](D& d) { return !d.model.output.flags.Has(OutputFlag::FineRegistration); }},
+        {"fine registration that needs vector pages", 1017,
+         [](B& b) {
+             b.job.job.graphicsMode = GraphicsMode::Raster;
+             b.job.model.output.flags.Set(OutputFlag::FineRegistration);
+             b.job.model.output.finishing.Set(FinishingFlag::RegistrationNeedsVector);
+         },
+         [](D& d) { return !d.model.output.flags.Has(OutputFlag::FineRegistration); }},
+        {"the driver imposes the booklet on a model that cannot choose", 1017,
+         [](B& b) {
+             b.job.model.output.flags.Set(OutputFlag::BookletInDevice);
+             b.job.model.output.finishing.Set(FinishingFlag::BookletInApplication);
+         },
+         [](D& d) {
+             return !d.model.output.flags.Has(OutputFlag::BookletInDevice) &&
+                    !d.model.output.finishing.Has(FinishingFlag::BookletInApplication);
+         }},
+        {"no creep correction", 1017,
+         [](B& b) {
+             b.job.model.output.flags.Set(OutputFlag::CreepCorrection);
+             b.job.model.output.creepWidth = 5;
+         },
+         [](D& d) { return !d.model.output.flags.Has(OutputFlag::CreepCorrection) && d.model.output.creepWidth == 0; }},
+        {"no shift of the front and back", 1011,
+         [](B& b) { b.job.model.output.shiftFrontRight = b.job.model.output.shiftBackTop = 20; },
+         [](D& d) { return d.model.output.shiftFrontRight == 0 && d.model.output.shiftBackTop == 0; }},
+        {"one trimmer trims every edge", 1017,
+         [](B& b) { b.job.model.output.finishing.Set(FinishingFlag::TrimForeEdgeOnly); },
+         [](D& d) { return !d.model.output.finishing.Has(FinishingFlag::TrimForeEdgeOnly); }},
+    };
+    ExpectMerges(cases);
+}
+
 TEST(FinishingValidation, FunctionsThatNoModelOffersAreCleared) {
     B b(SamplePrinter::Colour);
     CopyText(b.job.model.output.jobName, "Report");
