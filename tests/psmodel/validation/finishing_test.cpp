@@ -452,6 +452,57 @@ TEST(FinishingValidation, OutputFunctionsFollowTheModel) {
     ExpectMerges(cases);
 }
 
+// What the paper cannot take goes: the second side, then a booklet, which needs both sides.
+TEST(FinishingValidation, TwoSidesAndBookletsNeedPaperThatTakesThem) {
+    DeviceDescription description = SampleDescription(SamplePrinter::Colour);
+    for (PaperEntry& paper : description.features.papers) {
+        if (paper.id == PaperId::A5) paper.finishing.duplex = FeatureSwitch::Disabled;
+        if (paper.id == PaperId::A4) paper.finishing.booklet = FeatureSwitch::Disabled;
+        if (paper.id == PaperId::A3) paper.finishing.booklet = paper.finishing.duplex = FeatureSwitch::On;
+    }
+    description.features.finishing.booklet = FeatureSwitch::On;
+    B b(description);
+    b.job.pub.dmDuplex = DMDUP_VERTICAL;
+    b.job.job.printFlags.Set(PrintFlag::TwoSided);
+    EXPECT_TRUE(b.Merged().job.printFlags.Has(PrintFlag::TwoSided));
+    b.UsePaper(PaperId::A5);
+    D a5 = b.Merged();
+    EXPECT_FALSE(a5.job.printFlags.Has(PrintFlag::TwoSided));
+    EXPECT_EQ(a5.pub.dmDuplex, DMDUP_SIMPLEX);
+
+    // A device that turns its sheets turns one of a user-defined size only from its fifth function version.
+    {
+        DeviceDescription plain = SampleDescription(SamplePrinter::Colour);
+        plain.features.finishing.booklet = FeatureSwitch::Disabled;
+        plain.features.finishing.duplex = FeatureSwitch::On;
+        for (PaperEntry& paper : plain.features.papers) {
+            if (paper.id == PaperId::Custom) paper.finishing.duplex = FeatureSwitch::Off;
+        }
+        B custom(plain);
+        custom.job.pub.dmDuplex = DMDUP_VERTICAL;
+        custom.job.job.printFlags.Set(PrintFlag::TwoSided);
+        PaperRecord& output = custom.job.job.outputSize;
+        output.code = output.id = PaperId::Custom;
+        output.extent = {2100, 2970};
+        output.area = {40, 50, 2060, 2920};
+        custom.job.job.printFlags.Set(PrintFlag::OutputSizeDiffers);
+        for (const FunctionVersion version : {FunctionVersion::V1, FunctionVersion::V5}) {
+            custom.options.version = version;
+            EXPECT_EQ(custom.Merged().job.printFlags.Has(PrintFlag::TwoSided), version == FunctionVersion::V5);
+        }
+    }
+
+    // Without the computer, a device that cannot impose a booklet itself on this paper, or scale one, prints none.
+    b.UsePaper(PaperId::A4);
+    b.data.header.spoolMode = SpoolMode::Disabled;
+    b.job.job.pageLayout = PageLayout::Booklet;
+    EXPECT_EQ(b.Merged().job.pageLayout, PageLayout::Normal);
+    b.UsePaper(PaperId::A3);
+    EXPECT_EQ(b.Merged().job.pageLayout, PageLayout::Booklet);
+    b.job.job.printFlags.Set(PrintFlag::OutputSizeDiffers);
+    EXPECT_EQ(b.Merged().job.pageLayout, PageLayout::Normal);
+}
+
 TEST(FinishingValidation, FunctionsThatNoModelOffersAreCleared) {
     B b(SamplePrinter::Colour);
     CopyText(b.job.model.output.jobName, "Report");
