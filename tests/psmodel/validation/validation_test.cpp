@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "core/account/account_record.h"
 #include "core/devmode/devmode_checks.h"
+#include "psmodel/media/media_table.h"
 #include "psmodel/quality/setting_record.h"
 #include "support/psmodel/merge_bench.h"
 
@@ -608,6 +609,17 @@ TEST(Validation, RenderingSettingsThatDependOnEachOther) {
          [](D& d) {
              return d.job.graphicsMode != GraphicsMode::Raster || d.model.quality.halftone == DeviceHalftone::Pattern1;
          }},
+        {"an early colour model screens nothing in colour", 43, [](B& b) { b.job.quality.screenMode = ScreenMode::On; },
+         [](D& d) { return d.quality.screenMode == ScreenMode::Off; }},
+        {"and renders a raster page in full colour", 43,
+         [](B& b) {
+             b.job.pub.dmColor = DMCOLOR_MONOCHROME;
+             b.job.job.colourMode = ColourMode::Mono;
+             b.job.job.graphicsMode = GraphicsMode::Raster;
+             b.job.job.bitsPerPixel = 1;
+             b.job.model.quality.flags.Set(QualityFlag::OneBit);
+         },
+         [](D& d) { return d.job.bitsPerPixel == 24 && !d.model.quality.flags.Has(QualityFlag::OneBit); }},
         {"no manual colour on a one-bit raster page", 1057,
          [](B& b) {
              b.job.job.graphicsMode = GraphicsMode::Raster;
@@ -629,6 +641,22 @@ TEST(Validation, LayoutAndMatchingFollowWhoProcessesTheJob) {
              b.job.job.printFlags.Set(PrintFlag::PcBind);
          },
          [](D& d) { return d.job.printFlags.Has(PrintFlag::DeviceBind) && !d.job.printFlags.Has(PrintFlag::PcBind); }},
+        {"a job on tab sheets alone is not imposed", 1001,
+         [](B& b) {
+             b.options.availableMedia = {};
+             AddMedia(b.options.availableMedia, MediaType::Tab1);
+             b.job.model.source.flags.Set(SourceFlag::SelectByType);
+             b.job.pub.dmDefaultSource = static_cast<short>(BinId::ByMediaType);
+             b.job.job.pageLayout = PageLayout::Nup;
+         },
+         [](D& d) { return d.job.pageLayout == PageLayout::Normal; }},
+        {"one with other paper is", 1001,
+         [](B& b) {
+             b.job.model.source.flags.Set(SourceFlag::SelectByType);
+             b.job.pub.dmDefaultSource = static_cast<short>(BinId::ByMediaType);
+             b.job.job.pageLayout = PageLayout::Nup;
+         },
+         [](D& d) { return d.job.pageLayout == PageLayout::Nup; }},
         {"no starting point where the model has none", 1039,
          [](B& b) { b.job.model.output.flags.Set(OutputFlag::StartingPoint); },
          [](D& d) { return !d.model.output.flags.Has(OutputFlag::StartingPoint); }},
@@ -647,6 +675,21 @@ TEST(Validation, LayoutAndMatchingFollowWhoProcessesTheJob) {
          [](D& d) { return d.colour.slots[kImageSlot].icc.mode != MatchingMode::Profile; }},
     };
     ExpectMerges(cases);
+}
+
+TEST(Validation, SomeModelsPrintLongPaperAtNoMoreThan600Dpi) {
+    DeviceDescription description = DescriptionForModel(5001);
+    description.features.customSizes.front().maxSize = {3300, 12000};
+    B b(description);
+    PaperRecord& output = b.job.job.outputSize;
+    output.code = output.id = PaperId::Custom;
+    b.job.job.printFlags.Set(PrintFlag::OutputSizeDiffers);
+    b.UseResolution(1200);
+    for (const std::int32_t length : {4000, 6000}) {
+        output.extent = {2970, length};
+        output.area = {40, 50, 2930, length - 60};
+        EXPECT_EQ(b.Merged().job.resolutionX, length > 4000 ? 600 : 1200) << length;
+    }
 }
 
 TEST(Validation, AStoredJobNeedsAMailboxOrAHardDisk) {
