@@ -657,6 +657,12 @@ TEST(Validation, LayoutAndMatchingFollowWhoProcessesTheJob) {
              b.job.job.pageLayout = PageLayout::Nup;
          },
          [](D& d) { return d.job.pageLayout == PageLayout::Nup; }},
+        {"a watermark needs the computer", 1017,
+         [](B& b) {
+             b.data.header.spoolMode = SpoolMode::Disabled;
+             b.job.watermark.flags.Set(WatermarkFlag::On);
+         },
+         [](D& d) { return !d.watermark.flags.Has(WatermarkFlag::On); }},
         {"no starting point where the model has none", 1039,
          [](B& b) { b.job.model.output.flags.Set(OutputFlag::StartingPoint); },
          [](D& d) { return !d.model.output.flags.Has(OutputFlag::StartingPoint); }},
