@@ -503,6 +503,17 @@ TEST(FinishingValidation, TwoSidesAndBookletsNeedPaperThatTakesThem) {
     EXPECT_EQ(b.Merged().job.pageLayout, PageLayout::Normal);
 }
 
+// Without a finisher the device rotates sets itself, and it can keep them apart only on its disk.
+TEST(FinishingValidation, RotatedSetsNeedTheHardDisk) {
+    B b(SamplePrinter::Colour);
+    b.options.finishers = {};
+    b.job.finisher.flags = {Sort, Rotate};
+    for (const bool disk : {true, false}) {
+        b.options.options.Set(DeviceOption::HardDisk, disk);
+        EXPECT_EQ(b.Merged().finisher.flags.Has(Rotate), disk) << disk;
+    }
+}
+
 TEST(FinishingValidation, FunctionsThatNoModelOffersAreCleared) {
     B b(SamplePrinter::Colour);
     CopyText(b.job.model.output.jobName, "Report");
