@@ -632,6 +632,12 @@ TEST(Validation, RenderingSettingsThatDependOnEachOther) {
     ExpectMerges(cases);
 }
 
+void AskNupByType(B& b) {
+    b.job.model.source.flags.Set(SourceFlag::SelectByType);
+    b.job.pub.dmDefaultSource = static_cast<short>(BinId::ByMediaType);
+    b.job.job.pageLayout = PageLayout::Nup;
+}
+
 TEST(Validation, LayoutAndMatchingFollowWhoProcessesTheJob) {
     const MergeCase cases[] = {
         {"the device binds what it spools itself", 1017,
@@ -645,18 +651,10 @@ TEST(Validation, LayoutAndMatchingFollowWhoProcessesTheJob) {
          [](B& b) {
              b.options.availableMedia = {};
              AddMedia(b.options.availableMedia, MediaType::Tab1);
-             b.job.model.source.flags.Set(SourceFlag::SelectByType);
-             b.job.pub.dmDefaultSource = static_cast<short>(BinId::ByMediaType);
-             b.job.job.pageLayout = PageLayout::Nup;
+             AskNupByType(b);
          },
          [](D& d) { return d.job.pageLayout == PageLayout::Normal; }},
-        {"one with other paper is", 1001,
-         [](B& b) {
-             b.job.model.source.flags.Set(SourceFlag::SelectByType);
-             b.job.pub.dmDefaultSource = static_cast<short>(BinId::ByMediaType);
-             b.job.job.pageLayout = PageLayout::Nup;
-         },
-         [](D& d) { return d.job.pageLayout == PageLayout::Nup; }},
+        {"one with other paper is", 1001, AskNupByType, [](D& d) { return d.job.pageLayout == PageLayout::Nup; }},
         {"a watermark needs the computer", 1017,
          [](B& b) {
              b.data.header.spoolMode = SpoolMode::Disabled;
