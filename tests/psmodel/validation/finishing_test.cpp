@@ -342,6 +342,178 @@ TEST(FinishingValidation, AShiftInMillimetresBecomesAFineShiftAndStays) {
     EXPECT_EQ(output.fineShiftY, 55);
 }
 
+// Finishing that another setting of the job rules out, or decides.
+TEST(FinishingValidation, FunctionsThatOtherSettingsDecide) {
+    const MergeCase cases[] = {
+        {"covers are collated", 1017,
+         [](B& b) {
+             b.data.header.spoolMode = SpoolMode::Host;
+             b.job.finisher.flags = {};
+             b.job.model.source.sheets.Set(SheetFlag::FrontCover);
+         },
+         [](D& d) { return d.finisher.flags.Has(Sort); }},
+        {"a small Z-folded sheet is neither stapled nor punched", 1001,
+         [](B& b) {
+             b.options.finishers = {Finisher::Staple, Finisher::FoldingUnit};
+             b.options.foldUnit.Set(FoldUnit::ZFold);
+             b.job.finisher.flags = {Sort, Staple, ZFold};
+         },
+         [](D& d) { return !d.finisher.flags.HasAny({Staple, Punch, ZFold}) && d.finisher.flags.Has(Sort); }},
+        {"a universal device without a disk collates nothing itself", 5001,
+         [](B& b) {
+             b.data.header.spoolMode = SpoolMode::Disabled;
+             b.options.options.Clear(DeviceOption::HardDisk);
+             b.job.finisher.flags = Sort;
+         },
+         [](D& d) { return !d.finisher.flags.Has(Sort); }},
+        {"no staple beside holes on the short edge of B5", 1001,
+         [](B& b) {
+             b.UsePaper(PaperId::JisB5);
+             b.job.pub.dmDuplex = DMDUP_HORIZONTAL;
+             b.job.layout.bindingLocation = BindingLocation::ShortTopRight;
+             b.options.punchers = Puncher::TwoHoles;
+             b.job.finisher.flags.Set({Staple, Punch});
+             b.job.model.output.punch = PunchKind::On;
+         },
+         [](D& d) { return d.finisher.flags.Has(Punch) && !d.finisher.flags.Has(Staple); }},
+        {"only a saddle press flattens", 1017, [](B& b) { b.job.model.output.finishing.Set(FinishingFlag::Flatten); },
+         [](D& d) { return !d.model.output.finishing.Has(FinishingFlag::Flatten); }},
+        {"no mixed paper where the model has none", 1039,
+         [](B& b) { b.job.model.output.mixedPaper.Set(MixedPaperFlag::On); },
+         [](D& d) { return !d.model.output.mixedPaper.Has(MixedPaperFlag::On); }},
+    };
+    ExpectMerges(cases);
+}
+
+TEST(FinishingValidation, StaplesAtTheModelsFixedCorner) {
+    for (const short orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE}) {
+        B b(DescriptionForModel(1048));
+        b.options.finishers = Finisher::InnerFinisher;
+        b.job.finisher.flags.Set(Staple);
+        b.job.finisher.staplePosition = StapleLocation::TopRight;
+        b.job.pub.dmOrientation = orientation;
+        D d = b.Merged();
+        ASSERT_TRUE(d.finisher.flags.Has(Staple));
+        EXPECT_EQ(d.finisher.staplePosition,
+                  orientation == DMORIENT_PORTRAIT ? StapleLocation::TopLeft : StapleLocation::BottomLeft);
+    }
+}
+
+// Output functions that a model lacks, or that depend on its other settings.
+TEST(FinishingValidation, OutputFunctionsFollowTheModel) {
+    const MergeCase cases[] = {
+        {"plain functions that the model lacks", 1017,
+         [](B& b) {
+             b.job.model.output.lineRefine = DeviceChoice::On;
+             b.job.model.output.flags.Set(OutputFlag::PaperSaving);
+         },
+         [](D& d) {
+             return d.model.output.lineRefine == DeviceChoice::PrinterDefault &&
+                    !d.model.output.flags.Has(OutputFlag::PaperSaving);
+         }},
+        {"paper saving where it is on by default", 1039, [](B&) {},
+         [](D& d) { return d.model.output.flags.Has(OutputFlag::PaperSaving); }},
+        {"no special image processing", 1011,
+         [](B& b) { b.job.model.output.specialImageProcessing = SpecialImageProcessing::Level2; },
+         [](D& d) { return d.model.output.specialImageProcessing == SpecialImageProcessing::Panel; }},
+        {"a special image without a default", 1054, [](B& b) { b.job.model.output.specialImage = 0; },
+         [](D& d) { return d.model.output.specialImage == 1; }},
+        {"no fine registration", 1014, [](B& b) { b.job.model.output.flags.Set(OutputFlag::FineRegistration); },
+         [](D& d) { return !d.model.output.flags.Has(OutputFlag::FineRegistration); }},
+        {"fine registration that needs vector pages", 1017,
+         [](B& b) {
+             b.job.job.graphicsMode = GraphicsMode::Raster;
+             b.job.model.output.flags.Set(OutputFlag::FineRegistration);
+             b.job.model.output.finishing.Set(FinishingFlag::RegistrationNeedsVector);
+         },
+         [](D& d) { return !d.model.output.flags.Has(OutputFlag::FineRegistration); }},
+        {"the driver imposes the booklet on a model that cannot choose", 1017,
+         [](B& b) {
+             b.job.model.output.flags.Set(OutputFlag::BookletInDevice);
+             b.job.model.output.finishing.Set(FinishingFlag::BookletInApplication);
+         },
+         [](D& d) {
+             return !d.model.output.flags.Has(OutputFlag::BookletInDevice) &&
+                    !d.model.output.finishing.Has(FinishingFlag::BookletInApplication);
+         }},
+        {"no creep correction", 1017,
+         [](B& b) {
+             b.job.model.output.flags.Set(OutputFlag::CreepCorrection);
+             b.job.model.output.creepWidth = 5;
+         },
+         [](D& d) { return !d.model.output.flags.Has(OutputFlag::CreepCorrection) && d.model.output.creepWidth == 0; }},
+        {"no shift of the front and back", 1011,
+         [](B& b) { b.job.model.output.shiftFrontRight = b.job.model.output.shiftBackTop = 20; },
+         [](D& d) { return d.model.output.shiftFrontRight == 0 && d.model.output.shiftBackTop == 0; }},
+        {"one trimmer trims every edge", 1017,
+         [](B& b) { b.job.model.output.finishing.Set(FinishingFlag::TrimForeEdgeOnly); },
+         [](D& d) { return !d.model.output.finishing.Has(FinishingFlag::TrimForeEdgeOnly); }},
+    };
+    ExpectMerges(cases);
+}
+
+// What the paper cannot take goes: the second side, then a booklet, which needs both sides.
+TEST(FinishingValidation, TwoSidesAndBookletsNeedPaperThatTakesThem) {
+    DeviceDescription description = SampleDescription(SamplePrinter::Colour);
+    for (PaperEntry& paper : description.features.papers) {
+        if (paper.id == PaperId::A5) paper.finishing.duplex = FeatureSwitch::Disabled;
+        if (paper.id == PaperId::A4) paper.finishing.booklet = FeatureSwitch::Disabled;
+        if (paper.id == PaperId::A3) paper.finishing.booklet = paper.finishing.duplex = FeatureSwitch::On;
+    }
+    description.features.finishing.booklet = FeatureSwitch::On;
+    B b(description);
+    b.job.pub.dmDuplex = DMDUP_VERTICAL;
+    b.job.job.printFlags.Set(PrintFlag::TwoSided);
+    EXPECT_TRUE(b.Merged().job.printFlags.Has(PrintFlag::TwoSided));
+    b.UsePaper(PaperId::A5);
+    D a5 = b.Merged();
+    EXPECT_FALSE(a5.job.printFlags.Has(PrintFlag::TwoSided));
+    EXPECT_EQ(a5.pub.dmDuplex, DMDUP_SIMPLEX);
+
+    // A device that turns its sheets turns one of a user-defined size only from its fifth function version.
+    {
+        DeviceDescription plain = SampleDescription(SamplePrinter::Colour);
+        plain.features.finishing.booklet = FeatureSwitch::Disabled;
+        plain.features.finishing.duplex = FeatureSwitch::On;
+        for (PaperEntry& paper : plain.features.papers) {
+            if (paper.id == PaperId::Custom) paper.finishing.duplex = FeatureSwitch::Off;
+        }
+        B custom(plain);
+        custom.job.pub.dmDuplex = DMDUP_VERTICAL;
+        custom.job.job.printFlags.Set(PrintFlag::TwoSided);
+        PaperRecord& output = custom.job.job.outputSize;
+        output.code = output.id = PaperId::Custom;
+        output.extent = {2100, 2970};
+        output.area = {40, 50, 2060, 2920};
+        custom.job.job.printFlags.Set(PrintFlag::OutputSizeDiffers);
+        for (const FunctionVersion version : {FunctionVersion::V1, FunctionVersion::V5}) {
+            custom.options.version = version;
+            EXPECT_EQ(custom.Merged().job.printFlags.Has(PrintFlag::TwoSided), version == FunctionVersion::V5);
+        }
+    }
+
+    // Without the computer, a device that cannot impose a booklet itself on this paper, or scale one, prints none.
+    b.UsePaper(PaperId::A4);
+    b.data.header.spoolMode = SpoolMode::Disabled;
+    b.job.job.pageLayout = PageLayout::Booklet;
+    EXPECT_EQ(b.Merged().job.pageLayout, PageLayout::Normal);
+    b.UsePaper(PaperId::A3);
+    EXPECT_EQ(b.Merged().job.pageLayout, PageLayout::Booklet);
+    b.job.job.printFlags.Set(PrintFlag::OutputSizeDiffers);
+    EXPECT_EQ(b.Merged().job.pageLayout, PageLayout::Normal);
+}
+
+// Without a finisher the device rotates sets itself, and it can keep them apart only on its disk.
+TEST(FinishingValidation, RotatedSetsNeedTheHardDisk) {
+    B b(SamplePrinter::Colour);
+    b.options.finishers = {};
+    b.job.finisher.flags = {Sort, Rotate};
+    for (const bool disk : {true, false}) {
+        b.options.options.Set(DeviceOption::HardDisk, disk);
+        EXPECT_EQ(b.Merged().finisher.flags.Has(Rotate), disk) << disk;
+    }
+}
+
 TEST(FinishingValidation, FunctionsThatNoModelOffersAreCleared) {
     B b(SamplePrinter::Colour);
     CopyText(b.job.model.output.jobName, "Report");

@@ -139,6 +139,63 @@ TEST(SourceValidation, MediaBySource) {
     ExpectMerges(cases);
 }
 
+TEST(SourceValidation, SourcesFollowThePaperAndTheModel) {
+    const MergeCase cases[] = {
+        {"a tab paper is named where the printer has tabs", 1001,
+         [](B& b) { b.job.model.source.tabPaper = {kStandardMedia, MediaType{0}}; },
+         [](D& d) { return d.model.source.tabPaper.media == MediaType{1}; }},
+        {"and none where it has not", 1017,
+         [](B& b) { b.job.model.source.tabPaper = {kStandardMedia, MediaType::Tab1}; },
+         [](D& d) { return d.model.source.tabPaper.media == MediaType{0}; }},
+        {"tabs are not shifted without the function", 1017,
+         [](B& b) { b.job.model.source.flags.Set(SourceFlag::InsertedTabNotShifted); },
+         [](D& d) { return !d.model.source.flags.Has(SourceFlag::InsertedTabNotShifted); }},
+        {"no feed functions that the model lacks", 1017,
+         [](B& b) { b.job.model.source.flags.Set({SourceFlag::ContinuousFeed, SourceFlag::ManualTwoSided}); },
+         [](D& d) { return !d.model.source.flags.HasAny({SourceFlag::ContinuousFeed, SourceFlag::ManualTwoSided}); }},
+        {"transparencies come from the usual source where they cannot be chosen", 1011,
+         [](B& b) { b.job.paperSource.transparencyBin = Cassette2; },
+         [](D& d) { return d.paperSource.transparencyBin != Cassette2; }},
+        {"an envelope does not come from a cassette", 1057,
+         [](B& b) {
+             b.UsePaper(PaperId::EnvelopeDl);
+             b.job.paperSource.firstPageBin = Cassette1;
+         },
+         [](D& d) { return d.paperSource.firstPageBin == Auto; }},
+        {"the pages of an envelope job are all envelopes", 1057,
+         [](B& b) {
+             b.UsePaper(PaperId::EnvelopeDl);
+             b.job.pub.dmDefaultSource = static_cast<short>(Manual);
+             b.job.paperSource.mediaType = MediaType::Envelope;
+             b.job.model.source.secondPage.media = MediaType::Heavy1;
+         },
+         [](D& d) { return d.model.source.secondPage.media == MediaType::Envelope; }},
+        {"a cassette feeds no labels", 1031,
+         [](B& b) {
+             b.job.pub.dmDefaultSource = static_cast<short>(Cassette1);
+             b.job.paperSource.mediaType = MediaType::Labels;
+         },
+         [](D& d) { return d.paperSource.mediaType != MediaType::Labels; }},
+        {"without its feeder an envelope is fed by hand", 1017,
+         [](B& b) {
+             b.UsePaper(PaperId::EnvelopeDl);
+             b.options.feeders.Clear(Feeder::EnvelopeFeeder);
+             b.job.paperSource.firstPageBin = GetEnvelopeFeederSource(1017);
+         },
+         [](D& d) { return d.paperSource.firstPageBin == Manual; }},
+    };
+    ExpectMerges(cases);
+}
+
+TEST(SourceValidation, APaperNameMustBeLoaded) {
+    DeviceDescription description = SampleDescription(SamplePrinter::Colour);
+    description.features.paperNamesSupported = DeviceFlag::True;
+    B b(description);
+    b.job.pub.dmDefaultSource = static_cast<short>(Auto);
+    CopyText(b.job.paperSource.paperName, L"Letterhead");
+    EXPECT_EQ(FieldText(b.Merged().paperSource.paperName), L"");
+}
+
 TEST(SourceValidation, InsertedSheets) {
     B b(SamplePrinter::Production);
     SourcePart& asked = b.job.model.source;

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "core/account/account_record.h"
 #include "core/devmode/devmode_checks.h"
+#include "psmodel/media/media_table.h"
 #include "psmodel/quality/setting_record.h"
 #include "support/psmodel/merge_bench.h"
 
@@ -553,6 +554,146 @@ TEST(Validation, TheModelsOwnCorrectionsAroundTheSteps) {
          [](D& d) { return d.job.printFlags.Has(PrintFlag::PcNup); }},
     };
     ExpectMerges(cases);
+}
+
+// The rules that tie depth, halftones and resolution to each other, on models that have them.
+TEST(Validation, RenderingSettingsThatDependOnEachOther) {
+    const MergeCase cases[] = {
+        {"colour correction is not this driver's", 1017,
+         [](B& b) { b.job.model.quality.flags.Set(QualityFlag::ColourCorrection); },
+         [](D& d) { return !d.model.quality.flags.Has(QualityFlag::ColourCorrection); }},
+        {"a one-bit page is drawn on a full-colour surface", 1057,
+         [](B& b) {
+             b.job.job.bitsPerPixel = b.job.job.surfaceBitsPerPixel = 1;
+             b.job.model.quality.flags.Clear(QualityFlag::OneBit);
+         },
+         [](D& d) { return d.job.surfaceBitsPerPixel == 24 && d.model.quality.flags.Has(QualityFlag::OneBit); }},
+        {"no solid colour halftone in colour", 1054,
+         [](B& b) { b.job.model.quality.colourHalftone = DeviceHalftone::Solid; },
+         [](D& d) { return d.model.quality.colourHalftone != DeviceHalftone::Solid; }},
+        {"patterns 8 and 9 are not this model's", 1017,
+         [](B& b) { b.job.model.quality.colourHalftone = DeviceHalftone::Pattern8; },
+         [](D& d) { return d.model.quality.colourHalftone != DeviceHalftone::Pattern8; }},
+        {"1200 dpi needs the largest memory", 1041,
+         [](B& b) {
+             b.options.memorySize = 0x01000000;
+             b.UseResolution(1200);
+         },
+         [](D& d) { return d.job.resolutionX == 600; }},
+        {"a raster page is rendered in full colour", 1017,
+         [](B& b) {
+             b.job.job.graphicsMode = GraphicsMode::Raster;
+             b.job.job.bitsPerPixel = 1;
+         },
+         [](D& d) { return d.job.bitsPerPixel == 24 && d.job.surfaceBitsPerPixel == 24; }},
+        {"no toner save at 1200 dpi", 1042,
+         [](B& b) {
+             b.UseResolution(1200);
+             b.job.quality.tonerSave = DeviceChoice::On;
+         },
+         [](D& d) { return d.job.resolutionX != 1200 || d.quality.tonerSave == DeviceChoice::Off; }},
+        {"no toner save at high depth", 1031,
+         [](B& b) {
+             b.job.quality.pixelDepth = PixelDepth::High;
+             b.job.quality.tonerSave = DeviceChoice::On;
+         },
+         [](D& d) { return d.quality.pixelDepth != PixelDepth::High || d.quality.tonerSave == DeviceChoice::Off; }},
+        {"fine grain leaves the depth to the printer", 1049,
+         [](B& b) { b.job.model.quality.colourHalftone = DeviceHalftone::FineGrain; },
+         [](D& d) { return d.quality.pixelDepth == PixelDepth::PrinterDefault; }},
+        {"a raster page names its halftone", 1011,
+         [](B& b) {
+             b.job.job.graphicsMode = GraphicsMode::Raster;
+             b.job.model.quality.halftone = DeviceHalftone::PrinterDefault;
+         },
+         [](D& d) {
+             return d.job.graphicsMode != GraphicsMode::Raster || d.model.quality.halftone == DeviceHalftone::Pattern1;
+         }},
+        {"an early colour model screens nothing in colour", 43, [](B& b) { b.job.quality.screenMode = ScreenMode::On; },
+         [](D& d) { return d.quality.screenMode == ScreenMode::Off; }},
+        {"and renders a raster page in full colour", 43,
+         [](B& b) {
+             b.job.pub.dmColor = DMCOLOR_MONOCHROME;
+             b.job.job.colourMode = ColourMode::Mono;
+             b.job.job.graphicsMode = GraphicsMode::Raster;
+             b.job.job.bitsPerPixel = 1;
+             b.job.model.quality.flags.Set(QualityFlag::OneBit);
+         },
+         [](D& d) { return d.job.bitsPerPixel == 24 && !d.model.quality.flags.Has(QualityFlag::OneBit); }},
+        {"no manual colour on a one-bit raster page", 1057,
+         [](B& b) {
+             b.job.job.graphicsMode = GraphicsMode::Raster;
+             b.job.job.bitsPerPixel = 1;
+             b.job.model.quality.flags.Set(QualityFlag::OneBit);
+             b.job.job.renderFlags.Set(RenderFlag::ManualColour);
+         },
+         [](D& d) { return !d.job.renderFlags.Has(RenderFlag::ManualColour); }},
+    };
+    ExpectMerges(cases);
+}
+
+void AskNupByType(B& b) {
+    b.job.model.source.flags.Set(SourceFlag::SelectByType);
+    b.job.pub.dmDefaultSource = static_cast<short>(BinId::ByMediaType);
+    b.job.job.pageLayout = PageLayout::Nup;
+}
+
+TEST(Validation, LayoutAndMatchingFollowWhoProcessesTheJob) {
+    const MergeCase cases[] = {
+        {"the device binds what it spools itself", 1017,
+         [](B& b) {
+             b.data.header.spoolMode = SpoolMode::Disabled;
+             b.job.layout.bindingMarginMm = 10;
+             b.job.job.printFlags.Set(PrintFlag::PcBind);
+         },
+         [](D& d) { return d.job.printFlags.Has(PrintFlag::DeviceBind) && !d.job.printFlags.Has(PrintFlag::PcBind); }},
+        {"a job on tab sheets alone is not imposed", 1001,
+         [](B& b) {
+             b.options.availableMedia = {};
+             AddMedia(b.options.availableMedia, MediaType::Tab1);
+             AskNupByType(b);
+         },
+         [](D& d) { return d.job.pageLayout == PageLayout::Normal; }},
+        {"one with other paper is", 1001, AskNupByType, [](D& d) { return d.job.pageLayout == PageLayout::Nup; }},
+        {"a watermark needs the computer", 1017,
+         [](B& b) {
+             b.data.header.spoolMode = SpoolMode::Disabled;
+             b.job.watermark.flags.Set(WatermarkFlag::On);
+         },
+         [](D& d) { return !d.watermark.flags.Has(WatermarkFlag::On); }},
+        {"no starting point where the model has none", 1039,
+         [](B& b) { b.job.model.output.flags.Set(OutputFlag::StartingPoint); },
+         [](D& d) { return !d.model.output.flags.Has(OutputFlag::StartingPoint); }},
+        {"and no margins for it on any model", 1017,
+         [](B& b) {
+             b.job.model.output.flags.Set(OutputFlag::StartingPoint);
+             b.job.model.output.marginTop = b.job.model.output.marginLeft = 50;
+         },
+         [](D& d) { return d.model.output.marginTop == 0 && d.model.output.marginLeft == 0; }},
+        {"a profile needs the computer", 1003,
+         [](B& b) {
+             b.data.header.spoolMode = SpoolMode::Disabled;
+             b.job.job.renderFlags.Set(RenderFlag::ManualColour);
+             b.job.colour.slots[kImageSlot].icc.mode = MatchingMode::Profile;
+         },
+         [](D& d) { return d.colour.slots[kImageSlot].icc.mode != MatchingMode::Profile; }},
+    };
+    ExpectMerges(cases);
+}
+
+TEST(Validation, SomeModelsPrintLongPaperAtNoMoreThan600Dpi) {
+    DeviceDescription description = DescriptionForModel(5001);
+    description.features.customSizes.front().maxSize = {3300, 12000};
+    B b(description);
+    PaperRecord& output = b.job.job.outputSize;
+    output.code = output.id = PaperId::Custom;
+    b.job.job.printFlags.Set(PrintFlag::OutputSizeDiffers);
+    b.UseResolution(1200);
+    for (const std::int32_t length : {4000, 6000}) {
+        output.extent = {2970, length};
+        output.area = {40, 50, 2930, length - 60};
+        EXPECT_EQ(b.Merged().job.resolutionX, length > 4000 ? 600 : 1200) << length;
+    }
 }
 
 TEST(Validation, AStoredJobNeedsAMailboxOrAHardDisk) {
