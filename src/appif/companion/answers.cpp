@@ -970,8 +970,8 @@ std::span<const CompanionQueryRow> CompanionQueryRows() {
 
 SdkResult FMIX::Query(std::uint32_t request, SdkBuffer data) {
     if (!context_ || !devmode_) return SdkResult::Failed;
-    const auto* row = std::ranges::lower_bound(kQueryRows, request, {}, &CompanionQueryRow::request);
-    if (row == std::end(kQueryRows) || row->request != request) return SdkResult::NotSupported;
+    const CompanionQueryRow* row = FindCompanionRow(CompanionQueryRows(), request);
+    if (!row) return SdkResult::NotSupported;
     if (row->record) return row->record(*this, data);
     if (!data) return SdkResult::Failed;
     if (const Answer answer = row->value(*this)) data.Write<std::uint32_t>(*answer);

@@ -1,6 +1,7 @@
 // The tables of the page composer's requests, by number.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -34,6 +35,13 @@ struct CompanionWriteRow {
 /// Sorted by request.
 std::span<const CompanionQueryRow> CompanionQueryRows();
 std::span<const CompanionWriteRow> CompanionWriteRows();
+
+/// The row of a request in a table sorted by request; null when the table has none.
+template <class Row>
+const Row* FindCompanionRow(std::span<const Row> rows, std::uint32_t request) {
+    const auto row = std::ranges::lower_bound(rows, request, {}, &Row::request);
+    return row != rows.end() && row->request == request ? &*row : nullptr;
+}
 
 /// How many text records request 1071 gives: none in a poster, else the stamp and the annotation lines.
 std::uint32_t CountTextRecords(const FMIX& fmix);

@@ -598,8 +598,8 @@ std::span<const CompanionWriteRow> CompanionWriteRows() {
 
 SdkResult FMIX::WriteSettings(std::uint32_t request, SdkBuffer data) {
     if (!context_ || !devmode_) return SdkResult::Failed;
-    const auto* row = std::ranges::lower_bound(kWriteRows, request, {}, &CompanionWriteRow::request);
-    if (row == std::end(kWriteRows) || row->request != request) return SdkResult::NotSupported;
+    const CompanionWriteRow* row = FindCompanionRow(CompanionWriteRows(), request);
+    if (!row) return SdkResult::NotSupported;
     if (!data) return SdkResult::Failed;
     return row->write(*this, data);
 }
