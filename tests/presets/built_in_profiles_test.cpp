@@ -9,6 +9,8 @@
 #include "presets/purposes/objective.h"
 #include "psmodel/quality/setting_record.h"
 #include "resources/common/ids.h"
+#include "resources/profiles/ids.h"
+#include "resources/summary_lines/ids.h"
 #include "support/presets/profile_bench.h"
 
 namespace vms::test {
@@ -177,6 +179,48 @@ TEST(Purposes, OnlyTheOfferedOnesAreSelected) {
     EXPECT_TRUE(purposes.SelectObjective(kPhotoPurpose));
     EXPECT_FALSE(purposes.ApplyPurpose(sheet.Settings(), kCustomPurpose));
     EXPECT_TRUE(purposes.ApplyPurpose(sheet.Settings(), kCustomPurpose, PurposeScope::ColourOnly));
+}
+
+// The model tables give no model the production purposes, so the printer-class choice is fed its features here.
+std::vector<Feature> gModelFeatures;
+bool HasListedFeature(ModelNumber, Feature feature) {
+    return std::ranges::find(gModelFeatures, feature) != gModelFeatures.end();
+}
+
+TEST(Purposes, ThePrinterClassTableFollowsColourAndFeatures) {
+    struct Case {
+        bool colour;
+        std::vector<Feature> features;
+        std::vector<std::int16_t> values;
+        UINT designName;
+    };
+    const std::vector<std::int16_t> basic{7, 2, 3, 4, 6, 0}, extended{7, 2, 3, 4, 6, 12, 0},
+        production{7, 2, 3, 4, 12, 0};
+    const Feature kExtended = Feature::ExtendedPurposes, kBasic = Feature::BasicPurposes;
+    const Case cases[] = {
+        {true, {kBasic}, basic, IDS_PURPOSE_DESIGNS},
+        {true, {}, basic, IDS_SUMMARY_PURPOSE_CAD_COLOR},
+        {true, {kExtended, Feature::DesignPurposes, kBasic}, production, IDS_PURPOSE_DESIGNS},
+        {true, {kExtended, kBasic}, extended, IDS_PURPOSE_DESIGNS},
+        {true, {kExtended}, extended, IDS_SUMMARY_PURPOSE_CAD_COLOR},
+        {false, {kExtended}, extended, IDS_PURPOSE_DESIGNS},
+        {false, {kBasic, Feature::DesignPurposes}, basic, IDS_PURPOSE_DESIGNS},
+    };
+    for (const Case& test : cases) {
+        gModelFeatures = test.features;
+        std::vector<std::int16_t> values;
+        UINT designName = 0;
+        for (const ObjectiveRow& row : GetPrinterClassPurposes(1017, test.colour, HasListedFeature)) {
+            values.push_back(row.value);
+            if (row.value == kDesignPurpose) designName = row.nameId;
+            EXPECT_NE(row.textId, 0u);
+        }
+        EXPECT_EQ(values, test.values) << "colour " << test.colour << ", features " << test.features.size();
+        EXPECT_EQ(designName, test.designName);
+    }
+    // The PostScript pages offer their own five whatever the printer-class layer chose.
+    EXPECT_EQ(Objective::GetRows().size(), 5u);
+    EXPECT_EQ(GetPrinterClassPurposes(1017, true).size(), 7u);
 }
 
 TEST(Purposes, LeaveAloneWhatTheUserSetByHand) {
