@@ -3,8 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include "base/file.h"
+#include "base/path.h"
 #include "base/text.h"
 #include "core/devmode/devmode_checks.h"
+#include "core/resources/resource_chooser.h"
+#include "platform/library.h"
 #include "presets/profiles/preset_settings.h"
 #include "presets/purposes/objective.h"
 #include "psmodel/quality/setting_record.h"
@@ -85,11 +89,19 @@ TEST(BuiltInProfiles, TakeTheModelsResolutionUnitsAndColourDefaults) {
              Case{SamplePrinter::Colour, Language::EnglishUs, 600, 100, true, UnitFlag::Inches,
                   OffOnDefault::PrinterDefault},
              Case{SamplePrinter::Mono, Language::EnglishUs, 600, 100, false, UnitFlag::Inches, OffOnDefault::Off},
+             Case{SamplePrinter::Mono, Language::German, 600, 100, false, UnitFlag::Millimetres, OffOnDefault::Off},
          }) {
         SCOPED_TRACE(static_cast<int>(test.sample));
         DeviceDescription description = SampleDescription(test.sample);
         description.identity.language = test.language;
-        const TestPrinter printer(description);
+        TestPrinter printer(description);
+        if (test.language != Language::EnglishUs) {
+            // Only the English strings are built; they stand in for the other language's under its name.
+            const auto strings = ReadWholeFile(JoinPath(FolderOf(GetModulePath(nullptr)), L"VMS30MU409.DLL"));
+            ASSERT_TRUE(strings);
+            printer.AddDriverFile(BuildResourceModuleName(L"VMS30MUI.DLL", static_cast<uint32_t>(test.language)),
+                                  *strings);
+        }
         ProfileBench sheet(printer);
         ASSERT_FALSE(sheet.Profiles().GetNodeList().empty());
         const auto settings = sheet.Profiles().ExpandSettings(sheet.Profiles().GetNodeList().front());
