@@ -127,6 +127,40 @@ TEST_F(WatermarkDialog, NumbersAreHeldWithinTheirRange) {
     });
 }
 
+TEST_F(WatermarkDialog, TheAngleAndTheCircleWaitWhileTheyAreNotChosen) {
+    Open([](const Window& dialog) {
+        dialog.Control(IDC_WATERMARK_NEW).Click();
+        dialog.Control(IDC_WATERMARK_NAME).Type(L"Mine");
+        const Window pages = PagesOf(dialog);
+        pages.ShowPage(L"Position");
+        dialog.Control(IDC_WATERMARK_CUSTOM_ANGLE).Click();
+        dialog.Control(IDC_WATERMARK_ANGLE).Type(L"30");
+        dialog.Control(IDC_WATERMARK_RISING).Click();
+        EXPECT_FALSE(dialog.Control(IDC_WATERMARK_ANGLE).IsEnabled());
+        dialog.Control(IDC_WATERMARK_CUSTOM_ANGLE).Click();
+        EXPECT_EQ(dialog.Control(IDC_WATERMARK_ANGLE).Text(), L"30");
+
+        pages.ShowPage(L"Print Style");
+        dialog.Control(IDC_WATERMARK_CIRCLE).Click();
+        dialog.Control(IDC_WATERMARK_NO_FRAME).Click();
+        EXPECT_TRUE(dialog.Control(IDC_WATERMARK_NO_FRAME).IsChecked());
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_EQ(Job().angle, CustomWatermarkAngle(30));
+    EXPECT_TRUE(Job().flags.Has(WatermarkFlag::CircularFrame));
+    EXPECT_FALSE(Job().flags.Has(WatermarkFlag::Framed));
+    EXPECT_EQ(RecordFromSettings(Job(), L"Mine").frame.Raw(), 0U) << "a circle without a frame reads as none";
+
+    Open([](const Window& dialog) {
+        PagesOf(dialog).ShowPage(L"Print Style");
+        EXPECT_TRUE(dialog.Control(IDC_WATERMARK_NO_FRAME).IsChecked());
+        dialog.Control(IDC_WATERMARK_RECTANGLE).Click();
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_TRUE(Job().flags.Has(WatermarkFlag::Framed));
+    EXPECT_FALSE(Job().flags.Has(WatermarkFlag::CircularFrame));
+}
+
 TEST_F(WatermarkDialog, DeletingKeepsTheOthersAndTheOneInUse) {
     Add({L"A", L"B", L"C"});
     CopyText(Job().name, L"A");
