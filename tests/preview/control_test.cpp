@@ -40,6 +40,7 @@ public:
     using CmBasicPreview::CmBasicPreview;
     using CmBasicPreview::displayMode_;
     using CmBasicPreview::drawingFlags_;
+    using CmBasicPreview::SetDisplayScale;
 
     HotSpots deviceSpots;
     BitmapList bitmaps;
@@ -151,6 +152,21 @@ TEST_F(PreviewControl, TakesTheSizeOfItsPartsAndShrinksButNeverGrows) {
     preview->drawingFlags_ = {};
     preview->UpdateView();
     EXPECT_EQ(WindowSize(), std::pair(137, 137));
+}
+
+TEST_F(PreviewControl, GrowsWithTheDensityOfTheScreen) {
+    Open(ViewMode::PageLayout, {300, 400});
+    const RECT standard = preview->GetPaperRect();
+    EXPECT_THAT(Click({199, 338}), IsEmpty());
+
+    preview->SetDisplayScale({150});
+    preview->UpdateView();
+    EXPECT_EQ(WindowSize(), std::pair(271, 390));
+    const RECT dense = preview->GetPaperRect();
+    EXPECT_NEAR(dense.bottom - dense.top, (standard.bottom - standard.top) * 3 / 2, 3);
+    EXPECT_NEAR(dense.right - dense.left, (standard.right - standard.left) * 3 / 2, 3);
+    EXPECT_EQ(preview->GetHotSpots()[1].hit.right, 54);  // the second tab
+    EXPECT_THAT(Click({199, 338}), ElementsAre(testing::FieldsAre(PreviewArea::ColorMode, testing::_, 0)));
 }
 
 TEST_F(PreviewControl, GivesItsWindowBackAndMayOutliveIt) {

@@ -38,8 +38,10 @@ void Realize(HDC dc, HPALETTE palette) {
 CmBasicPreview::CmBasicPreview(HWND window, DriverContext& context, FullDevmode& settings, DialogKind kind)
     : CmPreview(window, context, settings, kind),
       states_(context),
+      scale_(DisplayScale::Of(window)),
       editable_(MayEdit(context.GetUserData())),
       palette_(CreatePaletteFor(window)) {
+    metrics_ = metrics_.ScaledBy(scale_);
     MeasureWindow();
 }
 
@@ -93,6 +95,12 @@ void CmBasicPreview::MeasureWindow() {
     RECT bounds = {};
     GetWindowRect(Window(), &bounds);
     room_ = {bounds.right - bounds.left, bounds.bottom - bounds.top};
+    applied_.reset();
+}
+
+void CmBasicPreview::SetDisplayScale(DisplayScale scale) {
+    scale_ = scale;
+    metrics_ = PreviewLayoutMetrics{}.ScaledBy(scale);
     applied_.reset();
 }
 

@@ -63,17 +63,17 @@ void CmBasicPreview::AddFrameHotSpots(HotSpots& spots) const {
     // Without the row the buttons are not drawn, and their places belong to the picture.
     if (!drawingFlags_.Has(DrawingFlag::ButtonRow)) return;
     if (TakesClicks(GetPrintStyleButtonState())) {
-        spots.push_back(MakeButtonHotSpot(HotSpotFlag::PrintStyleButton, kPrintStyleButton.Corners()));
+        spots.push_back(MakeButtonHotSpot(HotSpotFlag::PrintStyleButton, scale_(kPrintStyleButton).Corners()));
     }
     if (TakesClicks(GetColorButtonState())) {
-        spots.push_back(MakeButtonHotSpot(HotSpotFlag::ColorButton, kColorButton.Corners()));
+        spots.push_back(MakeButtonHotSpot(HotSpotFlag::ColorButton, scale_(kColorButton).Corners()));
     }
 }
 
 void CmBasicPreview::AddViewHotSpots(HotSpots& spots) {
     if (IsPaperSourceView(viewMode_)) {
         if (editable_ && HasPreviewButton()) {
-            const PixelRect button = PreviewButtonRect(drawingFlags_, metrics_);
+            const PixelRect button = PreviewButtonRect(drawingFlags_, metrics_, scale_);
             spots.push_back(MakeButtonHotSpot({HotSpotFlag::PushButton, HotSpotFlag::PaperSource},
                                               {button.x, button.y, button.Right() + 1, button.Bottom() + 1},
                                               ToRaw(BinId::Auto)));
