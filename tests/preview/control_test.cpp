@@ -364,6 +364,30 @@ TEST_F(PreviewControl, ATipStepsAsideForAClickAndSurvivesARebuiltTable) {
     EXPECT_FALSE(this->Tip());
 }
 
+TEST_F(PreviewControl, ATipThatCannotOpenAgainAfterAClickIsForgotten) {
+    using enum HotSpotFlag;
+    Open(ViewMode::OtherPagesSource);
+    preview->deviceSpots = {{{Button, PaperSource, Tip}, kTray, kTray, 0, 1}};
+    Mouse(WM_MOUSEMOVE, {30, 50});
+    ASSERT_TRUE(this->Tip());
+    {
+        const test::ImportHook failing(
+            nullptr, "CreateWindowExW",
+            +[](DWORD, LPCWSTR, LPCWSTR, DWORD, int, int, int, int, HWND, HMENU, HINSTANCE, LPVOID) -> HWND {
+                return nullptr;
+            });
+        EXPECT_EQ(Click({30, 50}).size(), 1U);
+    }
+    EXPECT_FALSE(this->Tip());
+    const HWND bystander = AddControl(L"Static", 2);
+    Mouse(WM_MOUSEMOVE, kOutside);
+    preview->CancelTracking();
+    EXPECT_TRUE(IsWindow(bystander));
+
+    Mouse(WM_MOUSEMOVE, {30, 50});
+    EXPECT_TRUE(this->Tip());
+}
+
 TEST_F(PreviewControl, IgnoresTheMouseInTheBackground) {
     Open(ViewMode::PageLayout);
     const test::ImportHook inactive(nullptr, "GetActiveWindow", +[]() -> HWND { return nullptr; });
