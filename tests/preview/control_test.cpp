@@ -169,6 +169,23 @@ TEST_F(PreviewControl, GrowsWithTheDensityOfTheScreen) {
     EXPECT_THAT(Click({199, 338}), ElementsAre(testing::FieldsAre(PreviewArea::ColorMode, testing::_, 0)));
 }
 
+TEST_F(PreviewControl, GrowsWithTheScreenAsFarAsItsControlIsWide) {
+    for (const auto [width, size] :
+         {std::pair{400, std::pair(271, 390)}, {262, std::pair(260, 374)}, {150, std::pair(148, 214)}}) {
+        window = AddControl(L"Static", 3, {width, 400}, SS_NOTIFY);
+        {
+            const test::ImportHook dense(
+                nullptr, "GetDeviceCaps", +[](HDC, int index) { return index == LOGPIXELSY ? 144 : 0; });
+            preview = std::make_unique<Preview>(window, sheet.Context(), Settings(), DialogKind::PageSetup);
+        }
+        preview->drawingFlags_ = kEverything;
+        preview->UpdateView();
+        EXPECT_EQ(WindowSize(), size) << width;
+        preview.reset();
+        DestroyWindow(window);
+    }
+}
+
 TEST_F(PreviewControl, GivesItsWindowBackAndMayOutliveIt) {
     Open(ViewMode::PageLayout);
     Mouse(WM_MOUSEMOVE, kOnPage);
