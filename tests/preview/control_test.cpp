@@ -167,6 +167,14 @@ TEST_F(PreviewControl, GrowsWithTheDensityOfTheScreen) {
     EXPECT_NEAR(dense.right - dense.left, (standard.right - standard.left) * 3 / 2, 3);
     EXPECT_EQ(preview->GetHotSpots()[1].hit.right, 54);  // the second tab
     EXPECT_THAT(Click({199, 338}), ElementsAre(testing::FieldsAre(PreviewArea::ColorMode, testing::_, 0)));
+
+    preview->SetViewMode(ViewMode::Binding);
+    const auto& spots = preview->GetHotSpots();
+    const auto left = std::ranges::find_if(spots, [](const PreviewHotSpot& spot) {
+        return spot.flags.Has(HotSpotFlag::Area) && spot.subKind == ToRaw(BindingLocation::LongLeftTop);
+    });
+    ASSERT_NE(left, spots.end());
+    EXPECT_EQ(left->hit.right - left->hit.left, 12);
 }
 
 TEST_F(PreviewControl, GrowsWithTheScreenAsFarAsItsControlIsWide) {

@@ -87,11 +87,11 @@ void CmBasicPreview::AddViewHotSpots(HotSpots& spots) {
             AddCenterFoldHotSpot(spots);
             AddPageHotSpot(spots);
             break;
-        case ViewMode::Binding: Append(spots, MakeBindingStrips(Settings(), GetPaperRect(), states_)); break;
-        case ViewMode::Staples: Append(spots, MakeStapleStrips(Settings(), GetPaperRect(), states_)); break;
+        case ViewMode::Binding: Append(spots, MakeBindingStrips(Settings(), GetPaperRect(), states_, scale_)); break;
+        case ViewMode::Staples: Append(spots, MakeStapleStrips(Settings(), GetPaperRect(), states_, scale_)); break;
         case ViewMode::Margins:
             Append(spots, MakeMarginHotSpots(GetPaperRect(), IsPageControlEnabled(IDC_EDIT_STAMP),
-                                             IsPageControlEnabled(IDC_PAGE_OPTIONS)));
+                                             IsPageControlEnabled(IDC_PAGE_OPTIONS), scale_));
             break;
         case ViewMode::Finishing: AddFinishingHotSpots(spots); break;
         case ViewMode::CenterFold: AddCenterFoldHotSpot(spots); break;
@@ -100,7 +100,8 @@ void CmBasicPreview::AddViewHotSpots(HotSpots& spots) {
 }
 
 void CmBasicPreview::AddCenterFoldHotSpot(HotSpots& spots) const {
-    if (states_.IsEnabled(SdkId::CenterFoldStaple)) spots.push_back(MakeCenterFoldHotSpot(Settings(), GetPaperRect()));
+    if (states_.IsEnabled(SdkId::CenterFoldStaple))
+        spots.push_back(MakeCenterFoldHotSpot(Settings(), GetPaperRect(), scale_));
 }
 
 void CmBasicPreview::AddPageHotSpot(HotSpots& spots) {
@@ -118,7 +119,7 @@ void CmBasicPreview::AddFinishingHotSpots(HotSpots& spots) {
 }
 
 void CmBasicPreview::AddFinishingStrips(HotSpots& spots) const {
-    if (editable_) Append(spots, MakeFinishingStrips(Settings(), GetPaperRect(), states_));
+    if (editable_) Append(spots, MakeFinishingStrips(Settings(), GetPaperRect(), states_, scale_));
 }
 
 }  // namespace vms
