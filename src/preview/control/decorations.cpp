@@ -141,7 +141,7 @@ void CmBasicPreview::FrameHotSpot(HDC dc) const {
     const PreviewHotSpot* spot = CurrentHotSpot();
     if (!spot || !spot->flags.Has(HotSpotFlag::Framed)) return;
     DrawThickFrame(dc, PixelRect::FromCorners(spot->frame).MovedBy(kPaperAreaInset, kPaperAreaInset), colours::kBlue,
-                   kFrameWidth);
+                   scale_(kFrameWidth));
 }
 
 }  // namespace vms
