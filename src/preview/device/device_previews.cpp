@@ -73,7 +73,7 @@ PCDevicePreview::PCDevicePreview(HWND window, DriverContext& context, FullDevmod
     : PCBasicPreview(window, context, settings, kind), family_(GetDeviceFamily(context.GetModelNumber())) {
     displayMode_ = DisplayMode::DeviceOptions;
     drawingFlags_.Set(DrawingFlag::ButtonRow, Has(Feature::DepartmentManagement));
-    if (family_.line) metrics_ = PreviewLayoutMetrics::FromBands(ClientWidth(window), 19, 33, 40, 19);
+    if (family_.line) metrics_ = PreviewLayoutMetrics::ScaledBands(Scale(), ClientWidth(window), 19, 33, 40, 19);
 }
 
 void PCDevicePreview::AddBitmaps(BitmapList& list) {
@@ -105,7 +105,7 @@ int PCPopupDevPreview::GetRequiredWidth() const {
 }
 
 void PCPopupDevPreview::ReinitLayoutMetrics() {
-    metrics_ = PreviewLayoutMetrics::FromBands(ClientWidth(Window()), 19, 105, 61, 19);
+    metrics_ = PreviewLayoutMetrics::ScaledBands(Scale(), ClientWidth(Window()), 19, 105, 61, 19);
     MeasureWindow();
 }
 
