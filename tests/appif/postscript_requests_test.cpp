@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "appif/commands.h"
+#include "pcitems/inserts/inserted_sheet_items.h"
 #include "support/appif/driver_api.h"
+#include "support/items/item_bench.h"
 #include "vocabulary/full_devmode.h"
 
 namespace vms::test {
@@ -104,6 +107,24 @@ TEST(PostScriptRequests, TheHoldQueueNameIsCheckedBeforeItIsStored) {
     std::wcscpy(record.name, L"Reports");
     ASSERT_EQ(api.Request(Set, SdkId::HoldQueueName, &record), SdkResult::Done);
     EXPECT_STREQ(api.Expanded().model.destination.holdName, L"Reports");
+}
+
+// The printer-class layer refuses inserted sheets to a job of mixed papers; other programs reach the PostScript one.
+TEST(PostScriptRequests, AMixedPaperJobTakesInsertedSheetsFromOtherPrograms) {
+    ItemBench bench({.sample = SamplePrinter::Production});
+    bench.Add(PCSvCB_InsertingSheet);
+    bench.Add(PCSvCB_PaperSource);
+    bench.Settings().model.output.mixedPaper = MixedPaperFlag::On;
+    std::uint32_t pages[100] = {6, 2};
+    EXPECT_EQ(RunPrinterClassCommandOnce(bench.Context(), Set, SdkId::TabPages, pages), SdkResult::Refused);
+    ASSERT_EQ(RunSdkCommandOnce(bench.Context(), Set, SdkId::TabPages, pages), SdkResult::Done);
+    const SourcePart& source = bench.Settings().model.source;
+    EXPECT_EQ(source.insertionCount, 2);
+    EXPECT_EQ(source.insertions[0].page, 2);
+    EXPECT_TRUE(source.sheets.Has(SheetFlag::IndexPaper));
+    // A reset asks as the printer-class layer does.
+    EXPECT_EQ(RunSdkCommandOnce(bench.Context(), Reset, SdkId::TabPages, nullptr), SdkResult::Refused);
+    EXPECT_EQ(source.insertionCount, 2);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ constexpr RequestRow kPostScriptRequests[] = {
     {SdkId::MetafileSpooling, MetafileSpooling},
     {SdkId::DocumentPropertySheets, DocumentSheets},
     {SdkId::JobDivideValue, JobDivideValue},
+    {SdkId::TabPages, TabPages},
     {SdkId::ConstantAllBits, AllBits},
     {SdkId::TrimWidthByUser, TrimWidthByUser},
     {SdkId::ChapterPageSources, ChapterPageSources},
