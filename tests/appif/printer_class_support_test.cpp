@@ -4,13 +4,16 @@
 #include <gmock/gmock.h>
 
 #include "appif/commands.h"
+#include "appif/layers.h"
 #include "appif/printer_class/support_table.h"
+#include "appif/sdk_object.h"
 #include "psmodel/features/model_features.h"
 #include "psmodel/parameters/pdl_parameters.h"
 #include "support/appif/driver_api.h"
 #include "support/context/test_context.h"
 #include "support/core/sample_printers.h"
 #include "support/guarded_buffer.h"
+#include "support/items/item_bench.h"
 
 namespace vms::test {
 namespace {
@@ -142,6 +145,26 @@ TEST(SupportTable, IdsOutsideTheTableAreNotJudgedAndOthersReachNoHandler) {
                   SdkResult::NotSupported);
     }
     EXPECT_EQ(api.Request(Get, 0x101F4, &value), SdkResult::NotSupported);
+}
+
+// The table has an entry for 0x10000 to 0x101F3; a public id past it is read from nowhere.
+TEST(SupportTable, JudgesEveryPublicIdWithoutReadingPastItsEntries) {
+    ItemBench bench;
+    bench.User().Members().pdlData = std::make_unique<PCPdlData>();
+    SDK sdk;
+    sdk.Attach(bench.Context());
+    EXPECT_EQ(IsRequestSupported(sdk, SdkId::Version), SdkResult::Done);
+    EXPECT_NE(bench.User().GetPdlData()->requests.count, 0U);
+    const struct {
+        std::uint32_t id;
+        SdkResult answer;
+    } cases[] = {
+        {0x101AD, SdkResult::NotSupported},  // an entry that no printer writes
+        {0x101F4, SdkResult::NotSupported}, {0x1F3F0, SdkResult::NotSupported},
+        {0x30000, SdkResult::NotSupported}, {0x10500, SdkResult::Done},  // another numbering
+        {0x20000, SdkResult::Done},         {ToRaw(SdkIdOf(ItemId::Copies)), SdkResult::Done},
+    };
+    for (const auto& [id, answer] : cases) EXPECT_EQ(IsRequestSupported(sdk, SdkId{id}), answer) << std::hex << id;
 }
 
 }  // namespace
