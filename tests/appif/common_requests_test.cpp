@@ -2,7 +2,11 @@
 
 #include <cstring>
 
+#include "appif/common/common_requests.h"
+#include "appif/sdk_object.h"
+#include "core/description/device_description.h"
 #include "support/appif/driver_api.h"
+#include "support/context/test_context.h"
 #include "vocabulary/full_devmode.h"
 #include "vocabulary/sdk_records.h"
 
@@ -212,6 +216,100 @@ TEST(DeviceVersion, IsWhatThePrinterReports) {
     TestPrinter mono(SamplePrinter::Mono);
     ASSERT_EQ(DriverApi(mono).Request(Get, SdkId::DeviceVersion, version), SdkResult::Done);
     EXPECT_STREQ(version, L"1.2.0.9");
+}
+
+// No id reaches these answers, so they are asked of an object bound to a context.
+class UnroutedAnswers : public testing::Test {
+protected:
+    UnroutedAnswers() {
+        FullDevmode& settings = context.Settings();
+        settings.pub.dmPrintQuality = 600;
+        settings.pub.dmFields |= DM_ORIENTATION;
+        settings.pub.dmOrientation = DMORIENT_PORTRAIT;
+        settings.job.pageSize.code = PaperId::Custom;
+        settings.job.pageSize.extent = {2100, 2970};
+        settings.job.pageSize.area = {50, 100, 2050, 2900};
+        sdk.Attach(context.Context());
+    }
+
+    SdkPageGeometry Geometry() {
+        SdkPageGeometry page{};
+        EXPECT_EQ(AnswerPageGeometry(sdk, Get, &page), SdkResult::Done);
+        return page;
+    }
+
+    TestPrinter printer;
+    TestContext context{printer};
+    SDK sdk;
+};
+
+TEST_F(UnroutedAnswers, AUserDefinedPageIsMeasuredAtTheJobsResolution) {
+    std::uint32_t size = 0;
+    ASSERT_EQ(AnswerPageGeometry(sdk, Size, &size), SdkResult::Done);
+    EXPECT_EQ(size, sizeof(SdkPageGeometry));
+    SdkPageGeometry page = Geometry();
+    EXPECT_EQ(page.paperWidth, 4960U);
+    EXPECT_EQ(page.paperLength, 7015U);
+    EXPECT_EQ(page.printableWidth, 4842U - 118);
+    EXPECT_EQ(page.printableLength, 6850U - 236);
+    EXPECT_EQ(page.printableWidthMm, 200U);
+    EXPECT_EQ(page.printableLengthMm, 280U);
+    EXPECT_EQ(page.left, 118U);
+    EXPECT_EQ(page.top, 236U);
+
+    // Turned, the bottom margin comes to the left and the left margin to the top.
+    context.Settings().pub.dmOrientation = DMORIENT_LANDSCAPE;
+    page = Geometry();
+    EXPECT_EQ(page.paperWidth, 7015U);
+    EXPECT_EQ(page.paperLength, 4960U);
+    EXPECT_EQ(page.printableWidth, 6614U);
+    EXPECT_EQ(page.printableWidthMm, 280U);
+    EXPECT_EQ(page.left, 7015U - 6850);
+    EXPECT_EQ(page.top, 118U);
+
+    context.Settings().pub.dmPrintQuality = 0;
+    EXPECT_EQ(AnswerPageGeometry(sdk, Get, &page), SdkResult::Failed);
+    EXPECT_EQ(AnswerPageGeometry(sdk, Set, &page), SdkResult::NotSupported);
+}
+
+TEST_F(UnroutedAnswers, AListedPageIsTheDescriptionsScaledToTheJobsResolution) {
+    const DeviceDescription& description = *context.Context().GetDeviceDescription();
+    const PaperEntry& listed = description.features.papers.front();
+    std::uint16_t highest = 0;
+    for (const ResolutionEntry& resolution : description.features.resolutions) {
+        highest = std::max(highest, resolution.dpi);
+    }
+    FullDevmode& settings = context.Settings();
+    settings.job.pageSize.code = settings.job.pageSize.id = listed.id;
+    settings.pub.dmPrintQuality = static_cast<short>(highest);
+    const SdkPageGeometry full = Geometry();
+    EXPECT_EQ(full.printableWidth, listed.printableDots.width);
+    EXPECT_EQ(full.paperWidth, listed.printableDots.width + listed.marginDots.left + listed.marginDots.right);
+    EXPECT_EQ(full.top, listed.marginDots.top);
+    EXPECT_EQ(full.printableLengthMm, listed.printableSize.length / 10);
+
+    settings.pub.dmPrintQuality = static_cast<short>(highest / 2);
+    const SdkPageGeometry half = Geometry();
+    EXPECT_EQ(half.printableWidth, listed.printableDots.width / 2);
+    EXPECT_EQ(half.printableLengthMm, full.printableLengthMm);
+}
+
+TEST_F(UnroutedAnswers, ProofJobsAndHiddenPreviewsAreReadAsZeroOrOne) {
+    FullDevmode& settings = context.Settings();
+    std::uint32_t value = 7;
+    ASSERT_EQ(AnswerIsProofJob(sdk, Get, &value), SdkResult::Done);
+    EXPECT_EQ(value, 0U);
+    settings.job.operation = JobOperation::Proof;
+    ASSERT_EQ(AnswerIsProofJob(sdk, Get, &value), SdkResult::Done);
+    EXPECT_EQ(value, 1U);
+
+    settings.job.generalFlags.Set(GeneralFlag::NoPreview);
+    ASSERT_EQ(AnswerHidesPreview(sdk, Get, &value), SdkResult::Done);
+    EXPECT_EQ(value, 1U);
+    settings.job.generalFlags.Clear(GeneralFlag::NoPreview);
+    ASSERT_EQ(AnswerHidesPreview(sdk, Get, &value), SdkResult::Done);
+    EXPECT_EQ(value, 0U);
+    EXPECT_EQ(AnswerHidesPreview(sdk, Set, &value), SdkResult::NotSupported);
 }
 
 }  // namespace
