@@ -2,11 +2,14 @@
 
 #include <cstring>
 
+#include "appif/commands.h"
 #include "appif/common/common_requests.h"
 #include "appif/sdk_object.h"
 #include "core/description/device_description.h"
 #include "support/appif/driver_api.h"
 #include "support/context/test_context.h"
+#include "support/core/config_image.h"
+#include "support/core/sample_printers.h"
 #include "vocabulary/full_devmode.h"
 #include "vocabulary/sdk_records.h"
 
@@ -204,6 +207,45 @@ TEST_F(CommonRequests, TheDeviceFactsComeFromTheDescription) {
     std::uint32_t records = 0xFFFF;
     ASSERT_EQ(api.Request(Get, SdkId::ConfiguredRecords, &records), SdkResult::Done);
     EXPECT_EQ(records, 0x2U);  // the sample's configuration file has the installed options, and nothing else
+}
+
+TEST(ConfigurationRecords, AreReadFromTheFileAndAbsentWithoutIt) {
+    const auto ask = [](const TestPrinter& printer, SdkId id) {
+        TestContext context(printer);
+        std::uint32_t value = 0xEEEE;
+        EXPECT_EQ(RunSdkCommandOnce(context.Context(), SdkOpCode::Get, id, &value), SdkResult::Done);
+        return value;
+    };
+    const TestPrinter configured(SamplePrinter::Colour,
+                                 {.configuration = ConfigImage()
+                                                       .Block(ConfigRecordId::DefaultDevmode, Bytes(16))
+                                                       .Block(ConfigRecordId::HiddenControls, Bytes(4))
+                                                       .Number(ConfigRecordId::PreConfigured, 1)
+                                                       .Block(ConfigRecordId::BinMap, Bytes(8))
+                                                       .Number(ConfigRecordId::CustomCode, 7)
+                                                       .Build()});
+    EXPECT_EQ(ask(configured, SdkId::ConfiguredRecords), 0x1U | 0x4 | 0x20 | 0x80);
+    EXPECT_EQ(ask(configured, SdkId::ConfigurationSwitch), 0U);
+
+    DeviceDescription description = SampleDescription();
+    description.ruleData = {.source = RuleSource::RecordFile, .configData = "ABSENT.CFG"};
+    const TestPrinter bare(description);
+    EXPECT_EQ(ask(bare, SdkId::ConfiguredRecords), 0U);
+    EXPECT_EQ(ask(bare, SdkId::ConfigurationSwitch), 1U);
+}
+
+// Without the item that chooses the watermark, the printer has none.
+TEST(WatermarkRequest, AnswersNotSupportedWithoutTheWatermarkItem) {
+    TestPrinter printer;
+    TestContext context(printer);
+    SdkWatermarkRecord record = Watermark(10);
+    const FullDevmode before = context.Settings();
+    for (const SdkOpCode operation : {Size, Get, Set, Reset}) {
+        EXPECT_EQ(RunSdkCommandOnce(context.Context(), operation, SdkId::WatermarkRecord, &record),
+                  SdkResult::NotSupported);
+    }
+    EXPECT_STREQ(record.text, L"DRAFT");
+    EXPECT_EQ(std::memcmp(&before, &context.Settings(), sizeof before), 0);
 }
 
 TEST(DeviceVersion, IsWhatThePrinterReports) {
