@@ -165,6 +165,10 @@ TEST(SupportTable, JudgesEveryPublicIdWithoutReadingPastItsEntries) {
         {0x20000, SdkResult::Done},         {ToRaw(SdkIdOf(ItemId::Copies)), SdkResult::Done},
     };
     for (const auto& [id, answer] : cases) EXPECT_EQ(IsRequestSupported(sdk, SdkId{id}), answer) << std::hex << id;
+
+    // Built once for the context: a later test reads what the first one wrote.
+    bench.User().GetPdlData()->requests.attributes[0] = RequestSupportTable::kNotSupported;
+    EXPECT_EQ(IsRequestSupported(sdk, SdkId::Version), SdkResult::NotSupported);
 }
 
 }  // namespace
