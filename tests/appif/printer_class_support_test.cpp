@@ -154,7 +154,12 @@ TEST(SupportTable, JudgesEveryPublicIdWithoutReadingPastItsEntries) {
     SDK sdk;
     sdk.Attach(bench.Context());
     EXPECT_EQ(IsRequestSupported(sdk, SdkId::Version), SdkResult::Done);
-    EXPECT_NE(bench.User().GetPdlData()->requests.count, 0U);
+    // The count is what request 0x10012 sizes its list by, so it counts each supported entry once.
+    const RequestSupportTable& table = bench.User().GetPdlData()->requests;
+    EXPECT_NE(table.count, 0U);
+    EXPECT_EQ(table.count, std::ranges::count_if(table.attributes, [](std::int8_t kind) {
+                  return kind != RequestSupportTable::kNotSupported;
+              }));
     const struct {
         std::uint32_t id;
         SdkResult answer;
