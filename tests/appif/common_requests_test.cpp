@@ -10,6 +10,8 @@
 #include "support/context/test_context.h"
 #include "support/core/config_image.h"
 #include "support/core/sample_printers.h"
+#include "support/guarded_buffer.h"
+#include "support/sandbox.h"
 #include "vocabulary/full_devmode.h"
 #include "vocabulary/sdk_records.h"
 
@@ -232,6 +234,33 @@ TEST(ConfigurationRecords, AreReadFromTheFileAndAbsentWithoutIt) {
     const TestPrinter bare(description);
     EXPECT_EQ(ask(bare, SdkId::ConfiguredRecords), 0U);
     EXPECT_EQ(ask(bare, SdkId::ConfigurationSwitch), 1U);
+}
+
+TEST(AddinRequests, CountAndListTheAddinsOfTheDriversFiles) {
+    const TempFolder folder;
+    const std::string text = "[Add-Ins]\n";
+    const ByteView announcement = BytesOfElements(text);
+    const std::wstring first = folder.Write(L"first.cpi", announcement);
+    const std::wstring second = folder.Write(L"second.cpi", announcement);
+    const TestPrinter printer(SamplePrinter::Colour, {.dependentFiles = {first, second}});
+    TestContext context(printer);
+    const auto request = [&](SdkOpCode operation, SdkId id, void* data) {
+        return RunSdkCommandOnce(context.Context(), operation, id, data);
+    };
+    std::uint32_t count = 0;
+    ASSERT_EQ(request(Get, SdkId::AddinCount, &count), SdkResult::Done);
+    EXPECT_EQ(count, 2U);
+    std::uint32_t size = 0;
+    ASSERT_EQ(request(Size, SdkId::AddinNames, &size), SdkResult::Done);
+    ASSERT_EQ(size, MAX_PATH * sizeof(wchar_t));
+    ASSERT_EQ(request(Count, SdkId::AddinNames, &count), SdkResult::Done);
+    ASSERT_EQ(count, 2U);
+    const GuardedBuffer names(count * size);
+    const auto* paths = reinterpret_cast<const wchar_t*>(names.Last(count * size).data());
+    ASSERT_EQ(request(List, SdkId::AddinNames, names.Last(count * size).data()), SdkResult::Done);
+    EXPECT_TRUE(std::wstring_view(paths).ends_with(L"first.cpi"));
+    EXPECT_TRUE(std::wstring_view(paths + MAX_PATH).ends_with(L"second.cpi"));
+    EXPECT_EQ(request(Get, SdkId::AddinNames, &count), SdkResult::NotSupported);
 }
 
 // Without the item that chooses the watermark, the printer has none.
