@@ -197,6 +197,24 @@ TEST_F(CommonRequests, ABatchAnswersEachIdWithinTheSizeThatItReported) {
     EXPECT_TRUE(std::all_of(end, end + 17, [](std::byte b) { return b == std::byte{0}; }));
 }
 
+TEST_F(CommonRequests, AWholeResetPutsBackEverySetting) {
+    std::uint32_t size = 0;
+    ASSERT_EQ(api.Request(Size, SdkId::WholeDevmode, &size), SdkResult::Done);
+    EXPECT_EQ(size, api.devmode.size());
+    const FullDevmode defaults = api.Expanded();
+    std::uint32_t copies = 5;
+    ASSERT_EQ(api.Request(Set, SdkIdOf(ItemId::Copies), &copies), SdkResult::Done);
+    std::uint32_t variant = 3;
+    ASSERT_EQ(api.Request(Set, SdkId::LayoutVariant, &variant), SdkResult::Done);
+    ASSERT_EQ(api.Request(Reset, SdkId::WholeDevmode, nullptr), SdkResult::Done);
+    EXPECT_EQ(api.Expanded().pub.dmCopies, defaults.pub.dmCopies);
+    EXPECT_EQ(api.Expanded().job.printFlags, defaults.job.printFlags);
+    // The items follow: the copies read back as the default.
+    ASSERT_EQ(api.Request(Get, SdkIdOf(ItemId::Copies), &copies), SdkResult::Done);
+    EXPECT_EQ(copies, static_cast<std::uint32_t>(defaults.pub.dmCopies));
+    EXPECT_EQ(api.Request(Get, SdkId::WholeDevmode, &size), SdkResult::NotSupported);
+}
+
 TEST_F(CommonRequests, TheDeviceFactsComeFromTheDescription) {
     wchar_t name[32] = {};
     ASSERT_EQ(api.Request(Get, SdkId::DeviceName, name), SdkResult::Done);
