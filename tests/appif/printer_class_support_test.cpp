@@ -84,6 +84,33 @@ TEST_P(SupportedRequests, AnIdThatThePrinterDoesNotListIsNotSupported) {
     }
 }
 
+// The PostScript layer answers some ids itself and refuses others that the printer-class table lists.
+TEST_P(SupportedRequests, ThePostScriptLayerAmendsTheTable) {
+    TestPrinter printer(GetParam());
+    DriverApi api(printer, true);
+    const std::vector<std::uint32_t> ids = SupportedIds(api);
+    std::vector<std::uint32_t> pairs(2 * ids.size());
+    ASSERT_EQ(api.Request(ListWithValues, SdkId::SupportedIds, pairs.data()), SdkResult::Done);
+    const auto kindOf = [&](SdkId id) -> std::optional<std::int32_t> {
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (pairs[2 * i] == ToRaw(id)) return static_cast<std::int32_t>(pairs[2 * i + 1]);
+        }
+        return std::nullopt;
+    };
+    for (const SdkId id : {SdkId::Reserved206, SdkId::SkipWhitePage, SdkId::ResolutionText}) {
+        EXPECT_FALSE(kindOf(id)) << ToRaw(id);
+    }
+    const std::pair<SdkId, std::int32_t> always[] = {{SdkId::ConstantAllBits, 0},
+                                                     {SdkId::JobDivideValue, 0},
+                                                     {SdkId::OutputMethodVariant, -1},
+                                                     {SdkId::OutputMethodSwitch, -1},
+                                                     {SdkId::MetafileSpooling, -1}};
+    for (const auto& [id, kind] : always) EXPECT_EQ(kindOf(id), kind) << ToRaw(id);
+    for (const SdkId id : {SdkId::PaperMethod, SdkId::ColorMode}) {
+        if (const auto kind = kindOf(id)) EXPECT_EQ(*kind, -2) << ToRaw(id);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(SamplePrinters, SupportedRequests, testing::ValuesIn(kSamplePrinters));
 
 /// The first model of the driver with `with` and without `without`.
