@@ -97,6 +97,20 @@ TEST_F(CommonRequests, ARefusedWatermarkLeavesTheDevmodeAsItWas) {
     EXPECT_EQ(api.devmode, before);
 }
 
+TEST_F(CommonRequests, AWatermarkResetGoesBackToTheDriversDefault) {
+    const WatermarkBlock defaults = api.Expanded().watermark;
+    SdkWatermarkRecord record = Watermark(90);
+    ASSERT_EQ(api.Request(Set, SdkId::WatermarkRecord, &record), SdkResult::Done);
+    ASSERT_EQ(api.Request(Reset, SdkId::WatermarkRecord, nullptr), SdkResult::Done);
+    const WatermarkBlock reset = api.Expanded().watermark;
+    EXPECT_STREQ(reset.name, defaults.name);
+    EXPECT_STREQ(reset.text, defaults.text);
+    EXPECT_EQ(reset.angle, defaults.angle);
+    EXPECT_EQ(reset.colour, defaults.colour);
+    EXPECT_EQ(reset.font.size, defaults.font.size);
+    EXPECT_EQ(reset.flags, defaults.flags);
+}
+
 TEST(WatermarkRequest, IsRefusedWhileTheWatermarkIsOff) {
     TestPrinter printer;
     DriverApi api(printer, true);
