@@ -34,7 +34,7 @@ std::uint16_t HighestResolution(const DeviceDescription& description) {
 
 /// A listed paper: the description gives it in pixels at the device's highest resolution.
 UprightPage ListedPage(const PaperEntry& paper, std::int64_t dpi, std::int64_t highest) {
-    // The factor is rounded first, in thousandths, as the renderer rounds it.
+    // The scale is a factor in thousandths, rounded down before it is applied.
     const std::int64_t factor = dpi * 1000 / highest;
     const auto scale = [&](std::uint32_t dots) { return std::int64_t{dots} * factor / 1000; };
     UprightPage page;
