@@ -22,6 +22,7 @@ class ItemSheet : Immovable {
 public:
     explicit ItemSheet(SamplePrinter sample = SamplePrinter::Colour) : printer(sample) {}
     explicit ItemSheet(ModelNumber model) : printer(DescriptionForModel(model)) {}
+    explicit ItemSheet(const DeviceDescription& description) : printer(description) {}
 
     FullDevmode& Settings() { return sheet.Settings(); }
     PsOptionBlock& Options() { return sheet.User().GetCoreData()->options; }

@@ -1,4 +1,5 @@
 #include "context/page_context.h"
+#include "device/configuration/configuration.h"
 #include "dialogs/item_sheet.h"
 #include "dialogs/page_setup/custom_paper_rules.h"
 #include "dialogs/paper/insertion_table.h"
@@ -86,6 +87,19 @@ TEST(InsertedSheets, AreAddedDeletedAndClearedWithTheirKind) {
     EXPECT_EQ(sheet.Settings().model.source.insertionCount, 2);
 }
 
+TEST(Covers, CloseWithoutADeviceConfiguration) {
+    ItemSheet sheet(SamplePrinter::Production);
+    CreateItemManager(sheet.User());
+    UserDataMembers& members = sheet.User().Members();
+    members.identityQuery = nullptr;
+    members.mediaQuestions = nullptr;
+    members.configuration = nullptr;
+    WorkDialog(sheet.sheet, DialogKind::FrontAndBackCover, [](const Window& dialog) {
+        dialog.Control(IDCANCEL).Click();
+        EXPECT_FALSE(dialog.Exists());
+    });
+}
+
 TEST(PaperSources, KeepTheirPaperAndAtLeastOneMedium) {
     ItemSheet sheet;
     PsOptionBlock& options = sheet.Options();
@@ -115,6 +129,23 @@ TEST(PaperSources, KeepTheirPaperAndAtLeastOneMedium) {
     EXPECT_EQ(options.mediaFromDevice, 1U);
     EXPECT_EQ(choose(IDOK), PaperId::Executive);
     EXPECT_EQ(options.sources[1].paper, PaperId::Executive);
+}
+
+TEST(PaperSources, AreKeptUpToTheRowsOfTheSettings) {
+    static constexpr size_t kRows = std::size(PsOptionBlock{}.sources);
+    DeviceDescription description = DescriptionForModel(1017);
+    for (int bin = 0; bin < 20; ++bin) {
+        description.features.bins.push_back({.name = std::wstring(40, static_cast<wchar_t>(L'a' + bin)),
+                                             .id = BinId::FormSource,
+                                             .papers = {PaperId::A4}});
+    }
+    ItemSheet sheet(description);
+    sheet.Work(DialogKind::PaperSourceSettings, [](const Window& dialog) {
+        EXPECT_EQ(dialog.Control(IDC_SOURCE_LIST).Entries().size(), kRows);
+        dialog.Control(IDOK).Click();
+    });
+    const SourceSetting& last = sheet.Options().sources[kRows - 1];
+    EXPECT_EQ(FieldText(last.name).size(), std::size(last.name) - 1);
 }
 
 TEST(PaperSources, AnEnvelopeFeederTakesOnlyItsOwnPapers) {
@@ -196,6 +227,25 @@ TEST(CustomPaper, ThirtyAreEnough) {
         sheet.ExpectMessage(MessageId::ConfirmDiscardPaper, IDNO);
         EXPECT_TRUE(dialog.Exists());
     });
+}
+
+TEST(CustomPaper, LongPaperTooNarrowToFeedIsRefusedInEitherUnit) {
+    DeviceDescription description = DescriptionForModel(1058);
+    description.features.customSizes.front().maxSize = {.width = 3300, .length = 12000};
+    ItemSheet sheet(description);
+    sheet.Options().functions.Set(DeviceFunction::LongPaper);
+    for (const bool inches : {false, true}) {
+        SCOPED_TRACE(inches);
+        sheet.Settings().model.preferences.units = inches ? UnitFlag::Inches : UnitFlag::Millimetres;
+        WorkDialog(sheet.sheet, DialogKind::UserDefinedPaper, [&](const Window& dialog) {
+            dialog.Control(IDC_CUSTOM_NAME).Type(L"Banner");
+            dialog.Control(IDC_CUSTOM_WIDTH).Type(inches ? L"8" : L"203");
+            dialog.Control(IDC_CUSTOM_LENGTH).Type(inches ? L"20" : L"508");
+            sheet.ExpectRefusal(dialog, inches ? MessageId::LongPaperWidthInches : MessageId::LongPaperWidthMillimeters,
+                                IDC_CUSTOM_WIDTH, IDC_CUSTOM_SAVE);
+            dialog.Control(IDCANCEL).Click();
+        });
+    }
 }
 
 TEST(ClearToner, ListsThePrintersFormsAndKeepsTheChosenOne) {
