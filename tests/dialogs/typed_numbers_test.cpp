@@ -119,6 +119,19 @@ TEST(MixedPaper, TheLinesNameTheOutputPaperAndItsEdge) {
     EXPECT_EQ(lines.smallLandscape, L"Letter/landscape: short edge on the right");
 }
 
+TEST(MixedPaper, APatternThatIsNotOfferedShowsNoPicture) {
+    ItemSheet sheet;
+    sheet.Work(DialogKind::MixPaperSetting, [](const Window& dialog) {
+        for (int pattern = 0; pattern < 4; ++pattern) {
+            SCOPED_TRACE(pattern);
+            EXPECT_EQ(dialog.Control(IDC_MIXED_PATTERN_1_PICTURE + pattern).IsVisible(),
+                      dialog.Control(IDC_MIXED_PATTERN_1 + pattern).IsVisible());
+        }
+        EXPECT_TRUE(dialog.Control(IDC_MIXED_PATTERN_1_PICTURE).IsVisible());
+        EXPECT_FALSE(dialog.Control(IDC_MIXED_PATTERN_4_PICTURE).IsVisible());
+    });
+}
+
 TEST(PsOptions, DefaultsKeepsTheBitsThatTheDialogDoesNotShow) {
     ItemSheet sheet;
     sheet.Options().psOptions = Flags<PsOutputOption>::FromRaw(0x13);
