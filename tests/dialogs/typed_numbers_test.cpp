@@ -176,15 +176,28 @@ TEST(Layout, EveryDialogIsSoundOnEverySamplePrinterAndCancelChangesNothing) {
                                       ColorDetailsVelutone,
                                       ColorDetailsAdjustment,
                                       GrayscaleSettings,
-                                      HalftoneCustom}) {
+                                      HalftoneCustom,
+                                      HoldQueue,
+                                      FinishingJobNote,
+                                      FinishingDetails,
+                                      FinishingDetailsSet,
+                                      QualityDetails,
+                                      QualityDetailsSet,
+                                      TrappingSet,
+                                      TrueTypeSettings,
+                                      TonerDensityCmyk,
+                                      PsOptions,
+                                      FormatSettings}) {
             if (!BuildDialogDescriptor(sheet.sheet.Context(), kind)) continue;
             SCOPED_TRACE(testing::Message() << "printer " << ToRaw(sample) << ", kind " << ToRaw(kind));
             const auto before = std::make_unique<FullDevmode>(sheet.Settings());
+            const auto optionsBefore = std::make_unique<PsOptionBlock>(sheet.Options());
             WorkDialog(sheet.sheet, kind, [&](const Window& dialog) {
                 ExpectSoundLayout(dialog);
                 dialog.Control(IDCANCEL).Click();
             });
             EXPECT_EQ(std::memcmp(before.get(), &sheet.Settings(), sizeof(FullDevmode)), 0);
+            EXPECT_EQ(std::memcmp(optionsBefore.get(), &sheet.Options(), sizeof(PsOptionBlock)), 0);
         }
     }
 }
