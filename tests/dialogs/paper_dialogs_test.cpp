@@ -9,6 +9,7 @@
 #include "resources/paper_source/ids.h"
 #include "resources/sub_dialogs/ids.h"
 #include "support/core/form_store.h"
+#include "support/device/simulated_printer.h"
 
 namespace vms::test {
 namespace {
@@ -250,6 +251,9 @@ TEST(CustomPaper, LongPaperTooNarrowToFeedIsRefusedInEitherUnit) {
 
 TEST(ClearToner, ListsThePrintersFormsAndKeepsTheChosenOne) {
     ItemSheet sheet;
+    const std::wstring longName(40, L'n');
+    Equip(sheet.printer, "form \"Invoice\" id=12 date=2026-09-02 time=16:05\n form \"" + std::string(40, 'n') +
+                             "\" id=14 date=2026-10-01 time=8:00");
     sheet.User().Members().findDialogClass = FindDialogClass;
     PageContext page{.context = &sheet.sheet.Context(), .devmode = &sheet.Settings(), .mode = PageMode::Modal};
     const PROPSHEETPAGEW parameter{.lParam = reinterpret_cast<LPARAM>(&page)};
@@ -266,6 +270,7 @@ TEST(ClearToner, ListsThePrintersFormsAndKeepsTheChosenOne) {
             EXPECT_FALSE(list.IsEnabled());
             dialog.Control(IDC_CLEAR_TONER_MODE_4).Click();
             EXPECT_FALSE(dialog.Control(IDC_CLEAR_TONER_NAME).IsVisible());
+            EXPECT_THAT(list.Entries(), testing::Contains(longName.substr(0, 32)));
             list.Select(L"Invoice");
         });
     const FormPart& form = sheet.Settings().model.form;
