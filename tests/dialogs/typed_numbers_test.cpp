@@ -30,10 +30,11 @@ TEST(TypedNumbers, ABadOneKeepsTheDialogOpenOnItsEdit) {
         MessageId message;
     } cases[] = {
         {Gutter, false, IDC_GUTTER_MARGIN, L"65541", L"5", MessageId::GutterOutOfRange},
-        {Gutter, true, IDC_GUTTER_MARGIN, L"9.0", L"0.5", MessageId::GutterOutOfRange},
+        {Gutter, true, IDC_GUTTER_MARGIN, L"9.0", L"2.09", MessageId::GutterOutOfRange},
         {MixPaperSetting, false, IDC_MIXED_PAPER_MARGIN, L"x", L"5", MessageId::GutterOutOfRange},
         {BookletOptions, false, IDC_CREEP_WIDTH, L"10.01", L"10", MessageId::BookletValueOutOfRange},
         {BookletOptions, true, IDC_CREEP_WIDTH, L"0.401", L"0.4", MessageId::BookletValueOutOfRange},
+        {BookletOptions, true, IDC_BOOKLET_MARGIN, L"2.0", L"1.99", MessageId::BookletValueOutOfRange},
         {FinishingNumbering, false, IDC_DOCUMENT_NUMBER, L"4294967297", L"9999", MessageId::DocumentNumberOutOfRange},
         {FinishingDrawingShift, false, IDC_BACK_SIDE_TOP, L"-51", L"-50", MessageId::DrawingShiftOutOfRange},
         {FinishingDrawingShift, true, IDC_BACK_SIDE_TOP, L"2.1", L"-2.05", MessageId::DrawingShiftOutOfRange},
@@ -52,6 +53,7 @@ TEST(TypedNumbers, ABadOneKeepsTheDialogOpenOnItsEdit) {
         sheet.Settings().model.output.flags.Set(
             {OutputFlag::ShiftOrigin, OutputFlag::CustomCoverPaper, OutputFlag::TrimInMillimetres});
         sheet.Settings().model.source.createdTabShiftUnit = ShiftUnit::Millimetres;
+        sheet.Settings().layout.bookletFlags.Set(BookletFlag::UseMargin);
         sheet.Work(c.kind, [&](const Window& dialog) {
             Enter(dialog, c.edit, c.bad);
             sheet.ExpectRefusal(dialog, c.message, c.edit);
