@@ -44,6 +44,8 @@ TEST(TypedNumbers, ABadOneKeepsTheDialogOpenOnItsEdit) {
         {HalftoneCustom, false, IDC_HALFTONE_FREQ, L"150.1", L"150.0", MessageId::HalftoneFrequencyOutOfRange},
         {HalftoneCustom, false, IDC_HALFTONE_ANGLE, L"90.5", L"90", MessageId::HalftoneAngleOutOfRange},
         {GrayscaleSettings, false, IDC_GRAY_BRIGHTNESS, L"-51", L"+30", MessageId::GrayBrightnessOutOfRange},
+        {TrueTypeSettings, false, IDC_THRESHOLD, L"3001", L"3000", MessageId::ThresholdOutOfRange},
+        {TrueTypeSettings, false, IDC_THRESHOLD, L"-1", L"0", MessageId::ThresholdOutOfRange},
     };
     ItemSheet sheet(SamplePrinter::Production);
     sheet.Options().functions.Set(DeviceFunction::FrontBackImageShift);
