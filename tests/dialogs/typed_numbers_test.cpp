@@ -150,59 +150,74 @@ TEST(PsOptions, DefaultsKeepsTheBitsThatTheDialogDoesNotShow) {
     EXPECT_EQ(sheet.Options().psErrorPrinting, PsErrorPrinting::Off);
 }
 
+/// Opens each of these dialogs that the printer has, and cancels it.
+void ExpectSoundDialogsThatCancelCleanly(ItemSheet& sheet) {
+    using enum DialogKind;
+    CreateItemManager(sheet.User());
+    for (const DialogKind kind : {MailBoxSettings,
+                                  SecuredPrint,
+                                  AccountManagement,
+                                  JobOwnerName,
+                                  LayoutOptions,
+                                  UserDefinedPaper,
+                                  BookletOptions,
+                                  Gutter,
+                                  Staple,
+                                  MixPaperSetting,
+                                  FinishingBinding,
+                                  FinishingBanner,
+                                  FinishingNumbering,
+                                  FinishingDrawingShift,
+                                  FinishingAdvanced,
+                                  InsertingSheet,
+                                  TabPaperDetails,
+                                  TabPosition,
+                                  FrontAndBackCover,
+                                  PaperSourceSettings,
+                                  ColorDetails,
+                                  ColorDetailsVelutone,
+                                  ColorDetailsAdjustment,
+                                  GrayscaleSettings,
+                                  HalftoneCustom,
+                                  HoldQueue,
+                                  FinishingJobNote,
+                                  FinishingDetails,
+                                  FinishingDetailsSet,
+                                  QualityDetails,
+                                  QualityDetailsSet,
+                                  TrappingSet,
+                                  TrueTypeSettings,
+                                  TonerDensityCmyk,
+                                  PsOptions,
+                                  FormatSettings}) {
+        if (!BuildDialogDescriptor(sheet.sheet.Context(), kind)) continue;
+        SCOPED_TRACE(testing::Message() << "kind " << ToRaw(kind));
+        const auto before = std::make_unique<FullDevmode>(sheet.Settings());
+        const auto optionsBefore = std::make_unique<PsOptionBlock>(sheet.Options());
+        WorkDialog(sheet.sheet, kind, [&](const Window& dialog) {
+            ExpectSoundLayout(dialog);
+            dialog.Control(IDCANCEL).Click();
+        });
+        EXPECT_EQ(std::memcmp(before.get(), &sheet.Settings(), sizeof(FullDevmode)), 0);
+        EXPECT_EQ(std::memcmp(optionsBefore.get(), &sheet.Options(), sizeof(PsOptionBlock)), 0);
+    }
+}
+
 // Also those that only open with other settings than a printer starts with.
 TEST(Layout, EveryDialogIsSoundOnEverySamplePrinterAndCancelChangesNothing) {
-    using enum DialogKind;
     for (const SamplePrinter sample : kSamplePrinters) {
+        SCOPED_TRACE(testing::Message() << "printer " << ToRaw(sample));
         ItemSheet sheet(sample);
-        CreateItemManager(sheet.User());
-        for (const DialogKind kind : {MailBoxSettings,
-                                      SecuredPrint,
-                                      AccountManagement,
-                                      JobOwnerName,
-                                      LayoutOptions,
-                                      UserDefinedPaper,
-                                      BookletOptions,
-                                      Gutter,
-                                      Staple,
-                                      MixPaperSetting,
-                                      FinishingBinding,
-                                      FinishingBanner,
-                                      FinishingNumbering,
-                                      FinishingDrawingShift,
-                                      FinishingAdvanced,
-                                      InsertingSheet,
-                                      TabPaperDetails,
-                                      TabPosition,
-                                      FrontAndBackCover,
-                                      PaperSourceSettings,
-                                      ColorDetails,
-                                      ColorDetailsVelutone,
-                                      ColorDetailsAdjustment,
-                                      GrayscaleSettings,
-                                      HalftoneCustom,
-                                      HoldQueue,
-                                      FinishingJobNote,
-                                      FinishingDetails,
-                                      FinishingDetailsSet,
-                                      QualityDetails,
-                                      QualityDetailsSet,
-                                      TrappingSet,
-                                      TrueTypeSettings,
-                                      TonerDensityCmyk,
-                                      PsOptions,
-                                      FormatSettings}) {
-            if (!BuildDialogDescriptor(sheet.sheet.Context(), kind)) continue;
-            SCOPED_TRACE(testing::Message() << "printer " << ToRaw(sample) << ", kind " << ToRaw(kind));
-            const auto before = std::make_unique<FullDevmode>(sheet.Settings());
-            const auto optionsBefore = std::make_unique<PsOptionBlock>(sheet.Options());
-            WorkDialog(sheet.sheet, kind, [&](const Window& dialog) {
-                ExpectSoundLayout(dialog);
-                dialog.Control(IDCANCEL).Click();
-            });
-            EXPECT_EQ(std::memcmp(before.get(), &sheet.Settings(), sizeof(FullDevmode)), 0);
-            EXPECT_EQ(std::memcmp(optionsBefore.get(), &sheet.Options(), sizeof(PsOptionBlock)), 0);
-        }
+        ExpectSoundDialogsThatCancelCleanly(sheet);
+    }
+}
+
+// The models whose templates of these dialogs no sample printer has.
+TEST(Layout, TheDialogsOfOtherModelsAreSoundToo) {
+    for (const ModelNumber model : {1011, 1016, 1032, 1039, 1061}) {
+        SCOPED_TRACE(testing::Message() << "model " << model);
+        ItemSheet sheet(model);
+        ExpectSoundDialogsThatCancelCleanly(sheet);
     }
 }
 
