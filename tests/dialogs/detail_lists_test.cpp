@@ -4,6 +4,7 @@
 #include "resources/common/ids.h"
 #include "resources/quality/ids.h"
 #include "resources/text_format/ids.h"
+#include "vocabulary/ps_option_block.h"
 
 namespace vms::test {
 namespace {
@@ -31,6 +32,25 @@ TEST(DetailLists, EveryRowOfASamplePrinterHasAValue) {
         }
     }
     EXPECT_TRUE(GetQualityDetailRows(1002).empty());
+}
+
+TEST(DetailLists, FinishingRowsFollowTheSecureWatermarkOptionAndTheVariant) {
+    using enum ItemId;
+    const auto items = [](ModelNumber model, const PsOptionBlock& options, bool international) {
+        std::vector<ItemId> ids;
+        for (const DetailSettingsRow& row : GetFinishingDetailRows(model, options, international))
+            ids.push_back(row.item);
+        return ids;
+    };
+    PsOptionBlock options;
+    EXPECT_THAT(items(1018, options, false), testing::ElementsAre(JobNote, StartingPoint, RotatePrint180, EmbedDocument,
+                                                                  SpImage, Metafile, ShiftOrigin));
+    options.functions.Set(DeviceFunction::SecureWatermark);
+    EXPECT_THAT(items(1018, options, true),
+                testing::ElementsAre(Banner, JobNote, StartingPoint, RotatePrint180, SecureWatermark, EmbedDocument,
+                                     SpImage, Metafile, ShiftOrigin));
+    EXPECT_EQ(items(1045, options, true).size(), 3U);
+    EXPECT_TRUE(items(1002, options, true).empty());
 }
 
 TEST(DetailLists, TheSelectedRowBorrowsTheControlUntilTheDialogCloses) {
