@@ -144,6 +144,24 @@ TEST_F(ExceptionPage, BadRangesAreRefusedAndACancelledSheetLeavesNothing) {
     EXPECT_EQ(CountExceptionPages(open.Settings()), 0);
 }
 
+TEST_F(ExceptionPage, EachListStandsClearOfTheLabelBelowIt) {
+    const auto bounds = [](const Window& control) {
+        RECT rect{};
+        Perform([&] { GetWindowRect(control.Handle(), &rect); });
+        return rect;
+    };
+    Work([&](const Window& page) {
+        const Window sheet = OpenSheet(page, IDC_EX_ADD);
+        EXPECT_LT(bounds(sheet.Control(IDC_EX_SELECT_BY)).bottom, bounds(sheet.Control(IDC_EX_PAPER_SOURCE_LABEL)).top);
+        sheet.Control(IDC_EX_RANGE).Type(L"1");
+        const Window quality = sheet.ShowPage(L"Quality");
+        EXPECT_LT(bounds(quality.Control(IDC_EX_RESOLUTION)).bottom,
+                  bounds(quality.Control(IDC_EX_ADVANCED_SMOOTHING_LABEL)).top);
+        sheet.Control(IDCANCEL).Click();
+        page.Control(IDCANCEL).Click();
+    });
+}
+
 TEST_F(ExceptionPage, DetailDialogsCheckTheirNumbers) {
     S3Exception& editor = *open.User().GetException();
     editor.subDialog.drawingShift = ToRaw(ExceptionSwitch::On);
