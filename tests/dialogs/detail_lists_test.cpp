@@ -87,6 +87,14 @@ TEST(TonerDensity, TypingStaysInRangeAndMovesTheSlider) {
     EXPECT_EQ(open.Settings().model.quality.fineBlack.low, -4);
 }
 
+TEST(TonerDensity, OffersFineAdjustmentOnlyWhereThePrinterHasIt) {
+    for (const auto& [sample, offered] : {std::pair(SamplePrinter::Mono, true), {SamplePrinter::Colour, false}}) {
+        OpenPrinter open(sample);
+        open.Work(DialogKind::TonerDensityCmyk,
+                  [&](const Window& dialog) { EXPECT_EQ(dialog.Control(IDC_FINE_ADJUST).IsVisible(), offered); });
+    }
+}
+
 TEST(FormatDialog, KeepsTheFormatWithinItsLimits) {
     OpenPrinter open;
     open.Settings().layout.textColour = RGB(1, 2, 3);
