@@ -84,6 +84,22 @@ TEST(DetailLists, TheSelectedRowBorrowsTheControlUntilTheDialogCloses) {
     EXPECT_EQ(open.User().GetItemManager()->FindItemById(ItemId::OutFormat)->Control()->controlId, IDC_OUT_FORMAT);
 }
 
+TEST(DetailLists, TheBannerDetailsWaitForABanner) {
+    OpenPrinter open(SamplePrinter::Production);
+    open.Work(DialogKind::FinishingDetailsSet, [](const Window& dialog) {
+        const Window list = dialog.Control(IDC_DETAIL_LIST);
+        const Window button = dialog.Control(IDC_DETAIL_SUB_DIALOG);
+        list.Select(L"Banner Page");
+        ASSERT_EQ(dialog.Control(IDC_DETAIL_VALUE_COMBO).SelectedEntry(), L"Off");
+        EXPECT_TRUE(button.IsVisible());
+        EXPECT_FALSE(button.IsEnabled());
+        dialog.Control(IDC_DETAIL_VALUE_COMBO).Select(1);
+        EXPECT_TRUE(button.IsEnabled());
+        list.Select(L"Job Note");
+        EXPECT_TRUE(button.IsEnabled());
+    });
+}
+
 TEST(TonerDensity, TypingStaysInRangeAndMovesTheSlider) {
     OpenPrinter open(SamplePrinter::Mono);
     open.Settings().model.quality.flags.Set(kDensityAdjustFlags);
@@ -105,6 +121,14 @@ TEST(TonerDensity, TypingStaysInRangeAndMovesTheSlider) {
     });
     EXPECT_EQ(open.Settings().model.quality.tonerDensity[kBlack], kNeutralTonerDensity + 5);
     EXPECT_EQ(open.Settings().model.quality.fineBlack.low, -4);
+}
+
+TEST(TonerDensity, OffersFineAdjustmentOnlyWhereThePrinterHasIt) {
+    for (const auto& [sample, offered] : {std::pair(SamplePrinter::Mono, true), {SamplePrinter::Colour, false}}) {
+        OpenPrinter open(sample);
+        open.Work(DialogKind::TonerDensityCmyk,
+                  [&](const Window& dialog) { EXPECT_EQ(dialog.Control(IDC_FINE_ADJUST).IsVisible(), offered); });
+    }
 }
 
 TEST(FormatDialog, KeepsTheFormatWithinItsLimits) {
