@@ -98,6 +98,36 @@ TEST(CompanionRequests, AKeptConnectionFollowsTheCallersDevmode) {
     EXPECT_NE(pages, 32U);
 }
 
+// A kept connection keeps its context across sets, so each answer and DEVMODE is held against one of calls that
+// each start afresh from the caller's DEVMODE.
+TEST(CompanionRequests, AKeptConnectionAnswersAsCallsOfTheirOwnDo) {
+    struct Step {
+        SdkOpCode operation;
+        std::uint32_t request;
+        std::uint32_t value = 0;
+    };
+    constexpr Step kSteps[] = {
+        {Get, 1024},    {Set, 2049, 3}, {Get, 2049},     {Set, 2050, 2}, {Get, 1024},    {Set, 2051, 1},
+        {Get, 1024},    {Set, 2054, 4}, {Set, 2050, 2},  {Get, 1024},    {Set, 2050, 0}, {Set, 2070, 9},
+        {Get, 1024},    {Set, 2051, 0}, {Set, 2054, 32}, {Get, 2054},    {Set, 2072, 1}, {Set, 2050, 2},
+        {Set, 2053, 1}, {Get, 1024},    {Set, 2056, 1},  {Set, 2060, 1}, {Set, 2054, 1}, {Get, 1024},
+        {Set, 2071, 1}, {Set, 2050, 1}, {Set, 2067, 16}, {Get, 1024},    {Get, 1056},    {Set, 2049, 1},
+    };
+    TestPrinter printer;
+    DriverApi kept{printer, true};
+    DriverApi separate{printer, false};
+    for (const auto& [operation, request, value] : kSteps) {
+        SCOPED_TRACE(testing::Message() << "request " << request << " op " << ToRaw(operation));
+        std::vector<std::uint8_t> keptData(sizeof(FmixSettingsRecord), 0xAB);
+        std::memcpy(keptData.data(), &value, sizeof value);
+        std::vector<std::uint8_t> separateData = keptData;
+        EXPECT_EQ(kept.Request(operation, request, keptData.data()),
+                  separate.Request(operation, request, separateData.data()));
+        EXPECT_EQ(keptData, separateData);
+        EXPECT_EQ(kept.devmode, separate.devmode);
+    }
+}
+
 TEST(CompanionRequests, UnknownNumbersAndOperationsChangeNothing) {
     TestPrinter printer;
     DriverApi api{printer, true};
