@@ -21,8 +21,7 @@ struct DeviceModeConnection : PoolObject {
     Bytes devmode;  ///< The caller's DEVMODE that the context reflects; empty when that is not known.
     std::unique_ptr<EntryContext> context;
     /// The page composer's numbers have a context of their own, kept while the caller's DEVMODE is `companionDevmode`.
-    /// A set drops it, since only a context read afresh from the DEVMODE it gave back is one the next request would
-    /// get.
+    /// After a set it reads the caller's DEVMODE afresh, as a new context would, and its items follow.
     std::unique_ptr<EntryContext> companionContext;
     Bytes companionDevmode;
     bool companionWithItems = false;
