@@ -62,7 +62,13 @@ TEST_F(JobOutputRequests, ASecuredJobNeedsItsOperationAndAValidPassword) {
     SetJobOperation(kSecuredOperation);
     CopyText(record.password, L"12345678");
     EXPECT_EQ(RequestUnchanged(Set, SdkId::SecuredJob, &record), SdkResult::Failed);
+    // The password is judged before the kind, as the fields are taken.
     record.kind = 3;
+    EXPECT_EQ(RequestUnchanged(Set, SdkId::SecuredJob, &record), SdkResult::Failed);
+    record.mode = 2;
+    CopyText(record.password, L"1234");
+    EXPECT_EQ(RequestUnchanged(Set, SdkId::SecuredJob, &record), SdkResult::NotSupported);
+    record.mode = 1;
     CopyText(record.password, L"1234");
     EXPECT_EQ(RequestUnchanged(Set, SdkId::SecuredJob, &record), SdkResult::NotSupported);
 
