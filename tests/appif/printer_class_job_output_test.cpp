@@ -145,6 +145,14 @@ TEST_F(JobOutputRequests, DepartmentManagementShowsTheUsersStoredAccount) {
     EXPECT_EQ(api.Request(Set, SdkId::AccountManagement, &record), SdkResult::NotSupported);
     ASSERT_EQ(api.Request(Get, SdkId::AccountManagement, &read), SdkResult::Done);
     EXPECT_EQ(read.managementOn, 1);
+
+    // A PIN switch that is neither on nor off leaves management off.
+    record = {};
+    ASSERT_EQ(api.Request(Set, SdkId::AccountManagement, &record), SdkResult::Done);
+    record = {.managementOn = 1, .pinRequired = 5};
+    EXPECT_EQ(api.Request(Set, SdkId::AccountManagement, &record), SdkResult::NotSupported);
+    ASSERT_EQ(api.Request(Get, SdkId::AccountManagement, &read), SdkResult::Done);
+    EXPECT_EQ(read.managementOn, 0);
 }
 
 TEST_F(JobOutputRequests, TheJobUserNameIsWithinThirtyTwoBytes) {
