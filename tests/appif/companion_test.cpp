@@ -13,7 +13,9 @@
 #include "support/appif/driver_api.h"
 #include "support/context/test_context.h"
 #include "vocabulary/core_data.h"
+#include "vocabulary/item_id.h"
 #include "vocabulary/ps_option_block.h"
+#include "vocabulary/sdk_id.h"
 
 namespace vms::test {
 namespace {
@@ -137,6 +139,18 @@ TEST(CompanionRequests, AKeptConnectionAnswersAsCallsOfTheirOwnDo) {
         {Get, 1024},
         {Get, 1056},
         {Set, 2049, 1},
+        // Public requests change the DEVMODE behind the composer's back.
+        {Set, ToRaw(SdkIdOf(ItemId::Copies)), 4},
+        {Get, 2049},
+        {Set, ToRaw(SdkId::TonerSave), 1},
+        {Get, 1024},
+        {Set, ToRaw(SdkIdOf(ItemId::Orientation)), 2},
+        {Set, 2055, 1},
+        {Get, 1024},
+        {Set, 2050, 2},
+        {Set, ToRaw(SdkIdOf(ItemId::Copies)), 2},
+        {Set, 2050, 1},
+        {Get, 1024},
         // The requests that need the setting items, one after another on the same items.
         {Set, 2050, 2},
         {Set, 2051, 1},

@@ -146,8 +146,10 @@ SdkResult RunCompanionConnected(EntryCall& call, const std::wstring& printerName
                                 const DeviceModeRequest& request, DEVMODEW& devmode) {
     const bool withItems = CompanionNeedsItems(request.id);
     call.context = std::move(connection.companionContext);
-    if (call.context && (connection.companionWithItems != withItems ||
-                         !std::ranges::equal(connection.companionDevmode, StatedBytes(devmode)))) {
+    if (call.context && connection.companionWithItems != withItems) call.context.reset();
+    // A DEVMODE that somebody else changed is read afresh where no items have to follow it.
+    if (call.context && !std::ranges::equal(connection.companionDevmode, StatedBytes(devmode)) &&
+        (withItems || !call.context->Core().RetakeCallersDevmode(StatedBytes(devmode)))) {
         call.context.reset();
     }
     if (!call.context && !CreateContextFor(call, connection.printer, printerName, true, request.id, devmode)) {
