@@ -247,6 +247,18 @@ TEST_F(Companion, TextRecordsCountTheStampAndEachPlaceOfAnnotations) {
     Settings().job.pageLayout = PageLayout::Poster;
     EXPECT_EQ(Get(1056), 0U);
     EXPECT_TRUE(TextRecords().empty());
+
+    // Annotations that are printed without a place share one line, as many as are counted.
+    Settings().job.pageLayout = PageLayout::Normal;
+    Settings().watermark.flags.Clear(WatermarkFlag::On);
+    Settings().layout.datePosition = TextPosition::Printed;
+    Settings().layout.userNamePosition = TextPosition::Printed;
+    Settings().layout.pageNumberPosition = {};
+    EXPECT_EQ(Get(1056), 1U);
+    const auto unplaced = TextRecords();
+    ASSERT_EQ(unplaced.size(), 1U);
+    EXPECT_EQ(std::wstring_view(unplaced[0].text), L"\\D \\u");
+    EXPECT_EQ(unplaced[0].position, 17U);
 }
 
 TEST_F(Companion, TheStampRecordDoublesBackslashesAndTakesItsFont) {
