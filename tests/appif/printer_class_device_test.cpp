@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -7,6 +8,8 @@
 #include "appif/commands.h"
 #include "base/printer_data.h"
 #include "base/text.h"
+#include "context/driver_context.h"
+#include "device/configuration/media_library.h"
 #include "psmodel/features/model_features.h"
 #include "psmodel/sources/paper_sources.h"
 #include "support/appif/driver_api.h"
@@ -97,6 +100,40 @@ TEST(DeviceLists, ATrayTakesWhatItHoldsAndReportsItsLevel) {
     TrayRecord record{other->bin, paper, 10, 3, 1};
     EXPECT_EQ(api.Request(Set, SdkId::PaperSources, &record), SdkResult::NotSupported);
     EXPECT_EQ(listed(other->bin).paper, other->paper);
+}
+
+// Where the device's own media stand for trays, each is a tray of its own after the bins, chosen by its number.
+TEST(DeviceLists, TheDevicesOwnMediaAreTraysToo) {
+    ModelNumber model = 1;
+    while (model < 2000 && !TestModelFeature(model, Feature::BrandMediaAsSources)) ++model;
+    ASSERT_LT(model, 2000U);
+    TestPrinter printer(DescriptionForModel(model));
+    const auto medium = [](std::uint16_t id, const char* name) {
+        MediaRecord record{.brandId = 7, .media = MediaType{id}, .weight = 90};
+        std::copy_n(name, std::strlen(name), record.name.begin());
+        return record;
+    };
+    {
+        const auto context = DriverContext::Create({.printer = printer.Handle()});
+        MediaLibrary library(*context);
+        ASSERT_TRUE(library.StoreMediaListToPrinter({medium(301, "Glossy"), medium(302, "Matte")}) ||
+                    library.StoreMediaListToUser({medium(301, "Glossy"), medium(302, "Matte")}));
+    }
+    DriverApi api(printer, true);
+    const auto trays = ListRecords<TrayRecord>(api, SdkId::PaperSources);
+    ASSERT_GE(trays.size(), 2U);
+    EXPECT_EQ(trays[trays.size() - 2].bin, 0x4000);
+    EXPECT_EQ(trays.back().bin, 0x4001);
+    EXPECT_EQ(trays.back().flags, 0x800U);
+
+    TrayRecord second{0x4001, 0, 0, 0, 0x800};
+    ASSERT_EQ(api.Request(Set, SdkId::PaperSources, &second), SdkResult::Done);
+    const SourcePart source = api.Expanded().model.source;
+    EXPECT_TRUE(source.flags.Has(SourceFlag::SelectByType));
+    EXPECT_EQ(source.otherPages.libraryId, 7);
+    EXPECT_EQ(source.otherPages.media, MediaType{302});
+    TrayRecord beyond{0x4002, 0, 0, 0, 0x800};
+    EXPECT_EQ(api.Request(Set, SdkId::PaperSources, &beyond), SdkResult::NotSupported);
 }
 
 // Tab paper goes by the names of the tab media, counted as they are listed; it needs tab sheets in the job.
