@@ -446,6 +446,7 @@ SdkResult InserterTrays(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) 
 }
 
 SdkResult BindingInserterTrays(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    if (!sdk.Has(Feature::SdkChapterPages)) return SdkResult::NotSupported;
     const bool hasTrays = IsModel(sdk.Model(), kTwoTrayInserterModels);
     return AnswerNamedTrays(sdk, operation, buffer, hasTrays ? std::span(kBinderTrays) : std::span<const NamedTray>());
 }
