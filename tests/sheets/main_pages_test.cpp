@@ -19,6 +19,7 @@
 #include "support/core/sample_printers.h"
 #include "support/device/simulated_printer.h"
 #include "support/sheets/page_bench.h"
+#include "support/sheets/test_templates.h"
 #include "tools/desktop/layout_check.h"
 #include "vocabulary/filter_code.h"
 
@@ -497,6 +498,20 @@ TEST(DevicePage, OptionsCountAsThePrintersUntilOneIsChangedByHand) {
         query();
         expectFetched(false);
         EXPECT_FALSE(sheet.Control(IDC_BINDER).IsChecked());
+    });
+}
+
+TEST(DevicePage, LinesUpTheButtonsThatItsTemplateHas) {
+    const TestTemplates templates;
+    const TestPrinter printer(DescriptionForModel(1008));
+    PageBench(printer, kDeviceSheet).Open(DialogKind::DeviceSettings, [&](const Window& sheet) {
+        const auto placeOf = [&](int id) {
+            RECT place{};
+            GetWindowRect(sheet.Control(id).Handle(), &place);
+            return place;
+        };
+        EXPECT_EQ(placeOf(IDC_FONT_SUBSTITUTIONS).right, placeOf(IDC_PAPER_SOURCE_SETTINGS).left - 7);
+        EXPECT_EQ(placeOf(IDC_DEVICE_DETAILS).right, placeOf(IDC_FONT_SUBSTITUTIONS).left - 7);
     });
 }
 
