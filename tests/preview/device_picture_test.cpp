@@ -79,6 +79,7 @@ TEST(DevicePicture, OffersTheTraysOfTheFittedUnits) {
         {1011, TwoCassettes, plus(two, {Cassette3})},
         {1013, {}, two},
         {1013, CassetteUnit, four},
+        {1012, CassetteUnit, four},
         {1017, CassetteUnit, one},
         {1017, {OneCassette, CassetteUnit}, four},
         {1014, OneCassette, one},
@@ -141,6 +142,7 @@ TEST(DevicePicture, FitsItsWindowWithEveryMarkOnItsTray) {
         Fit(1006, MultiDrawerDeck, kLine, Puncher::Professional),
         Fit(1017, {OneCassette, CassetteUnit}, CopyTray),
         Fit(1013, CassetteUnit),
+        Fit(1012, CassetteUnit),
         Fit(1031, TwoCassettes),
     };
     for (const ModelNumber model : {1006, 1008, 1021, 1024}) {
