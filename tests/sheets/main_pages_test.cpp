@@ -515,6 +515,23 @@ TEST(DevicePage, LinesUpTheButtonsThatItsTemplateHas) {
     });
 }
 
+TEST(DevicePage, KeepsTheButtonsOfMissingFeaturesHiddenWhenShownAgain) {
+    for (const auto& [model, buttons] : {std::pair(1028, std::vector{IDC_DEPARTMENT, IDC_ACCOUNT_MANAGEMENT}),
+                                         {1042, std::vector{IDC_DEVICE_FUNCTION}}}) {
+        const TestPrinter printer(DescriptionForModel(model));
+        PageBench(printer, kDeviceSheet).Open(DialogKind::DeviceSettings, [&](const Window& sheet) {
+            const HWND page = GetParent(sheet.Control(IDC_DEVICE_PREVIEW).Handle());
+            for (int time = 0; time < 2; ++time) {
+                for (const int id : buttons) EXPECT_FALSE(IsShown(sheet.Control(id).Handle())) << model << ": " << id;
+                desktop::Perform([&] {
+                    NMHDR header{.hwndFrom = sheet.Handle(), .code = static_cast<UINT>(PSN_SETACTIVE)};
+                    SendMessageW(page, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+                });
+            }
+        });
+    }
+}
+
 TEST(DevicePage, AChangedColorPriorityIsCountedOnceAndTheCountWraps) {
     const TestPrinter printer;
     PageBench bench(printer, kDeviceSheet);

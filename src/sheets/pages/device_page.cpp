@@ -199,9 +199,20 @@ void DeviceSettingsProc::ApplyDisabledControls() {
 }
 
 void DeviceSettingsProc::ApplyHiddenControls() {
-    if (!Has(Feature::FunctionSettings)) ShowDlgItem(Dialog(), IDC_DEVICE_FUNCTION, false);
-    if (!Has(Feature::DepartmentManagement)) HideControls(Dialog(), false, {IDC_DEPARTMENT, IDC_ACCOUNT_MANAGEMENT});
+    HideButtonsOfMissingFeatures();
     PCSvProc::ApplyHiddenControls();
+}
+
+// Refreshing the items on activation shows their controls again.
+bool DeviceSettingsProc::OnNotify(NMHDR& header) {
+    const bool handled = PCSvProc::OnNotify(header);
+    HideButtonsOfMissingFeatures();
+    return handled;
+}
+
+void DeviceSettingsProc::HideButtonsOfMissingFeatures() {
+    if (!Has(Feature::FunctionSettings)) HideControls(Dialog(), false, {IDC_DEVICE_FUNCTION});
+    if (!Has(Feature::DepartmentManagement)) HideControls(Dialog(), false, {IDC_DEPARTMENT, IDC_ACCOUNT_MANAGEMENT});
 }
 
 }  // namespace vms
