@@ -3,12 +3,18 @@
 
 #include <gmock/gmock.h>
 
+#include "base/file.h"
+#include "base/path.h"
 #include "base/text.h"
 #include "core/devmode/devmode_checks.h"
+#include "core/resources/resource_chooser.h"
+#include "platform/library.h"
 #include "presets/profiles/preset_settings.h"
 #include "presets/purposes/objective.h"
 #include "psmodel/quality/setting_record.h"
 #include "resources/common/ids.h"
+#include "resources/profiles/ids.h"
+#include "resources/summary_lines/ids.h"
 #include "support/presets/profile_bench.h"
 
 namespace vms::test {
@@ -83,11 +89,19 @@ TEST(BuiltInProfiles, TakeTheModelsResolutionUnitsAndColourDefaults) {
              Case{SamplePrinter::Colour, Language::EnglishUs, 600, 100, true, UnitFlag::Inches,
                   OffOnDefault::PrinterDefault},
              Case{SamplePrinter::Mono, Language::EnglishUs, 600, 100, false, UnitFlag::Inches, OffOnDefault::Off},
+             Case{SamplePrinter::Mono, Language::German, 600, 100, false, UnitFlag::Millimetres, OffOnDefault::Off},
          }) {
         SCOPED_TRACE(static_cast<int>(test.sample));
         DeviceDescription description = SampleDescription(test.sample);
         description.identity.language = test.language;
-        const TestPrinter printer(description);
+        TestPrinter printer(description);
+        if (test.language != Language::EnglishUs) {
+            // Only the English strings are built; they stand in for the other language's under its name.
+            const auto strings = ReadWholeFile(JoinPath(FolderOf(GetModulePath(nullptr)), L"VMS30MU409.DLL"));
+            ASSERT_TRUE(strings);
+            printer.AddDriverFile(BuildResourceModuleName(L"VMS30MUI.DLL", static_cast<uint32_t>(test.language)),
+                                  *strings);
+        }
         ProfileBench sheet(printer);
         ASSERT_FALSE(sheet.Profiles().GetNodeList().empty());
         const auto settings = sheet.Profiles().ExpandSettings(sheet.Profiles().GetNodeList().front());
@@ -177,6 +191,48 @@ TEST(Purposes, OnlyTheOfferedOnesAreSelected) {
     EXPECT_TRUE(purposes.SelectObjective(kPhotoPurpose));
     EXPECT_FALSE(purposes.ApplyPurpose(sheet.Settings(), kCustomPurpose));
     EXPECT_TRUE(purposes.ApplyPurpose(sheet.Settings(), kCustomPurpose, PurposeScope::ColourOnly));
+}
+
+// The model tables give no model the production purposes, so the printer-class choice is fed its features here.
+std::vector<Feature> gModelFeatures;
+bool HasListedFeature(ModelNumber, Feature feature) {
+    return std::ranges::find(gModelFeatures, feature) != gModelFeatures.end();
+}
+
+TEST(Purposes, ThePrinterClassTableFollowsColourAndFeatures) {
+    struct Case {
+        bool colour;
+        std::vector<Feature> features;
+        std::vector<std::int16_t> values;
+        UINT designName;
+    };
+    const std::vector<std::int16_t> basic{7, 2, 3, 4, 6, 0}, extended{7, 2, 3, 4, 6, 12, 0},
+        production{7, 2, 3, 4, 12, 0};
+    const Feature kExtended = Feature::ExtendedPurposes, kBasic = Feature::BasicPurposes;
+    const Case cases[] = {
+        {true, {kBasic}, basic, IDS_PURPOSE_DESIGNS},
+        {true, {}, basic, IDS_SUMMARY_PURPOSE_CAD_COLOR},
+        {true, {kExtended, Feature::DesignPurposes, kBasic}, production, IDS_PURPOSE_DESIGNS},
+        {true, {kExtended, kBasic}, extended, IDS_PURPOSE_DESIGNS},
+        {true, {kExtended}, extended, IDS_SUMMARY_PURPOSE_CAD_COLOR},
+        {false, {kExtended}, extended, IDS_PURPOSE_DESIGNS},
+        {false, {kBasic, Feature::DesignPurposes}, basic, IDS_PURPOSE_DESIGNS},
+    };
+    for (const Case& test : cases) {
+        gModelFeatures = test.features;
+        std::vector<std::int16_t> values;
+        UINT designName = 0;
+        for (const ObjectiveRow& row : GetPrinterClassPurposes(1017, test.colour, HasListedFeature)) {
+            values.push_back(row.value);
+            if (row.value == kDesignPurpose) designName = row.nameId;
+            EXPECT_NE(row.textId, 0u);
+        }
+        EXPECT_EQ(values, test.values) << "colour " << test.colour << ", features " << test.features.size();
+        EXPECT_EQ(designName, test.designName);
+    }
+    // The PostScript pages offer their own five whatever the printer-class layer chose.
+    EXPECT_EQ(Objective::GetRows().size(), 5u);
+    EXPECT_EQ(GetPrinterClassPurposes(1017, true).size(), 7u);
 }
 
 TEST(Purposes, LeaveAloneWhatTheUserSetByHand) {

@@ -95,7 +95,7 @@ TEST(PrinterClassReport, NamesEachPrintPurposeAndNoneThatItLacks) {
         {8, IDS_SUMMARY_PURPOSE_TEXT},
         {9, IDS_SUMMARY_PURPOSE_LINES},
         {10, IDS_SUMMARY_PURPOSE_PROOF},
-        {12, IDS_SUMMARY_PURPOSE_SCANNED},
+        {12, IDS_SUMMARY_PURPOSE_FINE_TEXT},
         {256, IDS_SUMMARY_PURPOSE_EDITED},
         // The mark of an edited purpose is not part of it.
         {0x81, IDS_PURPOSE_DOCUMENTS},

@@ -1,6 +1,7 @@
 #include "presets/purposes/objective.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/text.h"
 #include "context/user_data.h"
@@ -8,6 +9,7 @@
 #include "psmodel/devmode/model_defaults.h"
 #include "psmodel/quality/setting_record.h"
 #include "resources/profiles/ids.h"
+#include "resources/summary_lines/ids.h"
 #include "vocabulary/full_devmode.h"
 
 namespace vms {
@@ -22,6 +24,31 @@ constexpr ObjectiveRow kRows[] = {
     {IDS_PURPOSE_DESIGNS, kDesignPurpose, IDS_PURPOSE_DESIGNS_TEXT},
     {IDS_PURPOSE_PHOTOS, kPhotoPurpose, IDS_PURPOSE_PHOTOS_TEXT},
 };
+
+// The printer-class tables. B adds fine text before the custom settings; C and E name the designs for colour
+// work; G, for colour production, offers fine text in place of graphics.
+constexpr ObjectiveRow kBasicRows[] = {
+    {IDS_SUMMARY_PURPOSE_GENERAL, kGeneralPurpose, IDS_PURPOSE_GENERAL_TEXT},
+    {IDS_PURPOSE_PUBLICATIONS, kPublicationPurpose, IDS_PURPOSE_PUBLICATIONS_TEXT},
+    {IDS_PURPOSE_PRESENTATIONS, kPresentationPurpose, IDS_PURPOSE_PRESENTATIONS_TEXT},
+    {IDS_PURPOSE_DESIGNS, kDesignPurpose, IDS_PURPOSE_DESIGNS_TEXT},
+    {IDS_SUMMARY_PURPOSE_GRAPHICS, kPhotoPurpose, IDS_PURPOSE_PHOTOS_TEXT},
+    {IDS_SUMMARY_PURPOSE_CUSTOM, kCustomPurpose, IDS_PURPOSE_CUSTOM_TEXT},
+};
+constexpr ObjectiveRow kFineTextRow = {IDS_SUMMARY_PURPOSE_FINE_TEXT, kFineTextPurpose, IDS_PURPOSE_FINE_TEXT_TEXT};
+
+constexpr auto kBasicColourRows = [] {
+    std::array<ObjectiveRow, std::size(kBasicRows)> rows = std::to_array(kBasicRows);
+    rows[3].nameId = IDS_SUMMARY_PURPOSE_CAD_COLOR;
+    return rows;
+}();
+constexpr auto WithFineText(std::span<const ObjectiveRow, 6> rows) {
+    return std::array{rows[0], rows[1], rows[2], rows[3], rows[4], kFineTextRow, rows[5]};
+}
+constexpr auto kExtendedRows = WithFineText(kBasicRows);
+constexpr auto kExtendedColourRows = WithFineText(kBasicColourRows);
+constexpr ObjectiveRow kProductionRows[] = {kBasicRows[0], kBasicRows[1], kBasicRows[2],
+                                            kBasicRows[3], kFineTextRow,  kBasicRows[5]};
 
 /// 0x2C3FC1: a purpose decides these, among them bits that this driver has no name for.
 constexpr auto kPurposeRenderFlags = Flags<RenderFlag>::FromRaw(0x2C3FC1);
@@ -145,6 +172,16 @@ void Application::WriteDeviceQuality() const {
 }
 
 }  // namespace
+
+std::span<const ObjectiveRow> GetPrinterClassPurposes(ModelNumber model, bool colourCapable,
+                                                      ModelFeatureTest hasFeature) {
+    const bool extended = hasFeature(model, Feature::ExtendedPurposes);
+    if (!colourCapable) return extended ? std::span<const ObjectiveRow>(kExtendedRows) : kBasicRows;
+    const bool basic = hasFeature(model, Feature::BasicPurposes);
+    if (!extended) return basic ? std::span<const ObjectiveRow>(kBasicRows) : kBasicColourRows;
+    if (hasFeature(model, Feature::DesignPurposes)) return kProductionRows;
+    return basic ? kExtendedRows : kExtendedColourRows;
+}
 
 std::span<const ObjectiveRow> Objective::GetRows() {
     return kRows;

@@ -5,6 +5,7 @@
 
 #include "base/memory_pool.h"
 #include "platform/windows.h"
+#include "psmodel/features/model_features.h"
 
 namespace vms {
 
@@ -16,6 +17,14 @@ struct ObjectiveRow {
     std::int16_t value;
     UINT textId;  ///< Says what it is for.
 };
+
+/// Answers whether a model has a feature; tests put their own in place of the model tables.
+using ModelFeatureTest = bool (*)(ModelNumber, Feature);
+
+/// The purposes of the printer-class layer, chosen by the description's colour capability and the model's features.
+/// The PostScript pages offer the rows of `Objective` in their place.
+std::span<const ObjectiveRow> GetPrinterClassPurposes(ModelNumber model, bool colourCapable,
+                                                      ModelFeatureTest hasFeature = TestModelFeature);
 
 /// How much of a print purpose is applied.
 enum class PurposeScope {

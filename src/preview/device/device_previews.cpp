@@ -36,8 +36,9 @@ const LineDevice& GetPopupDevice(ModelNumber model) {
 struct LineBands {
     int tabs, picture, buttons, caption;
 
-    constexpr PreviewLayoutMetrics At(int width) const {
-        return PreviewLayoutMetrics::FromBands(width, tabs, picture, buttons, caption);
+    /// The width is the window's already.
+    constexpr PreviewLayoutMetrics At(int width, DisplayScale scale = {}) const {
+        return PreviewLayoutMetrics::ScaledBands(scale, width, tabs, picture, buttons, caption);
     }
 };
 
@@ -99,7 +100,7 @@ PCDevicePreview::PCDevicePreview(HWND window, DriverContext& context, FullDevmod
     : PCBasicPreview(window, context, settings, kind), family_(GetDeviceFamily(context.GetModelNumber())) {
     displayMode_ = DisplayMode::DeviceOptions;
     drawingFlags_.Set(DrawingFlag::ButtonRow, Has(Feature::DepartmentManagement));
-    if (family_.line) metrics_ = kDevicePageBands.At(ClientWidth(window));
+    if (family_.line) metrics_ = kDevicePageBands.At(ClientWidth(window), Scale());
 }
 
 void PCDevicePreview::AddBitmaps(BitmapList& list) {
@@ -140,7 +141,7 @@ int PCPopupDevPreview::GetRequiredWidth() const {
 }
 
 void PCPopupDevPreview::ReinitLayoutMetrics() {
-    metrics_ = kPopupBands.At(ClientWidth(Window()));
+    metrics_ = kPopupBands.At(ClientWidth(Window()), Scale());
     MeasureWindow();
 }
 
