@@ -81,6 +81,23 @@ TEST_F(ProfileRequests, AProgramAddsSelectsAndDeletesAProfile) {
     EXPECT_THAT(Names(), testing::Not(testing::Contains(L"Reports")));
 }
 
+TEST_F(ProfileRequests, ASelectedProfileBringsItsOwnGeneralFlagsButThoseOfTheJob) {
+    constexpr Flags<GeneralFlag> kJobsPart = kProfileKeepsPaper | GeneralFlag::JobOptionB;
+    const auto setFlags = [&](Flags<GeneralFlag> on, Flags<GeneralFlag> off) {
+        api.Change(
+            [&](FullDevmode& devmode) { devmode.job.generalFlags = devmode.job.generalFlags.Without(off) | on; });
+    };
+    setFlags(GeneralFlag::UseDataName, kJobsPart);
+    ASSERT_EQ(Add(L"Named by file"), SdkResult::Done);
+    setFlags(kJobsPart, GeneralFlag::UseDataName);
+
+    Name name;
+    std::wcscpy(name.text, L"Named by file");
+    ASSERT_EQ(api.Request(Set, SdkId::CurrentProfile, &name), SdkResult::Done);
+    const Flags<GeneralFlag> flags = api.Expanded().job.generalFlags;
+    EXPECT_EQ(flags & (kJobGeneralFlags | GeneralFlag::UseDataName), kJobsPart | GeneralFlag::UseDataName);
+}
+
 TEST_F(ProfileRequests, TheUserHasFiftyProfilesAtMost) {
     for (int i = 0; i < 50; ++i) ASSERT_EQ(Add(std::to_wstring(i).c_str()), SdkResult::Done) << i;
     EXPECT_EQ(Add(L"one more"), SdkResult::Refused);

@@ -155,15 +155,18 @@ TEST_F(Band, AProfileReachesEveryPageAndIsMarkedAfterAnEdit) {
     AddProfile(bench, L"Handout", [](FullDevmode& settings) {
         settings.pub.dmCopies = 7;
         settings.model.ps.flags.Set(PsFlag::Mirror);
+        settings.job.generalFlags.Set(GeneralFlag::UseDataName);
     });
-    bench.Settings().job.generalFlags.Clear(kProfileKeepsPaper);
-    const auto modified = [&] { return bench.Settings().job.generalFlags.Has(GeneralFlag::ProfileModified); };
+    const auto flags = [&]() -> Flags<GeneralFlag>& { return bench.Settings().job.generalFlags; };
+    flags() = flags().Without(kProfileKeepsPaper | GeneralFlag::UseDataName) | GeneralFlag::JobOptionB;
+    const auto modified = [&] { return flags().Has(GeneralFlag::ProfileModified); };
     bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
         sheet.Control(IDC_PROFILE).Select(L"Handout");
         EXPECT_EQ(sheet.Control(IDC_COPIES).Text(), L"7");
         sheet.ShowPage(L"Quality");
         EXPECT_EQ(sheet.Control(IDC_PROFILE).SelectedEntry(), L"Handout");
         EXPECT_TRUE(sheet.Control(IDC_MIRROR_PRINT).IsChecked());
+        EXPECT_TRUE(flags().Has({GeneralFlag::UseDataName, GeneralFlag::JobOptionB})) << "the profile's and the job's";
         EXPECT_FALSE(modified());
 
         bench.Choose(sheet, IDC_JOB_OPERATION, ToRaw(JobOperation::Hold));
