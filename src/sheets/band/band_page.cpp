@@ -100,8 +100,9 @@ void PDLSvBsProc::OnDestroy() {
 
 bool PDLSvBsProc::OnSetActive() {
     if (!Context().GetDeviceDescription()) return false;
-    const bool reconciled = HasExceptionPages(Context().GetModelNumber());
-    if (reconciled) ReconcileSheetSettings(Context(), Settings());
+    // An exception page that loses its medium here is a reason to read the settings in again.
+    const bool reconciled =
+        HasExceptionPages(Context().GetModelNumber()) && ReconcileSheetSettings(Context(), Settings());
     justFilled_ = std::exchange(filledAtInit_, false) && !reconciled;
     PDLSvProc::OnSetActive();
     if (Context().GetPageSet() != PageSet::Device && !justFilled_) profiles_.LoadProfileList();
