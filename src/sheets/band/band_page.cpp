@@ -63,8 +63,11 @@ bool PDLSvBsProc::HidesBand() const {
 }
 
 bool PDLSvBsProc::OnInitDialog() {
+    // This page reads every setting in afresh. Before the controls are first filled, that fills them once.
+    if (CmSvConflict* manager = GetItemManager(); manager && Kind() == DialogKind::PageSetup) {
+        manager->ReloadAllItems(Dialog());
+    }
     PDLSvProc::OnInitDialog();
-    if (Kind() == DialogKind::PageSetup) ReloadAll();
 
     if (Context().GetPageSet() != PageSet::Device) {
         profiles_.LoadProfileList();
