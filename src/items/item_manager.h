@@ -111,7 +111,9 @@ public:
     void FollowWrittenSettings();
     /// The same after running every item's Init again.
     void ReinitializeAll();
-    /// ReinitializeAll, and a refresh of the dialog. False when there is no such group.
+    /// ReinitializeAll, marking the controls that it changes, for the dialog that shows them next.
+    void ReloadAllItems(HWND dialog);
+    /// ReloadAllItems, and a refresh of the dialog. False when there is no such group.
     bool ReloadAll(HWND dialog, GroupId group);
     /// The same with only that group's items initialised and reloaded. The dialog may be null.
     bool ReinitializeGroup(HWND dialog, GroupId group);

@@ -86,10 +86,12 @@ TEST_F(Checks, ExceptionPagesLoseMediaThatAreGone) {
     }
     Withdraw(MediaType::Color);
     options.options.Set(DeviceOption::SkipBrandMediaCheck);
-    ReconcileSheetSettings(context, job);
+    EXPECT_TRUE(ReconcileSheetSettings(context, job));
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(job.model.exceptions[row].paperType, row % 2 ? kMediaSameAsJob : before[row].media) << row;
     }
+    // The pages are filled once: a second look that finds nothing to give back says so.
+    EXPECT_FALSE(ReconcileSheetSettings(context, job));
 }
 
 TEST_F(Checks, ATraysMediumFallsBackToBrandMediaAndThenToACustomType) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "base/text.h"
 #include "core/spooler/stored_values.h"
 #include "pcitems/finishing/finish_method_item.h"
@@ -130,6 +132,45 @@ TEST(Layout, EveryTemplateSuitsItsModels) {
         });
         PageBench(printer, kDeviceSheet).Open(DialogKind::DeviceSettings, [&](const Window& sheet) {
             ExpectSoundLayout(sheet, FormatText(L"%d device", model));
+        });
+    }
+}
+
+// ---- Opening
+
+// Each time a list of the window's thread is emptied to be filled.
+class FillCounter {
+public:
+    FillCounter() { counter = this; }
+    ~FillCounter() { counter = nullptr; }
+
+    std::map<HWND, int> fills;
+
+private:
+    static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
+        const auto& message = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && counter && IsOneOf(message.message, {CB_RESETCONTENT, LB_RESETCONTENT})) {
+            ++counter->fills[message.hwnd];
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline FillCounter* counter = nullptr;
+    const UniqueHook hook_{SetWindowsHookExW(WH_CALLWNDPROC, Watch, nullptr, GetCurrentThreadId())};
+};
+
+TEST(Opening, TheFirstPageFillsEachOfItsListsOnce) {
+    for (const SamplePrinter sample : kSamplePrinters) {
+        const TestPrinter printer(sample);
+        PageBench bench(printer);
+        FillCounter counter;
+        bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+            const HWND page = sheet.CurrentPage().Handle();
+            ASSERT_FALSE(counter.fills.empty());
+            for (const auto& [list, fills] : counter.fills) {
+                if (GetParent(list) == page)
+                    EXPECT_EQ(fills, 1) << static_cast<int>(sample) << " " << GetDlgCtrlID(list);
+            }
         });
     }
 }

@@ -138,10 +138,16 @@ void CmSvConflict::ReinitializeAll() {
     EvaluateAll();
 }
 
-bool CmSvConflict::ReloadAll(HWND dialog, GroupId shown) {
+void CmSvConflict::ReloadAllItems(HWND dialog) {
     const RaisedFlag reloading(reloading_);
+    currentDialog_ = dialog;
     for (const auto& [id, group] : groups_) ReinitializeItems(*group, true);
     EvaluateAll();
+}
+
+bool CmSvConflict::ReloadAll(HWND dialog, GroupId shown) {
+    const RaisedFlag reloading(reloading_);
+    ReloadAllItems(dialog);
     return RefreshGroupControls(dialog, shown, RefreshMode::Marked);
 }
 
