@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <stdexcept>
 
 #include "base/bytes.h"
 #include "base/file.h"
@@ -74,9 +76,9 @@ bool SelectEntryWith(const Window& list, std::wstring_view words) {
     return false;
 }
 
-class Product : public testing::TestWithParam<std::wstring> {
+// The printers that ./run installs, unused at the start of each suite; the first is the default.
+class SamplePrinters : public testing::Test {
 protected:
-    // Each run starts from printers that nobody has used.
     static void SetUpTestSuite() {
         TearDownTestSuite();
         ASSERT_EQ(RunHost(L"caps").first, 0) << "the host installs the sample printers";
@@ -84,7 +86,10 @@ protected:
     static void TearDownTestSuite() {
         for (const SamplePrinterPackage& sample : ListSamplePrinters()) RemovePrinter(sample.printerName);
     }
+};
 
+class Product : public SamplePrinters, public testing::WithParamInterface<std::wstring> {
+protected:
     Product() {
         name = GetParam();
         EXPECT_TRUE(OpenPrinterW(name.data(), printer.Put(), nullptr));
@@ -271,6 +276,92 @@ INSTANTIATE_TEST_SUITE_P(SamplePrinters, Product, testing::ValuesIn(SamplePrinte
                              }
                              return name;
                          });
+
+// A program that is not ours, in a process of its own: its windows are worked by posted messages, so that nothing
+// here waits for a dialog that it opens.
+class Notepad : public SamplePrinters {
+protected:
+    Notepad() {
+        STARTUPINFOW startup{.cb = sizeof startup};
+        PROCESS_INFORMATION started;
+        wchar_t command[] = L"notepad.exe";
+        EXPECT_TRUE(CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
+        process_ = UniqueKernelHandle(started.hProcess);
+        const UniqueKernelHandle thread(started.hThread);
+        id_ = started.dwProcessId;
+    }
+    ~Notepad() override { TerminateProcess(process_.Get(), 0); }
+
+    // The first visible window of the program that passes the test, once there is one.
+    Window Await(const std::function<bool(const Window&)>& test) const {
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            std::vector<HWND> windows;
+            EnumWindows(
+                [](HWND window, LPARAM list) -> BOOL {
+                    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&windows));
+            for (const HWND handle : windows) {
+                DWORD owner = 0;
+                GetWindowThreadProcessId(handle, &owner);
+                if (owner == id_ && IsWindowVisible(handle) && test(Window(handle))) return Window(handle);
+            }
+            Sleep(kPauseMs);
+        }
+        throw std::runtime_error("Notepad shows no such window.");
+    }
+    Window AwaitDialogWith(int control) const {
+        return Await([control](const Window& window) { return window.IsDialog() && window.FindControl(control); });
+    }
+    static void Press(const Window& button) { PostMessageW(button.Handle(), BM_CLICK, 0, 0); }
+    static bool Gone(const Window& window) {
+        for (int attempt = 0; attempt < kAttempts && window.IsVisible(); ++attempt) Sleep(kPauseMs);
+        return !window.IsVisible();
+    }
+    static bool BecomesChecked(const Window& button) {
+        for (int attempt = 0; attempt < kAttempts && !button.IsChecked(); ++attempt) Sleep(kPauseMs);
+        return button.IsChecked();
+    }
+
+    // The Print command of its File menu, and the Properties button of the print dialog.
+    static constexpr WPARAM kPrintCommand = 0x104;
+    static constexpr int kPropertiesButton = 0x401;
+
+private:
+    static constexpr int kAttempts = 500;
+    static constexpr DWORD kPauseMs = 20;
+
+    UniqueKernelHandle process_;
+    DWORD id_ = 0;
+};
+
+TEST_F(Notepad, KeepsAChangeOfTheDriversPagesForItsNextVisit) {
+    const Window main = Await([](const Window& window) { return window.ClassName() == L"Notepad"; });
+    PostMessageW(main.Handle(), WM_COMMAND, kPrintCommand, 0);
+    const Window print = AwaitDialogWith(kPropertiesButton);
+
+    // A public setting and one of the driver's own.
+    Press(print.Control(kPropertiesButton));
+    Window sheet = AwaitDialogWith(IDC_LANDSCAPE);
+    EXPECT_FALSE(sheet.Control(IDC_LANDSCAPE).IsChecked());
+    EXPECT_FALSE(sheet.Control(IDC_STAMP).IsChecked());
+    Press(sheet.Control(IDC_LANDSCAPE));
+    Press(sheet.Control(IDC_STAMP));
+    EXPECT_TRUE(BecomesChecked(sheet.Control(IDC_LANDSCAPE)));
+    EXPECT_TRUE(BecomesChecked(sheet.Control(IDC_STAMP)));
+    Press(sheet.Control(IDOK));
+    ASSERT_TRUE(Gone(sheet));
+
+    Press(print.Control(kPropertiesButton));
+    sheet = AwaitDialogWith(IDC_LANDSCAPE);
+    EXPECT_TRUE(sheet.Control(IDC_LANDSCAPE).IsChecked());
+    EXPECT_TRUE(sheet.Control(IDC_STAMP).IsChecked());
+    Press(sheet.Control(IDCANCEL));
+    EXPECT_TRUE(Gone(sheet));
+    Press(print.Control(IDCANCEL));
+    EXPECT_TRUE(Gone(print));
+}
 
 }  // namespace
 }  // namespace vms::test
