@@ -1,11 +1,10 @@
 // The program behind ./run, with the built driver behind the spooler.
 #include <gmock/gmock.h>
 
-#include <cstdio>
 #include <cstdlib>
 
-#include "base/path.h"
 #include "platform/handles.h"
+#include "support/host_program.h"
 #include "support/sandbox.h"
 #include "tools/install/printer_installer.h"
 
@@ -25,11 +24,7 @@ protected:
     // The exit code and the output.
     std::pair<int, std::string> Run(const std::wstring& arguments) const {
         _wputenv((L"VMS_UNATTENDED=" + pictures.Path()).c_str());
-        std::FILE* pipe =
-            _wpopen((JoinPath(BuildFolder(), L"vmshost.exe") + L' ' + arguments + L" 2>&1").c_str(), L"rb");
-        std::string output;
-        for (int letter; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
-        return {_pclose(pipe), output};
+        return RunHostProgram(arguments);
     }
 
     TempFolder pictures;

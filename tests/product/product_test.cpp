@@ -1,19 +1,18 @@
 // The driver as it ships, used from end to end as a new user and other programs use it: on each sample printer that
 // the host program installs, the pages through the spooler, a profile through its own dialogs, the summary, the
-// settings API and a job through the host program.
+// settings API through the host program, and a job.
 #include <gmock/gmock.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 
 #include "base/bytes.h"
 #include "base/file.h"
 #include "base/flags.h"
-#include "base/path.h"
 #include "base/text.h"
 #include "platform/handles.h"
+#include "platform/library.h"
 #include "resources/common/ids.h"
 #include "resources/finishing/ids.h"
 #include "resources/job_output/ids.h"
@@ -21,6 +20,9 @@
 #include "resources/paper_source/ids.h"
 #include "resources/profiles/ids.h"
 #include "resources/summary/ids.h"
+#include "sim/renderer/simulated_job.h"
+#include "support/host_program.h"
+#include "support/import_hook.h"
 #include "support/sandbox.h"
 #include "tools/desktop/drive.h"
 #include "tools/install/printer_installer.h"
@@ -34,14 +36,6 @@ using desktop::TopWindow;
 using desktop::Window;
 using testing::HasSubstr;
 using testing::Not;
-
-// What the host program prints, and its exit code.
-std::pair<int, std::string> RunHost(const std::wstring& arguments) {
-    std::FILE* pipe = _wpopen((JoinPath(BuildFolder(), L"vmshost.exe") + L' ' + arguments + L" 2>&1").c_str(), L"rb");
-    std::string output;
-    for (int letter; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
-    return {_pclose(pipe), output};
-}
 
 std::wstring ReadClipboard() {
     std::wstring text;
@@ -81,7 +75,7 @@ class SamplePrinters : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         TearDownTestSuite();
-        ASSERT_EQ(RunHost(L"caps").first, 0) << "the host installs the sample printers";
+        ASSERT_EQ(RunHostProgram(L"caps").first, 0) << "the host installs the sample printers";
     }
     static void TearDownTestSuite() {
         for (const SamplePrinterPackage& sample : ListSamplePrinters()) RemovePrinter(sample.printerName);
@@ -90,9 +84,122 @@ protected:
 
 class Product : public SamplePrinters, public testing::WithParamInterface<std::wstring> {
 protected:
-    Product() {
-        name = GetParam();
-        EXPECT_TRUE(OpenPrinterW(name.data(), printer.Put(), nullptr));
+    Product() { EXPECT_TRUE(OpenPrinterW(name.data(), printer.Put(), nullptr)); }
+
+    // The steps on the pages. Each says which it cannot do.
+
+    void MakeStapledBooklet(const Window& sheet) {
+        sheet.ShowPage(L"Finishing");
+        booklet = SelectEntryWith(sheet.Control(IDC_PRINTING), L"Booklet");
+        Confirm();
+        if (!booklet) return Skip("print a booklet");
+        // Smaller finishers stitch with a switch, production lines with a choice of folds.
+        if (const auto fold = sheet.FindControl(IDC_CENTER_FOLD_STAPLE);
+            fold && fold->IsVisible() && fold->IsEnabled()) {
+            fold->Click();
+            stapled = fold->IsChecked();
+        } else if (const auto folds = sheet.FindControl(IDC_CENTER_FOLD);
+                   folds && folds->IsVisible() && folds->IsEnabled()) {
+            stapled = SelectEntryWith(*folds, L"Saddle Stitch");
+        }
+        Confirm();
+        if (!stapled) Skip("staple a booklet");
+    }
+
+    void AddCover(const Window& sheet) {
+        sheet.ShowPage(L"Paper Source");
+        if (const auto covers = sheet.FindControl(IDC_FRONT_AND_BACK_COVER)) {
+            covers->Click();
+            covered = SelectEntryWith(TopWindow().Control(IDC_COVER_SETTINGS), L"Front");
+            TopWindow().Control(IDOK).Click();
+        }
+        if (!covered) Skip("add a cover");
+    }
+
+    void AddWatermark(const Window& sheet) {
+        sheet.ShowPage(L"Page Setup");
+        sheet.Control(IDC_STAMP).Click();
+        watermark = sheet.Control(IDC_STAMP_SELECT).SelectedEntry();
+    }
+
+    // Saved, exported, deleted and imported again: the settings that the sheet then has came back from the file.
+    void SaveExportDeleteAndImportProfile(const Window& sheet) {
+        sheet.Control(IDC_ADD_PROFILE).Click();
+        TopWindow().Control(IDC_PROFILE_NAME).Type(profile);
+        TopWindow().Control(IDOK).Click();
+        EXPECT_EQ(sheet.Control(IDC_PROFILE).SelectedEntry(), profile);
+
+        EditProfiles(sheet, [&](const Window& editor, const Window& list) {
+            list.Select(profile);
+            editor.Control(IDC_EXPORT_PROFILE).Click();
+            ChooseFile(file);
+        });
+        // The profile in use cannot go.
+        sheet.Control(IDC_PROFILE).Select(0);
+        Confirm();
+        EditProfiles(sheet, [&](const Window& editor, const Window& list) {
+            list.Select(profile);
+            editor.Control(IDC_DELETE_PROFILE).Click();
+            Confirm();
+            EXPECT_THAT(list.Entries(), Not(testing::Contains(profile)));
+            editor.Control(IDC_IMPORT_PROFILE).Click();
+            ChooseFile(file);
+            EXPECT_THAT(list.Entries(), testing::Contains(profile));
+        });
+        sheet.Control(IDC_PROFILE).Select(profile);
+        Confirm();
+    }
+
+    void EditProfiles(const Window& sheet, const std::function<void(const Window&, const Window&)>& edit) {
+        sheet.Control(IDC_EDIT_PROFILE).Click();
+        const Window editor = TopWindow();
+        edit(editor, editor.Control(IDC_PROFILE_LIST));
+        editor.Control(IDOK).Click();
+    }
+
+    // As the user copies it to read it elsewhere.
+    static std::wstring ReadSummary(const Window& sheet) {
+        sheet.Control(IDC_VIEW_SETTINGS).Click();
+        TopWindow().Control(IDC_SUMMARY_COPY).Click();
+        TopWindow().Control(IDOK).Click();
+        return ReadClipboard();
+    }
+
+    // Not part of a profile: a secured job, with a user name and PIN for it.
+    void ChooseSecuredJob(const Window& sheet) {
+        sheet.Control(IDC_JOB_OPERATION).Select(L"Secured Print");
+        TopWindow().Control(IDYES).Click();
+        TopWindow().Control(IDC_SECURED_USER_NAME).Type(user);
+        TopWindow().Control(IDC_SECURED_PIN).Type(pin);
+        TopWindow().Control(IDOK).Click();
+    }
+
+    // A job with the settings, whose renderer asks for the secured job's user name and PIN.
+    SimulatedRenderer PrintSecuredJob(DEVMODEW* settings) {
+        SimulatedRenderer renderer;
+        renderer.job = {.prompts = JobPrompt::SecuredPrint, .securedPromptMode = 1};
+        const UniqueModule driver = LoadLibraryByPath(DriverPath());
+        const ImportHook escape(driver.Get(), "ExtEscape", SimulatedRenderer::Escape);
+        desktop::Drive(
+            [&] {
+                SimulatedJob(printer.Get(), name.data(), driver.Get(), renderer)
+                    .Run(settings, [](const std::function<void()>& start) { start(); });
+            },
+            [&] {
+                // The prompt starts from what the user chose, and shows no PIN.
+                const Window prompt = TopWindow();
+                EXPECT_EQ(prompt.Control(IDC_PROMPT_USER_NAME).Text(), user);
+                EXPECT_TRUE(GetWindowLongW(prompt.Control(IDC_PROMPT_PIN).Handle(), GWL_STYLE) & ES_PASSWORD);
+                prompt.Control(IDOK).Click();
+            });
+        return renderer;
+    }
+
+    // The host's answer to a request of the settings API, or why it has none.
+    std::wstring Get(SdkId id) const {
+        const std::string output =
+            RunHostProgram(FormatText(L"get 0x%X --printer \"%s\"", ToRaw(id), name.c_str())).second;
+        return AnsiToWideACP(output.substr(0, output.find_first_of("\r\n")));
     }
 
     // Agrees to what the message boxes on top ask.
@@ -102,25 +209,38 @@ protected:
         }
     }
 
-    void Skip(const char* step) { std::printf("%ls cannot %s: skipped\n", name.c_str(), step); }
-
     // A file dialog of Windows, answered as a user types a path into it.
     static void ChooseFile(const std::wstring& path) {
         constexpr int kFileNameBox = 0x47C;
         const Window dialog = TopWindow();
         dialog.Control(kFileNameBox).Type(path);
         dialog.Control(IDOK).Click();
+        Confirm();
     }
 
-    // The host's answer to a request of the settings API, or why it has none.
-    std::wstring Get(SdkId id) {
-        const std::string output = RunHost(FormatText(L"get 0x%X --printer \"%s\"", ToRaw(id), name.c_str())).second;
-        return AnsiToWideACP(output.substr(0, output.find_first_of("\r\n")));
+    void Skip(const char* step) const { std::printf("%ls cannot %s: skipped\n", name.c_str(), step); }
+
+    std::wstring DriverPath() const {
+        DWORD size = 0;
+        GetPrinterDriverW(printer.Get(), nullptr, 2, nullptr, 0, &size);
+        Bytes info(size);
+        if (!GetPrinterDriverW(printer.Get(), nullptr, 2, info.data(), size, &size)) return {};
+        return reinterpret_cast<const DRIVER_INFO_2W*>(info.data())->pConfigFile;
     }
 
-    std::wstring name;
+    std::wstring name = GetParam();
     UniquePrinter printer;
     TempFolder folder;
+    const std::wstring profile = L"Booklet for the fair";
+    const std::wstring file = folder.Path() + L"\\booklet.vpf";
+    const std::wstring user = L"Alex";
+    const std::wstring pin = L"2468";
+
+    // What the printer could do, and the watermark that it offered.
+    bool booklet = false;
+    bool stapled = false;
+    bool covered = false;
+    std::wstring watermark;
 };
 
 TEST_P(Product, AStapledBookletWithACoverAndAWatermarkGoesFromThePagesToTheRenderer) {
@@ -130,11 +250,7 @@ TEST_P(Product, AStapledBookletWithACoverAndAWatermarkGoesFromThePagesToTheRende
     auto* settings = reinterpret_cast<DEVMODEW*>(devmode.data());
     ASSERT_EQ(DocumentPropertiesW(nullptr, printer.Get(), name.data(), settings, nullptr, DM_OUT_BUFFER), IDOK);
 
-    const std::wstring profile = L"Booklet for the fair";
-    const std::wstring file = folder.Path() + L"\\booklet.vpf";
-    const std::wstring pin = L"2468";
-    bool booklet = false, stapled = false, covered = false;
-    std::wstring summary, watermark;
+    std::wstring summary;
     LONG answer = 0;
     desktop::Drive(
         [&] {
@@ -143,81 +259,15 @@ TEST_P(Product, AStapledBookletWithACoverAndAWatermarkGoesFromThePagesToTheRende
         },
         [&] {
             const Window sheet = TopWindow();
-            sheet.ShowPage(L"Finishing");
-            booklet = SelectEntryWith(sheet.Control(IDC_PRINTING), L"Booklet");
-            if (!booklet) Skip("print a booklet");
-            Confirm();
-            // Smaller finishers stitch with a switch, production lines with a choice of folds.
-            if (const auto fold = sheet.FindControl(IDC_CENTER_FOLD_STAPLE);
-                fold && fold->IsVisible() && fold->IsEnabled()) {
-                fold->Click();
-                stapled = fold->IsChecked();
-            } else if (const auto folds = sheet.FindControl(IDC_CENTER_FOLD);
-                       folds && folds->IsVisible() && folds->IsEnabled()) {
-                stapled = SelectEntryWith(*folds, L"Saddle Stitch");
-            }
-            Confirm();
-            if (!stapled) Skip("staple a booklet");
-
-            sheet.ShowPage(L"Paper Source");
-            if (const auto covers = sheet.FindControl(IDC_FRONT_AND_BACK_COVER)) {
-                covers->Click();
-                covered = SelectEntryWith(TopWindow().Control(IDC_COVER_SETTINGS), L"Front");
-                TopWindow().Control(IDOK).Click();
-            }
-            if (!covered) Skip("add a cover");
-
-            sheet.ShowPage(L"Page Setup");
-            sheet.Control(IDC_STAMP).Click();
-            watermark = sheet.Control(IDC_STAMP_SELECT).SelectedEntry();
-
-            // Saved, exported, deleted and imported again: what the summary then shows came back from the file.
-            sheet.Control(IDC_ADD_PROFILE).Click();
-            TopWindow().Control(IDC_PROFILE_NAME).Type(profile);
-            TopWindow().Control(IDOK).Click();
-            EXPECT_EQ(sheet.Control(IDC_PROFILE).SelectedEntry(), profile);
-
-            sheet.Control(IDC_EDIT_PROFILE).Click();
-            Window editor = TopWindow();
-            Window list = editor.Control(IDC_PROFILE_LIST);
-            list.Select(profile);
-            editor.Control(IDC_EXPORT_PROFILE).Click();
-            ChooseFile(file);
-            Confirm();
-            editor.Control(IDCANCEL).Click();
-
-            // The profile in use cannot go.
-            sheet.Control(IDC_PROFILE).Select(0);
-            sheet.Control(IDC_EDIT_PROFILE).Click();
-            editor = TopWindow();
-            list = editor.Control(IDC_PROFILE_LIST);
-            list.Select(profile);
-            editor.Control(IDC_DELETE_PROFILE).Click();
-            Confirm();
-            EXPECT_THAT(list.Entries(), Not(testing::Contains(profile)));
-            editor.Control(IDC_IMPORT_PROFILE).Click();
-            ChooseFile(file);
-            Confirm();
-            EXPECT_THAT(list.Entries(), testing::Contains(profile));
-            editor.Control(IDOK).Click();
-            sheet.Control(IDC_PROFILE).Select(profile);
-            Confirm();
-
-            sheet.Control(IDC_VIEW_SETTINGS).Click();
-            TopWindow().Control(IDC_SUMMARY_COPY).Click();
-            summary = ReadClipboard();
-            TopWindow().Control(IDOK).Click();
-
-            // Not part of a profile: a secured job, with a user name and PIN for it.
-            sheet.Control(IDC_JOB_OPERATION).Select(L"Secured Print");
-            TopWindow().Control(IDYES).Click();
-            TopWindow().Control(IDC_SECURED_USER_NAME).Type(L"Alex");
-            TopWindow().Control(IDC_SECURED_PIN).Type(pin);
-            TopWindow().Control(IDOK).Click();
+            MakeStapledBooklet(sheet);
+            AddCover(sheet);
+            AddWatermark(sheet);
+            SaveExportDeleteAndImportProfile(sheet);
+            summary = ReadSummary(sheet);
+            ChooseSecuredJob(sheet);
             sheet.Control(IDOK).Click();
         });
     ASSERT_EQ(answer, IDOK);
-
     // As a program keeps what the user chose for the next documents.
     PRINTER_INFO_9W kept{settings};
     ASSERT_TRUE(SetPrinterW(printer.Get(), 9, reinterpret_cast<BYTE*>(&kept), 0));
@@ -229,7 +279,6 @@ TEST_P(Product, AStapledBookletWithACoverAndAWatermarkGoesFromThePagesToTheRende
     if (booklet) EXPECT_THAT(summary, HasSubstr(line(L"Print style", L"Booklet Printing")));
     if (stapled) EXPECT_THAT(summary, HasSubstr(line(L"Center fold", L"Fold + Saddle Stitch")));
     if (covered) EXPECT_THAT(summary, HasSubstr(line(L"Covers", L"Front Cover")));
-    EXPECT_THAT(summary, Not(HasSubstr(pin)));
 
     // Another program reads the same through the settings API, from the settings that the printer now starts with.
     constexpr wchar_t kOn[] = L"1 (0x1)";
@@ -249,17 +298,20 @@ TEST_P(Product, AStapledBookletWithACoverAndAWatermarkGoesFromThePagesToTheRende
         }
     }
 
-    // The job, as the renderer sees it: the secured job's PIN reaches it, and is shown nowhere.
-    _wputenv((L"VMS_UNATTENDED=" + folder.Path()).c_str());
-    const auto [exitCode, job] = RunHost(FormatText(L"print secured --printer \"%s\"", name.c_str()));
-    EXPECT_EQ(exitCode, 0) << job;
-    EXPECT_THAT(job, HasSubstr("secured print   \"Sample document\" of \"Alex\", with a PIN"));
-    EXPECT_THAT(job, HasSubstr("would now be printed"));
+    // The renderer gets the secured job's PIN; the settings, the profile's file and the summary do not hold it.
+    const SimulatedRenderer renderer = PrintSecuredJob(settings);
+    ASSERT_EQ(renderer.answers.size(), 1U);
+    const JobStartRecord& secured = renderer.answers.front().record;
+    EXPECT_EQ(renderer.answers.front().escape, PrivateEscape::SecuredPrintAnswer);
+    EXPECT_TRUE(secured.securedOutcome.accepted);
+    EXPECT_EQ(FieldText(secured.userName), user);
+    EXPECT_EQ(FieldText(secured.securedPassword), pin);
+    EXPECT_FALSE(renderer.flags.Has(JobFlag::Cancelled));
+
     const std::string exported = ReadFile(file);
     const std::string_view stored(reinterpret_cast<const char*>(devmode.data()), devmode.size());
-    for (const std::string_view bytes : {std::string_view(job), std::string_view(exported), stored}) {
-        EXPECT_FALSE(Contains(bytes, pin));
-    }
+    for (const std::string_view bytes : {std::string_view(exported), stored}) EXPECT_FALSE(Contains(bytes, pin));
+    EXPECT_THAT(summary, Not(HasSubstr(pin)));
 }
 
 std::vector<std::wstring> SamplePrinterNames() {
