@@ -275,7 +275,8 @@ TEST_P(Product, AStapledBookletWithACoverAndAWatermarkGoesFromThePagesToTheRende
     // The summary reads what the pages show.
     const auto line = [&](const wchar_t* label, const wchar_t* value) { return std::wstring(label) + L'\t' + value; };
     EXPECT_THAT(summary, HasSubstr(line(L"Print a watermark", L"On")));
-    EXPECT_THAT(summary, HasSubstr(watermark));
+    // A profile keeps a copy of its watermark, not the name of a listed one: the summary shows the copy's text.
+    EXPECT_THAT(summary, HasSubstr(line(L"  Text", watermark.c_str())));
     if (booklet) EXPECT_THAT(summary, HasSubstr(line(L"Print style", L"Booklet Printing")));
     if (stapled) EXPECT_THAT(summary, HasSubstr(line(L"Center fold", L"Fold + Saddle Stitch")));
     if (covered) EXPECT_THAT(summary, HasSubstr(line(L"Covers", L"Front Cover")));
