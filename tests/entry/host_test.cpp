@@ -48,5 +48,11 @@ TEST_F(Host, CommandsReachTheChosenPrinter) {
     EXPECT_EQ(Run(L"exec cmd /c exit 7").first, 7);
 }
 
+TEST_F(Host, UnattendedItConfirmsThePromptsAndKeepsTheirPictures) {
+    EXPECT_THAT(Run(L"print secured"), Pair(0, AllOf(HasSubstr("with a PIN"), HasSubstr("would now be printed"))));
+    EXPECT_NE(GetFileAttributesW((pictures.Path() + L"\\prompt-01-secured-print.png").c_str()),
+              INVALID_FILE_ATTRIBUTES);
+}
+
 }  // namespace
 }  // namespace vms::test
