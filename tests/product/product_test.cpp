@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <cwctype>
 #include <functional>
 #include <stdexcept>
 
