@@ -75,7 +75,8 @@ TEST_F(ProfileRequests, AProgramAddsSelectsAndDeletesAProfile) {
     EXPECT_STREQ(current.text, L"Reports");
 
     EXPECT_EQ(api.Request(Execute, SdkId::DeleteProfile, &name), SdkResult::Failed) << "it is applied";
-    api.Change([](FullDevmode& devmode) { devmode.profile.name[0] = 0; });
+    // A printer-wide profile of the same name may be the applied one.
+    api.Change([](FullDevmode& devmode) { devmode.job.generalFlags.Set(GeneralFlag::PrinterProfile); });
     ASSERT_EQ(api.Request(Execute, SdkId::DeleteProfile, &name), SdkResult::Done);
     EXPECT_THAT(Names(), testing::Not(testing::Contains(L"Reports")));
 }

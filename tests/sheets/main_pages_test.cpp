@@ -19,6 +19,7 @@
 #include "support/core/sample_printers.h"
 #include "support/device/simulated_printer.h"
 #include "support/sheets/page_bench.h"
+#include "support/sheets/test_templates.h"
 #include "tools/desktop/layout_check.h"
 #include "vocabulary/filter_code.h"
 
@@ -498,6 +499,37 @@ TEST(DevicePage, OptionsCountAsThePrintersUntilOneIsChangedByHand) {
         expectFetched(false);
         EXPECT_FALSE(sheet.Control(IDC_BINDER).IsChecked());
     });
+}
+
+TEST(DevicePage, LinesUpTheButtonsThatItsTemplateHas) {
+    const TestTemplates templates;
+    const TestPrinter printer(DescriptionForModel(1008));
+    PageBench(printer, kDeviceSheet).Open(DialogKind::DeviceSettings, [&](const Window& sheet) {
+        const auto placeOf = [&](int id) {
+            RECT place{};
+            GetWindowRect(sheet.Control(id).Handle(), &place);
+            return place;
+        };
+        EXPECT_EQ(placeOf(IDC_FONT_SUBSTITUTIONS).right, placeOf(IDC_PAPER_SOURCE_SETTINGS).left - 7);
+        EXPECT_EQ(placeOf(IDC_DEVICE_DETAILS).right, placeOf(IDC_FONT_SUBSTITUTIONS).left - 7);
+    });
+}
+
+TEST(DevicePage, KeepsTheButtonsOfMissingFeaturesHiddenWhenShownAgain) {
+    for (const auto& [model, buttons] : {std::pair(1028, std::vector{IDC_DEPARTMENT, IDC_ACCOUNT_MANAGEMENT}),
+                                         {1042, std::vector{IDC_DEVICE_FUNCTION}}}) {
+        const TestPrinter printer(DescriptionForModel(model));
+        PageBench(printer, kDeviceSheet).Open(DialogKind::DeviceSettings, [&](const Window& sheet) {
+            const HWND page = GetParent(sheet.Control(IDC_DEVICE_PREVIEW).Handle());
+            for (int time = 0; time < 2; ++time) {
+                for (const int id : buttons) EXPECT_FALSE(IsShown(sheet.Control(id).Handle())) << model << ": " << id;
+                desktop::Perform([&] {
+                    NMHDR header{.hwndFrom = sheet.Handle(), .code = static_cast<UINT>(PSN_SETACTIVE)};
+                    SendMessageW(page, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+                });
+            }
+        });
+    }
 }
 
 TEST(DevicePage, AChangedColorPriorityIsCountedOnceAndTheCountWraps) {

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <vector>
 
 #include "items/framework/value_item.h"
 #include "items/manager/change_frame.h"
@@ -93,6 +94,28 @@ void CmSvConflict::ReloadDifferingItems() {
             valueItem->LoadValue(Settings());
             MarkForRefresh(*item);
         }
+    }
+}
+
+void CmSvConflict::FollowWrittenSettings() {
+    std::vector<CmSvItem*> differing;
+    for (const auto& [groupId, group] : groups_) {
+        for (const auto& [id, item] : group->Items()) {
+            CmSvItem* valueItem = WithValue(item);
+            if (valueItem && !valueItem->MatchesSource(CmSvSource::Settings)) differing.push_back(valueItem);
+        }
+    }
+    // Loaded as when the items are built, so that only what the rules change is stored.
+    for (CmSvItem* item : differing) {
+        item->LoadValue(Settings());
+        item->SetBaseline(CmSvSource::DriverDefaults);
+        MarkForRefresh(*item);
+    }
+    auto* engine = UsableEngine();
+    if (!engine) return;
+    for (CmSvItem* item : differing) {
+        rules::ZUL_check_conflict(*engine, ToRaw(item->Id()));
+        StoreRuleChanges();
     }
 }
 

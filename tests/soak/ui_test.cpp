@@ -1,0 +1,255 @@
+// Random clicks, keys and entries across both sheets and every dialog that they open.
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "base/path.h"
+#include "base/text.h"
+#include "context/driver_context.h"
+#include "core/devmode/packed_form.h"
+#include "platform/library.h"
+#include "soak/soak.h"
+#include "support/sandbox.h"
+#include "tools/desktop/drive.h"
+#include "vocabulary/full_devmode.h"
+
+#include <commctrl.h>
+#include <prsht.h>
+
+namespace vms::test {
+namespace {
+
+using desktop::FindTopWindow;
+using desktop::Window;
+
+constexpr const wchar_t* kTexts[] = {L"",
+                                     L"0",
+                                     L"1",
+                                     L"-1",
+                                     L"7",
+                                     L"25",
+                                     L"100",
+                                     L"255",
+                                     L"999",
+                                     L"65536",
+                                     L"2147483648",
+                                     L"12.5",
+                                     L"0,5",
+                                     L"abc",
+                                     L"\\",
+                                     L"a\\b",
+                                     L"%s%n",
+                                     L"Ünïcødé 名前",
+                                     L"                                        "};
+constexpr UINT kKeys[] = {VK_SPACE, VK_TAB, VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_HOME, VK_END, VK_DELETE, VK_BACK};
+
+bool IsSheet(const Window& window) {
+    return PropSheet_GetCurrentPageHwnd(window.Handle()) != nullptr;
+}
+
+// File, font and colour dialogs belong to the system.
+bool IsSystemDialog(const Window& window) {
+    const auto module = reinterpret_cast<HMODULE>(GetWindowLongPtrW(window.Handle(), GWLP_HINSTANCE));
+    return module && EqualsIgnoringCase(FileNameOf(GetModulePath(module)), L"comdlg32.dll");
+}
+
+// A user who clicks about at random: in the window that takes input, one control a step.
+class Monkey {
+public:
+    explicit Monkey(std::uint32_t seed) : random_(seed) {}
+
+    /// One step on what is in front. `sheet` is the sheet that the run opened, which only the run closes.
+    void Step(const Window& sheet) {
+        const std::optional<Window> top = FindTopWindow();
+        if (!top) return;
+        try {
+            if (top->IsMessageBox()) return Answer(*top);
+            if (IsSystemDialog(*top)) return Close(*top, IDCANCEL);
+            const bool nested = top->Handle() != sheet.Handle();
+            if (nested && Below(30) == 0) return Close(*top, Below(2) ? IDOK : IDCANCEL);
+            if (IsSheet(*top) && Below(12) == 0) {
+                const Window tabs = top->Tabs();
+                const auto titles = tabs.Entries();
+                if (!titles.empty()) top->ShowPage(titles[Below(titles.size())]);
+                return;
+            }
+            Act(IsSheet(*top) ? top->CurrentPage() : *top, nested);
+        } catch (const std::runtime_error&) {
+            // The window changed under the step, as it does for a user: a control was greyed or a dialog closed.
+        }
+    }
+
+    /// Closes what the run left open above the sheet.
+    void CloseDownTo(const Window& sheet) {
+        constexpr int kMostSteps = 12;
+        for (int step = 0; step < kMostSteps; ++step) {
+            const std::optional<Window> top = FindTopWindow();
+            if (!top || top->Handle() == sheet.Handle()) return;
+            if (top->IsMessageBox()) {
+                desktop::AnswerMessageBox(top->FindControl(IDNO) ? IDNO : top->FindControl(IDCANCEL) ? IDCANCEL : IDOK);
+            } else {
+                Close(*top, IDCANCEL);
+            }
+        }
+        ADD_FAILURE() << "a window above the sheet does not close";
+    }
+
+    size_t Below(size_t limit) { return limit ? random_() % limit : 0; }
+
+private:
+    void Answer(const Window& box) {
+        std::vector<int> buttons;
+        for (const int button : {IDOK, IDCANCEL, IDYES, IDNO, IDRETRY, IDABORT, IDIGNORE}) {
+            if (box.FindControl(button)) buttons.push_back(button);
+        }
+        if (!buttons.empty()) desktop::AnswerMessageBox(buttons[Below(buttons.size())]);
+    }
+
+    static void Close(const Window& dialog, int button) {
+        desktop::Perform([&] { SendMessageW(dialog.Handle(), WM_COMMAND, button, 0); });
+    }
+
+    void Act(const Window& content, bool nested) {
+        std::vector<Window> usable;
+        for (const Window& control : content.Descendants()) {
+            if (!control.IsVisible() || !control.IsEnabled()) continue;
+            // Help starts another program; OK and Cancel of a dialog are pressed above, at a rate of their own.
+            if (control.Id() == IDHELP || control.Id() == IDOK || control.Id() == IDCANCEL) continue;
+            usable.push_back(control);
+        }
+        if (usable.empty()) return;
+        const Window& control = usable[Below(usable.size())];
+        const std::wstring kind = control.ClassName();
+        if (EqualsIgnoringCase(kind, WC_BUTTONW)) {
+            if ((GetWindowLongW(control.Handle(), GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX) control.Click();
+        } else if (EqualsIgnoringCase(kind, WC_COMBOBOXW) || EqualsIgnoringCase(kind, WC_LISTBOXW) ||
+                   EqualsIgnoringCase(kind, WC_LISTVIEWW)) {
+            const size_t entries = control.Entries().size();
+            if (entries) control.Select(static_cast<int>(Below(entries)));
+            if (EqualsIgnoringCase(kind, WC_COMBOBOXW) && Below(4) == 0) control.Type(RandomText());
+        } else if (EqualsIgnoringCase(kind, WC_EDITW)) {
+            control.Type(RandomText());
+        } else if (EqualsIgnoringCase(kind, TRACKBAR_CLASSW)) {
+            const auto low = static_cast<int>(SendMessageW(control.Handle(), TBM_GETRANGEMIN, 0, 0));
+            const auto high = static_cast<int>(SendMessageW(control.Handle(), TBM_GETRANGEMAX, 0, 0));
+            control.Slide(low + static_cast<int>(Below(static_cast<size_t>(std::max(high - low, 0)) + 1)));
+        } else if (Below(3) == 0) {
+            control.Focus();
+            // Enter and Escape on the sheet itself would close it, which only the run does.
+            const UINT key =
+                nested && Below(8) == 0 ? (Below(2) ? VK_RETURN : VK_ESCAPE) : kKeys[Below(std::size(kKeys))];
+            control.PressKey(key);
+        } else {
+            RECT area{};
+            GetClientRect(control.Handle(), &area);
+            control.ClickAt({static_cast<LONG>(Below(static_cast<size_t>(std::max<LONG>(area.right, 1)))),
+                             static_cast<LONG>(Below(static_cast<size_t>(std::max<LONG>(area.bottom, 1))))});
+        }
+    }
+
+    std::wstring RandomText() {
+        if (Below(5) == 0) return std::to_wstring(random_() % 100000);
+        return kTexts[Below(std::size(kTexts))];
+    }
+
+    std::mt19937 random_;
+};
+
+// OK, as a user would press it: a page that keeps the user on a bad entry says so, and gets a plain one.
+void PressOk(Monkey& monkey, const Window& sheet) {
+    constexpr int kMostTries = 6;
+    for (int attempt = 0; attempt < kMostTries && sheet.Exists(); ++attempt) {
+        monkey.CloseDownTo(sheet);
+        try {
+            sheet.Control(IDOK).Click();
+            const std::optional<Window> top = FindTopWindow();
+            if (!top || !top->IsMessageBox()) continue;
+            desktop::AnswerMessageBox(top->FindControl(IDOK) ? IDOK : IDYES);
+            if (const std::optional<Window> page = FindTopWindow(); page && IsSheet(*page)) {
+                for (const Window& control : page->CurrentPage().Descendants()) {
+                    if (control.HasFocus() && EqualsIgnoringCase(control.ClassName(), WC_EDITW)) control.Type(L"1");
+                }
+            }
+        } catch (const std::runtime_error&) {
+        }
+    }
+    if (sheet.Exists()) ADD_FAILURE() << "OK does not close the sheet";
+}
+
+class RandomUse : public testing::TestWithParam<SamplePrinter> {
+protected:
+    /// Works the sheet for `steps` steps, then presses OK.
+    void Work(Monkey& monkey, int steps) {
+        const std::optional<Window> sheet = FindTopWindow();
+        ASSERT_TRUE(sheet && IsSheet(*sheet));
+        for (int step = 0; step < steps && sheet->Exists(); ++step) monkey.Step(*sheet);
+        PressOk(monkey, *sheet);
+    }
+
+    /// A DEVMODE that the driver takes as it is.
+    /// The settings as they were packed, before the driver checks them.
+    FullDevmode Unpacked(Bytes packed) const {
+        const auto context = DriverContext::Create({.printer = printer.Handle()});
+        auto settings = std::make_unique<FullDevmode>();
+        EXPECT_TRUE(ExpandPackedDevmode(context->Core(), packed, *settings));
+        return *settings;
+    }
+
+    /// What the driver makes of settings that a program hands back to it.
+    Bytes Checked(Bytes devmode) const {
+        Bytes checked = devmode;
+        std::wstring printerName = name;
+        EXPECT_EQ(DocumentPropertiesW(nullptr, printer.Handle(), printerName.data(), AsDevmode(checked),
+                                      AsDevmode(devmode), DM_IN_BUFFER | DM_OUT_BUFFER),
+                  IDOK);
+        return checked;
+    }
+
+    /// The sheet returned settings that the driver takes, and that settle when it checks them.
+    void ExpectValid(const Bytes& devmode) {
+        const Bytes once = Checked(devmode), twice = Checked(once);
+        ASSERT_EQ(once.size(), devmode.size());
+        const FullDevmode first = Unpacked(once), second = Unpacked(twice);
+        const ByteView before = BytesOf(first), after = BytesOf(second);
+        std::string changed;
+        for (size_t at = 0; at < before.size(); ++at) {
+            if (before[at] != after[at]) {
+                changed +=
+                    " " + std::to_string(at) + ": " + std::to_string(before[at]) + " to " + std::to_string(after[at]);
+            }
+        }
+        EXPECT_EQ(changed, "") << "checking the settings a second time changes these bytes";
+    }
+
+    PrivateUserRegistry userRegistry;
+    TestPrinter printer{GetParam(), ThroughTheSpooler()};
+    std::wstring name = printer.Name();
+};
+
+TEST_P(RandomUse, LeavesNoCrashNoHangAndAValidDevmode) {
+    const std::uint32_t seed = SoakSeed() + static_cast<std::uint32_t>(GetParam());
+    SCOPED_TRACE(RepeatWith(SoakSeed()));
+    Monkey monkey(seed);
+    // A fifth of the steps go to the printer's own sheet, whose changes the document sheet then offers.
+    const int steps = SoakCount(5000, 250);
+    const int rounds = SoakCount(5, 1);
+    for (int round = 0; round < rounds; ++round) {
+        desktop::Drive([&] { OpenPrinterProperties(printer); }, [&] { Work(monkey, steps / rounds / 5); });
+
+        Bytes devmode = DefaultDevmode(printer);
+        LONG result = 0;
+        desktop::Drive(
+            [&] {
+                result = DocumentPropertiesW(nullptr, printer.Handle(), name.data(), AsDevmode(devmode),
+                                             AsDevmode(devmode), DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER);
+            },
+            [&] { Work(monkey, steps / rounds * 4 / 5); });
+        ASSERT_EQ(result, IDOK);
+        ExpectValid(devmode);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, RandomUse, testing::ValuesIn(kSamplePrinters));
+
+}  // namespace
+}  // namespace vms::test
