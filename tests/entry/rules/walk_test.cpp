@@ -1,0 +1,178 @@
+// A long random walk through what the pages offer, on each sample printer: after every change the rules have settled
+// and validation leaves every shown setting as it is, and no choice that the printer can make is lost for good.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+
+#include "core/instance/core_instance.h"
+#include "entry/rules/rule_sheet.h"
+#include "items/controls/buttons.h"
+#include "psitems/controls/direct_slider.h"
+
+namespace vms::test {
+namespace {
+
+constexpr int kSteps = 10'000;
+/// A full evaluation costs as much as a hundred changes, so the walk asks for one this often.
+constexpr int kStepsBetweenFullEvaluations = 50;
+
+/// Where the specification itself has the pages show what validation then drops.
+constexpr std::string_view kPagesAndValidationDiffer[] = {
+    // The fields of the inserted sheet dialog describe the next sheet to add to the list. Validation keeps only the
+    // sheets of the list, so while it is empty they open as "none" and the first drawer again.
+    "Chapter$PrintSide",
+    "Chapter$PaperSource",
+};
+
+/// A change that the pages offer: a usable choice, the other state of a switch, or a number in the range.
+struct Move {
+    CmSv* item;
+    GroupId group;
+    const CmSvChoice* choice = nullptr;
+    std::optional<int> number = {};
+};
+
+/// Push buttons open, close or reset dialogs, whose own tests cover them; a slider of the colour dialogs writes its
+/// field from the control alone.
+bool IsWalkable(const CmSv& item) {
+    return !dynamic_cast<const CmSvPushButton*>(&item) && !dynamic_cast<const DirectSlider*>(&item);
+}
+
+std::vector<Move> OfferedMoves(RuleSheet& sheet, std::mt19937& random) {
+    std::vector<Move> moves;
+    for (const RuleSheet::Setting& setting : sheet.Settings()) {
+        CmSv* item = setting.item;
+        const CmSvControl* control = item->Control();
+        if (!control || item->IsDisabled() || control->readOnly || !IsWalkable(*item) || !sheet.IsShown(setting)) {
+            continue;
+        }
+        if (auto* list = dynamic_cast<CmSvMulti*>(item)) {
+            const std::string current = list->GetValueAtom();
+            for (const CmSvChoice& choice : list->Choices()) {
+                if (choice.IsUsable() && choice.keyword != current) moves.push_back({item, setting.group, &choice});
+            }
+        } else if (auto* number = dynamic_cast<CmSvNumeric*>(item)) {
+            const Range range = number->range;
+            const int any = std::uniform_int_distribution<int>(range.minimum, range.maximum)(random);
+            for (const int value : {range.minimum, range.maximum, any}) {
+                if (value != number->Number()) moves.push_back({item, setting.group, nullptr, value});
+            }
+        } else if (dynamic_cast<CmSvOnOff*>(item)) {
+            moves.push_back({item, setting.group});
+        }
+    }
+    return moves;
+}
+
+std::string Describe(const Move& move) {
+    const std::string key(move.item->Key());
+    if (move.choice) return key + '=' + move.choice->keyword;
+    if (move.number) return key + '=' + std::to_string(*move.number);
+    return key + (dynamic_cast<const CmSvOnOff&>(*move.item).IsOn() ? "=OFF" : "=ON");
+}
+
+std::vector<BinId> ListedBins(RuleSheet& sheet) {
+    std::vector<BinId> bins;
+    for (const BinListRow& row : sheet.Context().Core().GetBinList()) bins.push_back(row.binId);
+    return bins;
+}
+
+void Make(RuleSheet& sheet, const Move& move) {
+    const std::vector<BinId> binsBefore = ListedBins(sheet);
+    if (move.choice) {
+        dynamic_cast<CmSvMulti&>(*move.item).Select(move.choice);
+    } else if (move.number) {
+        dynamic_cast<CmSvNumeric&>(*move.item).SetNumber(*move.number);
+    } else {
+        auto& on = dynamic_cast<CmSvOnOff&>(*move.item);
+        on.SetOn(!on.IsOn());
+    }
+    sheet.Manager().ApplyChange(*move.item);
+    // A drawer that comes or goes changes the lists of sources, which the paper source page builds afresh whenever
+    // it is turned to.
+    if (ListedBins(sheet) != binsBefore) sheet.Manager().ReinitializeAll();
+}
+
+/// The shown settings that do not hold what the DEVMODE holds, or that validation would change.
+std::vector<std::string> Disagreements(RuleSheet& sheet) {
+    const FullDevmode validated = sheet.Validated();
+    const FullDevmode& job = sheet.Job();
+    std::vector<std::string> found;
+    for (const RuleSheet::Setting& setting : sheet.Settings()) {
+        auto* item = dynamic_cast<CmSvItem*>(setting.item);
+        if (!item || std::ranges::count(kPagesAndValidationDiffer, item->Key()) || !sheet.IsShown(setting)) continue;
+        const std::string shown = item->GetValueAtom();
+        if (!item->LoadValue(validated)) continue;
+        const std::string kept = item->GetValueAtom();
+        item->LoadValue(job);
+        const std::string stored = item->GetValueAtom();
+        if (stored != shown) {
+            found.push_back(std::string(item->Key()) + " shows " + shown + " but stores " + stored);
+        } else if (kept != shown) {
+            found.push_back(std::string(item->Key()) + " is " + shown + ", validated " + kept);
+        }
+    }
+    return found;
+}
+
+/// What running every rule once more would change.
+std::vector<std::string> Unsettled(RuleSheet& sheet) {
+    std::vector<std::string> before = sheet.Describe();
+    sheet.Manager().EvaluateAll();
+    std::vector<std::string> after = sheet.Describe();
+    std::ranges::sort(before), std::ranges::sort(after);
+    std::vector<std::string> changed;
+    std::ranges::set_difference(after, before, std::back_inserter(changed));
+    return changed;
+}
+
+class Walk : public testing::TestWithParam<SamplePrinter> {};
+
+TEST_P(Walk, KeepsThePagesAndValidationAgreed) {
+    const SamplePrinter printer = GetParam();
+    RuleSheet sheet(printer);
+    std::mt19937 random(static_cast<unsigned>(ToRaw(printer)));
+    std::map<std::string, std::set<std::string>> listed, usable;  // the choices ever shown, and ever offered
+    std::set<std::string> reported;
+    const auto report = [&](int step, const std::string& made, const std::string& fault) {
+        // A fault stays until a later change happens to mend it; the first time says where it came from.
+        if (reported.insert(fault.substr(0, fault.find(' '))).second) {
+            ADD_FAILURE() << "step " << step << ", " << made << ": " << fault;
+        }
+    };
+    for (int step = 0; step < kSteps; ++step) {
+        const std::vector<Move> moves = OfferedMoves(sheet, random);
+        ASSERT_FALSE(moves.empty()) << "step " << step;
+        for (const Move& offered : moves) {
+            if (offered.choice) usable[std::string(offered.item->Key())].insert(offered.choice->keyword);
+        }
+        const Move& move = moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(random)];
+        const std::string made = Describe(move);  // before the change, which may rebuild the list of choices
+        Make(sheet, move);
+        for (const std::string& fault : Disagreements(sheet)) report(step, made, fault);
+        if (step % kStepsBetweenFullEvaluations == 0) {
+            for (const std::string& change : Unsettled(sheet)) report(step, made, change + " only on a second run");
+        }
+        for (const RuleSheet::Setting& setting : sheet.Settings()) {
+            const auto* list = dynamic_cast<const CmSvMulti*>(setting.item);
+            if (!list || !IsWalkable(*list) || !sheet.IsShown(setting)) continue;
+            for (const CmSvChoice& choice : list->Choices()) {
+                if (choice.visible) listed[std::string(list->Key())].insert(choice.keyword);
+            }
+            usable[std::string(list->Key())].insert(list->GetValueAtom());
+        }
+    }
+    for (const auto& [key, choices] : listed) {
+        std::vector<std::string> unreached;
+        std::ranges::set_difference(choices, usable[key], std::back_inserter(unreached));
+        for (const std::string& choice : unreached) ADD_FAILURE() << key << '@' << choice << " is never offered";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SamplePrinters, Walk, testing::ValuesIn(kSamplePrinters),
+                         [](const auto& test) { return std::to_string(ToRaw(test.param)); });
+
+}  // namespace
+}  // namespace vms::test
