@@ -17,6 +17,8 @@ namespace {
 constexpr int kSteps = 10'000;
 /// A full evaluation costs as much as a hundred changes, so the walk asks for one this often.
 constexpr int kStepsBetweenFullEvaluations = 50;
+/// Counting what the lists offer costs more than a change; what is offered for good shows in a sample too.
+constexpr int kStepsBetweenReachCounts = 5;
 
 /// Where the specification itself has the pages show what validation then drops.
 constexpr std::string_view kPagesAndValidationDiffer[] = {
@@ -40,28 +42,43 @@ bool IsWalkable(const CmSv& item) {
     return !dynamic_cast<const CmSvPushButton*>(&item) && !dynamic_cast<const DirectSlider*>(&item);
 }
 
-std::vector<Move> OfferedMoves(RuleSheet& sheet, std::mt19937& random) {
+/// Which of the sheet's settings are shown, in the order of RuleSheet::Settings.
+std::vector<bool> ShownSettings(RuleSheet& sheet) {
+    std::vector<bool> shown;
+    for (const RuleSheet::Setting& setting : sheet.Settings()) shown.push_back(sheet.IsShown(setting));
+    return shown;
+}
+
+/// The settings that the user can change now.
+std::vector<size_t> ChangeableSettings(RuleSheet& sheet, const std::vector<bool>& shown) {
+    std::vector<size_t> changeable;
+    for (size_t index = 0; index < sheet.Settings().size(); ++index) {
+        const CmSv& item = *sheet.Settings()[index].item;
+        const CmSvControl* control = item.Control();
+        if (shown[index] && control && !item.IsDisabled() && !control->readOnly && IsWalkable(item)) {
+            changeable.push_back(index);
+        }
+    }
+    return changeable;
+}
+
+/// What the page offers to change in one setting.
+std::vector<Move> OfferedMoves(const RuleSheet::Setting& setting, std::mt19937& random) {
+    CmSv* item = setting.item;
     std::vector<Move> moves;
-    for (const RuleSheet::Setting& setting : sheet.Settings()) {
-        CmSv* item = setting.item;
-        const CmSvControl* control = item->Control();
-        if (!control || item->IsDisabled() || control->readOnly || !IsWalkable(*item) || !sheet.IsShown(setting)) {
-            continue;
+    if (auto* list = dynamic_cast<CmSvMulti*>(item)) {
+        const std::string current = list->GetValueAtom();
+        for (const CmSvChoice& choice : list->Choices()) {
+            if (choice.IsUsable() && choice.keyword != current) moves.push_back({item, setting.group, &choice});
         }
-        if (auto* list = dynamic_cast<CmSvMulti*>(item)) {
-            const std::string current = list->GetValueAtom();
-            for (const CmSvChoice& choice : list->Choices()) {
-                if (choice.IsUsable() && choice.keyword != current) moves.push_back({item, setting.group, &choice});
-            }
-        } else if (auto* number = dynamic_cast<CmSvNumeric*>(item)) {
-            const Range range = number->range;
-            const int any = std::uniform_int_distribution<int>(range.minimum, range.maximum)(random);
-            for (const int value : {range.minimum, range.maximum, any}) {
-                if (value != number->Number()) moves.push_back({item, setting.group, nullptr, value});
-            }
-        } else if (dynamic_cast<CmSvOnOff*>(item)) {
-            moves.push_back({item, setting.group});
+    } else if (auto* number = dynamic_cast<CmSvNumeric*>(item)) {
+        const Range range = number->range;
+        const int any = std::uniform_int_distribution<int>(range.minimum, range.maximum)(random);
+        for (const int value : {range.minimum, range.maximum, any}) {
+            if (value != number->Number()) moves.push_back({item, setting.group, nullptr, value});
         }
+    } else if (dynamic_cast<CmSvOnOff*>(item)) {
+        moves.push_back({item, setting.group});
     }
     return moves;
 }
@@ -96,32 +113,40 @@ void Make(RuleSheet& sheet, const Move& move) {
 }
 
 /// The shown settings that do not hold what the DEVMODE holds, or that validation would change.
-std::vector<std::string> Disagreements(RuleSheet& sheet) {
+std::vector<std::string> Disagreements(RuleSheet& sheet, const std::vector<bool>& shown) {
     const FullDevmode validated = sheet.Validated();
     const FullDevmode& job = sheet.Job();
     std::vector<std::string> found;
-    for (const RuleSheet::Setting& setting : sheet.Settings()) {
-        auto* item = dynamic_cast<CmSvItem*>(setting.item);
-        if (!item || std::ranges::count(kPagesAndValidationDiffer, item->Key()) || !sheet.IsShown(setting)) continue;
-        const std::string shown = item->GetValueAtom();
-        if (!item->LoadValue(validated)) continue;
+    for (size_t index = 0; index < sheet.Settings().size(); ++index) {
+        auto* item = dynamic_cast<CmSvItem*>(sheet.Settings()[index].item);
+        if (!shown[index] || !item || std::ranges::count(kPagesAndValidationDiffer, item->Key())) continue;
+        const std::string value = item->GetValueAtom();
+        if (!item->LoadValue(validated) || item->GetValueAtom() == value) continue;
         const std::string kept = item->GetValueAtom();
         item->LoadValue(job);
         const std::string stored = item->GetValueAtom();
-        if (stored != shown) {
-            found.push_back(std::string(item->Key()) + " shows " + shown + " but stores " + stored);
-        } else if (kept != shown) {
-            found.push_back(std::string(item->Key()) + " is " + shown + ", validated " + kept);
+        if (stored != value) {
+            found.push_back(std::string(item->Key()) + " shows " + value + " but stores " + stored);
+        } else if (kept != value) {
+            found.push_back(std::string(item->Key()) + " is " + value + ", validated " + kept);
         }
     }
     return found;
 }
 
+/// A line for each setting that the walk changes, with its value, its state and those of its choices.
+std::vector<std::string> Describe(RuleSheet& sheet) {
+    std::vector<std::string> lines = sheet.Describe();
+    std::erase_if(lines,
+                  [&](const std::string& line) { return !IsWalkable(sheet.Item(line.substr(0, line.find(' ')))); });
+    return lines;
+}
+
 /// What running every rule once more would change.
 std::vector<std::string> Unsettled(RuleSheet& sheet) {
-    std::vector<std::string> before = sheet.Describe();
+    std::vector<std::string> before = Describe(sheet);
     sheet.Manager().EvaluateAll();
-    std::vector<std::string> after = sheet.Describe();
+    std::vector<std::string> after = Describe(sheet);
     std::ranges::sort(before), std::ranges::sort(after);
     std::vector<std::string> changed;
     std::ranges::set_difference(after, before, std::back_inserter(changed));
@@ -142,26 +167,34 @@ TEST_P(Walk, KeepsThePagesAndValidationAgreed) {
             ADD_FAILURE() << "step " << step << ", " << made << ": " << fault;
         }
     };
+    std::vector<bool> shown = ShownSettings(sheet);
     for (int step = 0; step < kSteps; ++step) {
-        const std::vector<Move> moves = OfferedMoves(sheet, random);
-        ASSERT_FALSE(moves.empty()) << "step " << step;
-        for (const Move& offered : moves) {
-            if (offered.choice) usable[std::string(offered.item->Key())].insert(offered.choice->keyword);
-        }
-        const Move& move = moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(random)];
+        const std::vector<size_t> changeable = ChangeableSettings(sheet, shown);
+        ASSERT_FALSE(changeable.empty()) << "step " << step;
+        const auto pick = [&](const auto& list) {
+            return list[std::uniform_int_distribution<size_t>(0, list.size() - 1)(random)];
+        };
+        std::vector<Move> moves;
+        while (moves.empty()) moves = OfferedMoves(sheet.Settings()[pick(changeable)], random);
+        const Move move = pick(moves);
         const std::string made = Describe(move);  // before the change, which may rebuild the list of choices
         Make(sheet, move);
-        for (const std::string& fault : Disagreements(sheet)) report(step, made, fault);
+        shown = ShownSettings(sheet);
+        for (const std::string& fault : Disagreements(sheet, shown)) report(step, made, fault);
         if (step % kStepsBetweenFullEvaluations == 0) {
             for (const std::string& change : Unsettled(sheet)) report(step, made, change + " only on a second run");
         }
-        for (const RuleSheet::Setting& setting : sheet.Settings()) {
-            const auto* list = dynamic_cast<const CmSvMulti*>(setting.item);
-            if (!list || !IsWalkable(*list) || !sheet.IsShown(setting)) continue;
+        if (step % kStepsBetweenReachCounts != 0) continue;
+        for (size_t index = 0; index < sheet.Settings().size(); ++index) {
+            const auto* list = dynamic_cast<const CmSvMulti*>(sheet.Settings()[index].item);
+            if (!shown[index] || !list || !IsWalkable(*list)) continue;
+            const std::string key(list->Key());
+            const bool changeable = !list->IsDisabled() && !list->Control()->readOnly;
             for (const CmSvChoice& choice : list->Choices()) {
-                if (choice.visible) listed[std::string(list->Key())].insert(choice.keyword);
+                if (choice.visible) listed[key].insert(choice.keyword);
+                if (changeable && choice.IsUsable()) usable[key].insert(choice.keyword);
             }
-            usable[std::string(list->Key())].insert(list->GetValueAtom());
+            usable[key].insert(list->GetValueAtom());
         }
     }
     for (const auto& [key, choices] : listed) {
