@@ -43,9 +43,13 @@ bool IsWalkable(const CmSv& item) {
 }
 
 /// Which of the sheet's settings are shown, in the order of RuleSheet::Settings.
+/// A setting that two dialogs show has an item in each; the walk takes the one that the rules know by its key.
 std::vector<bool> ShownSettings(RuleSheet& sheet) {
     std::vector<bool> shown;
-    for (const RuleSheet::Setting& setting : sheet.Settings()) shown.push_back(sheet.IsShown(setting));
+    for (const RuleSheet::Setting& setting : sheet.Settings()) {
+        const bool known = sheet.Manager().FindItemByKey(setting.item->Key()) == setting.item;
+        shown.push_back(known && sheet.IsShown(setting));
+    }
     return shown;
 }
 
@@ -112,6 +116,18 @@ void Make(RuleSheet& sheet, const Move& move) {
     if (ListedBins(sheet) != binsBefore) sheet.Manager().ReinitializeAll();
 }
 
+/// Gives the item the value that it showed before a comparison loaded another. Loading cannot serve: an item that
+/// finds nothing it knows in the DEVMODE keeps what it has.
+void Restore(CmSvItem& item, const std::string& atom) {
+    if (auto* list = dynamic_cast<CmSvMulti*>(&item)) {
+        list->Select(list->FindKeyword(atom));
+    } else if (auto* number = dynamic_cast<CmSvNumeric*>(&item)) {
+        number->SetNumber(std::stoi(atom));
+    } else if (auto* on = dynamic_cast<CmSvOnOff*>(&item)) {
+        on->SetOn(atom == "ON");
+    }
+}
+
 /// The shown settings that do not hold what the DEVMODE holds, or that validation would change.
 std::vector<std::string> Disagreements(RuleSheet& sheet, const std::vector<bool>& shown) {
     const FullDevmode validated = sheet.Validated();
@@ -119,12 +135,13 @@ std::vector<std::string> Disagreements(RuleSheet& sheet, const std::vector<bool>
     std::vector<std::string> found;
     for (size_t index = 0; index < sheet.Settings().size(); ++index) {
         auto* item = dynamic_cast<CmSvItem*>(sheet.Settings()[index].item);
-        if (!shown[index] || !item || std::ranges::count(kPagesAndValidationDiffer, item->Key())) continue;
+        if (!shown[index] || !item || !IsWalkable(*item) || std::ranges::count(kPagesAndValidationDiffer, item->Key()))
+            continue;
         const std::string value = item->GetValueAtom();
         if (!item->LoadValue(validated) || item->GetValueAtom() == value) continue;
         const std::string kept = item->GetValueAtom();
-        item->LoadValue(job);
-        const std::string stored = item->GetValueAtom();
+        const std::string stored = item->LoadValue(job) ? item->GetValueAtom() : value;
+        Restore(*item, value);
         if (stored != value) {
             found.push_back(std::string(item->Key()) + " shows " + value + " but stores " + stored);
         } else if (kept != value) {
@@ -189,10 +206,12 @@ TEST_P(Walk, KeepsThePagesAndValidationAgreed) {
             const auto* list = dynamic_cast<const CmSvMulti*>(sheet.Settings()[index].item);
             if (!shown[index] || !list || !IsWalkable(*list)) continue;
             const std::string key(list->Key());
-            const bool changeable = !list->IsDisabled() && !list->Control()->readOnly;
+            // A choice in a greyed list waits for the list; one that is greyed in a list that the user can change
+            // must become free some time.
+            if (list->IsDisabled() || list->Control()->readOnly) continue;
             for (const CmSvChoice& choice : list->Choices()) {
                 if (choice.visible) listed[key].insert(choice.keyword);
-                if (changeable && choice.IsUsable()) usable[key].insert(choice.keyword);
+                if (choice.IsUsable()) usable[key].insert(choice.keyword);
             }
             usable[key].insert(list->GetValueAtom());
         }
