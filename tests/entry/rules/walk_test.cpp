@@ -111,9 +111,14 @@ void Make(RuleSheet& sheet, const Move& move) {
         on.SetOn(!on.IsOn());
     }
     sheet.Manager().ApplyChange(*move.item);
-    // A drawer that comes or goes changes the lists of sources, which the paper source page builds afresh whenever
-    // it is turned to.
-    if (ListedBins(sheet) != binsBefore) sheet.Manager().ReinitializeAll();
+    // The installed options have a page of their own. The page that the user turns to next evaluates its rules
+    // again, and the paper source page also builds the lists of sources afresh, which a drawer that comes or goes
+    // changes.
+    if (ListedBins(sheet) != binsBefore) {
+        sheet.Manager().ReinitializeAll();
+    } else if (IsOneOf(move.group, {GroupId::DeviceSettings, GroupId::DeviceFunction})) {
+        sheet.Manager().EvaluateAll();
+    }
 }
 
 /// Gives the item the value that it showed before a comparison loaded another. Loading cannot serve: an item that
@@ -170,6 +175,36 @@ std::vector<std::string> Unsettled(RuleSheet& sheet) {
     return changed;
 }
 
+/// Whether the choice is free in its list, and the list can be changed.
+bool IsFree(RuleSheet& sheet, std::string_view key, std::string_view keyword) {
+    const auto* list = dynamic_cast<const CmSvMulti*>(sheet.Manager().FindItemByKey(key));
+    const CmSvChoice* choice = list ? list->FindKeyword(keyword) : nullptr;
+    return choice && choice->IsUsable() && !list->IsDisabled() && !list->Control()->readOnly;
+}
+
+/// Some choices take a path longer than a random walk finds in good time, such as a fold that needs a booklet. Those
+/// that one change from the defaults frees, with the printer's equipment as it is, are within reach.
+bool IsOneChangeFromDefaults(SamplePrinter printer, std::string_view key, std::string_view keyword) {
+    RuleSheet sheet(printer);
+    const std::vector<bool> shown = ShownSettings(sheet);
+    std::mt19937 random(0);
+    for (const size_t index : ChangeableSettings(sheet, shown)) {
+        const RuleSheet::Setting& setting = sheet.Settings()[index];
+        if (IsOneOf(setting.group, {GroupId::DeviceSettings, GroupId::DeviceFunction})) continue;
+        for (size_t made = 0;; ++made) {
+            // Taking a change back may rebuild lists, so the moves are found afresh each time.
+            const std::vector<Move> moves = OfferedMoves(setting, random);
+            if (made >= moves.size()) break;
+            CmSvConflict::Checkpoint before(sheet.Manager());
+            Make(sheet, moves[made]);
+            const bool free = IsFree(sheet, key, keyword);
+            before.Restore();
+            if (free) return true;
+        }
+    }
+    return false;
+}
+
 class Walk : public testing::TestWithParam<SamplePrinter> {};
 
 TEST_P(Walk, KeepsThePagesAndValidationAgreed) {
@@ -219,7 +254,10 @@ TEST_P(Walk, KeepsThePagesAndValidationAgreed) {
     for (const auto& [key, choices] : listed) {
         std::vector<std::string> unreached;
         std::ranges::set_difference(choices, usable[key], std::back_inserter(unreached));
-        for (const std::string& choice : unreached) ADD_FAILURE() << key << '@' << choice << " is never offered";
+        for (const std::string& choice : unreached) {
+            if (!IsOneChangeFromDefaults(printer, key, choice))
+                ADD_FAILURE() << key << '@' << choice << " is never offered";
+        }
     }
 }
 
