@@ -20,7 +20,7 @@ constexpr int kStepsBetweenFullEvaluations = 50;
 /// Counting what the lists offer costs more than a change; what is offered for good shows in a sample too.
 constexpr int kStepsBetweenReachCounts = 5;
 
-/// Where the specification itself has the pages show what validation then drops.
+/// Where the pages by design show what validation then drops.
 constexpr std::string_view kPagesAndValidationDiffer[] = {
     // The fields of the inserted sheet dialog describe the next sheet to add to the list. Validation keeps only the
     // sheets of the list, so while it is empty they open as "none" and the first drawer again.
