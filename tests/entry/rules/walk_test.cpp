@@ -15,7 +15,7 @@ namespace vms::test {
 namespace {
 
 constexpr int kSteps = 10'000;
-/// A full evaluation costs as much as a hundred changes, so the walk asks for one this often.
+/// A full evaluation costs as much as a dozen changes, so the walk asks for one this often.
 constexpr int kStepsBetweenFullEvaluations = 50;
 /// Counting what the lists offer costs more than a change; what is offered for good shows in a sample too.
 constexpr int kStepsBetweenReachCounts = 5;
@@ -34,8 +34,8 @@ struct OpenFault {
     std::string_view key;
 };
 constexpr OpenFault kNotYetMended[] = {
-    // Once the manual tray gives way to a deck, validation moves transparencies to the first drawer, while the
-    // list of their sources still offers the manual tray.
+    // After its decks and cassettes have changed, the list of transparency sources can still offer the manual tray,
+    // which validation then replaces by the first drawer.
     {SamplePrinter::Production, "PaperSource$Transparency"},
 };
 
