@@ -369,12 +369,10 @@ SdkResult JobUserName(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     if (operation == Size) return AnswerNumber(buffer, kJobUserNameBytes);
     if (operation != Get) return SdkResult::NotSupported;
     if (!buffer) return SdkResult::Failed;
-    const JobUser user = GetJobUserName(sdk.Context(), 63);
-    if (user.name.empty()) return SdkResult::Failed;
     struct {
         wchar_t text[kJobUserNameBytes / sizeof(wchar_t)];
     } answer{};
-    CopyText(answer.text, TruncateToByteLength(user.name, 32));
+    CopyText(answer.text, TruncateToByteLength(GetRequestedJobUserName(sdk.Context()), 32));
     buffer.Write<decltype(answer)>(answer);
     return SdkResult::Done;
 }
