@@ -5,8 +5,15 @@
 #include "platform/activation_context.h"
 #include "platform/windows.h"
 
+// The thread library's slot; see src/CMakeLists.txt.
+extern "C" DWORD _pthread_tls;
+
 namespace vms {
 namespace {
+
+void ReleaseThreadLibrarySlot() {
+    if (_pthread_tls != TLS_OUT_OF_INDEXES) TlsFree(_pthread_tls);
+}
 
 bool AttachProcess() {
     // Without the heap the library still loads, and every call that needs a context fails.
@@ -21,6 +28,7 @@ void DetachProcess() {
     ReleaseStringCache();
     UpgradeLock().Delete();
     DestroyPrivateHeap();
+    ReleaseThreadLibrarySlot();
 }
 
 }  // namespace
