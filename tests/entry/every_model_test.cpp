@@ -137,7 +137,7 @@ protected:
 
     /// Each page and each dialog that a "..." button opens, all cancelled again.
     static void Tour(const Window& sheet) {
-        desktop::Tour(sheet, [&](const Window&, const Window& content, const std::wstring& route) {
+        desktop::Tour(sheet, [](const Window&, const Window& content, const std::wstring& route) {
             EXPECT_THAT(desktop::CheckLayout(content.Handle()), IsEmpty()) << testing::PrintToString(route);
         });
     }
