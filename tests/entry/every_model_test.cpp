@@ -8,13 +8,18 @@
 #include "base/file.h"
 #include "entry/entry_bench.h"
 #include "platform/driver_interface.h"
+#include "platform/library.h"
 #include "preview/device/device_families.h"
 #include "psmodel/features/model_features.h"
 #include "psmodel/features/model_traits.h"
+#include "resources/common/ids.h"
+#include "resources/finishing/ids.h"
 #include "sheets/framework/dialog_registry.h"
+#include "support/import_hook.h"
 #include "tools/desktop/drive.h"
 #include "tools/desktop/layout_check.h"
 #include "tools/desktop/tour.h"
+#include "vocabulary/full_devmode.h"
 
 namespace vms::test {
 namespace {
@@ -178,6 +183,108 @@ TEST_P(EveryModel, BothSheetsShowEveryPageAndReturnAValidDevmode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Served, EveryModel, testing::ValuesIn(ServedModels()), testing::PrintToStringParamName());
+
+// ---- Dialogs whose button stays off until their setting is chosen, which a tour of the defaults cannot open
+
+struct GatedDialog {
+    DialogKind kind;
+    const wchar_t* page;
+    int button;
+    void (*choose)(FullDevmode&);
+    /// Whose rules leave the setting out.
+    std::optional<SamplePrinter> notOffered = std::nullopt;
+};
+
+constexpr GatedDialog kGatedDialogs[] = {
+    {DialogKind::BookletOptions, L"Finishing", IDC_BOOKLET_OPTIONS,
+     [](FullDevmode& d) { d.job.pageLayout = PageLayout::Booklet; }},
+    {DialogKind::MixPaperSetting, L"Finishing", IDC_MIXED_PAPER_DETAILS,
+     [](FullDevmode& d) {
+         d.model.output.mixedPaper.Set(MixedPaperFlag::On);
+         d.job.outputSize.id = PaperId::A4;
+     },
+     SamplePrinter::Mono},
+    {DialogKind::SecuredPrintConfirm, L"Page Setup", IDC_JOB_OPERATION_DETAILS,
+     [](FullDevmode& d) { d.job.operation = JobOperation::Secured; }},
+};
+
+struct GatedCase {
+    const GatedDialog* dialog;
+    ModelNumber model;
+    UINT templateId;
+};
+
+void PrintTo(const GatedCase& gated, std::ostream* out) {
+    *out << ToRaw(gated.dialog->kind) << '_' << gated.model;
+}
+
+/// Each template of each gated dialog, on the first model that has it and whose sample printer offers the setting.
+std::vector<GatedCase> GatedCases() {
+    std::vector<GatedCase> cases;
+    for (const GatedDialog& dialog : kGatedDialogs) {
+        std::map<UINT, ModelNumber> models;
+        for (const ModelNumber model : ServedModels()) {
+            if (SampleLike(model) != dialog.notOffered) {
+                models.try_emplace(ChooseDialogTemplate(dialog.kind, {.model = model}), model);
+            }
+        }
+        for (const auto& [id, model] : models) cases.push_back({&dialog, model, id});
+    }
+    return cases;
+}
+
+class GatedDialogs : public EntryBench, public testing::WithParamInterface<GatedCase> {
+protected:
+    static HRSRC WINAPI RecordTemplate(HMODULE module, LPCWSTR id, LPCWSTR type) {
+        if (type == RT_DIALOG && IS_INTRESOURCE(id)) loadedTemplates.insert(LOWORD(reinterpret_cast<ULONG_PTR>(id)));
+        return findResource(module, id, type);
+    }
+
+    static std::wstring DriverPath(HANDLE printer) {
+        DWORD size = 0;
+        GetPrinterDriverW(printer, nullptr, 2, nullptr, 0, &size);
+        Bytes buffer(size);
+        if (!GetPrinterDriverW(printer, nullptr, 2, buffer.data(), size, &size)) return {};
+        return reinterpret_cast<const DRIVER_INFO_2W*>(buffer.data())->pConfigFile;
+    }
+
+    static inline std::set<UINT> loadedTemplates;
+    static inline decltype(&FindResourceW) findResource = nullptr;
+
+    const GatedCase& gated = GetParam();
+    SamplePrinter sample = SampleLike(gated.model);
+    TestPrinter printer{DescriptionForModel(gated.model, sample), OptionsLike(sample)};
+    std::wstring name = printer.Name();
+};
+
+TEST_P(GatedDialogs, OpenFromTheirButtonOnceTheirSettingIsChosen) {
+    // The spooler loads the driver that this holds, and so keeps it where the hook is.
+    const UniqueModule driver = LoadLibraryByPath(DriverPath(printer.Handle()));
+    ASSERT_TRUE(driver);
+    const ImportHook record(driver.Get(), "FindResourceW", RecordTemplate);
+    findResource = record.Original<decltype(FindResourceW)>();
+    loadedTemplates.clear();
+
+    Bytes devmode = DevmodeOf(printer, gated.dialog->choose);
+    desktop::Drive(
+        [&] {
+            DocumentPropertiesW(nullptr, printer.Handle(), name.data(), AsDevmode(devmode), AsDevmode(devmode),
+                                DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER);
+        },
+        [&] {
+            const Window sheet = TopWindow();
+            sheet.ShowPage(gated.dialog->page).Control(gated.dialog->button).Click();
+            const Window dialog = TopWindow();
+            ASSERT_NE(dialog.Handle(), sheet.Handle());
+            ASSERT_FALSE(dialog.IsMessageBox()) << testing::PrintToString(dialog.MessageText());
+            EXPECT_THAT(desktop::CheckLayout(dialog.Handle()), IsEmpty());
+            dialog.Control(IDCANCEL).Click();
+            sheet.Control(IDCANCEL).Click();
+        });
+    EXPECT_TRUE(loadedTemplates.contains(gated.templateId)) << gated.templateId;
+}
+
+INSTANTIATE_TEST_SUITE_P(Served, GatedDialogs, testing::ValuesIn(GatedCases()), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace vms::test
