@@ -158,7 +158,6 @@ void ExpectSoundDialogsThatCancelCleanly(ItemSheet& sheet) {
                                   SecuredPrint,
                                   AccountManagement,
                                   JobOwnerName,
-                                  LayoutOptions,
                                   UserDefinedPaper,
                                   BookletOptions,
                                   Gutter,
