@@ -211,6 +211,24 @@ TEST(Layout, EveryDialogIsSoundOnEverySamplePrinterAndCancelChangesNothing) {
     }
 }
 
+// The colour printer folds every booklet in one set of sheets, so the box of the sets has a row less.
+TEST(Layout, TheBoxOfTheBookletSetsEndsBelowItsLastRow) {
+    ItemSheet sheet(SamplePrinter::Colour);
+    sheet.Work(DialogKind::BookletOptions, [](const Window& dialog) {
+        EXPECT_FALSE(dialog.Control(IDC_BOOKLET_SADDLE_SHEETS).IsVisible());
+        const auto placeOf = [&](int id) {
+            RECT place{};
+            GetWindowRect(dialog.Control(id).Handle(), &place);
+            return place;
+        };
+        RECT margin{.bottom = 8};  // dialog units, as the template leaves below a box's last row
+        MapDialogRect(dialog.Handle(), &margin);
+        EXPECT_NEAR(placeOf(IDC_BOOKLET_METHOD_GROUP).bottom - placeOf(IDC_BOOKLET_SHEETS_PER_SET).bottom,
+                    margin.bottom, 1);
+        dialog.Control(IDCANCEL).Click();
+    });
+}
+
 // The models whose templates of these dialogs no sample printer has.
 TEST(Layout, TheDialogsOfOtherModelsAreSoundToo) {
     for (const ModelNumber model : {1011, 1016, 1032, 1039, 1061}) {
