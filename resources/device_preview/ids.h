@@ -2,6 +2,7 @@
 
 // The pop-up window
 #define IDC_POPUP_PICTURE 27158
+#define IDC_POPUP_HINT 27164
 
 // The menu of the device picture. Its finishing commands are PreviewCommand values, the others SheetView values.
 #define IDM_DEVICE_OTHER_WORDING 16385

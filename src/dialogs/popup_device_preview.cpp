@@ -50,6 +50,7 @@ void PopupDevPrevProc::WidenPicture(int width) {
     Adjust(Dialog(), nullptr, 0, more);
     Adjust(Control(IDOK), Dialog(), more, 0);
     Adjust(Control(IDC_POPUP_PICTURE), Dialog(), 0, more);
+    Adjust(Control(IDC_POPUP_HINT), Dialog(), 0, more);
 }
 
 void PopupDevPrevProc::OnDestroy() {

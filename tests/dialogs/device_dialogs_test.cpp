@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <climits>
+
 #include "base/text.h"
 #include "core/fonts/font_subst_table.h"
 #include "device/stores/account_management_data.h"
@@ -37,6 +40,39 @@ TEST(DeviceFunctionDialog, OffersTheModelsVersions) {
         EXPECT_EQ(dialog.Control(IDC_SPEC_VERSION).SelectedIndex(), 0);
     });
     EXPECT_EQ(open.Options().version, FunctionVersion::V2);
+}
+
+// The production printer lacks the switch of black-and-white processing, the colour one a note on its series.
+TEST(DeviceFunctionDialog, LeavesNoGapWhereTheModelLacksARow) {
+    for (const SamplePrinter sample : {SamplePrinter::Production, SamplePrinter::ColourProduction}) {
+        OpenPrinter open(sample);
+        open.Work(DialogKind::DeviceFunction, [&](const Window& dialog) {
+            const auto placeOf = [&](HWND control) {
+                RECT place{};
+                GetWindowRect(control, &place);
+                MapWindowPoints(nullptr, dialog.Handle(), reinterpret_cast<POINT*>(&place), 2);
+                return place;
+            };
+            LONG top = LONG_MAX, bottom = 0;
+            for (HWND child = GetWindow(dialog.Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+                // An empty text shows nothing, and is a gap as much as a hidden row.
+                if (!IsWindowVisible(child) || (Window(child).ClassName() == L"Static" && Window(child).Text().empty()))
+                    continue;
+                top = std::min(top, placeOf(child).top);
+                if (GetDlgCtrlID(child) != IDOK && placeOf(child).bottom < placeOf(dialog.Control(IDOK).Handle()).top)
+                    bottom = std::max(bottom, placeOf(child).bottom);
+            }
+            RECT margins{.right = 7, .bottom = 9};  // dialog units, above the first row and below the last
+            MapDialogRect(dialog.Handle(), &margins);
+            SCOPED_TRACE(ToRaw(sample));
+            EXPECT_NEAR(top, margins.right, 1);
+            EXPECT_NEAR(placeOf(dialog.Control(IDOK).Handle()).top - bottom, margins.bottom, 1);
+            RECT client{};
+            GetClientRect(dialog.Handle(), &client);
+            EXPECT_NEAR(placeOf(dialog.Control(IDOK).Handle()).bottom + margins.right, client.bottom, 1);
+            dialog.Control(IDCANCEL).Click();
+        });
+    }
 }
 
 TEST(DeviceDetailsDialog, StoresItsSwitchesOnlyWithOk) {

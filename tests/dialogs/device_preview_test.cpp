@@ -114,6 +114,11 @@ TEST(PopupDevicePreview, WidensAndHandsItsChoiceBackOnEscape) {
         const Window picture = popup.Control(IDC_POPUP_PICTURE);
         EXPECT_EQ(WidthOf(picture), GetPopupWidth(kModelF, equipment) + 16);
         EXPECT_EQ(BoundsOf(popup.Control(IDOK)).right, BoundsOf(picture).right);
+        // The hint widens as far, so that it keeps the template's distance from the button.
+        RECT hintToButton{.right = 20};
+        MapDialogRect(popup.Handle(), &hintToButton);
+        EXPECT_NEAR(BoundsOf(popup.Control(IDOK)).left - BoundsOf(popup.Control(IDC_POPUP_HINT)).right,
+                    hintToButton.right, 1);
         EXPECT_GT(BoundsOf(popup).right, BoundsOf(picture).right);
 
         desktop::Perform([&] { SendMessageW(picture.Handle(), WM_COMMAND, IDCMD_VIEW_LAST_PAGE, 0); });

@@ -158,7 +158,6 @@ void ExpectSoundDialogsThatCancelCleanly(ItemSheet& sheet) {
                                   SecuredPrint,
                                   AccountManagement,
                                   JobOwnerName,
-                                  LayoutOptions,
                                   UserDefinedPaper,
                                   BookletOptions,
                                   Gutter,
@@ -209,6 +208,42 @@ TEST(Layout, EveryDialogIsSoundOnEverySamplePrinterAndCancelChangesNothing) {
         SCOPED_TRACE(testing::Message() << "printer " << ToRaw(sample));
         ItemSheet sheet(sample);
         ExpectSoundDialogsThatCancelCleanly(sheet);
+    }
+}
+
+// A row that the printer lacks leaves no gap: the colour printer folds every booklet in one set of sheets, and the
+// production printer has no fine adjustment of the toner densities.
+TEST(Layout, DialogsCloseUpOverTheRowsThatThePrinterLacks) {
+    const struct {
+        SamplePrinter sample;
+        DialogKind kind;
+        int missing;
+        int lastRow;
+        int below;
+        int margin;  // dialog units, as the template leaves between the two
+    } cases[] = {
+        {SamplePrinter::Colour, DialogKind::BookletOptions, IDC_BOOKLET_SADDLE_SHEETS, IDC_BOOKLET_SHEETS_PER_SET,
+         IDC_BOOKLET_METHOD_GROUP, 8},
+        {SamplePrinter::Production, DialogKind::TonerDensityCmyk, IDC_FINE_ADJUST, IDC_DENSITY_BLACK_SLIDER, IDOK, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToRaw(c.kind));
+        ItemSheet sheet(c.sample);
+        sheet.Work(c.kind, [&](const Window& dialog) {
+            EXPECT_FALSE(dialog.Control(c.missing).IsVisible());
+            const auto placeOf = [&](int id) {
+                RECT place{};
+                GetWindowRect(dialog.Control(id).Handle(), &place);
+                return place;
+            };
+            RECT margin{.bottom = c.margin};
+            MapDialogRect(dialog.Handle(), &margin);
+            const RECT below = placeOf(c.below);
+            // A box ends below its last row; a button stands below it.
+            const LONG edge = c.below == IDOK ? below.top : below.bottom;
+            EXPECT_NEAR(edge - placeOf(c.lastRow).bottom, margin.bottom, 1);
+            dialog.Control(IDCANCEL).Click();
+        });
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "context/driver_context.h"
 #include "context/ui/dialog_template.h"
 #include "psmodel/features/model_features.h"
@@ -103,6 +105,34 @@ TEST(DialogRegistry, TheLanguageDllHasEveryTemplateAndStringThatTheTablesName) {
         for (const ModelNumber model : {1001, 1017, 1057}) {
             const auto record = GetPageGroup(group, model, true);
             if (record) EXPECT_TRUE(hasString(record->titleId)) << ToRaw(group);
+        }
+    }
+}
+
+// A page that brought the frame and buttons of a dialog would show a second OK beside the sheet's.
+TEST(DialogRegistry, ThePagesOfEverySheetAreChildWindows) {
+    const test::TestPrinter printer;
+    test::TestContext sheet(printer);
+    DriverContext& context = sheet.Context();
+    const auto styleOf = [](ByteView dialog) {
+        constexpr size_t kExtendedStyleOffset = 12;  // behind the version, 0xFFFF, the help id and the extended style
+        const size_t offset = dialog[2] == 0xFF && dialog[3] == 0xFF ? kExtendedStyleOffset : 0;
+        DWORD style = 0;
+        std::memcpy(&style, dialog.data() + offset, sizeof style);
+        return style;
+    };
+    for (const PageGroup group :
+         {PageGroup::Summary, PageGroup::ProfileSummary, PageGroup::PageOptions, PageGroup::ColorAdjustment,
+          PageGroup::FontSubstitutions, PageGroup::ProfileSettings, PageGroup::PrinterProfiles,
+          PageGroup::FineAdjustColor, PageGroup::FineAdjustBlack, PageGroup::Exception}) {
+        const auto record = GetPageGroup(context, group);
+        if (!record) continue;
+        for (const DialogKind kind : record->pages) {
+            const UINT id = GetDialogTemplateId(context, kind);
+            if (id == kNoTemplate) continue;
+            const ByteView dialog = context.Core().LoadResourceData(id, RT_DIALOG);
+            ASSERT_GE(dialog.size(), 16U) << id;
+            EXPECT_EQ(styleOf(dialog) & (WS_CHILD | WS_POPUP | DS_MODALFRAME), DWORD{WS_CHILD}) << id;
         }
     }
 }

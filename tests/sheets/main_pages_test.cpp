@@ -120,6 +120,57 @@ TEST(Layout, ControlsThatTakeTurnsNeverMeet) {
     }
 }
 
+// A printer that lacks some of the colour settings shows the others without gaps, in two boxes of one height that end
+// below the last of them.
+TEST(Layout, TheColorBoxesCloseUpOverTheSettingsThatThePrinterLacks) {
+    const std::pair<int, std::vector<int>> boxes[] = {
+        {IDC_RGB_DATA_GROUP,
+         {IDC_RGB_MATCHING, IDC_SOURCE_PROFILE, IDC_RGB_INPUT, IDC_RGB_PURE_BLACK, IDC_MATCHING_METHOD}},
+        {IDC_CMYK_DATA_GROUP, {IDC_CMYK_MATCHING, IDC_SIMULATION_PROFILE, IDC_CMYK_INPUT, IDC_CMYK_PURE_BLACK}},
+    };
+    const auto placeOf = [](const Window& control) {
+        RECT place{};
+        GetWindowRect(control.Handle(), &place);
+        return place;
+    };
+    // The sample printer lacks matching by device link, which the shared rules allow.
+    DeviceDescription withDeviceLinks = DescriptionForModel(1017);
+    for (const std::string_view setting : {"RGBMatching(ICC)", "CMYKMatching(ICC)", "RGBInput(_)", "CMYKInput(_)"}) {
+        std::string& rules = withDeviceLinks.ruleData.ruleText;
+        const size_t found = rules.find("PSColor$" + std::string(setting) + " :- unsupported.");
+        ASSERT_NE(found, rules.npos) << setting;
+        rules.erase(found, rules.find('\n', found) - found);
+    }
+    const std::pair<DeviceDescription, size_t> cases[] = {{DescriptionForModel(1017), 3}, {withDeviceLinks, 5}};
+    for (const auto& [description, rgbRows] : cases) {
+        const TestPrinter printer(description);
+        PageBench(printer).Open(DialogKind::Color, [&](const Window& sheet) {
+            sheet.ShowPage(L"Color");
+            const Window page = sheet.CurrentPage();
+            std::vector<LONG> boxBottoms, lastTops, pitches;
+            std::vector<size_t> shown;
+            for (const auto& [box, lists] : boxes) {
+                std::vector<LONG> tops;
+                for (const int list : lists) {
+                    if (IsShown(page.Control(list).Handle())) tops.push_back(placeOf(page.Control(list)).top);
+                }
+                shown.push_back(tops.size());
+                for (size_t row = 1; row < tops.size(); ++row) pitches.push_back(tops[row] - tops[row - 1]);
+                lastTops.push_back(tops.empty() ? 0 : tops.back());
+                boxBottoms.push_back(placeOf(page.Control(box)).bottom);
+            }
+            SCOPED_TRACE(rgbRows);
+            EXPECT_EQ(shown[0], rgbRows);
+            // Dialog units round to one pixel or the next.
+            EXPECT_THAT(pitches, Each(AllOf(Ge(pitches.front() - 1), Le(pitches.front() + 1))));
+            EXPECT_EQ(boxBottoms[0], boxBottoms[1]);
+            const LONG lowest = std::max(lastTops[0], lastTops[1]);
+            EXPECT_GT(boxBottoms[0], lowest);
+            EXPECT_LT(boxBottoms[0], lowest + pitches.front() * 2);
+        });
+    }
+}
+
 TEST(Layout, EveryTemplateSuitsItsModels) {
     for (const ModelNumber model :
          {1003, 1006, 1008, 1011, 1012, 1016, 1018, 1021, 1024, 1032, 1039, 1042, 1045, 1048, 1049, 1050, 1056, 1061}) {

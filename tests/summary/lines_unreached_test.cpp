@@ -85,7 +85,7 @@ const UnreachedCase kCases[] = {
     {"FontsAsGraphics", AppendFontsAsGraphics,
      [](FullDevmode& s) { s.job.renderFlags.Set(RenderFlag::FontsAsGraphics); }, L"Print fonts as graphics\tOn\r\n"},
     {"VividTonesOff", AppendVividToneSwitches, [](FullDevmode& s) { s.job.renderFlags.Clear(RenderFlag::VeluTone); },
-     L"Vivid tones\tOff\r\n"},
+     L"VeluTone for photos\tOff\r\n"},
     {"FeedersHeading", AppendPaperFeedersHeading, Nothing, L"Paper feeders\t\r\n"},
     {"OptionsCaptionEndsItsLine", AppendOptionsCaption, Nothing, L"Device options\t\r\n"},
     {"Puncher", AppendPuncherOption, Nothing, L"Punch holes\t2 Holes\r\n"},

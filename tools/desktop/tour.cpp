@@ -1,5 +1,6 @@
 #include "tools/desktop/tour.h"
 
+#include <algorithm>
 #include <set>
 
 #include "base/text.h"
@@ -43,7 +44,8 @@ public:
     }
 
 private:
-    // A page that cannot be left without an entry says so and points at the edit.
+    // A page that cannot be left without an entry says so and points at the edit. By then the tabs show the new
+    // page as chosen and would not turn again, so the sheet is asked to.
     static Window TurnTo(const Window& sheet, const std::wstring& title) {
         const Window page = sheet.ShowPage(title);
         if (!TopWindow().IsMessageBox()) return page;
@@ -51,7 +53,10 @@ private:
         for (const Window& control : page.Descendants()) {
             if (control.HasFocus()) control.Type(L"1");
         }
-        return sheet.ShowPage(title);
+        const std::vector<std::wstring> titles = sheet.Tabs().Entries();
+        const auto index = static_cast<int>(std::ranges::find(titles, title) - titles.begin());
+        Perform([&] { PropSheet_SetCurSel(sheet.Handle(), nullptr, index); });
+        return sheet.CurrentPage();
     }
 
     void VisitContent(const Window& top, const Window& content, const std::wstring& route) {

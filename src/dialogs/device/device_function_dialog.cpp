@@ -53,7 +53,16 @@ public:
 private:
     bool OnInitDialog() override {
         SubDialogProc::OnInitDialog();
-        if (const ModelNote* note = FindModelRow(kModelNotes, Model())) SetText(IDC_MODEL_NOTE, String(note->text));
+        // A note or a switch that the model goes without leaves no empty row.
+        if (const ModelNote* note = FindModelRow(kModelNotes, Model())) {
+            SetText(IDC_MODEL_NOTE, String(note->text));
+        } else {
+            CloseGap(IDC_MODEL_NOTE, IDC_SPEC_VERSION);
+        }
+        if (const CmSvConflict* manager = GetItemManager();
+            manager && !manager->IsControlVisible(ItemId::DeviceFunctionBwProcess)) {
+            CloseRow(IDC_BW_PROCESSING_PRIORITY, IDC_FUNCTION_INSERTION);
+        }
         return true;
     }
 

@@ -4,6 +4,7 @@
 #include "dialogs/finishing/finishing_dialogs.h"
 #include "dialogs/finishing/typed_lengths.h"
 #include "items/controls/edits.h"
+#include "items/item_manager.h"
 #include "resources/finishing/ids.h"
 #include "resources/sub_dialogs/ids.h"
 
@@ -32,6 +33,10 @@ public:
 private:
     bool OnInitDialog() override {
         SubDialogProc::OnInitDialog();
+        if (const CmSvConflict* manager = GetItemManager();
+            manager && !manager->IsControlVisible(ItemId::BookletSheetPerSetsSaddle)) {
+            CloseRow(IDC_BOOKLET_SADDLE_SHEETS, IDC_BOOKLET_SHEETS_PER_SET);
+        }
         if (!Has(Feature::BookletProcess)) CloseGap(IDC_BOOKLET_PROCESS_LABEL, IDC_CREEP_CORRECTION);
         if (!CorrectsCreep()) CloseGap(IDC_CREEP_CORRECTION, IDC_USE_FLATTEN);
         if (!Has(Feature::SaddlePress)) CloseGap(IDC_USE_FLATTEN, IDOK);

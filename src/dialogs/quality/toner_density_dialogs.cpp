@@ -49,8 +49,9 @@ private:
             SetHelpKeyword(IDS_HELP_COLOR_DETAILS_ADJUSTMENT);
         }
         const bool handled = SubDialogProc::OnInitDialog();
-        // Only these models have the fine adjustments' settings; elsewhere their sheet would be empty.
-        Show({IDC_FINE_ADJUST}, Has(Feature::TonerDensityAdjust));
+        // Only these models have the fine adjustments' settings; elsewhere their sheet would be empty, and the button's
+        // row closes up.
+        if (!Has(Feature::TonerDensityAdjust)) CloseGap(IDC_FINE_ADJUST, IDOK);
         return handled;
     }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "sheets/band/band_page.h"
 
 namespace vms {
@@ -10,6 +13,13 @@ public:
 
 private:
     std::span<const SubDialogButton> GetSubDialogButtons() override;
+    bool OnInitDialog() override;
+    void RefreshPageDisplay() override;
+    void CloseUpRows();
+
+    /// The tops of the rows of each box as the template has them, in pixels.
+    std::array<std::vector<int>, 2> rowTops_;
+    int boxMargin_ = 0;
 };
 
 }  // namespace vms
