@@ -5,10 +5,13 @@
 #include <functional>
 #include <map>
 
+#include "base/text.h"
 #include "core/fonts/font_subst_table.h"
 #include "device/configuration/mailboxes.h"
+#include "device/configuration/media_library.h"
 #include "device/record/device_info_record.h"
 #include "soak/soak.h"
+#include "support/context/test_context.h"
 #include "support/import_hook.h"
 #include "support/sandbox.h"
 
@@ -87,7 +90,7 @@ PrinterValues ValuesOf(const TestPrinter& printer) {
 
 struct Save {
     const char* what;
-    std::function<bool(HANDLE printer)> old, next;
+    std::function<bool(DriverContext& context)> old, next;
 };
 
 FontSubstTable Substitutions(int count) {
@@ -99,7 +102,7 @@ FontSubstTable Substitutions(int count) {
     return table;
 }
 
-bool StoreBoxes(HANDLE printer, int count, const std::string& name) {
+bool StoreBoxes(DriverContext& context, int count, const std::string& name) {
     std::vector<MailboxRow> rows;
     for (int box = 0; box < count; ++box) {
         rows.push_back({.number = static_cast<std::uint32_t>(box),
@@ -107,16 +110,28 @@ bool StoreBoxes(HANDLE printer, int count, const std::string& name) {
                         .nameState = 3,
                         .purpose = static_cast<std::uint8_t>(box % 2 ? wire::kProofPrintBox : 0)});
     }
-    return Mailboxes(printer).ApplyBoxNames(rows);
+    return Mailboxes(context.GetPrinterHandle()).ApplyBoxNames(rows);
+}
+
+bool StoreBrandMedia(DriverContext& context, int count, std::uint16_t weight) {
+    std::vector<MediaRecord> media;
+    for (int medium = 0; medium < count; ++medium) {
+        MediaRecord record{.brandId = static_cast<std::uint16_t>(medium + 1), .weight = weight};
+        CopyText(record.name, "Brand medium " + std::to_string(medium));
+        media.push_back(record);
+    }
+    return MediaLibrary(context).StoreMediaListToPrinter(std::move(media));
 }
 
 // Saves that write several values of the printer's data. The device configuration's own test fails its writes in turn.
 const Save kSaves[] = {
     {"the font substitution table",
-     [](HANDLE printer) { return WritePrinterFontSubstTable(printer, Substitutions(3)); },
-     [](HANDLE printer) { return WritePrinterFontSubstTable(printer, Substitutions(90)); }},
-    {"the mailboxes' names", [](HANDLE printer) { return StoreBoxes(printer, 3, "Old box "); },
-     [](HANDLE printer) { return StoreBoxes(printer, 60, "A new and longer name for box "); }},
+     [](DriverContext& context) { return WritePrinterFontSubstTable(context.GetPrinterHandle(), Substitutions(3)); },
+     [](DriverContext& context) { return WritePrinterFontSubstTable(context.GetPrinterHandle(), Substitutions(90)); }},
+    {"the mailboxes' names", [](DriverContext& context) { return StoreBoxes(context, 3, "Old box "); },
+     [](DriverContext& context) { return StoreBoxes(context, 60, "A new and longer name for box "); }},
+    {"the brand media", [](DriverContext& context) { return StoreBrandMedia(context, 2, 80); },
+     [](DriverContext& context) { return StoreBrandMedia(context, 40, 120); }},
 };
 
 TEST(FailingSaves, EachWriteFailingInTurnLeavesTheOldValues) {
@@ -124,14 +139,15 @@ TEST(FailingSaves, EachWriteFailingInTurnLeavesTheOldValues) {
     const TestPrinter printer;
     for (const Save& save : kSaves) {
         SCOPED_TRACE(save.what);
-        ASSERT_TRUE(save.old(printer.Handle()));
+        ASSERT_TRUE(save.old(TestContext(printer).Context()));
         const PrinterValues before = ValuesOf(printer);
         constexpr int kMostWrites = 200;
         int failing = 1;
         for (; failing <= kMostWrites; ++failing) {
             SCOPED_TRACE("write " + std::to_string(failing) + " fails");
+            TestContext sheet(printer);
             const FailingWrite failure(failing);
-            const bool saved = save.next(printer.Handle());
+            const bool saved = save.next(sheet.Context());
             if (!failure.Reached()) {
                 EXPECT_TRUE(saved);
                 break;
