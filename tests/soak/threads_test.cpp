@@ -32,8 +32,10 @@ constexpr size_t kWidestElement = 64 * sizeof(wchar_t);
 constexpr SdkId kNotAsked[] = {SdkId::Batch, SdkId::DocumentPropertySheets, SdkId::GetConfiguration,
                                SdkId::ApplyConfiguration, SdkId::DeviceVersion};
 // Without a kept connection each request sets the driver up anew, which takes a good part of a tenth of a second, so
-// only some ids are asked that way.
-constexpr size_t kEveryUnkeptId = 16;
+// only some ids are asked that way: every 16th in the full run, every 48th in the short one.
+size_t EveryUnkeptId() {
+    return static_cast<size_t>(SoakCount(16, 48));
+}
 // A settings answer larger than this is left out, as a program would not ask for it often.
 constexpr std::uint32_t kLargestAnswer = 1 << 16;
 
@@ -169,7 +171,7 @@ std::vector<Question> AllQuestions(Asker& asker, size_t printers) {
         const std::vector<std::uint32_t> supported = asker.Supported(printer);
         for (size_t index = 0; index < supported.size(); ++index) {
             questions.push_back({printer, Kind::KeptSetting, supported[index]});
-            if (index % kEveryUnkeptId == 0) questions.push_back({printer, Kind::Setting, supported[index]});
+            if (index % EveryUnkeptId() == 0) questions.push_back({printer, Kind::Setting, supported[index]});
         }
     }
     return questions;
