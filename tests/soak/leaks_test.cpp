@@ -15,9 +15,11 @@
 namespace vms::test {
 namespace {
 
-// What the process holds. The driver's pool lives on its own heap, so the heap figures count it too.
+// What the process holds. The driver's pool lives on a heap of its own, and its other memory comes from the C runtime's
+// heap; the process heap is mostly Wine's.
 struct Holdings {
-    SIZE_T heapBytes = 0;  // in use, over every heap of the process
+    SIZE_T heapBytes = 0;  // in use, in every heap but the process heap
+    SIZE_T processHeapBytes = 0;
     size_t heaps = 0;
     DWORD handles = 0;
     int gdiObjects = 0;
@@ -77,9 +79,8 @@ Holdings Count() {
     std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
     heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
     now.heaps = heaps.size();
-    for (const HANDLE heap : heaps) {
-        now.heapBytes += BytesInUse(heap);
-    }
+    for (const HANDLE heap : heaps)
+        (heap == GetProcessHeap() ? now.processHeapBytes : now.heapBytes) += BytesInUse(heap);
 
     // Wine's GetProcessHandleCount and GetGuiResources answer 0, so handles, objects and windows are counted one by
     // one.
@@ -93,24 +94,23 @@ Holdings Count() {
 // the heaps' bookkeeping) settle after the warm-up to within a few kilobytes. A leak of one small block in each opening
 // or load goes past it: 200 openings of 64 bytes are 12.5 KB.
 constexpr SIZE_T kHeapSlack = 8 * 1024;
+// Wine also keeps an entry of 24 bytes in the process heap for each icon that is loaded from a library after the
+// library was unloaded and loaded again. The sheets load a few icons from the language library, which goes with the
+// driver, so 200 openings leave some 40 KB there. Windows has no such entries.
+constexpr SIZE_T kProcessHeapSlack = 64 * 1024;
 constexpr DWORD kHandleSlack = 4;
 constexpr int kGdiSlack = 2;
-// Each time a library of ours is unloaded, the threads library that is linked into it keeps the record that it made
-// for the thread that set up a static variable: an event, a copy of the thread's handle and some blocks, freed only
-// when the thread ends. As measured, 784 bytes for the driver and about 1250 for the sheet library.
-constexpr SIZE_T kBytesLeftByAnUnload = 1536;
-constexpr DWORD kHandlesLeftByAnUnload = 2;
-
-void ExpectNoMoreThan(const Holdings& before, const Holdings& after, int unloads, const char* doing) {
+void ExpectNoMoreThan(const Holdings& before, const Holdings& after, const char* doing) {
     std::printf(
-        "%s: heap bytes %zu to %zu in %zu to %zu heaps, handles %lu to %lu, GDI objects %d to %d, "
-        "windows %d to %d\n",
+        "%s: heap bytes %zu to %zu in %zu to %zu heaps, process heap %zu to %zu, handles %lu to %lu, "
+        "GDI objects %d to %d, windows %d to %d\n",
         doing, static_cast<size_t>(before.heapBytes), static_cast<size_t>(after.heapBytes), before.heaps, after.heaps,
-        before.handles, after.handles, before.gdiObjects, after.gdiObjects, before.windows, after.windows);
-    const auto times = static_cast<DWORD>(unloads);
-    EXPECT_LE(after.heapBytes, before.heapBytes + kHeapSlack + times * kBytesLeftByAnUnload) << doing;
+        static_cast<size_t>(before.processHeapBytes), static_cast<size_t>(after.processHeapBytes), before.handles,
+        after.handles, before.gdiObjects, after.gdiObjects, before.windows, after.windows);
+    EXPECT_LE(after.heapBytes, before.heapBytes + kHeapSlack) << doing;
+    EXPECT_LE(after.processHeapBytes, before.processHeapBytes + kProcessHeapSlack) << doing;
     EXPECT_LE(after.heaps, before.heaps) << doing;
-    EXPECT_LE(after.handles, before.handles + kHandleSlack + times * kHandlesLeftByAnUnload) << doing;
+    EXPECT_LE(after.handles, before.handles + kHandleSlack) << doing;
     EXPECT_LE(after.gdiObjects, before.gdiObjects + kGdiSlack) << doing;
     EXPECT_LE(after.windows, before.windows) << doing;
 }
@@ -148,8 +148,7 @@ TEST_F(Leaks, OpeningAndClosingTheSheetsLeavesNothingBehind) {
         OpenAndCancelPreferences();
         OpenAndCancelProperties();
     }
-    // The printer's sheet unloads the sheet library and the driver when it closes; Printing Preferences stay loaded.
-    ExpectNoMoreThan(before, Count(), openings, "opening the sheets");
+    ExpectNoMoreThan(before, Count(), "opening the sheets");
 }
 
 TEST_F(Leaks, LoadingAndUnloadingTheLibraryLeavesNothingBehind) {
@@ -166,7 +165,7 @@ TEST_F(Leaks, LoadingAndUnloadingTheLibraryLeavesNothingBehind) {
     const Holdings before = Count();
     const int loads = SoakCount(50, 5);
     for (int load = 0; load < loads; ++load) loadAndAsk();
-    ExpectNoMoreThan(before, Count(), loads, "loading the library");
+    ExpectNoMoreThan(before, Count(), "loading the library");
 }
 
 }  // namespace
