@@ -1,3 +1,6 @@
+#include <functional>
+#include <string_view>
+
 #include "bench/bench.h"
 #include "bench/sheet_data.h"
 #include "context/driver_context.h"
@@ -12,7 +15,14 @@ namespace {
 
 void MeasureItems(UserData& user) {
     const CmSvCnfRuleMng texts(user.Context());
-    const auto loadRules = [&] { rules::ZUL_main(*rules::prolog_init(0), texts.GetMainRules()); };
+    const std::string_view mainRules = texts.GetMainRules();
+    const auto loadRules = [&] { rules::ZUL_main(*rules::prolog_init(0), mainRules); };
+    volatile size_t hash = 0;
+    Report({.work = "load the printer's own rules",
+            .measured = Time(30, loadRules).Median(),
+            .floorWork = "hash the text",
+            .floor = Time(30, [&] { hash = std::hash<std::string_view>{}(mainRules); }).Median(),
+            .limit = 10});
     Report({.work = "create and evaluate a sheet's settings",
             .measured = Time(30, [&] { CreateItemManager(user); }).Median(),
             .floorWork = "load the rules alone",

@@ -19,8 +19,9 @@ constexpr SIZE kPreviewSize = {181, 261};
 
 class FullPreview : public CmBasicPreview {
 public:
-    FullPreview(HWND window, UserData& user)
+    FullPreview(HWND window, UserData& user, DisplayScale scale = {})
         : CmBasicPreview(window, user.Context(), *user.GetDevmode(), DialogKind::Finishing) {
+        SetDisplayScale(scale);
         drawingFlags_ = {DrawingFlag::Tabs, DrawingFlag::ButtonRow, DrawingFlag::Caption};
         viewMode_ = ViewMode::Finishing;
     }
@@ -66,6 +67,15 @@ void MeasurePreview(UserData& user) {
     });
     MakeBusy(*user.GetDevmode());
     report("repaint the busiest sheet, 99th percentile", [&] { preview.UpdateView(); });
+
+    // A screen of 144 dots per inch has two and a quarter times the pixels to fill.
+    constexpr DisplayScale kDense = {150};
+    const int denseWidth = kDense(kPreviewSize.cx) + 1;
+    const int denseHeight = kDense(kPreviewSize.cy) + 1;
+    const UniqueWindow denseWindow(CreateWindowW(L"Static", L"", WS_POPUP | WS_VISIBLE, 0, 0, denseWidth, denseHeight,
+                                                 nullptr, nullptr, nullptr, nullptr));
+    FullPreview dense(denseWindow.Get(), user, kDense);
+    report("repaint it at 144 dpi, 99th percentile", [&] { dense.UpdateView(); });
 }
 
 const Benchmark kPreview("preview", [] { WithSheetData(MeasurePreview); });

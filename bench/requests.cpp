@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "appif/companion/companion_records.h"
 #include "bench/bench.h"
 #include "entry/api/device_mode.h"
 #include "entry/entry_call.h"
@@ -11,6 +12,10 @@
 
 namespace vms::bench {
 namespace {
+
+constexpr std::uint32_t kComposerCopies = 2049;
+constexpr std::uint32_t kComposerSettingsRecord = 1024;
+constexpr std::uint32_t kComposerPrintStyle = 2050;  ///< 2: booklet
 
 template <typename Work>
 auto Call(const wchar_t* name, Work work) {
@@ -26,13 +31,13 @@ const Benchmark kRequests("requests", [] {
     if (!connection || !connection->context) throw std::runtime_error("Cannot open a connection");
     Bytes devmode = connection->context->Core().PackDevmode(*connection->context->GetDevmode());
 
-    const auto request = [&](SdkOpCode operation, SdkId id, void* data) {
+    const auto request = [&](SdkOpCode operation, std::uint32_t id, void* data) {
         return Call(L"VemraDeviceModeW", [&](EntryCall& call) {
-            return RunDeviceModeRequest(call, name, connection.get(), {operation, ToRaw(id), data},
+            return RunDeviceModeRequest(call, name, connection.get(), {operation, id, data},
                                         reinterpret_cast<DEVMODEW*>(devmode.data()));
         });
     };
-    const auto measure = [&](std::string work, SdkOpCode operation, SdkId id, void* data) {
+    const auto measure = [&](std::string work, SdkOpCode operation, std::uint32_t id, void* data) {
         if (request(operation, id, data) != SdkResult::Done) throw std::runtime_error(work + " is not done");
         Report({.work = std::move(work),
                 .measured = Time(200, [&] { request(operation, id, data); }).Median(),
@@ -40,20 +45,29 @@ const Benchmark kRequests("requests", [] {
                 .floor = Time(200,
                               [&] {
                                   std::uint32_t v = 0;
-                                  request(SdkOpCode::Get, SdkId::Version, &v);
+                                  request(SdkOpCode::Get, ToRaw(SdkId::Version), &v);
                               })
                              .Median(),
                 .limit = 1});
     };
 
     std::uint32_t copies = 0;
-    measure("get the copies on a kept connection", SdkOpCode::Get, SdkIdOf(ItemId::Copies), &copies);
+    measure("get the copies on a kept connection", SdkOpCode::Get, ToRaw(SdkIdOf(ItemId::Copies)), &copies);
     std::uint32_t toggled = 1;
-    measure("set the toner saving, with its rules", SdkOpCode::Set, SdkId::TonerSave, &toggled);
+    measure("set the toner saving, with its rules", SdkOpCode::Set, ToRaw(SdkId::TonerSave), &toggled);
     std::uint32_t modelSwitch = 1;
-    measure("set a switch of the model part", SdkOpCode::Set, SdkId::ModelFlagSwitch, &modelSwitch);
+    measure("set a switch of the model part", SdkOpCode::Set, ToRaw(SdkId::ModelFlagSwitch), &modelSwitch);
     std::uint32_t matching = 1;
-    measure("set the colour matching, which no item holds", SdkOpCode::Set, SdkId::ColorMatching, &matching);
+    measure("set the colour matching, which no item holds", SdkOpCode::Set, ToRaw(SdkId::ColorMatching), &matching);
+
+    // The page composer's numbers: its copies, its settings record, and its print style, which needs the items.
+    std::uint32_t composerCopies = 2;
+    measure("composer: get the copies", SdkOpCode::Get, kComposerCopies, &composerCopies);
+    FmixSettingsRecord record{};
+    measure("composer: get the settings record", SdkOpCode::Get, kComposerSettingsRecord, &record);
+    measure("composer: set the copies", SdkOpCode::Set, kComposerCopies, &composerCopies);
+    std::uint32_t style = 2;
+    measure("composer: set the print style, with its rules", SdkOpCode::Set, kComposerPrintStyle, &style);
 });
 
 }  // namespace

@@ -5,7 +5,11 @@
 
 #include "base/bytes.h"
 #include "bench/bench.h"
+#include "context/driver_context.h"
+#include "context/ui/dialog_template.h"
+#include "platform/activation_context.h"
 #include "platform/handles.h"
+#include "sheets/framework/dialog_registry.h"
 #include "tools/desktop/drive.h"
 
 #include <psapi.h>
@@ -46,27 +50,55 @@ double MemoryOfSheet(const std::function<void()>& open, size_t& pageCount) {
     return held;
 }
 
-/// Pages of the size of the driver's own.
-void OpenEmptySheet(size_t pageCount) {
-    const struct alignas(DWORD) {
-        DLGTEMPLATE dialog{.style = WS_CHILD | WS_CAPTION | DS_SETFONT, .cx = 440, .cy = 272};
-        WORD menuClassAndTitle[3]{};
-        WORD points = 8;
-        wchar_t font[13] = L"MS Shell Dlg";
-    } empty;
+/// The driver's pages run in the activation context of its manifest, which themes their controls and the sheet's.
+struct SheetLook {
+    std::vector<Bytes> templates;
+    HANDLE activation = nullptr;
+};
+
+INT_PTR CALLBACK NothingBehind(HWND, UINT message, WPARAM, LPARAM) {
+    return message == WM_INITDIALOG;
+}
+
+void OpenSheet(const SheetLook& look, size_t pageCount) {
     std::vector<std::wstring> titles(pageCount);
     std::vector<PROPSHEETPAGEW> pages(pageCount);
     for (size_t i = 0; i < pageCount; ++i) {
         titles[i] = L"Page " + std::to_wstring(i);
         pages[i].dwSize = sizeof pages[i];
         pages[i].dwFlags = PSP_DLGINDIRECT | PSP_USETITLE;
-        pages[i].pResource = &empty.dialog;
+        pages[i].pResource = reinterpret_cast<const DLGTEMPLATE*>(look.templates[i % look.templates.size()].data());
         pages[i].pszTitle = titles[i].c_str();
+        pages[i].pfnDlgProc = NothingBehind;
     }
     PROPSHEETHEADERW header{
         .dwSize = sizeof header, .dwFlags = PSH_PROPSHEETPAGE, .nPages = static_cast<UINT>(pageCount)};
     header.ppsp = pages.data();
+    const ScopedActivation activation(look.activation);
     PropertySheetW(&header);
+}
+
+/// Pages of the size of the driver's own, with no controls, in the sheet that the driver's pages get.
+SheetLook EmptyPages(HANDLE activation) {
+    const struct alignas(DWORD) {
+        DLGTEMPLATE dialog{.style = WS_CHILD | WS_CAPTION | DS_SETFONT, .cx = 440, .cy = 272};
+        WORD menuClassAndTitle[3]{};
+        WORD points = 8;
+        wchar_t font[13] = L"MS Shell Dlg";
+    } empty;
+    return {{Bytes(BytesOf(empty).begin(), BytesOf(empty).end())}, activation};
+}
+
+/// The driver's own pages in their order, which the system alone makes and shows.
+SheetLook DriverPages(HANDLE printer, const std::wstring& name) {
+    const auto context =
+        DriverContext::Create({.printer = printer, .printerName = name, .mode = ContextMode::DocumentSheetInit});
+    if (!context) throw std::runtime_error("Cannot open the printer");
+    SheetLook look{.activation = GetPageActivationContext(context->Core().LoadResourceModule())};
+    for (const DialogDescriptor& page : GetMainPages(*context))
+        look.templates.push_back(CopyTemplateWithSheetFont(page.dialogTemplate));
+    if (look.templates.empty()) throw std::runtime_error("The printer has no pages");
+    return look;
 }
 
 const Benchmark kSheets("sheets", [] {
@@ -79,24 +111,37 @@ const Benchmark kSheets("sheets", [] {
                             DM_IN_PROMPT | DM_OUT_BUFFER);
     };
 
+    const SheetLook driverPages = DriverPages(printer.Get(), name);
+    const SheetLook emptyPages = EmptyPages(driverPages.activation);
+
     // The first window of a program loads the fonts and the theme.
     size_t pageCount = 1;
-    const auto openEmpty = [&] { OpenEmptySheet(pageCount); };
+    const auto openEmpty = [&] { OpenSheet(emptyPages, pageCount); };
+    const auto openDriverPages = [&] { OpenSheet(driverPages, pageCount); };
     const double emptyMemory = MemoryOfSheet(openEmpty, pageCount);
     const double memory = MemoryOfSheet(openPreferences, pageCount);
 
-    // In turns, so that both meet the same load on the machine.
-    std::vector<double> ours, empty;
+    // In turns, so that all meet the same load on the machine.
+    std::vector<double> ours, empty, bare;
     for (int run = 0; run < 15; ++run) {
         ours.push_back(TimeToOpen(openPreferences));
         empty.push_back(TimeToOpen(openEmpty));
+        bare.push_back(TimeToOpen(openDriverPages));
     }
+    const double measured = Samples(ours).Median();
     const double floor = Samples(empty).Median();
     Report({.work = "open the preferences",
-            .measured = Samples(ours).Median(),
+            .measured = measured,
             .floorWork = "open as many empty pages",
             .floor = floor,
             .limit = 1.5 * floor});
+    // What the system takes for the controls of the first page is no work of the driver's.
+    const double bareFloor = Samples(bare).Median();
+    Report({.work = "the same, beside the pages with nothing behind",
+            .measured = measured,
+            .floorWork = "the driver's pages, no settings behind them",
+            .floor = bareFloor,
+            .limit = bareFloor + 0.5 * floor});
     Report({.work = "hold the preferences with every page shown",
             .measured = memory,
             .floorWork = "a program's first, empty sheet",

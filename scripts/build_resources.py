@@ -20,7 +20,7 @@ from resources.common import drawing  # noqa: E402
 
 UNIQUE_PREFIXES = ("IDS", "IDD", "IDM", "IDI", "IDB", "IDCUR", "IDR")
 DEFINE = re.compile(r"#define\s+(ID[A-Z]*_\w+)\s+(0x[0-9a-fA-F]+|\d+)\b")
-RESOURCE_TYPES = {"IDB": 2, "IDM": 4, "IDS": 6, "IDCUR": 12, "IDI": 14}
+RESOURCE_TYPES = {"IDB": 2, "IDM": 4, "IDD": 5, "IDS": 6, "IDCUR": 12, "IDI": 14}
 ICON_SCALES = (1, 1.5, 2)
 GREYED_FILTER = ('<filter id="greyed" color-interpolation-filters="sRGB"><feColorMatrix values="'
                  + ".13 .26 .06 0 .52 " * 3 + '0 0 0 1 0"/></filter>')

@@ -68,9 +68,9 @@ stop_processes() {
 trap stop_processes EXIT
 trap 'exit 130' INT TERM
 
-# start_wine PRESET: a running Wine server on the prefix build/PRESET/wine, which is made on first use.
+# start_wine PRESET [PREFIX]: a running Wine server on the prefix build/PRESET/PREFIX (wine), made on first use.
 start_wine() {
-    export WINEPREFIX=$PWD/build/$1/wine
+    export WINEPREFIX=$PWD/build/$1/${2:-wine}
     mkdir -p "$WINEPREFIX"
     # A second start in the same checkout waits: the first would end the server under it.
     exec {PREFIX_LOCK}>"$WINEPREFIX.lock"
@@ -80,7 +80,7 @@ start_wine() {
 
     local settings=scripts/wine.reg ready=$WINEPREFIX/ready
     if ! cmp -s "$settings" "$ready"; then
-        say "Setting up Wine in build/$1/wine..."
+        say "Setting up Wine in build/$1/${2:-wine}..."
         "$WINE" wineboot --init {PREFIX_LOCK}>&- >/dev/null 2>&1
         "$WINE" reg import "$settings" {PREFIX_LOCK}>&- >/dev/null 2>&1
         # Debian's Wine does not find its own fonts.

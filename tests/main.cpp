@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <cstdio>
 
 #include "base/path.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     testing::InitGoogleMock(&argc, argv);
     SetUnhandledExceptionFilter(PrintStack);
+    // The C++ library and the thread library end a process with an abort, which no exception filter sees.
+    std::signal(SIGABRT, [](int) { PrintStack(nullptr); });
     vms::CreatePrivateHeap();
     vms::test::WatchCrashReports();
     return RUN_ALL_TESTS();

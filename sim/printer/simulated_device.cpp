@@ -368,3 +368,15 @@ bool SimulatedDevice::ReadCalibration(ObjectId id, ByteSpan buffer) {
 }
 
 }  // namespace vms::sim
+
+// The driver loads the printer's libraries for each question and lets them go after it. A module that links the thread
+// library statically takes a thread-local slot at its first load that its unloading does not give back, so these
+// stand-ins would use up the process's slots in a long run. Once loaded, they stay.
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+    HMODULE self = nullptr;
+    if (reason == DLL_PROCESS_ATTACH) {
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                           reinterpret_cast<LPCWSTR>(&DllMain), &self);
+    }
+    return TRUE;
+}

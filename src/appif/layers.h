@@ -16,14 +16,15 @@ RequestTable PrinterClassRequests();
 /// The PostScript layer's.
 RequestTable PostScriptRequests();
 
-/// NotSupported when the printer does not answer the id. The table is built first, with the object's
-/// ApplyRequestList, when it never was. Ids that the table does not judge answer Done.
+/// NotSupported when the printer does not answer the id, or when the id lies beyond the table. The table is built
+/// first, with the object's ApplyRequestList, when it never was. Ids of another numbering answer Done.
 SdkResult IsRequestSupported(CmNonSvSDK& sdk, SdkId id);
 
 /// Writes the printer-class entries into the table and sets its count.
 SdkResult BuildRequestList(CmNonSvSDK& sdk, RequestSupportTable& table);
 
-/// BuildRequestList, and then what the PostScript layer answers besides or refuses.
+/// BuildRequestList, and then what the PostScript layer answers besides or refuses. Answers what the size query of
+/// SdkId::Resolution answered, or why the table could not be built.
 SdkResult ApplyPostScriptRequestList(CmNonSvSDK& sdk);
 
 }  // namespace vms

@@ -6,8 +6,15 @@
 #include "platform/memory.h"
 #include "platform/windows.h"
 
+// The thread library's slot; see src/CMakeLists.txt.
+extern "C" DWORD _pthread_tls;
+
 namespace vms {
 namespace {
+
+void ReleaseThreadLibrarySlot() {
+    if (_pthread_tls != TLS_OUT_OF_INDEXES) TlsFree(_pthread_tls);
+}
 
 bool AttachProcess() {
     // Without the heap the library still loads, and every call that needs a context fails.
@@ -24,6 +31,7 @@ void DetachProcess() {
     DestroyPrivateHeap();
     // Every program that prints loads and unloads the driver often; the runtime's reserve would stay behind each time.
     ReleaseRuntimeReserve();
+    ReleaseThreadLibrarySlot();
 }
 
 }  // namespace

@@ -106,9 +106,14 @@ public:
     void ReloadChangedItems();
     /// The same without evaluating, for a DEVMODE that somebody changed past the rules on purpose.
     void ReloadDifferingItems();
+    /// Reloads the items that differ from the working DEVMODE and lets the rules judge each, as they would judge items
+    /// built from it; only what the rules change is stored.
+    void FollowWrittenSettings();
     /// The same after running every item's Init again.
     void ReinitializeAll();
-    /// ReinitializeAll, and a refresh of the dialog. False when there is no such group.
+    /// ReinitializeAll, marking the controls that it changes, for the dialog that shows them next.
+    void ReloadAllItems(HWND dialog);
+    /// ReloadAllItems, and a refresh of the dialog. False when there is no such group.
     bool ReloadAll(HWND dialog, GroupId group);
     /// The same with only that group's items initialised and reloaded. The dialog may be null.
     bool ReinitializeGroup(HWND dialog, GroupId group);

@@ -2,7 +2,16 @@
 
 #include <cstring>
 
+#include "appif/commands.h"
+#include "appif/common/common_requests.h"
+#include "appif/sdk_object.h"
+#include "core/description/device_description.h"
 #include "support/appif/driver_api.h"
+#include "support/context/test_context.h"
+#include "support/core/config_image.h"
+#include "support/core/sample_printers.h"
+#include "support/guarded_buffer.h"
+#include "support/sandbox.h"
 #include "vocabulary/full_devmode.h"
 #include "vocabulary/sdk_records.h"
 
@@ -86,6 +95,20 @@ TEST_F(CommonRequests, ARefusedWatermarkLeavesTheDevmodeAsItWas) {
     EXPECT_EQ(api.Request(Set, SdkId::WatermarkRecord, &badColour), SdkResult::NotSupported);
     EXPECT_EQ(api.Request(Set, SdkId::WatermarkRecord, &unterminated), SdkResult::Failed);
     EXPECT_EQ(api.devmode, before);
+}
+
+TEST_F(CommonRequests, AWatermarkResetGoesBackToTheDriversDefault) {
+    const WatermarkBlock defaults = api.Expanded().watermark;
+    SdkWatermarkRecord record = Watermark(90);
+    ASSERT_EQ(api.Request(Set, SdkId::WatermarkRecord, &record), SdkResult::Done);
+    ASSERT_EQ(api.Request(Reset, SdkId::WatermarkRecord, nullptr), SdkResult::Done);
+    const WatermarkBlock reset = api.Expanded().watermark;
+    EXPECT_STREQ(reset.name, defaults.name);
+    EXPECT_STREQ(reset.text, defaults.text);
+    EXPECT_EQ(reset.angle, defaults.angle);
+    EXPECT_EQ(reset.colour, defaults.colour);
+    EXPECT_EQ(reset.font.size, defaults.font.size);
+    EXPECT_EQ(reset.flags, defaults.flags);
 }
 
 TEST(WatermarkRequest, IsRefusedWhileTheWatermarkIsOff) {
@@ -188,6 +211,24 @@ TEST_F(CommonRequests, ABatchAnswersEachIdWithinTheSizeThatItReported) {
     EXPECT_TRUE(std::all_of(end, end + 17, [](std::byte b) { return b == std::byte{0}; }));
 }
 
+TEST_F(CommonRequests, AWholeResetPutsBackEverySetting) {
+    std::uint32_t size = 0;
+    ASSERT_EQ(api.Request(Size, SdkId::WholeDevmode, &size), SdkResult::Done);
+    EXPECT_EQ(size, api.devmode.size());
+    const FullDevmode defaults = api.Expanded();
+    std::uint32_t copies = 5;
+    ASSERT_EQ(api.Request(Set, SdkIdOf(ItemId::Copies), &copies), SdkResult::Done);
+    std::uint32_t variant = 3;
+    ASSERT_EQ(api.Request(Set, SdkId::LayoutVariant, &variant), SdkResult::Done);
+    ASSERT_EQ(api.Request(Reset, SdkId::WholeDevmode, nullptr), SdkResult::Done);
+    EXPECT_EQ(api.Expanded().pub.dmCopies, defaults.pub.dmCopies);
+    EXPECT_EQ(api.Expanded().job.printFlags, defaults.job.printFlags);
+    // The items follow: the copies read back as the default.
+    ASSERT_EQ(api.Request(Get, SdkIdOf(ItemId::Copies), &copies), SdkResult::Done);
+    EXPECT_EQ(copies, static_cast<std::uint32_t>(defaults.pub.dmCopies));
+    EXPECT_EQ(api.Request(Get, SdkId::WholeDevmode, &size), SdkResult::NotSupported);
+}
+
 TEST_F(CommonRequests, TheDeviceFactsComeFromTheDescription) {
     wchar_t name[32] = {};
     ASSERT_EQ(api.Request(Get, SdkId::DeviceName, name), SdkResult::Done);
@@ -202,6 +243,72 @@ TEST_F(CommonRequests, TheDeviceFactsComeFromTheDescription) {
     EXPECT_EQ(records, 0x2U);  // the sample's configuration file has the installed options, and nothing else
 }
 
+TEST(ConfigurationRecords, AreReadFromTheFileAndAbsentWithoutIt) {
+    const auto ask = [](const TestPrinter& printer, SdkId id) {
+        TestContext context(printer);
+        std::uint32_t value = 0xEEEE;
+        EXPECT_EQ(RunSdkCommandOnce(context.Context(), SdkOpCode::Get, id, &value), SdkResult::Done);
+        return value;
+    };
+    const TestPrinter configured(SamplePrinter::Colour,
+                                 {.configuration = ConfigImage()
+                                                       .Block(ConfigRecordId::DefaultDevmode, Bytes(16))
+                                                       .Block(ConfigRecordId::HiddenControls, Bytes(4))
+                                                       .Number(ConfigRecordId::PreConfigured, 1)
+                                                       .Block(ConfigRecordId::BinMap, Bytes(8))
+                                                       .Number(ConfigRecordId::CustomCode, 7)
+                                                       .Build()});
+    EXPECT_EQ(ask(configured, SdkId::ConfiguredRecords), 0x1U | 0x4 | 0x20 | 0x80);
+    EXPECT_EQ(ask(configured, SdkId::ConfigurationSwitch), 0U);
+
+    DeviceDescription description = SampleDescription();
+    description.ruleData = {.source = RuleSource::RecordFile, .configData = "ABSENT.CFG"};
+    const TestPrinter bare(description);
+    EXPECT_EQ(ask(bare, SdkId::ConfiguredRecords), 0U);
+    EXPECT_EQ(ask(bare, SdkId::ConfigurationSwitch), 1U);
+}
+
+TEST(AddinRequests, CountAndListTheAddinsOfTheDriversFiles) {
+    const TempFolder folder;
+    const std::string text = "[Add-Ins]\n";
+    const ByteView announcement = BytesOfElements(text);
+    const std::wstring first = folder.Write(L"first.cpi", announcement);
+    const std::wstring second = folder.Write(L"second.cpi", announcement);
+    const TestPrinter printer(SamplePrinter::Colour, {.dependentFiles = {first, second}});
+    TestContext context(printer);
+    const auto request = [&](SdkOpCode operation, SdkId id, void* data) {
+        return RunSdkCommandOnce(context.Context(), operation, id, data);
+    };
+    std::uint32_t count = 0;
+    ASSERT_EQ(request(Get, SdkId::AddinCount, &count), SdkResult::Done);
+    EXPECT_EQ(count, 2U);
+    std::uint32_t size = 0;
+    ASSERT_EQ(request(Size, SdkId::AddinNames, &size), SdkResult::Done);
+    ASSERT_EQ(size, MAX_PATH * sizeof(wchar_t));
+    ASSERT_EQ(request(Count, SdkId::AddinNames, &count), SdkResult::Done);
+    ASSERT_EQ(count, 2U);
+    const GuardedBuffer names(count * size);
+    const auto* paths = reinterpret_cast<const wchar_t*>(names.Last(count * size).data());
+    ASSERT_EQ(request(List, SdkId::AddinNames, names.Last(count * size).data()), SdkResult::Done);
+    EXPECT_TRUE(std::wstring_view(paths).ends_with(L"first.cpi"));
+    EXPECT_TRUE(std::wstring_view(paths + MAX_PATH).ends_with(L"second.cpi"));
+    EXPECT_EQ(request(Get, SdkId::AddinNames, &count), SdkResult::NotSupported);
+}
+
+// Without the item that chooses the watermark, the printer has none.
+TEST(WatermarkRequest, AnswersNotSupportedWithoutTheWatermarkItem) {
+    TestPrinter printer;
+    TestContext context(printer);
+    SdkWatermarkRecord record = Watermark(10);
+    const FullDevmode before = context.Settings();
+    for (const SdkOpCode operation : {Size, Get, Set, Reset}) {
+        EXPECT_EQ(RunSdkCommandOnce(context.Context(), operation, SdkId::WatermarkRecord, &record),
+                  SdkResult::NotSupported);
+    }
+    EXPECT_STREQ(record.text, L"DRAFT");
+    EXPECT_EQ(std::memcmp(&before, &context.Settings(), sizeof before), 0);
+}
+
 TEST(DeviceVersion, IsWhatThePrinterReports) {
     TestPrinter printer;
     DriverApi api(printer);
@@ -212,6 +319,100 @@ TEST(DeviceVersion, IsWhatThePrinterReports) {
     TestPrinter mono(SamplePrinter::Mono);
     ASSERT_EQ(DriverApi(mono).Request(Get, SdkId::DeviceVersion, version), SdkResult::Done);
     EXPECT_STREQ(version, L"1.2.0.9");
+}
+
+// No id reaches these answers, so they are asked of an object bound to a context.
+class UnroutedAnswers : public testing::Test {
+protected:
+    UnroutedAnswers() {
+        FullDevmode& settings = context.Settings();
+        settings.pub.dmPrintQuality = 600;
+        settings.pub.dmFields |= DM_ORIENTATION;
+        settings.pub.dmOrientation = DMORIENT_PORTRAIT;
+        settings.job.pageSize.code = PaperId::Custom;
+        settings.job.pageSize.extent = {2100, 2970};
+        settings.job.pageSize.area = {50, 100, 2050, 2900};
+        sdk.Attach(context.Context());
+    }
+
+    SdkPageGeometry Geometry() {
+        SdkPageGeometry page{};
+        EXPECT_EQ(AnswerPageGeometry(sdk, Get, &page), SdkResult::Done);
+        return page;
+    }
+
+    TestPrinter printer;
+    TestContext context{printer};
+    SDK sdk;
+};
+
+TEST_F(UnroutedAnswers, AUserDefinedPageIsMeasuredAtTheJobsResolution) {
+    std::uint32_t size = 0;
+    ASSERT_EQ(AnswerPageGeometry(sdk, Size, &size), SdkResult::Done);
+    EXPECT_EQ(size, sizeof(SdkPageGeometry));
+    SdkPageGeometry page = Geometry();
+    EXPECT_EQ(page.paperWidth, 4960U);
+    EXPECT_EQ(page.paperLength, 7015U);
+    EXPECT_EQ(page.printableWidth, 4842U - 118);
+    EXPECT_EQ(page.printableLength, 6850U - 236);
+    EXPECT_EQ(page.printableWidthMm, 200U);
+    EXPECT_EQ(page.printableLengthMm, 280U);
+    EXPECT_EQ(page.left, 118U);
+    EXPECT_EQ(page.top, 236U);
+
+    // Turned, the bottom margin comes to the left and the left margin to the top.
+    context.Settings().pub.dmOrientation = DMORIENT_LANDSCAPE;
+    page = Geometry();
+    EXPECT_EQ(page.paperWidth, 7015U);
+    EXPECT_EQ(page.paperLength, 4960U);
+    EXPECT_EQ(page.printableWidth, 6614U);
+    EXPECT_EQ(page.printableWidthMm, 280U);
+    EXPECT_EQ(page.left, 7015U - 6850);
+    EXPECT_EQ(page.top, 118U);
+
+    context.Settings().pub.dmPrintQuality = 0;
+    EXPECT_EQ(AnswerPageGeometry(sdk, Get, &page), SdkResult::Failed);
+    EXPECT_EQ(AnswerPageGeometry(sdk, Set, &page), SdkResult::NotSupported);
+}
+
+TEST_F(UnroutedAnswers, AListedPageIsTheDescriptionsScaledToTheJobsResolution) {
+    const DeviceDescription& description = *context.Context().GetDeviceDescription();
+    const PaperEntry& listed = description.features.papers.front();
+    std::uint16_t highest = 0;
+    for (const ResolutionEntry& resolution : description.features.resolutions) {
+        highest = std::max(highest, resolution.dpi);
+    }
+    FullDevmode& settings = context.Settings();
+    settings.job.pageSize.code = settings.job.pageSize.id = listed.id;
+    settings.pub.dmPrintQuality = static_cast<short>(highest);
+    const SdkPageGeometry full = Geometry();
+    EXPECT_EQ(full.printableWidth, listed.printableDots.width);
+    EXPECT_EQ(full.paperWidth, listed.printableDots.width + listed.marginDots.left + listed.marginDots.right);
+    EXPECT_EQ(full.top, listed.marginDots.top);
+    EXPECT_EQ(full.printableLengthMm, listed.printableSize.length / 10);
+
+    settings.pub.dmPrintQuality = static_cast<short>(highest / 2);
+    const SdkPageGeometry half = Geometry();
+    EXPECT_EQ(half.printableWidth, listed.printableDots.width / 2);
+    EXPECT_EQ(half.printableLengthMm, full.printableLengthMm);
+}
+
+TEST_F(UnroutedAnswers, ProofJobsAndHiddenPreviewsAreReadAsZeroOrOne) {
+    FullDevmode& settings = context.Settings();
+    std::uint32_t value = 7;
+    ASSERT_EQ(AnswerIsProofJob(sdk, Get, &value), SdkResult::Done);
+    EXPECT_EQ(value, 0U);
+    settings.job.operation = JobOperation::Proof;
+    ASSERT_EQ(AnswerIsProofJob(sdk, Get, &value), SdkResult::Done);
+    EXPECT_EQ(value, 1U);
+
+    settings.job.generalFlags.Set(GeneralFlag::NoPreview);
+    ASSERT_EQ(AnswerHidesPreview(sdk, Get, &value), SdkResult::Done);
+    EXPECT_EQ(value, 1U);
+    settings.job.generalFlags.Clear(GeneralFlag::NoPreview);
+    ASSERT_EQ(AnswerHidesPreview(sdk, Get, &value), SdkResult::Done);
+    EXPECT_EQ(value, 0U);
+    EXPECT_EQ(AnswerHidesPreview(sdk, Set, &value), SdkResult::NotSupported);
 }
 
 }  // namespace

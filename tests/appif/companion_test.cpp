@@ -13,7 +13,9 @@
 #include "support/appif/driver_api.h"
 #include "support/context/test_context.h"
 #include "vocabulary/core_data.h"
+#include "vocabulary/item_id.h"
 #include "vocabulary/ps_option_block.h"
+#include "vocabulary/sdk_id.h"
 
 namespace vms::test {
 namespace {
@@ -98,6 +100,86 @@ TEST(CompanionRequests, AKeptConnectionFollowsTheCallersDevmode) {
     EXPECT_NE(pages, 32U);
 }
 
+// A kept connection keeps its context across sets, so each answer and DEVMODE is held against one of calls that
+// each start afresh from the caller's DEVMODE.
+TEST(CompanionRequests, AKeptConnectionAnswersAsCallsOfTheirOwnDo) {
+    struct Step {
+        SdkOpCode operation;
+        std::uint32_t request;
+        std::uint32_t value = 0;
+    };
+    constexpr Step kSteps[] = {
+        {Get, 1024},
+        {Set, 2049, 3},
+        {Get, 2049},
+        {Set, 2050, 2},
+        {Get, 1024},
+        {Set, 2051, 1},
+        {Get, 1024},
+        {Set, 2054, 4},
+        {Set, 2050, 2},
+        {Get, 1024},
+        {Set, 2050, 0},
+        {Set, 2070, 9},
+        {Get, 1024},
+        {Set, 2051, 0},
+        {Set, 2054, 32},
+        {Get, 2054},
+        {Set, 2072, 1},
+        {Set, 2050, 2},
+        {Set, 2053, 1},
+        {Get, 1024},
+        {Set, 2056, 1},
+        {Set, 2060, 1},
+        {Set, 2054, 1},
+        {Get, 1024},
+        {Set, 2071, 1},
+        {Set, 2050, 1},
+        {Set, 2067, 16},
+        {Get, 1024},
+        {Get, 1056},
+        {Set, 2049, 1},
+        // Public requests change the DEVMODE behind the composer's back.
+        {Set, ToRaw(SdkIdOf(ItemId::Copies)), 4},
+        {Get, 2049},
+        {Set, ToRaw(SdkId::TonerSave), 1},
+        {Get, 1024},
+        {Set, ToRaw(SdkIdOf(ItemId::Orientation)), 2},
+        {Set, 2055, 1},
+        {Get, 1024},
+        {Set, 2050, 2},
+        {Set, ToRaw(SdkIdOf(ItemId::Copies)), 2},
+        {Set, 2050, 1},
+        {Get, 1024},
+        // The requests that need the setting items, one after another on the same items.
+        {Set, 2050, 2},
+        {Set, 2051, 1},
+        {Set, 2070, 9},
+        {Set, 2050, 0},
+        {Set, 2051, 1},
+        {Set, 2050, 2},
+        {Set, 2070, 0},
+        {Set, 2051, 0},
+        {Set, 2050, 1},
+        {Set, 2070, 1},
+        {Set, 2050, 2},
+        {Set, 2070, 9},
+    };
+    TestPrinter printer;
+    DriverApi kept{printer, true};
+    DriverApi separate{printer, false};
+    for (const auto& [operation, request, value] : kSteps) {
+        SCOPED_TRACE(testing::Message() << "request " << request << " op " << ToRaw(operation));
+        std::vector<std::uint8_t> keptData(sizeof(FmixSettingsRecord), 0xAB);
+        std::memcpy(keptData.data(), &value, sizeof value);
+        std::vector<std::uint8_t> separateData = keptData;
+        EXPECT_EQ(kept.Request(operation, request, keptData.data()),
+                  separate.Request(operation, request, separateData.data()));
+        EXPECT_EQ(keptData, separateData);
+        EXPECT_EQ(kept.devmode, separate.devmode);
+    }
+}
+
 TEST(CompanionRequests, UnknownNumbersAndOperationsChangeNothing) {
     TestPrinter printer;
     DriverApi api{printer, true};
@@ -165,6 +247,18 @@ TEST_F(Companion, TextRecordsCountTheStampAndEachPlaceOfAnnotations) {
     Settings().job.pageLayout = PageLayout::Poster;
     EXPECT_EQ(Get(1056), 0U);
     EXPECT_TRUE(TextRecords().empty());
+
+    // Annotations that are printed without a place share one line, as many as are counted.
+    Settings().job.pageLayout = PageLayout::Normal;
+    Settings().watermark.flags.Clear(WatermarkFlag::On);
+    Settings().layout.datePosition = TextPosition::Printed;
+    Settings().layout.userNamePosition = TextPosition::Printed;
+    Settings().layout.pageNumberPosition = {};
+    EXPECT_EQ(Get(1056), 1U);
+    const auto unplaced = TextRecords();
+    ASSERT_EQ(unplaced.size(), 1U);
+    EXPECT_EQ(std::wstring_view(unplaced[0].text), L"\\D \\u");
+    EXPECT_EQ(unplaced[0].position, 17U);
 }
 
 TEST_F(Companion, TheStampRecordDoublesBackslashesAndTakesItsFont) {

@@ -1,6 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "appif/commands.h"
+#include "pcitems/inserts/inserted_sheet_items.h"
+#include "pcitems/request_answers.h"
 #include "support/appif/driver_api.h"
+#include "support/context/test_context.h"
+#include "support/core/sample_printers.h"
+#include "support/items/item_bench.h"
+#include "vocabulary/core_data.h"
 #include "vocabulary/full_devmode.h"
 
 namespace vms::test {
@@ -104,6 +111,67 @@ TEST(PostScriptRequests, TheHoldQueueNameIsCheckedBeforeItIsStored) {
     std::wcscpy(record.name, L"Reports");
     ASSERT_EQ(api.Request(Set, SdkId::HoldQueueName, &record), SdkResult::Done);
     EXPECT_STREQ(api.Expanded().model.destination.holdName, L"Reports");
+}
+
+// A model's chapter abilities depend on its inserter; the PostScript models with abilities bit 8 have trays of their
+// own.
+TEST(PostScriptRequests, ChapterAbilitiesAndInserterTraysFollowTheModelAndItsInserter) {
+    const struct {
+        ModelNumber model;
+        Flags<Finisher> inserter;
+        std::uint32_t abilities;
+        std::optional<std::uint32_t> trays;  ///< what the PostScript layer lists; nothing where it leaves them
+    } cases[] = {
+        {1001, Finisher::MultiInsertionUnit, 15, 3},
+        {1001, Finisher::InsertionUnit, 15, 2},
+        {1001, {}, 7, std::nullopt},
+        {1003, Finisher::InsertionUnit, 3, std::nullopt},
+        {1006, Finisher::InsertionUnit, 15, 2},
+        {1006, Finisher::MultiInsertionUnit, 7, std::nullopt},
+        {1024, Finisher::InsertionUnit, 7, std::nullopt},
+        {1042, {}, 3, std::nullopt},
+        {1010, Finisher::InsertionUnit, 4, std::nullopt},
+    };
+    for (const auto& [model, inserter, abilities, trays] : cases) {
+        SCOPED_TRACE(model);
+        TestPrinter printer(DescriptionForModel(model));
+        TestContext context(printer);
+        for (CoreDataRecord* coreData : {context.User().GetCoreData(), context.Context().GetCoreData()}) {
+            coreData->options.finishers = inserter;
+        }
+        std::uint32_t value = 0;
+        ASSERT_EQ(RunSdkCommandOnce(context.Context(), Get, SdkId::InsertionCapabilities, &value), SdkResult::Done);
+        EXPECT_EQ(value, abilities);
+        if (!trays) continue;
+        std::uint32_t count = 0;
+        ASSERT_EQ(RunSdkCommandOnce(context.Context(), Count, SdkId::InserterTrays, &count), SdkResult::Done);
+        ASSERT_EQ(count, *trays);
+        std::vector<SdkNamedChoice> rows(count);
+        ASSERT_EQ(RunSdkCommandOnce(context.Context(), List, SdkId::InserterTrays, rows.data()), SdkResult::Done);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            EXPECT_EQ(rows[i].sdkValue, 0x10000 + i);
+            EXPECT_EQ(rows[i].reserved, 292 + i);
+            EXPECT_NE(rows[i].name[0], L'\0');
+        }
+    }
+}
+
+// The printer-class layer refuses inserted sheets to a job of mixed papers; other programs reach the PostScript one.
+TEST(PostScriptRequests, AMixedPaperJobTakesInsertedSheetsFromOtherPrograms) {
+    ItemBench bench({.sample = SamplePrinter::Production});
+    bench.Add(PCSvCB_InsertingSheet);
+    bench.Add(PCSvCB_PaperSource);
+    bench.Settings().model.output.mixedPaper = MixedPaperFlag::On;
+    std::uint32_t pages[100] = {6, 2};
+    EXPECT_EQ(RunPrinterClassCommandOnce(bench.Context(), Set, SdkId::TabPages, pages), SdkResult::Refused);
+    ASSERT_EQ(RunSdkCommandOnce(bench.Context(), Set, SdkId::TabPages, pages), SdkResult::Done);
+    const SourcePart& source = bench.Settings().model.source;
+    EXPECT_EQ(source.insertionCount, 2);
+    EXPECT_EQ(source.insertions[0].page, 2);
+    EXPECT_TRUE(source.sheets.Has(SheetFlag::IndexPaper));
+    // A reset asks as the printer-class layer does.
+    EXPECT_EQ(RunSdkCommandOnce(bench.Context(), Reset, SdkId::TabPages, nullptr), SdkResult::Refused);
+    EXPECT_EQ(source.insertionCount, 2);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -6,7 +8,10 @@
 #include "appif/commands.h"
 #include "base/printer_data.h"
 #include "base/text.h"
+#include "context/driver_context.h"
+#include "device/configuration/media_library.h"
 #include "psmodel/features/model_features.h"
+#include "psmodel/sources/paper_sources.h"
 #include "support/appif/driver_api.h"
 #include "support/context/test_context.h"
 #include "support/core/sample_printers.h"
@@ -55,6 +60,103 @@ TEST(DeviceLists, EveryPaperSourceAndPaperIsListedOnce) {
     const auto a4 = std::ranges::find(papers, ToRaw(PaperId::A4), &PaperRecord::paper);
     ASSERT_NE(a4, papers.end());
     EXPECT_FALSE(FieldText(a4->name).empty());
+}
+
+// A program tells the driver what a tray holds; a refused tray keeps what it had.
+TEST(DeviceLists, ATrayTakesWhatItHoldsAndReportsItsLevel) {
+    TestPrinter printer(SamplePrinter::Production);
+    DriverApi api(printer, true);
+    const auto trays = ListRecords<TrayRecord>(api, SdkId::PaperSources);
+    const auto tray = std::ranges::find_if(trays, [](const TrayRecord& t) {
+        return HasPaperSource(ToRaw(SamplePrinter::Production), static_cast<BinId>(t.bin));
+    });
+    ASSERT_NE(tray, trays.end());
+    const auto other = std::ranges::find_if(trays, [](const TrayRecord& t) {
+        return !HasPaperSource(ToRaw(SamplePrinter::Production), static_cast<BinId>(t.bin));
+    });
+    const auto listed = [&](std::uint16_t bin) {
+        const auto now = ListRecords<TrayRecord>(api, SdkId::PaperSources);
+        return *std::ranges::find(now, bin, &TrayRecord::bin);
+    };
+
+    struct Case {
+        std::uint16_t level;
+        std::uint16_t reported;
+    };
+    for (const Case c : {Case{0xFFFE, 0xFFFE}, Case{0xFFFB, 0xFFFD}, Case{0xFFFF, 0xFFFF}, Case{40, 40}}) {
+        TrayRecord record{tray->bin, ToRaw(PaperId::A4), c.level, 2, 1};
+        ASSERT_EQ(api.Request(Set, SdkId::PaperSources, &record), SdkResult::Done);
+        const TrayRecord read = listed(tray->bin);
+        EXPECT_EQ(read.paper, ToRaw(PaperId::A4));
+        EXPECT_EQ(read.media, 2);
+        EXPECT_EQ(read.level, c.reported) << c.level;
+    }
+
+    TrayRecord unknown{0x3FFF, ToRaw(PaperId::A3), 10, 3, 0};
+    EXPECT_EQ(api.Request(Set, SdkId::PaperSources, &unknown), SdkResult::NotSupported);
+    // Tab paper needs a tray that the model lists as a paper source.
+    ASSERT_NE(other, trays.end());
+    const std::uint16_t paper = other->paper == ToRaw(PaperId::A3) ? ToRaw(PaperId::A4) : ToRaw(PaperId::A3);
+    TrayRecord record{other->bin, paper, 10, 3, 1};
+    EXPECT_EQ(api.Request(Set, SdkId::PaperSources, &record), SdkResult::NotSupported);
+    EXPECT_EQ(listed(other->bin).paper, other->paper);
+}
+
+// Where the device's own media stand for trays, each is a tray of its own after the bins, chosen by its number.
+TEST(DeviceLists, TheDevicesOwnMediaAreTraysToo) {
+    ModelNumber model = 1;
+    while (model < 2000 && !TestModelFeature(model, Feature::BrandMediaAsSources)) ++model;
+    ASSERT_LT(model, 2000U);
+    TestPrinter printer(DescriptionForModel(model));
+    const auto medium = [](std::uint16_t id, const char* name) {
+        MediaRecord record{.brandId = 7, .media = MediaType{id}, .weight = 90};
+        std::copy_n(name, std::strlen(name), record.name.begin());
+        return record;
+    };
+    {
+        const auto context = DriverContext::Create({.printer = printer.Handle()});
+        MediaLibrary library(*context);
+        ASSERT_TRUE(library.StoreMediaListToPrinter({medium(301, "Glossy"), medium(302, "Matte")}) ||
+                    library.StoreMediaListToUser({medium(301, "Glossy"), medium(302, "Matte")}));
+    }
+    DriverApi api(printer, true);
+    const auto trays = ListRecords<TrayRecord>(api, SdkId::PaperSources);
+    ASSERT_GE(trays.size(), 2U);
+    EXPECT_EQ(trays[trays.size() - 2].bin, 0x4000);
+    EXPECT_EQ(trays.back().bin, 0x4001);
+    EXPECT_EQ(trays.back().flags, 0x800U);
+
+    TrayRecord second{0x4001, 0, 0, 0, 0x800};
+    ASSERT_EQ(api.Request(Set, SdkId::PaperSources, &second), SdkResult::Done);
+    const SourcePart source = api.Expanded().model.source;
+    EXPECT_TRUE(source.flags.Has(SourceFlag::SelectByType));
+    EXPECT_EQ(source.otherPages.libraryId, 7);
+    EXPECT_EQ(source.otherPages.media, MediaType{302});
+    TrayRecord beyond{0x4002, 0, 0, 0, 0x800};
+    EXPECT_EQ(api.Request(Set, SdkId::PaperSources, &beyond), SdkResult::NotSupported);
+}
+
+// Tab paper goes by the names of the tab media, counted as they are listed; it needs tab sheets in the job.
+TEST(DeviceMedia, TabPaperIsOneOfTheListedTabMedia) {
+    TestPrinter printer(SamplePrinter::Production);
+    DriverApi api(printer, true);
+    struct MediaName {
+        wchar_t text[128];
+    };
+    const auto names = ListRecords<MediaName>(api, SdkId::TabMedia);
+    ASSERT_FALSE(names.empty());
+    EXPECT_TRUE(std::ranges::none_of(names, [](const MediaName& name) { return FieldText(name.text).empty(); }));
+    MediaName wanted = names.back();
+    EXPECT_EQ(api.Request(Set, SdkId::TabMedia, &wanted), SdkResult::Refused);
+
+    std::array<std::uint32_t, 100> pages{3, 7};
+    ASSERT_EQ(api.Request(Set, SdkId::TabPages, pages.data()), SdkResult::Done);
+    ASSERT_EQ(api.Request(Set, SdkId::TabMedia, &wanted), SdkResult::Done);
+    MediaName read{};
+    ASSERT_EQ(api.Request(Get, SdkId::TabMedia, &read), SdkResult::Done);
+    EXPECT_EQ(FieldText(read.text), FieldText(wanted.text));
+    CopyText(wanted.text, L"No such medium");
+    EXPECT_EQ(api.Request(Set, SdkId::TabMedia, &wanted), SdkResult::Failed);
 }
 
 TEST(DeviceLists, TrimRangesAreCountedAsTheyAreListed) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "appif/commands.h"
+#include "pcitems/finishing/center_fold_items.h"
 #include "pcitems/finishing/punch_items.h"
 #include "psmodel/features/model_features.h"
 #include "support/appif/driver_api.h"
@@ -63,6 +64,24 @@ TEST(ModelPartSwitches, TheFinishingVariantGoesBackToOne) {
     EXPECT_EQ(request(Get, 0), std::pair(SdkResult::Done, 1U));
     context.Settings().model.application.finishingVariant = 9;
     EXPECT_EQ(request(Get, 0).first, SdkResult::NotSupported);
+}
+
+// The centre fold's item takes only get, set and reset; any other operation is no request it has done.
+TEST(CentreFold, AnswersNoOtherOperationAsDone) {
+    ModelNumber model = 1;
+    while (model < 2000 && !TestModelFeature(model, Feature::SdkCenterFoldChoice)) ++model;
+    ASSERT_LT(model, 2000U);
+    ItemBench bench({.model = model});
+    bench.Add(PCSvCB_CenterFold);
+    for (const SdkId id : {SdkId::CenterFoldStaple, SdkId::CenterFold}) {
+        std::uint32_t value = 0;
+        ASSERT_EQ(RunPrinterClassCommandOnce(bench.Context(), Get, id, &value), SdkResult::Done) << ToRaw(id);
+        for (const SdkOpCode operation : {Count, List}) {
+            value = 0xCAFE;
+            EXPECT_EQ(RunPrinterClassCommandOnce(bench.Context(), operation, id, &value), SdkResult::NotSupported);
+            EXPECT_EQ(value, 0xCAFEU);
+        }
+    }
 }
 
 class ProductionFinishing : public testing::Test {

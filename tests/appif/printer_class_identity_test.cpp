@@ -65,8 +65,8 @@ TEST_F(DeviceTests, TwoSidedPrintingNamesEveryReasonAgainstIt) {
 TEST_F(DeviceTests, PagesCannotBeInsertedIntoABookletOrGroups) {
     EXPECT_TRUE(CanSetChapterPages(Input()));
     context.Settings().model.output.mixedPaper = MixedPaperFlag::On;
-    EXPECT_FALSE(CanSetInsertedSheets(Input(), 255));
-    EXPECT_TRUE(CanSetInsertedSheets(Input(), kCoverRequestArgument));
+    EXPECT_FALSE(CanSetInsertedSheets(Input(), kAnyInsertRequest));
+    EXPECT_TRUE(CanSetInsertedSheets(Input(), kPostScriptInsertRequest));
     context.Settings().finisher.flags.Set(FinisherFlag::Group);
     EXPECT_FALSE(CanSetChapterPages(Input()));
 }

@@ -62,7 +62,13 @@ TEST_F(JobOutputRequests, ASecuredJobNeedsItsOperationAndAValidPassword) {
     SetJobOperation(kSecuredOperation);
     CopyText(record.password, L"12345678");
     EXPECT_EQ(RequestUnchanged(Set, SdkId::SecuredJob, &record), SdkResult::Failed);
+    // The password is judged before the kind, as the fields are taken.
     record.kind = 3;
+    EXPECT_EQ(RequestUnchanged(Set, SdkId::SecuredJob, &record), SdkResult::Failed);
+    record.mode = 2;
+    CopyText(record.password, L"1234");
+    EXPECT_EQ(RequestUnchanged(Set, SdkId::SecuredJob, &record), SdkResult::NotSupported);
+    record.mode = 1;
     CopyText(record.password, L"1234");
     EXPECT_EQ(RequestUnchanged(Set, SdkId::SecuredJob, &record), SdkResult::NotSupported);
 
@@ -139,6 +145,14 @@ TEST_F(JobOutputRequests, DepartmentManagementShowsTheUsersStoredAccount) {
     EXPECT_EQ(api.Request(Set, SdkId::AccountManagement, &record), SdkResult::NotSupported);
     ASSERT_EQ(api.Request(Get, SdkId::AccountManagement, &read), SdkResult::Done);
     EXPECT_EQ(read.managementOn, 1);
+
+    // A PIN switch that is neither on nor off leaves management off.
+    record = {};
+    ASSERT_EQ(api.Request(Set, SdkId::AccountManagement, &record), SdkResult::Done);
+    record = {.managementOn = 1, .pinRequired = 5};
+    EXPECT_EQ(api.Request(Set, SdkId::AccountManagement, &record), SdkResult::NotSupported);
+    ASSERT_EQ(api.Request(Get, SdkId::AccountManagement, &read), SdkResult::Done);
+    EXPECT_EQ(read.managementOn, 0);
 }
 
 TEST_F(JobOutputRequests, TheJobUserNameIsWithinThirtyTwoBytes) {

@@ -244,5 +244,16 @@ TEST(InserterTrays, ModelsWithABinderNameTheirTraysByGroup) {
     EXPECT_NE(FieldText(ListTrays(context, SdkId::InserterTrays)[0].name), FieldText(own[0].name));
 }
 
+// The binder's trays are named only where a program can ask for chapter pages by source.
+TEST(InserterTrays, TheBindersTraysNeedChapterPagesByRequest) {
+    ASSERT_FALSE(TestModelFeature(ToRaw(SamplePrinter::Colour), Feature::SdkChapterPages));
+    TestPrinter printer(SamplePrinter::Colour);
+    TestContext context(printer);
+    std::uint32_t count = 9;
+    EXPECT_EQ(RunPrinterClassCommandOnce(context.Context(), Count, SdkId::BindingInserterTrays, &count),
+              SdkResult::NotSupported);
+    EXPECT_EQ(count, 9U);
+}
+
 }  // namespace
 }  // namespace vms::test

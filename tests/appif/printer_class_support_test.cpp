@@ -4,13 +4,16 @@
 #include <gmock/gmock.h>
 
 #include "appif/commands.h"
+#include "appif/layers.h"
 #include "appif/printer_class/support_table.h"
+#include "appif/sdk_object.h"
 #include "psmodel/features/model_features.h"
 #include "psmodel/parameters/pdl_parameters.h"
 #include "support/appif/driver_api.h"
 #include "support/context/test_context.h"
 #include "support/core/sample_printers.h"
 #include "support/guarded_buffer.h"
+#include "support/items/item_bench.h"
 
 namespace vms::test {
 namespace {
@@ -81,6 +84,33 @@ TEST_P(SupportedRequests, AnIdThatThePrinterDoesNotListIsNotSupported) {
     }
 }
 
+// The PostScript layer answers some ids itself and refuses others that the printer-class table lists.
+TEST_P(SupportedRequests, ThePostScriptLayerAmendsTheTable) {
+    TestPrinter printer(GetParam());
+    DriverApi api(printer, true);
+    const std::vector<std::uint32_t> ids = SupportedIds(api);
+    std::vector<std::uint32_t> pairs(2 * ids.size());
+    ASSERT_EQ(api.Request(ListWithValues, SdkId::SupportedIds, pairs.data()), SdkResult::Done);
+    const auto kindOf = [&](SdkId id) -> std::optional<std::int32_t> {
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (pairs[2 * i] == ToRaw(id)) return static_cast<std::int32_t>(pairs[2 * i + 1]);
+        }
+        return std::nullopt;
+    };
+    for (const SdkId id : {SdkId::Reserved206, SdkId::SkipWhitePage, SdkId::ResolutionText}) {
+        EXPECT_FALSE(kindOf(id)) << ToRaw(id);
+    }
+    const std::pair<SdkId, std::int32_t> always[] = {{SdkId::ConstantAllBits, 0},
+                                                     {SdkId::JobDivideValue, 0},
+                                                     {SdkId::OutputMethodVariant, -1},
+                                                     {SdkId::OutputMethodSwitch, -1},
+                                                     {SdkId::MetafileSpooling, -1}};
+    for (const auto& [id, kind] : always) EXPECT_EQ(kindOf(id), kind) << ToRaw(id);
+    for (const SdkId id : {SdkId::PaperMethod, SdkId::ColorMode}) {
+        if (const auto kind = kindOf(id)) EXPECT_EQ(*kind, -2) << ToRaw(id);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(SamplePrinters, SupportedRequests, testing::ValuesIn(kSamplePrinters));
 
 /// The first model of the driver with `with` and without `without`.
@@ -142,6 +172,35 @@ TEST(SupportTable, IdsOutsideTheTableAreNotJudgedAndOthersReachNoHandler) {
                   SdkResult::NotSupported);
     }
     EXPECT_EQ(api.Request(Get, 0x101F4, &value), SdkResult::NotSupported);
+}
+
+// The table has an entry for 0x10000 to 0x101F3; a public id past it is read from nowhere.
+TEST(SupportTable, JudgesEveryPublicIdWithoutReadingPastItsEntries) {
+    ItemBench bench;
+    bench.User().Members().pdlData = std::make_unique<PCPdlData>();
+    SDK sdk;
+    sdk.Attach(bench.Context());
+    EXPECT_EQ(IsRequestSupported(sdk, SdkId::Version), SdkResult::Done);
+    // The count is what request 0x10012 sizes its list by, so it counts each supported entry once.
+    const RequestSupportTable& table = bench.User().GetPdlData()->requests;
+    EXPECT_NE(table.count, 0U);
+    EXPECT_EQ(table.count, std::ranges::count_if(table.attributes, [](std::int8_t kind) {
+                  return kind != RequestSupportTable::kNotSupported;
+              }));
+    const struct {
+        std::uint32_t id;
+        SdkResult answer;
+    } cases[] = {
+        {0x101AD, SdkResult::NotSupported},  // an entry that no printer writes
+        {0x101F4, SdkResult::NotSupported}, {0x1F3F0, SdkResult::NotSupported},
+        {0x30000, SdkResult::NotSupported}, {0x10500, SdkResult::Done},  // another numbering
+        {0x20000, SdkResult::Done},         {ToRaw(SdkIdOf(ItemId::Copies)), SdkResult::Done},
+    };
+    for (const auto& [id, answer] : cases) EXPECT_EQ(IsRequestSupported(sdk, SdkId{id}), answer) << std::hex << id;
+
+    // Built once for the context: a later test reads what the first one wrote.
+    bench.User().GetPdlData()->requests.attributes[0] = RequestSupportTable::kNotSupported;
+    EXPECT_EQ(IsRequestSupported(sdk, SdkId::Version), SdkResult::NotSupported);
 }
 
 }  // namespace

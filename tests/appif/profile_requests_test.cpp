@@ -75,9 +75,27 @@ TEST_F(ProfileRequests, AProgramAddsSelectsAndDeletesAProfile) {
     EXPECT_STREQ(current.text, L"Reports");
 
     EXPECT_EQ(api.Request(Execute, SdkId::DeleteProfile, &name), SdkResult::Failed) << "it is applied";
-    api.Change([](FullDevmode& devmode) { devmode.profile.name[0] = 0; });
+    // A printer-wide profile of the same name may be the applied one.
+    api.Change([](FullDevmode& devmode) { devmode.job.generalFlags.Set(GeneralFlag::PrinterProfile); });
     ASSERT_EQ(api.Request(Execute, SdkId::DeleteProfile, &name), SdkResult::Done);
     EXPECT_THAT(Names(), testing::Not(testing::Contains(L"Reports")));
+}
+
+TEST_F(ProfileRequests, ASelectedProfileBringsItsOwnGeneralFlagsButThoseOfTheJob) {
+    constexpr Flags<GeneralFlag> kJobsPart = kProfileKeepsPaper | GeneralFlag::JobOptionB;
+    const auto setFlags = [&](Flags<GeneralFlag> on, Flags<GeneralFlag> off) {
+        api.Change(
+            [&](FullDevmode& devmode) { devmode.job.generalFlags = devmode.job.generalFlags.Without(off) | on; });
+    };
+    setFlags(GeneralFlag::UseDataName, kJobsPart);
+    ASSERT_EQ(Add(L"Named by file"), SdkResult::Done);
+    setFlags(kJobsPart, GeneralFlag::UseDataName);
+
+    Name name;
+    std::wcscpy(name.text, L"Named by file");
+    ASSERT_EQ(api.Request(Set, SdkId::CurrentProfile, &name), SdkResult::Done);
+    const Flags<GeneralFlag> flags = api.Expanded().job.generalFlags;
+    EXPECT_EQ(flags & (kJobGeneralFlags | GeneralFlag::UseDataName), kJobsPart | GeneralFlag::UseDataName);
 }
 
 TEST_F(ProfileRequests, TheUserHasFiftyProfilesAtMost) {

@@ -5,10 +5,13 @@
 
 #include "appif/commands.h"
 #include "appif/common/interface_version.h"
+#include "appif/sdk_object.h"
+#include "items/page_setup/page_setup_items.h"
 #include "support/appif/driver_api.h"
 #include "support/context/test_context.h"
 #include "support/core/sample_printers.h"
 #include "support/guarded_buffer.h"
+#include "support/items/item_bench.h"
 #include "vocabulary/full_devmode.h"
 
 namespace vms::test {
@@ -76,6 +79,34 @@ TEST(RequestPath, EveryIdAnswersWithinTheSizeAndCountThatItReported) {
         }
         EXPECT_GT(answered, 50);
     }
+}
+
+TEST(RequestPath, ItemStatesFollowTheControlOfTheItem) {
+    ItemBench bench;
+    bench.Settings().pub.dmCopies = 4;
+    CmSv& copies = bench.Add(CmSvDGT_Copy);
+    SDK sdk;
+    sdk.Attach(bench.Context());
+    const SdkId id = SdkIdOf(ItemId::Copies);
+    EXPECT_EQ(sdk.GetItemState(id), SdkResult::Done);
+    EXPECT_EQ(sdk.GetItemLockState(ItemId::Copies), ItemLockState::Open);
+    EXPECT_EQ(sdk.GetItemState(SdkIdOf(ItemId::Orientation)), SdkResult::NotSupported);
+    EXPECT_EQ(sdk.GetItemLockState(ItemId::Orientation), ItemLockState::NoControl);
+
+    // A nested request passes the same steps as another program's.
+    std::uint32_t nested = 0;
+    std::uint32_t outside = 0;
+    ASSERT_EQ(sdk.RequestItem(Get, id, &nested), SdkResult::Done);
+    ASSERT_EQ(RunSdkCommandOnce(bench.Context(), Get, id, &outside), SdkResult::Done);
+    EXPECT_EQ(nested, 4U);
+    EXPECT_EQ(nested, outside);
+
+    copies.Control()->enabled = false;
+    EXPECT_EQ(sdk.GetItemState(id), SdkResult::Refused);
+    EXPECT_EQ(sdk.GetItemLockState(ItemId::Copies), ItemLockState::Locked);
+    copies.available = false;
+    EXPECT_EQ(sdk.GetItemState(id), SdkResult::NotSupported);
+    EXPECT_EQ(sdk.GetItemLockState(ItemId::Copies), ItemLockState::Unavailable);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "context/printer_traits.h"
 #include "psmodel/media/media_table.h"
 #include "psmodel/media/media_tests.h"
+#include "psmodel/sources/paper_sources.h"
 #include "resources/sources/ids.h"
 #include "support/context/test_context.h"
 #include "support/psmodel/merge_bench.h"
@@ -86,10 +87,12 @@ TEST_F(Checks, ExceptionPagesLoseMediaThatAreGone) {
     }
     Withdraw(MediaType::Color);
     options.options.Set(DeviceOption::SkipBrandMediaCheck);
-    ReconcileSheetSettings(context, job);
+    EXPECT_TRUE(ReconcileSheetSettings(context, job));
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(job.model.exceptions[row].paperType, row % 2 ? kMediaSameAsJob : before[row].media) << row;
     }
+    // The pages are filled once: a second look that finds nothing to give back says so.
+    EXPECT_FALSE(ReconcileSheetSettings(context, job));
 }
 
 TEST_F(Checks, ATraysMediumFallsBackToBrandMediaAndThenToACustomType) {
@@ -107,53 +110,16 @@ TEST_F(Checks, ACoverSourceMustTakeThePaper) {
     EXPECT_TRUE(CanFeedPaperFrom(context, PaperId::A4, BinId::Cassette7));
     EXPECT_FALSE(CanFeedPaperFrom(context, PaperId::A4, BinId::Cassette10));
     EXPECT_FALSE(CanFeedPaperFrom(context, PaperId::EnvelopeDl, BinId::Cassette2));
-}
-
-TEST_F(Checks, Finishing) {
-    using F = FinishingChecks;
-    const struct {
-        const char* name;
-        bool (F::*can)() const;
-        void (*spoil)(FullDevmode&, PsOptionBlock&);
-    } cases[] = {
-        {"staple a booklet", &F::CanStaple, [](auto& d, auto&) { d.job.pageLayout = PageLayout::Booklet; }},
-        {"staple without a finisher", &F::CanStaple, [](auto&, auto& o) { o.finishers = {}; }},
-        {"offset stapled sets", &F::CanOffset, [](auto& d, auto&) { d.finisher.flags.Set(FinisherFlag::Staple); }},
-        {"offset custom paper", &F::CanOffset, [](auto& d, auto&) { d.job.outputSize.code = PaperId::Custom; }},
-        {"group unlisted paper", &F::CanGroup, [](auto& d, auto&) { d.job.outputSize.code = PaperId::C0; }},
-        {"Z-fold without the unit", &F::CanZFold, [](auto&, auto& o) { o.foldUnit = {}; }},
-        {"C-fold punched sheets", &F::CanCFold, [](auto& d, auto&) { d.finisher.flags.Set(FinisherFlag::Punch); }},
-        {"a booklet from several sources", &F::CanMakeBooklet,
-         [](auto& d, auto&) { d.paperSource.selection = PaperSelection::FirstLast; }},
-        {"punch without a puncher", &F::CanPunch,
-         [](auto& d, auto& o) {
-             d.finisher.flags.Set(FinisherFlag::Punch);
-             o.punchers = {};
-         }},
-        {"punch A3 along its length", &F::CanPunch,
-         [](auto& d, auto&) {
-             d.finisher.flags.Set(FinisherFlag::Punch);
-             d.job.outputSize.code = PaperId::A3;
-         }},
-    };
-    for (const auto& [name, can, spoil] : cases) {
-        FullDevmode settings = job;
-        CoreDataRecord printerData = data;
-        const F checks(*context.GetDeviceDescription(), printerData, settings);
-        EXPECT_TRUE((checks.*can)()) << name;
-        spoil(settings, printerData.options);
-        EXPECT_FALSE((checks.*can)()) << name;
+    EXPECT_TRUE(CanFeedPaperFrom(context, PaperId::C0, BinId::Auto));
+    // Without the envelope feeder, its cassette takes only paper.
+    const BinId feederSource = GetEnvelopeFeederSource(context.GetModelNumber());
+    EXPECT_TRUE(CanFeedPaperFrom(context, PaperId::A4, feederSource));
+    for (const PaperId envelope : {PaperId::EnvelopeDl, PaperId::JapaneseEnvelopeYou4}) {
+        options.feeders.Clear(Feeder::EnvelopeFeeder);
+        EXPECT_FALSE(CanFeedPaperFrom(context, envelope, feederSource));
+        options.feeders.Set(Feeder::EnvelopeFeeder);
+        EXPECT_TRUE(CanFeedPaperFrom(context, envelope, feederSource));
     }
-
-    const F checks(*context.GetDeviceDescription(), data, job);
-    EXPECT_TRUE(checks.TwoSidedObstacles().None());
-    EXPECT_FALSE(checks.CanSaddleStitch());
-    job.job.outputSize.code = PaperId::A3;
-    job.job.pageLayout = PageLayout::Booklet;
-    job.paperSource.selection = PaperSelection::AddCover;
-    EXPECT_EQ(checks.TwoSidedObstacles().Raw(), 0x80100U);
-    EXPECT_EQ(checks.CollateObstacles(), Obstacle::Booklet);
-    EXPECT_TRUE(checks.CanSaddleStitch());
 }
 
 TEST_F(Checks, Names) {

@@ -36,5 +36,46 @@ TEST(JobNames, TheStoredNameCountsUnlessTheAdministratorFixedOne) {
     EXPECT_EQ(GetJobOwnerName(context, 5), std::nullopt);
 }
 
+TEST(JobNames, OtherProgramsAreToldTheSourceThatTheDeviceSettingsPickOrTheStoredName) {
+    const TestPrinter printer;
+    TestContext sheet(printer);
+    DriverContext& context = sheet.Context();
+    PsOptionBlock& options = context.GetCoreData()->options;
+    CopyText(options.jobOwnerName, L"Front Desk");
+    wchar_t computer[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD size = std::size(computer);
+    ASSERT_TRUE(GetComputerNameW(computer, &size));
+    wchar_t person[256] = {};
+    size = std::size(person);
+    ASSERT_TRUE(GetUserNameW(person, &size));
+
+    struct Case {
+        bool namesUsers;
+        std::uint8_t source;
+        std::uint32_t storedNameLeftOut;
+        bool stored;
+        std::wstring_view expected;
+    };
+    for (const Case test : {
+             Case{false, 2, 0, true, person},
+             Case{true, 1, 1, true, computer},
+             Case{true, 2, 1, true, L"Front Desk"},
+             Case{true, 0, 1, true, person},
+             Case{true, 3, 1, true, person},  // both switches, which the prompts read as the computer's name
+             Case{true, 2, 0, true, L"Ada"},
+             Case{true, 2, 2, true, L"Front Desk"},
+             Case{true, 2, 0, false, L"Front Desk"},
+         }) {
+        SCOPED_TRACE(testing::Message() << test.namesUsers << " " << int{test.source} << " " << test.storedNameLeftOut);
+        options.options.Set(DeviceOption::SetUserName, test.namesUsers);
+        options.jobOwnerSource = static_cast<JobOwnerSource>(test.source);
+        options.userNameFixed = test.storedNameLeftOut;
+        ASSERT_TRUE(SecuredPrintStore(printer.Handle(), printer.Name())
+                        .SaveSecuredPrintData(test.stored ? SecuredUser{L"Ada", L"0042"} : SecuredUser{}));
+        EXPECT_EQ(GetRequestedJobUserName(context), test.expected);
+    }
+    EXPECT_EQ(GetRequestedJobUserName(context, 5), L"Front");
+}
+
 }  // namespace
 }  // namespace vms::test

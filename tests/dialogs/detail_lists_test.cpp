@@ -4,6 +4,7 @@
 #include "resources/common/ids.h"
 #include "resources/quality/ids.h"
 #include "resources/text_format/ids.h"
+#include "vocabulary/ps_option_block.h"
 
 namespace vms::test {
 namespace {
@@ -31,6 +32,25 @@ TEST(DetailLists, EveryRowOfASamplePrinterHasAValue) {
         }
     }
     EXPECT_TRUE(GetQualityDetailRows(1002).empty());
+}
+
+TEST(DetailLists, FinishingRowsFollowTheSecureWatermarkOptionAndTheVariant) {
+    using enum ItemId;
+    const auto items = [](ModelNumber model, const PsOptionBlock& options, bool international) {
+        std::vector<ItemId> ids;
+        for (const DetailSettingsRow& row : GetFinishingDetailRows(model, options, international))
+            ids.push_back(row.item);
+        return ids;
+    };
+    PsOptionBlock options;
+    EXPECT_THAT(items(1018, options, false), testing::ElementsAre(JobNote, StartingPoint, RotatePrint180, EmbedDocument,
+                                                                  SpImage, Metafile, ShiftOrigin));
+    options.functions.Set(DeviceFunction::SecureWatermark);
+    EXPECT_THAT(items(1018, options, true),
+                testing::ElementsAre(Banner, JobNote, StartingPoint, RotatePrint180, SecureWatermark, EmbedDocument,
+                                     SpImage, Metafile, ShiftOrigin));
+    EXPECT_EQ(items(1045, options, true).size(), 3U);
+    EXPECT_TRUE(items(1002, options, true).empty());
 }
 
 TEST(DetailLists, TheSelectedRowBorrowsTheControlUntilTheDialogCloses) {
@@ -64,6 +84,22 @@ TEST(DetailLists, TheSelectedRowBorrowsTheControlUntilTheDialogCloses) {
     EXPECT_EQ(open.User().GetItemManager()->FindItemById(ItemId::OutFormat)->Control()->controlId, IDC_OUT_FORMAT);
 }
 
+TEST(DetailLists, TheBannerDetailsWaitForABanner) {
+    OpenPrinter open(SamplePrinter::Production);
+    open.Work(DialogKind::FinishingDetailsSet, [](const Window& dialog) {
+        const Window list = dialog.Control(IDC_DETAIL_LIST);
+        const Window button = dialog.Control(IDC_DETAIL_SUB_DIALOG);
+        list.Select(L"Banner Page");
+        ASSERT_EQ(dialog.Control(IDC_DETAIL_VALUE_COMBO).SelectedEntry(), L"Off");
+        EXPECT_TRUE(button.IsVisible());
+        EXPECT_FALSE(button.IsEnabled());
+        dialog.Control(IDC_DETAIL_VALUE_COMBO).Select(1);
+        EXPECT_TRUE(button.IsEnabled());
+        list.Select(L"Job Note");
+        EXPECT_TRUE(button.IsEnabled());
+    });
+}
+
 TEST(TonerDensity, TypingStaysInRangeAndMovesTheSlider) {
     OpenPrinter open(SamplePrinter::Mono);
     open.Settings().model.quality.flags.Set(kDensityAdjustFlags);
@@ -85,6 +121,14 @@ TEST(TonerDensity, TypingStaysInRangeAndMovesTheSlider) {
     });
     EXPECT_EQ(open.Settings().model.quality.tonerDensity[kBlack], kNeutralTonerDensity + 5);
     EXPECT_EQ(open.Settings().model.quality.fineBlack.low, -4);
+}
+
+TEST(TonerDensity, OffersFineAdjustmentOnlyWhereThePrinterHasIt) {
+    for (const auto& [sample, offered] : {std::pair(SamplePrinter::Mono, true), {SamplePrinter::Colour, false}}) {
+        OpenPrinter open(sample);
+        open.Work(DialogKind::TonerDensityCmyk,
+                  [&](const Window& dialog) { EXPECT_EQ(dialog.Control(IDC_FINE_ADJUST).IsVisible(), offered); });
+    }
 }
 
 TEST(FormatDialog, KeepsTheFormatWithinItsLimits) {

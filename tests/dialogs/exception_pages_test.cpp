@@ -48,6 +48,48 @@ TEST(ExceptionList, PutsInsertedSheetsBetweenTheRowsAndBoundsTheirCount) {
     EXPECT_EQ(PaperSourceByIndex(source.insertions[0].sourceIndex), BinId::Cassette1);
 }
 
+TEST(ExceptionList, TheJobsLayoutAndPaperDecideWhatCanBeAdded) {
+    struct Case {
+        std::function<void(FullDevmode&)> change;
+        bool addBlocked, coversBlocked, insertionsBlocked;
+    };
+    const auto rows = [](int count) {
+        return [count](FullDevmode& devmode) {
+            for (int row = 0; row < count; ++row) devmode.model.exceptions[row].firstPage = row + 1;
+        };
+    };
+    const Case cases[] = {
+        {[](FullDevmode&) {}, false, false, true},
+        {[](FullDevmode& d) { d.job.pageLayout = PageLayout::Nup; }, true, false, true},
+        {[](FullDevmode& d) { d.job.pageLayout = PageLayout::Poster; }, true, true, true},
+        {[](FullDevmode& d) { d.job.pageLayout = PageLayout::Booklet; }, true, false, true},
+        {[](FullDevmode& d) {
+             d.job.pageLayout = PageLayout::Booklet;
+             d.model.output.finishing.Set(FinishingFlag::BookletInApplication);
+         },
+         false, false, true},
+        {[](FullDevmode& d) { d.paperSource.selection = PaperSelection::FirstLast; }, true, false, true},
+        {[](FullDevmode& d) { d.paperSource.selection = PaperSelection::Transparency; }, true, true, true},
+        {[](FullDevmode& d) { d.paperSource.selection = PaperSelection::InsertSheet; }, false, false, false},
+        {[](FullDevmode& d) { d.finisher.flags.Set(FinisherFlag::Group); }, false, true, true},
+        {[](FullDevmode& d) {
+             d.paperSource.selection = PaperSelection::InsertSheet;
+             d.model.jobOptions.subsetPages[0] = 1;
+         },
+         false, true, true},
+        {rows(kMaxExceptionRows - 1), false, false, true},
+        {rows(kMaxExceptionRows), true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        FullDevmode devmode{};
+        c.change(devmode);
+        EXPECT_EQ(IsAddBlocked(devmode), c.addBlocked);
+        EXPECT_EQ(AreCoverRowsBlocked(devmode), c.coversBlocked);
+        EXPECT_EQ(IsInsertionDialogBlocked(devmode), c.insertionsBlocked);
+    }
+}
+
 TEST(ExceptionList, OnlyRowsAlikeAreEditedAndOnlyNeighboursMerged) {
     FullDevmode devmode{};
     SetRows(devmode, {{1, 3}, {4, 6}, {8, 9}, {10, 10}});
@@ -142,6 +184,24 @@ TEST_F(ExceptionPage, BadRangesAreRefusedAndACancelledSheetLeavesNothing) {
     });
     EXPECT_TRUE(outcome.confirmed);
     EXPECT_EQ(CountExceptionPages(open.Settings()), 0);
+}
+
+TEST_F(ExceptionPage, EachListStandsClearOfTheLabelBelowIt) {
+    const auto bounds = [](const Window& control) {
+        RECT rect{};
+        Perform([&] { GetWindowRect(control.Handle(), &rect); });
+        return rect;
+    };
+    Work([&](const Window& page) {
+        const Window sheet = OpenSheet(page, IDC_EX_ADD);
+        EXPECT_LT(bounds(sheet.Control(IDC_EX_SELECT_BY)).bottom, bounds(sheet.Control(IDC_EX_PAPER_SOURCE_LABEL)).top);
+        sheet.Control(IDC_EX_RANGE).Type(L"1");
+        const Window quality = sheet.ShowPage(L"Quality");
+        EXPECT_LT(bounds(quality.Control(IDC_EX_RESOLUTION)).bottom,
+                  bounds(quality.Control(IDC_EX_ADVANCED_SMOOTHING_LABEL)).top);
+        sheet.Control(IDCANCEL).Click();
+        page.Control(IDCANCEL).Click();
+    });
 }
 
 TEST_F(ExceptionPage, DetailDialogsCheckTheirNumbers) {

@@ -85,6 +85,28 @@ TEST(SubsetDialog, KeepsSubsetsAndEndsStaplingWhenNoneIsStapled) {
               [](const Window& dialog) { EXPECT_FALSE(dialog.Control(IDC_SUBSET_PAGES).IsEnabled()); });
 }
 
+TEST(FinishingOptionsDialog, MarksTheShiftAsChosenAndChecksTheSetCount) {
+    OpenPrinter open(SamplePrinter::Production);
+    Flags<OutputFlag>& flags = open.Settings().model.output.flags;
+    open.Options().finishers.Set(Finisher::Stacker);
+    flags.Set(OutputFlag::Shift);
+    flags.Clear({OutputFlag::StackerShift, OutputFlag::MixedShortEdgeOutput});
+    open.Work(DialogKind::FinishingOptions, [&](const Window& dialog) {
+        dialog.Control(IDC_SHIFT).Click();
+        ASSERT_TRUE(dialog.Control(IDC_SHIFT).IsChecked());
+        for (const wchar_t* refused : {L"0", L"10000", L""}) {
+            Perform([&] { SetDlgItemTextW(dialog.Handle(), IDC_COPY_FOR_OFFSET, refused); });
+            OpenPrinter::ExpectRefusal(dialog, IDC_COPY_FOR_OFFSET);
+        }
+        Perform([&] { SetDlgItemTextW(dialog.Handle(), IDC_COPY_FOR_OFFSET, L"12.7"); });
+        dialog.Control(IDOK).Click();
+        EXPECT_FALSE(dialog.Exists());
+    });
+    // The stacker's mark, and not the bit of the mixed paper sizes.
+    EXPECT_TRUE(flags.Has(OutputFlag::StackerShift));
+    EXPECT_FALSE(flags.Has(OutputFlag::MixedShortEdgeOutput));
+}
+
 TEST(FinishingAdjustDialog, ChecksEachFieldInTheUnitShown) {
     OpenPrinter open(SamplePrinter::Production);
     const auto check = [&](int edit, const wchar_t* refused, const wchar_t* accepted) {

@@ -22,6 +22,7 @@ class ItemSheet : Immovable {
 public:
     explicit ItemSheet(SamplePrinter sample = SamplePrinter::Colour) : printer(sample) {}
     explicit ItemSheet(ModelNumber model) : printer(DescriptionForModel(model)) {}
+    explicit ItemSheet(const DeviceDescription& description) : printer(description) {}
 
     FullDevmode& Settings() { return sheet.Settings(); }
     PsOptionBlock& Options() { return sheet.User().GetCoreData()->options; }
@@ -39,7 +40,12 @@ public:
         dialog.Control(button).Click();
         ExpectMessage(message);
         ASSERT_TRUE(dialog.Exists());
-        EXPECT_TRUE(dialog.Control(editId).HasFocus()) << editId;
+        const desktop::Window edit = dialog.Control(editId);
+        EXPECT_TRUE(edit.HasFocus()) << editId;
+        // All of the refused text is selected, so that typing replaces it.
+        const auto selection = static_cast<DWORD>(SendMessageW(edit.Handle(), EM_GETSEL, 0, 0));
+        EXPECT_EQ(LOWORD(selection), 0) << editId;
+        EXPECT_EQ(HIWORD(selection), edit.Text().size()) << editId;
     }
 
     void ExpectMessage(MessageId message, int button = IDOK) {

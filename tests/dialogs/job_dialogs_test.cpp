@@ -102,6 +102,24 @@ TEST(AccountManagement, ChecksWithThePrinterAndKeepsTheAccount) {
     EXPECT_EQ(record.confirmAtPrint, 0U);
 }
 
+TEST(AccountManagement, WithoutTheBlackAndWhiteOptionItsRowCloses) {
+    const auto distance = [](SamplePrinter sample, bool hasOption) {
+        ItemSheet sheet(sample);
+        int pixels = 0;
+        sheet.Work(DialogKind::AccountManagement, [&](const Window& dialog) {
+            EXPECT_EQ(dialog.Control(IDC_DEPARTMENT_BLACK_AND_WHITE).IsVisible(), hasOption);
+            RECT above{};
+            RECT below{};
+            GetWindowRect(dialog.Control(IDC_DEPARTMENT_SKIP_VERIFY).Handle(), &above);
+            GetWindowRect(dialog.Control(IDC_DEPARTMENT_ID).Handle(), &below);
+            pixels = below.top - above.top;
+            dialog.Control(IDCANCEL).Click();
+        });
+        return pixels;
+    };
+    EXPECT_LT(distance(SamplePrinter::Production, false), distance(SamplePrinter::Colour, true));
+}
+
 TEST(AccountManagement, TellsEachOutcomeOfTheLookUp) {
     using enum MessageId;
     const struct {

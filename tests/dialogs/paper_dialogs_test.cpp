@@ -1,4 +1,5 @@
 #include "context/page_context.h"
+#include "device/configuration/configuration.h"
 #include "dialogs/item_sheet.h"
 #include "dialogs/page_setup/custom_paper_rules.h"
 #include "dialogs/paper/insertion_table.h"
@@ -8,6 +9,7 @@
 #include "resources/paper_source/ids.h"
 #include "resources/sub_dialogs/ids.h"
 #include "support/core/form_store.h"
+#include "support/device/simulated_printer.h"
 
 namespace vms::test {
 namespace {
@@ -86,6 +88,19 @@ TEST(InsertedSheets, AreAddedDeletedAndClearedWithTheirKind) {
     EXPECT_EQ(sheet.Settings().model.source.insertionCount, 2);
 }
 
+TEST(Covers, CloseWithoutADeviceConfiguration) {
+    ItemSheet sheet(SamplePrinter::Production);
+    CreateItemManager(sheet.User());
+    UserDataMembers& members = sheet.User().Members();
+    members.identityQuery = nullptr;
+    members.mediaQuestions = nullptr;
+    members.configuration = nullptr;
+    WorkDialog(sheet.sheet, DialogKind::FrontAndBackCover, [](const Window& dialog) {
+        dialog.Control(IDCANCEL).Click();
+        EXPECT_FALSE(dialog.Exists());
+    });
+}
+
 TEST(PaperSources, KeepTheirPaperAndAtLeastOneMedium) {
     ItemSheet sheet;
     PsOptionBlock& options = sheet.Options();
@@ -115,6 +130,23 @@ TEST(PaperSources, KeepTheirPaperAndAtLeastOneMedium) {
     EXPECT_EQ(options.mediaFromDevice, 1U);
     EXPECT_EQ(choose(IDOK), PaperId::Executive);
     EXPECT_EQ(options.sources[1].paper, PaperId::Executive);
+}
+
+TEST(PaperSources, AreKeptUpToTheRowsOfTheSettings) {
+    static constexpr size_t kRows = std::size(PsOptionBlock{}.sources);
+    DeviceDescription description = DescriptionForModel(1017);
+    for (int bin = 0; bin < 20; ++bin) {
+        description.features.bins.push_back({.name = std::wstring(40, static_cast<wchar_t>(L'a' + bin)),
+                                             .id = BinId::FormSource,
+                                             .papers = {PaperId::A4}});
+    }
+    ItemSheet sheet(description);
+    sheet.Work(DialogKind::PaperSourceSettings, [](const Window& dialog) {
+        EXPECT_EQ(dialog.Control(IDC_SOURCE_LIST).Entries().size(), kRows);
+        dialog.Control(IDOK).Click();
+    });
+    const SourceSetting& last = sheet.Options().sources[kRows - 1];
+    EXPECT_EQ(FieldText(last.name).size(), std::size(last.name) - 1);
 }
 
 TEST(PaperSources, AnEnvelopeFeederTakesOnlyItsOwnPapers) {
@@ -198,8 +230,30 @@ TEST(CustomPaper, ThirtyAreEnough) {
     });
 }
 
+TEST(CustomPaper, LongPaperTooNarrowToFeedIsRefusedInEitherUnit) {
+    DeviceDescription description = DescriptionForModel(1058);
+    description.features.customSizes.front().maxSize = {.width = 3300, .length = 12000};
+    ItemSheet sheet(description);
+    sheet.Options().functions.Set(DeviceFunction::LongPaper);
+    for (const bool inches : {false, true}) {
+        SCOPED_TRACE(inches);
+        sheet.Settings().model.preferences.units = inches ? UnitFlag::Inches : UnitFlag::Millimetres;
+        WorkDialog(sheet.sheet, DialogKind::UserDefinedPaper, [&](const Window& dialog) {
+            dialog.Control(IDC_CUSTOM_NAME).Type(L"Banner");
+            dialog.Control(IDC_CUSTOM_WIDTH).Type(inches ? L"8" : L"203");
+            dialog.Control(IDC_CUSTOM_LENGTH).Type(inches ? L"20" : L"508");
+            sheet.ExpectRefusal(dialog, inches ? MessageId::LongPaperWidthInches : MessageId::LongPaperWidthMillimeters,
+                                IDC_CUSTOM_WIDTH, IDC_CUSTOM_SAVE);
+            dialog.Control(IDCANCEL).Click();
+        });
+    }
+}
+
 TEST(ClearToner, ListsThePrintersFormsAndKeepsTheChosenOne) {
     ItemSheet sheet;
+    const std::wstring longName(40, L'n');
+    Equip(sheet.printer, "form \"Invoice\" id=12 date=2026-09-02 time=16:05\n form \"" + std::string(40, 'n') +
+                             "\" id=14 date=2026-10-01 time=8:00");
     sheet.User().Members().findDialogClass = FindDialogClass;
     PageContext page{.context = &sheet.sheet.Context(), .devmode = &sheet.Settings(), .mode = PageMode::Modal};
     const PROPSHEETPAGEW parameter{.lParam = reinterpret_cast<LPARAM>(&page)};
@@ -216,6 +270,7 @@ TEST(ClearToner, ListsThePrintersFormsAndKeepsTheChosenOne) {
             EXPECT_FALSE(list.IsEnabled());
             dialog.Control(IDC_CLEAR_TONER_MODE_4).Click();
             EXPECT_FALSE(dialog.Control(IDC_CLEAR_TONER_NAME).IsVisible());
+            EXPECT_THAT(list.Entries(), testing::Contains(longName.substr(0, 32)));
             list.Select(L"Invoice");
         });
     const FormPart& form = sheet.Settings().model.form;

@@ -30,10 +30,11 @@ TEST(TypedNumbers, ABadOneKeepsTheDialogOpenOnItsEdit) {
         MessageId message;
     } cases[] = {
         {Gutter, false, IDC_GUTTER_MARGIN, L"65541", L"5", MessageId::GutterOutOfRange},
-        {Gutter, true, IDC_GUTTER_MARGIN, L"9.0", L"0.5", MessageId::GutterOutOfRange},
+        {Gutter, true, IDC_GUTTER_MARGIN, L"9.0", L"2.09", MessageId::GutterOutOfRange},
         {MixPaperSetting, false, IDC_MIXED_PAPER_MARGIN, L"x", L"5", MessageId::GutterOutOfRange},
         {BookletOptions, false, IDC_CREEP_WIDTH, L"10.01", L"10", MessageId::BookletValueOutOfRange},
         {BookletOptions, true, IDC_CREEP_WIDTH, L"0.401", L"0.4", MessageId::BookletValueOutOfRange},
+        {BookletOptions, true, IDC_BOOKLET_MARGIN, L"2.0", L"1.99", MessageId::BookletValueOutOfRange},
         {FinishingNumbering, false, IDC_DOCUMENT_NUMBER, L"4294967297", L"9999", MessageId::DocumentNumberOutOfRange},
         {FinishingDrawingShift, false, IDC_BACK_SIDE_TOP, L"-51", L"-50", MessageId::DrawingShiftOutOfRange},
         {FinishingDrawingShift, true, IDC_BACK_SIDE_TOP, L"2.1", L"-2.05", MessageId::DrawingShiftOutOfRange},
@@ -43,6 +44,8 @@ TEST(TypedNumbers, ABadOneKeepsTheDialogOpenOnItsEdit) {
         {HalftoneCustom, false, IDC_HALFTONE_FREQ, L"150.1", L"150.0", MessageId::HalftoneFrequencyOutOfRange},
         {HalftoneCustom, false, IDC_HALFTONE_ANGLE, L"90.5", L"90", MessageId::HalftoneAngleOutOfRange},
         {GrayscaleSettings, false, IDC_GRAY_BRIGHTNESS, L"-51", L"+30", MessageId::GrayBrightnessOutOfRange},
+        {TrueTypeSettings, false, IDC_THRESHOLD, L"3001", L"3000", MessageId::ThresholdOutOfRange},
+        {TrueTypeSettings, false, IDC_THRESHOLD, L"-1", L"0", MessageId::ThresholdOutOfRange},
     };
     ItemSheet sheet(SamplePrinter::Production);
     sheet.Options().functions.Set(DeviceFunction::FrontBackImageShift);
@@ -52,6 +55,7 @@ TEST(TypedNumbers, ABadOneKeepsTheDialogOpenOnItsEdit) {
         sheet.Settings().model.output.flags.Set(
             {OutputFlag::ShiftOrigin, OutputFlag::CustomCoverPaper, OutputFlag::TrimInMillimetres});
         sheet.Settings().model.source.createdTabShiftUnit = ShiftUnit::Millimetres;
+        sheet.Settings().layout.bookletFlags.Set(BookletFlag::UseMargin);
         sheet.Work(c.kind, [&](const Window& dialog) {
             Enter(dialog, c.edit, c.bad);
             sheet.ExpectRefusal(dialog, c.message, c.edit);
@@ -119,6 +123,19 @@ TEST(MixedPaper, TheLinesNameTheOutputPaperAndItsEdge) {
     EXPECT_EQ(lines.smallLandscape, L"Letter/landscape: short edge on the right");
 }
 
+TEST(MixedPaper, APatternThatIsNotOfferedShowsNoPicture) {
+    ItemSheet sheet;
+    sheet.Work(DialogKind::MixPaperSetting, [](const Window& dialog) {
+        for (int pattern = 0; pattern < 4; ++pattern) {
+            SCOPED_TRACE(pattern);
+            EXPECT_EQ(dialog.Control(IDC_MIXED_PATTERN_1_PICTURE + pattern).IsVisible(),
+                      dialog.Control(IDC_MIXED_PATTERN_1 + pattern).IsVisible());
+        }
+        EXPECT_TRUE(dialog.Control(IDC_MIXED_PATTERN_1_PICTURE).IsVisible());
+        EXPECT_FALSE(dialog.Control(IDC_MIXED_PATTERN_4_PICTURE).IsVisible());
+    });
+}
+
 TEST(PsOptions, DefaultsKeepsTheBitsThatTheDialogDoesNotShow) {
     ItemSheet sheet;
     sheet.Options().psOptions = Flags<PsOutputOption>::FromRaw(0x13);
@@ -133,46 +150,74 @@ TEST(PsOptions, DefaultsKeepsTheBitsThatTheDialogDoesNotShow) {
     EXPECT_EQ(sheet.Options().psErrorPrinting, PsErrorPrinting::Off);
 }
 
+/// Opens each of these dialogs that the printer has, and cancels it.
+void ExpectSoundDialogsThatCancelCleanly(ItemSheet& sheet) {
+    using enum DialogKind;
+    CreateItemManager(sheet.User());
+    for (const DialogKind kind : {MailBoxSettings,
+                                  SecuredPrint,
+                                  AccountManagement,
+                                  JobOwnerName,
+                                  LayoutOptions,
+                                  UserDefinedPaper,
+                                  BookletOptions,
+                                  Gutter,
+                                  Staple,
+                                  MixPaperSetting,
+                                  FinishingBinding,
+                                  FinishingBanner,
+                                  FinishingNumbering,
+                                  FinishingDrawingShift,
+                                  FinishingAdvanced,
+                                  InsertingSheet,
+                                  TabPaperDetails,
+                                  TabPosition,
+                                  FrontAndBackCover,
+                                  PaperSourceSettings,
+                                  ColorDetails,
+                                  ColorDetailsVelutone,
+                                  ColorDetailsAdjustment,
+                                  GrayscaleSettings,
+                                  HalftoneCustom,
+                                  HoldQueue,
+                                  FinishingJobNote,
+                                  FinishingDetails,
+                                  FinishingDetailsSet,
+                                  QualityDetails,
+                                  QualityDetailsSet,
+                                  TrappingSet,
+                                  TrueTypeSettings,
+                                  TonerDensityCmyk,
+                                  PsOptions,
+                                  FormatSettings}) {
+        if (!BuildDialogDescriptor(sheet.sheet.Context(), kind)) continue;
+        SCOPED_TRACE(testing::Message() << "kind " << ToRaw(kind));
+        const auto before = std::make_unique<FullDevmode>(sheet.Settings());
+        const auto optionsBefore = std::make_unique<PsOptionBlock>(sheet.Options());
+        WorkDialog(sheet.sheet, kind, [&](const Window& dialog) {
+            ExpectSoundLayout(dialog);
+            dialog.Control(IDCANCEL).Click();
+        });
+        EXPECT_EQ(std::memcmp(before.get(), &sheet.Settings(), sizeof(FullDevmode)), 0);
+        EXPECT_EQ(std::memcmp(optionsBefore.get(), &sheet.Options(), sizeof(PsOptionBlock)), 0);
+    }
+}
+
 // Also those that only open with other settings than a printer starts with.
 TEST(Layout, EveryDialogIsSoundOnEverySamplePrinterAndCancelChangesNothing) {
-    using enum DialogKind;
     for (const SamplePrinter sample : kSamplePrinters) {
+        SCOPED_TRACE(testing::Message() << "printer " << ToRaw(sample));
         ItemSheet sheet(sample);
-        CreateItemManager(sheet.User());
-        for (const DialogKind kind : {MailBoxSettings,
-                                      SecuredPrint,
-                                      AccountManagement,
-                                      JobOwnerName,
-                                      LayoutOptions,
-                                      UserDefinedPaper,
-                                      BookletOptions,
-                                      Gutter,
-                                      Staple,
-                                      MixPaperSetting,
-                                      FinishingBinding,
-                                      FinishingBanner,
-                                      FinishingNumbering,
-                                      FinishingDrawingShift,
-                                      FinishingAdvanced,
-                                      InsertingSheet,
-                                      TabPaperDetails,
-                                      TabPosition,
-                                      FrontAndBackCover,
-                                      PaperSourceSettings,
-                                      ColorDetails,
-                                      ColorDetailsVelutone,
-                                      ColorDetailsAdjustment,
-                                      GrayscaleSettings,
-                                      HalftoneCustom}) {
-            if (!BuildDialogDescriptor(sheet.sheet.Context(), kind)) continue;
-            SCOPED_TRACE(testing::Message() << "printer " << ToRaw(sample) << ", kind " << ToRaw(kind));
-            const auto before = std::make_unique<FullDevmode>(sheet.Settings());
-            WorkDialog(sheet.sheet, kind, [&](const Window& dialog) {
-                ExpectSoundLayout(dialog);
-                dialog.Control(IDCANCEL).Click();
-            });
-            EXPECT_EQ(std::memcmp(before.get(), &sheet.Settings(), sizeof(FullDevmode)), 0);
-        }
+        ExpectSoundDialogsThatCancelCleanly(sheet);
+    }
+}
+
+// The models whose templates of these dialogs no sample printer has.
+TEST(Layout, TheDialogsOfOtherModelsAreSoundToo) {
+    for (const ModelNumber model : {1011, 1016, 1032, 1039, 1061}) {
+        SCOPED_TRACE(testing::Message() << "model " << model);
+        ItemSheet sheet(model);
+        ExpectSoundDialogsThatCancelCleanly(sheet);
     }
 }
 

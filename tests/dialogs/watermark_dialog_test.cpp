@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/spooler/pseudo_printer.h"
+#include "dialogs/watermark/embedded_sheet.h"
 #include "resources/common/ids.h"
+#include "resources/dialogs/ids.h"
 #include "resources/watermarks/ids.h"
 #include "support/core/pseudo_printer_builder.h"
 #include "support/dialogs/open_dialog.h"
@@ -125,6 +127,40 @@ TEST_F(WatermarkDialog, NumbersAreHeldWithinTheirRange) {
     });
 }
 
+TEST_F(WatermarkDialog, TheAngleAndTheCircleWaitWhileTheyAreNotChosen) {
+    Open([](const Window& dialog) {
+        dialog.Control(IDC_WATERMARK_NEW).Click();
+        dialog.Control(IDC_WATERMARK_NAME).Type(L"Mine");
+        const Window pages = PagesOf(dialog);
+        pages.ShowPage(L"Position");
+        dialog.Control(IDC_WATERMARK_CUSTOM_ANGLE).Click();
+        dialog.Control(IDC_WATERMARK_ANGLE).Type(L"30");
+        dialog.Control(IDC_WATERMARK_RISING).Click();
+        EXPECT_FALSE(dialog.Control(IDC_WATERMARK_ANGLE).IsEnabled());
+        dialog.Control(IDC_WATERMARK_CUSTOM_ANGLE).Click();
+        EXPECT_EQ(dialog.Control(IDC_WATERMARK_ANGLE).Text(), L"30");
+
+        pages.ShowPage(L"Print Style");
+        dialog.Control(IDC_WATERMARK_CIRCLE).Click();
+        dialog.Control(IDC_WATERMARK_NO_FRAME).Click();
+        EXPECT_TRUE(dialog.Control(IDC_WATERMARK_NO_FRAME).IsChecked());
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_EQ(Job().angle, CustomWatermarkAngle(30));
+    EXPECT_TRUE(Job().flags.Has(WatermarkFlag::CircularFrame));
+    EXPECT_FALSE(Job().flags.Has(WatermarkFlag::Framed));
+    EXPECT_EQ(RecordFromSettings(Job(), L"Mine").frame.Raw(), 0U) << "a circle without a frame reads as none";
+
+    Open([](const Window& dialog) {
+        PagesOf(dialog).ShowPage(L"Print Style");
+        EXPECT_TRUE(dialog.Control(IDC_WATERMARK_NO_FRAME).IsChecked());
+        dialog.Control(IDC_WATERMARK_RECTANGLE).Click();
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_TRUE(Job().flags.Has(WatermarkFlag::Framed));
+    EXPECT_FALSE(Job().flags.Has(WatermarkFlag::CircularFrame));
+}
+
 TEST_F(WatermarkDialog, DeletingKeepsTheOthersAndTheOneInUse) {
     Add({L"A", L"B", L"C"});
     CopyText(Job().name, L"A");
@@ -189,6 +225,64 @@ TEST_F(WatermarkDialog, TheKeysWorkAcrossThePages) {
         EXPECT_FALSE(dialog.Exists());
     });
     EXPECT_NE(FieldText(Job().text), L"Dropped");
+}
+
+// Sheets of two processes' worth of dialogs on one thread: each keeps its keys while the other comes and goes.
+TEST_F(WatermarkDialog, EachSheetHandsOnItsOwnKeys) {
+    constexpr DLGPROC kPlainPage = [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; };
+    constexpr DLGPROC kHost = [](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+        if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) ShowWindow(dialog, SW_HIDE);
+        return FALSE;
+    };
+    constexpr EmbeddedSheet::Page kPlainPages[] = {{IDD_WATERMARK_ATTRIBUTES, kPlainPage},
+                                                   {IDD_WATERMARK_POSITION, kPlainPage},
+                                                   {IDD_WATERMARK_PRINT_STYLE, kPlainPage}};
+    const auto withControl = [](bool down) {
+        BYTE keys[256] = {};
+        keys[VK_CONTROL] = down ? 0x80 : 0;
+        SetKeyboardState(keys);
+    };
+
+    HWND hosts[2] = {};
+    std::optional<EmbeddedSheet> sheets[2];
+    bool done = false;
+    Drive(
+        [&] {
+            for (int i = 0; i < 2; ++i) {
+                hosts[i] = CreateDialogParamW(sheet.Context().Core().LoadResourceModule(),
+                                              MAKEINTRESOURCEW(IDD_WATERMARK), nullptr, kHost, 0);
+                sheets[i].emplace(sheet.Context(), sheet.Settings(), GetDlgItem(hosts[i], IDC_WATERMARK_PAGES),
+                                  kPlainPages);
+                ShowWindow(hosts[i], SW_SHOW);
+            }
+            for (MSG message; !done && GetMessageW(&message, nullptr, 0, 0) > 0;) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+            for (std::optional<EmbeddedSheet>& embedded : sheets) embedded.reset();
+            for (HWND host : hosts) DestroyWindow(host);
+        },
+        [&] {
+            const auto turnPage = [&](int host) {
+                Perform([&] { withControl(true); });
+                PagesOf(Window(hosts[host])).Tabs().PressKey(VK_TAB);
+                Perform([&] { withControl(false); });
+                return PagesOf(Window(hosts[host])).Tabs().SelectedIndex();
+            };
+            EXPECT_EQ(turnPage(1), 1);
+            EXPECT_EQ(turnPage(0), 1);
+            Perform([&] {
+                sheets[0].reset();
+                DestroyWindow(std::exchange(hosts[0], nullptr));
+            });
+            EXPECT_EQ(turnPage(1), 2);
+            Window(hosts[1]).Control(IDC_WATERMARK_NAME).PressKey(VK_ESCAPE);
+            EXPECT_FALSE(Window(hosts[1]).IsVisible());
+            Perform([&] {
+                done = true;
+                PostMessageW(hosts[1], WM_NULL, 0, 0);
+            });
+        });
 }
 
 TEST_F(WatermarkDialog, TheUnnamedWatermarkIsShownButNotEdited) {

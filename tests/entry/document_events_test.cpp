@@ -7,6 +7,9 @@
 #include "entry/ps_customizer.h"
 #include "sim/renderer/simulated_renderer.h"
 #include "support/import_hook.h"
+#include "tools/desktop/drive.h"
+#include "tools/desktop/layout_check.h"
+#include "vocabulary/core_data.h"
 #include "vocabulary/full_devmode.h"
 
 namespace vms::test {
@@ -254,6 +257,36 @@ TEST_F(JobStart, TheCancelFlagIsWrittenOnlyWhenItChanges) {
     context.jobCancelled = false;
     EXPECT_EQ(SetJobEscapeFlags(context, renderer.Dc(), JobFlag::Cancelled), std::nullopt);
     EXPECT_FALSE(context.jobCancelled);
+}
+
+TEST_F(JobStart, EachPromptOpensItsOwnDialogForThePrintersModel) {
+    const TestPrinter production(SamplePrinter::Production);
+    EntryCall productionCall(L"Test", GetCustomizerOverrideTable);
+    EntryContext& productionJob = *productionCall.CreateDriverContext(
+        {.printer = production.Handle(), .kind = ContextKind::DocumentEvent, .mode = ContextMode::StartDocument});
+
+    const std::pair<JobPrompt, const char*> prompts[] = {{JobPrompt::Mailbox, "m"},
+                                                         {JobPrompt::HoldQueue, "h"},
+                                                         {JobPrompt::SecuredPrint, "s"},
+                                                         {JobPrompt::Department, "d"},
+                                                         {JobPrompt::UserName, "u"}};
+    for (EntryContext* job : {&context, &productionJob}) {
+        // Only a printer that is set to take the user's name asks for it.
+        job->GetUserData()->GetCoreData()->options.options.Set(
+            {DeviceOption::SetUserName, DeviceOption::ConfirmUserName, DeviceOption::ConfirmUserNameFixed});
+        for (const auto& [prompt, refused] : prompts) {
+            SCOPED_TRACE(refused);
+            renderer = {.job = {.prompts = prompt}};
+            desktop::Drive([&] { RunJobStartExchange(*job, renderer.Dc(), L"Report", ShowJobPrompt); },
+                           [] {
+                               const desktop::Window dialog = desktop::TopWindow();
+                               ASSERT_FALSE(dialog.IsMessageBox()) << testing::PrintToString(dialog.MessageText());
+                               EXPECT_THAT(desktop::CheckLayout(dialog.Handle()), testing::IsEmpty());
+                               dialog.Control(IDCANCEL).Click();
+                           });
+            EXPECT_EQ(Received(), refused);
+        }
+    }
 }
 
 TEST_F(JobStart, AJobThatIsCancelledStillStartsWithoutAnError) {

@@ -1,11 +1,10 @@
 // The program behind ./run, with the built driver behind the spooler.
 #include <gmock/gmock.h>
 
-#include <cstdio>
 #include <cstdlib>
 
-#include "base/path.h"
 #include "platform/handles.h"
+#include "support/host_program.h"
 #include "support/sandbox.h"
 #include "tools/install/printer_installer.h"
 
@@ -25,11 +24,7 @@ protected:
     // The exit code and the output.
     std::pair<int, std::string> Run(const std::wstring& arguments) const {
         _wputenv((L"VMS_UNATTENDED=" + pictures.Path()).c_str());
-        std::FILE* pipe =
-            _wpopen((JoinPath(BuildFolder(), L"vmshost.exe") + L' ' + arguments + L" 2>&1").c_str(), L"rb");
-        std::string output;
-        for (int letter; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
-        return {_pclose(pipe), output};
+        return RunHostProgram(arguments);
     }
 
     TempFolder pictures;
@@ -51,6 +46,12 @@ TEST_F(Host, CommandsReachTheChosenPrinter) {
     EXPECT_THAT(Run(L"print none"), Pair(0, AllOf(HasSubstr("sample.ps"), HasSubstr("would now be printed"))));
     EXPECT_THAT(Run(L"exec cmd /c echo --help \"a b\"").second, HasSubstr("--help \"a b\""));
     EXPECT_EQ(Run(L"exec cmd /c exit 7").first, 7);
+}
+
+TEST_F(Host, UnattendedItConfirmsThePromptsAndKeepsTheirPictures) {
+    EXPECT_THAT(Run(L"print secured"), Pair(0, AllOf(HasSubstr("with a PIN"), HasSubstr("would now be printed"))));
+    EXPECT_NE(GetFileAttributesW((pictures.Path() + L"\\prompt-01-secured-print.png").c_str()),
+              INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace

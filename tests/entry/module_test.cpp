@@ -8,7 +8,10 @@
 
 #include "base/file.h"
 #include "base/path.h"
+#include "platform/driver_interface.h"
 #include "platform/handles.h"
+#include "platform/library.h"
+#include "support/core/test_printer.h"
 
 namespace vms {
 namespace {
@@ -108,6 +111,27 @@ TEST(Modules, EachDependsOnSystemLibrariesAlone) {
             EXPECT_EQ(GetFileAttributesW(ours.c_str()), INVALID_FILE_ATTRIBUTES) << imported << " of " << name;
         }
     }
+}
+
+// The lowest thread-local slot that is free now.
+DWORD LowestFreeSlot() {
+    const DWORD slot = TlsAlloc();
+    TlsFree(slot);
+    return slot;
+}
+
+TEST(Modules, TheDriverGivesBackItsThreadLocalSlotWhenItIsUnloaded) {
+    const test::TestPrinter printer;
+    std::wstring name = printer.Name();
+    const DWORD before = LowestFreeSlot();
+    for (int load = 0; load < 20; ++load) {
+        const UniqueModule driver = LoadLibraryByPath(BesideThisProgram(L"VMS30MUI.DLL"));
+        ASSERT_TRUE(driver);
+        const auto capabilities = GetExport<decltype(DrvDeviceCapabilities)>(driver.Get(), "DrvDeviceCapabilities");
+        ASSERT_TRUE(capabilities);
+        EXPECT_GT(capabilities(printer.Handle(), name.data(), DC_PAPERS, nullptr, nullptr), 0u);
+    }
+    EXPECT_EQ(LowestFreeSlot(), before);
 }
 
 }  // namespace

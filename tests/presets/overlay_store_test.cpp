@@ -63,6 +63,29 @@ TEST_F(Overlays, AStoredHistoryEndsAtAnEmptyTitleAndItsTextsAreTerminated) {
     EXPECT_TRUE(store.GetHistory(OverlayMode::CreateForm).empty());
 }
 
+TEST_F(Overlays, MutatedStoredHistoriesAreRefusedOrReadWithinBounds) {
+    for (int i = 0; i < 6; ++i) {
+        store.AddForm(OverlayMode::UseForm, OverlayEntry::Of(L"C:\\forms\\used" + std::to_wstring(i) + L".vfm"));
+        store.AddForm(OverlayMode::CreateForm, OverlayEntry::Of(L"C:\\forms\\made" + std::to_wstring(i) + L".vfm"));
+    }
+    ASSERT_TRUE(store.SaveLists());
+    const Bytes good = RegQueryJoinedKey(store.UserKey({}), L"OverlaySheetdata").value();
+
+    Mutator mutator(22);
+    for (int i = 0; i < 10000; ++i) {
+        const Bytes value = mutator.Mutate(good);
+        RegWriteJoinedKey(store.UserKey({}), L"OverlaySheetdata", REG_BINARY, value);
+        ASSERT_EQ(store.LoadLists(), value.size() <= good.size());
+        for (const OverlayMode mode : {OverlayMode::UseForm, OverlayMode::CreateForm}) {
+            ASSERT_LE(store.GetHistory(mode).size(), kOverlayHistoryLength);
+            for (const OverlayEntry& entry : store.GetHistory(mode)) {
+                ASSERT_FALSE(entry.Title().empty());
+                ASSERT_EQ(entry.title[127] | entry.path[127], 0);
+            }
+        }
+    }
+}
+
 TEST_F(Overlays, OnlyAWholeHeaderOfThisMakerIsAForm) {
     const auto check = [&](size_t offset, std::uint8_t byte) {
         Bytes changed = form;

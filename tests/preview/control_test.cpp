@@ -40,6 +40,7 @@ public:
     using CmBasicPreview::CmBasicPreview;
     using CmBasicPreview::displayMode_;
     using CmBasicPreview::drawingFlags_;
+    using CmBasicPreview::SetDisplayScale;
 
     HotSpots deviceSpots;
     BitmapList bitmaps;
@@ -151,6 +152,46 @@ TEST_F(PreviewControl, TakesTheSizeOfItsPartsAndShrinksButNeverGrows) {
     preview->drawingFlags_ = {};
     preview->UpdateView();
     EXPECT_EQ(WindowSize(), std::pair(137, 137));
+}
+
+TEST_F(PreviewControl, GrowsWithTheDensityOfTheScreen) {
+    Open(ViewMode::PageLayout, {300, 400});
+    const RECT standard = preview->GetPaperRect();
+    EXPECT_THAT(Click({199, 338}), IsEmpty());
+
+    preview->SetDisplayScale({150});
+    preview->UpdateView();
+    EXPECT_EQ(WindowSize(), std::pair(271, 390));
+    const RECT dense = preview->GetPaperRect();
+    EXPECT_NEAR(dense.bottom - dense.top, (standard.bottom - standard.top) * 3 / 2, 3);
+    EXPECT_NEAR(dense.right - dense.left, (standard.right - standard.left) * 3 / 2, 3);
+    EXPECT_EQ(preview->GetHotSpots()[1].hit.right, 54);  // the second tab
+    EXPECT_THAT(Click({199, 338}), ElementsAre(testing::FieldsAre(PreviewArea::ColorMode, testing::_, 0)));
+
+    preview->SetViewMode(ViewMode::Binding);
+    const auto& spots = preview->GetHotSpots();
+    const auto left = std::ranges::find_if(spots, [](const PreviewHotSpot& spot) {
+        return spot.flags.Has(HotSpotFlag::Area) && spot.subKind == ToRaw(BindingLocation::LongLeftTop);
+    });
+    ASSERT_NE(left, spots.end());
+    EXPECT_EQ(left->hit.right - left->hit.left, 12);
+}
+
+TEST_F(PreviewControl, GrowsWithTheScreenAsFarAsItsControlIsWide) {
+    for (const auto [width, size] :
+         {std::pair{400, std::pair(271, 390)}, {262, std::pair(260, 374)}, {150, std::pair(148, 214)}}) {
+        window = AddControl(L"Static", 3, {width, 400}, SS_NOTIFY);
+        {
+            const test::ImportHook dense(
+                nullptr, "GetDeviceCaps", +[](HDC, int index) { return index == LOGPIXELSY ? 144 : 0; });
+            preview = std::make_unique<Preview>(window, sheet.Context(), Settings(), DialogKind::PageSetup);
+        }
+        preview->drawingFlags_ = kEverything;
+        preview->UpdateView();
+        EXPECT_EQ(WindowSize(), size) << width;
+        preview.reset();
+        DestroyWindow(window);
+    }
 }
 
 TEST_F(PreviewControl, GivesItsWindowBackAndMayOutliveIt) {
@@ -346,6 +387,30 @@ TEST_F(PreviewControl, ATipStepsAsideForAClickAndSurvivesARebuiltTable) {
     };
     EXPECT_EQ(Click({30, 50}).size(), 1U);
     EXPECT_FALSE(this->Tip());
+}
+
+TEST_F(PreviewControl, ATipThatCannotOpenAgainAfterAClickIsForgotten) {
+    using enum HotSpotFlag;
+    Open(ViewMode::OtherPagesSource);
+    preview->deviceSpots = {{{Button, PaperSource, Tip}, kTray, kTray, 0, 1}};
+    Mouse(WM_MOUSEMOVE, {30, 50});
+    ASSERT_TRUE(this->Tip());
+    {
+        const test::ImportHook failing(
+            nullptr, "CreateWindowExW",
+            +[](DWORD, LPCWSTR, LPCWSTR, DWORD, int, int, int, int, HWND, HMENU, HINSTANCE, LPVOID) -> HWND {
+                return nullptr;
+            });
+        EXPECT_EQ(Click({30, 50}).size(), 1U);
+    }
+    EXPECT_FALSE(this->Tip());
+    const HWND bystander = AddControl(L"Static", 2);
+    Mouse(WM_MOUSEMOVE, kOutside);
+    preview->CancelTracking();
+    EXPECT_TRUE(IsWindow(bystander));
+
+    Mouse(WM_MOUSEMOVE, {30, 50});
+    EXPECT_TRUE(this->Tip());
 }
 
 TEST_F(PreviewControl, IgnoresTheMouseInTheBackground) {

@@ -72,6 +72,14 @@ TEST_F(SheetOfJob, HasThePlainSizeWhenItsOwnCannotBeWorkedOut) {
         EXPECT_EQ(Describe().scaleY, 100);
         EXPECT_EQ(Describe().watermark->paperScale, 100);
     }
+    const auto denseSize = [&] {
+        const SIZE size = ComputeSheetSize(job, kRange, PreviewLayoutMetrics{}.ScaledBy({150}));
+        return std::pair(size.cx, size.cy);
+    };
+    EXPECT_EQ(denseSize(), std::pair(132L, 172L));
+    job.job.outputSize.extent = kA4;
+    EXPECT_EQ(denseSize(), std::pair(140L, 188L));
+
     job.job.outputSize.extent = {3200, 1480};
     EXPECT_LT(Describe().sheet.Right(), 179);
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "context/ui/bitmap_drawing.h"
@@ -78,6 +79,7 @@ TEST(DevicePicture, OffersTheTraysOfTheFittedUnits) {
         {1011, TwoCassettes, plus(two, {Cassette3})},
         {1013, {}, two},
         {1013, CassetteUnit, four},
+        {1012, CassetteUnit, four},
         {1017, CassetteUnit, one},
         {1017, {OneCassette, CassetteUnit}, four},
         {1014, OneCassette, one},
@@ -140,6 +142,7 @@ TEST(DevicePicture, FitsItsWindowWithEveryMarkOnItsTray) {
         Fit(1006, MultiDrawerDeck, kLine, Puncher::Professional),
         Fit(1017, {OneCassette, CassetteUnit}, CopyTray),
         Fit(1013, CassetteUnit),
+        Fit(1012, CassetteUnit),
         Fit(1031, TwoCassettes),
     };
     for (const ModelNumber model : {1006, 1008, 1021, 1024}) {
@@ -179,6 +182,27 @@ TEST(DevicePicture, FitsItsWindowWithEveryMarkOnItsTray) {
                 << "bin " << ToRaw(tray.bin);
         }
     }
+}
+
+// On a denser screen the preview's room grows, while the bitmaps keep their size.
+TEST(DevicePicture, KeepsToTheMiddleOfARoomThatGrew) {
+    const test::TestPrinter printer;
+    test::TestContext sheet(printer);
+    Coverage coverage(sheet.Context());
+    // How much more room there is on the right than on the left, and below than above.
+    const auto imbalance = [&](const DevicePicture& picture, SIZE room) {
+        const auto pixels = coverage.Of(picture.bitmaps);
+        const auto [left, right] = std::ranges::minmax(pixels | std::views::keys);
+        const auto [top, bottom] = std::ranges::minmax(pixels | std::views::values);
+        return std::pair((room.cx - right) - left, (room.cy - bottom) - top);
+    };
+    constexpr SIZE kDesigned = {181, 181};
+    constexpr SIZE kGrown = {271, 271};
+    const DevicePicture designed = Compose(Fit(1003, CassetteUnit, Staple), Cassette1);
+    DevicePicture grown = designed;
+    grown.CentreIn(kDesigned, kGrown);
+    EXPECT_EQ(imbalance(grown, kGrown), imbalance(designed, kDesigned));
+    EXPECT_EQ(grown.trays.front().area.left - designed.trays.front().area.left, 45);
 }
 
 TEST(DevicePicture, APuncherMovesTheFinisherAndThePicture) {

@@ -69,9 +69,9 @@ protected:
     DriverContext& Context() { return sheet_.Context(); }
 
     template <class Set = CmPvPaperDrawingSet>
-    std::unique_ptr<Canvas> Draw(const PaperDescription& description) {
+    std::unique_ptr<Canvas> Draw(const PaperDescription& description, HWND owner = nullptr) {
         auto canvas = std::make_unique<Canvas>();
-        Set set(nullptr);
+        Set set(owner);
         set.description = description;
         static_cast<CmPvPaperDrawingSet&>(set).Draw(Context(), canvas->Dc());
         return canvas;
@@ -256,6 +256,24 @@ TEST_F(Drawing, PageNumbersStayClearOfTheTurnedStrip) {
         EXPECT_EQ(numbers.height, height) << +ToRaw(edge);
         EXPECT_GT(numbers.width, 30) << +ToRaw(edge);
     }
+}
+
+TEST_F(Drawing, PageNumbersGrowWithTheDialogsFont) {
+    const PaperDescription description = {.sheet = kWide, .pagesPerSheet = PageGrid::TwoByOne};
+    const UniqueWindow dialog(
+        CreateWindowW(L"Static", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+    const UniqueWindow preview(
+        CreateWindowW(L"Static", L"", WS_CHILD, 0, 0, 10, 10, dialog.Get(), nullptr, nullptr, nullptr));
+    const auto numberHeight = [&](int fontHeight) {
+        LOGFONTW logFont = GetWindowLogFont(nullptr);
+        logFont.lfHeight = fontHeight;
+        const UniqueFont font(CreateFontIndirectW(&logFont));
+        SendMessageW(dialog.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
+        return Draw(description, preview.Get())->BoundsOf(kNavy).height;
+    };
+    const int standard = numberHeight(-11);
+    EXPECT_EQ(standard, Draw(description)->BoundsOf(kNavy).height);
+    EXPECT_GT(numberHeight(-17), standard * 5 / 4);
 }
 
 TEST_F(Drawing, EveryKindOfBorderSpreadAndPosterLooksDifferent) {

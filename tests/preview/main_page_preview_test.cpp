@@ -103,6 +103,12 @@ TEST(PreviewFactory, MakesThePreviewOfTheKindAndModel) {
         EXPECT_EQ(typeOf(bench, DialogKind::ExceptionPage), typeid(S3ExceptionPreview));
         EXPECT_EQ(typeOf(bench, DialogKind::Gutter), typeid(void));
     }
+    // Only some families staple in subsets; a neighbouring model of the same family may not.
+    for (const auto& [model, subsets] :
+         {std::pair(95, true), {1010, true}, {1019, false}, {1030, true}, {1062, true}, {1063, false}, {1011, false}}) {
+        PrinterPreviewBench bench(model);
+        EXPECT_EQ(typeOf(bench, DialogKind::PageSetup) == typeid(PSBasic3Sheets_SubsetStpl), subsets) << model;
+    }
     PrinterPreviewBench universal(5001);
     EXPECT_EQ(typeOf(universal, DialogKind::DeviceSettings), typeid(void));
     EXPECT_EQ(typeOf(universal, DialogKind::PaperSource), typeid(PCModel3SheetsPreview));

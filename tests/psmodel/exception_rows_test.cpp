@@ -51,6 +51,8 @@ protected:
 };
 
 TEST_F(ExceptionEditor, GivesANewRangeThePagesThatItCovers) {
+    // Between them, the cases meet a row in each of the ways that a new range can: after it, before it, over its
+    // head, around it, over its tail, over all of it, and over all of it as a further row.
     const std::pair<const wchar_t*, const char*> cases[] = {
         {L"1", "1n1 3a6 10b12 20c25 "},       {L"8", "3a6 8n8 10b12 20c25 "},
         {L"30-31", "3a6 10b12 20c25 30n31 "}, {L"4-5", "3a3 4n5 6a6 10b12 20c25 "},

@@ -76,6 +76,48 @@ TEST_F(ProfileApplying, WhereTheJobGoesAndWhoseItIsStayTheUsers) {
     EXPECT_FALSE(working.job.generalFlags.HasAny(kProfileKindFlags | GeneralFlag::ProfileModified));
 }
 
+TEST_F(ProfileApplying, TheProfileBringsItsOwnGeneralFlagsButThoseOfTheJob) {
+    constexpr Flags<GeneralFlag> kProfilesOwn = {GeneralFlag::UseDataName, GeneralFlag::ComposerHint};
+    constexpr Flags<GeneralFlag> kWorkingOnly = GeneralFlag::DontDisplayUi;
+    constexpr Flags<GeneralFlag> kJobsPart = kProfileKeepsPaper | GeneralFlag::JobOptionB;
+    Flags<GeneralFlag>& flags = working.job.generalFlags;
+    flags = flags.Without(kProfilesOwn | GeneralFlag::JobOptionA) | kWorkingOnly | kJobsPart;
+
+    ASSERT_TRUE(Apply([&](FullDevmode& saved) {
+                    Flags<GeneralFlag>& own = saved.job.generalFlags;
+                    own = own.Without(kWorkingOnly | kJobsPart) | kProfilesOwn | GeneralFlag::JobOptionA;
+                }).applied);
+    EXPECT_EQ(flags & (kProfilesOwn | kWorkingOnly | kJobGeneralFlags), kProfilesOwn | kJobsPart);
+}
+
+// The spool wish is the profile's: it asks the printer for its mode again, and none leaves the printer's own.
+TEST_F(ProfileApplying, AProfilesSpoolWishSetsThePrintersMode) {
+    using enum SpoolMode;
+    const struct {
+        SpoolMode printer;
+        Flags<GeneralFlag> wish;
+        SpoolMode mode;
+        bool composer;
+    } cases[] = {
+        {Host, {}, Host, true},
+        {Disabled, {}, Disabled, false},
+        {Host, GeneralFlag::SpoolInPrinter, Disabled, false},
+        {Disabled, GeneralFlag::SpoolOnHost, Host, true},
+        {Disabled, {GeneralFlag::SpoolOnHost, GeneralFlag::SpoolInPrinter}, Auto, false},
+    };
+    SpoolMode& printerMode = bench.User().GetCoreData()->header.spoolMode;
+    for (const auto& [printer, wish, mode, composer] : cases) {
+        SCOPED_TRACE(Message() << ToRaw(printer) << ' ' << wish.Raw());
+        printerMode = printer;
+        working.job.generalFlags = working.job.generalFlags.Without(kFoliamixerFlags) | GeneralFlag::SpoolOnHost;
+        ASSERT_TRUE(Apply([&](FullDevmode& saved) {
+                        saved.job.generalFlags.CopyFrom(wish, {GeneralFlag::SpoolOnHost, GeneralFlag::SpoolInPrinter});
+                    }).applied);
+        EXPECT_EQ(printerMode, mode);
+        EXPECT_EQ(working.job.generalFlags.Has(kFoliamixerFlags), composer);
+    }
+}
+
 TEST_F(ProfileApplying, ACallerMayFixThePaperCopiesAndOrientation) {
     working.job.generalFlags.Set(kProfileKeepsPaper);
     working.pub.dmCopies = 3;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "resources/common/ids.h"
+#include "resources/device/ids.h"
 #include "resources/dialogs/ids.h"
 #include "resources/finishing/ids.h"
 #include "resources/page_setup/ids.h"

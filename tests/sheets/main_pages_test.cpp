@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "base/text.h"
 #include "core/spooler/stored_values.h"
 #include "pcitems/finishing/finish_method_item.h"
@@ -19,6 +21,7 @@
 #include "support/core/sample_printers.h"
 #include "support/device/simulated_printer.h"
 #include "support/sheets/page_bench.h"
+#include "support/sheets/test_templates.h"
 #include "tools/desktop/layout_check.h"
 #include "vocabulary/filter_code.h"
 
@@ -133,6 +136,45 @@ TEST(Layout, EveryTemplateSuitsItsModels) {
     }
 }
 
+// ---- Opening
+
+// Each time a list of the window's thread is emptied to be filled.
+class FillCounter {
+public:
+    FillCounter() { counter = this; }
+    ~FillCounter() { counter = nullptr; }
+
+    std::map<HWND, int> fills;
+
+private:
+    static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
+        const auto& message = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && counter && IsOneOf(message.message, {CB_RESETCONTENT, LB_RESETCONTENT})) {
+            ++counter->fills[message.hwnd];
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline FillCounter* counter = nullptr;
+    const UniqueHook hook_{SetWindowsHookExW(WH_CALLWNDPROC, Watch, nullptr, GetCurrentThreadId())};
+};
+
+TEST(Opening, TheFirstPageFillsEachOfItsListsOnce) {
+    for (const SamplePrinter sample : kSamplePrinters) {
+        const TestPrinter printer(sample);
+        PageBench bench(printer);
+        FillCounter counter;
+        bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+            const HWND page = sheet.CurrentPage().Handle();
+            ASSERT_FALSE(counter.fills.empty());
+            for (const auto& [list, fills] : counter.fills) {
+                if (GetParent(list) == page)
+                    EXPECT_EQ(fills, 1) << static_cast<int>(sample) << " " << GetDlgCtrlID(list);
+            }
+        });
+    }
+}
+
 // ---- The band
 
 class Band : public Test {
@@ -154,15 +196,18 @@ TEST_F(Band, AProfileReachesEveryPageAndIsMarkedAfterAnEdit) {
     AddProfile(bench, L"Handout", [](FullDevmode& settings) {
         settings.pub.dmCopies = 7;
         settings.model.ps.flags.Set(PsFlag::Mirror);
+        settings.job.generalFlags.Set(GeneralFlag::UseDataName);
     });
-    bench.Settings().job.generalFlags.Clear(kProfileKeepsPaper);
-    const auto modified = [&] { return bench.Settings().job.generalFlags.Has(GeneralFlag::ProfileModified); };
+    const auto flags = [&]() -> Flags<GeneralFlag>& { return bench.Settings().job.generalFlags; };
+    flags() = flags().Without(kProfileKeepsPaper | GeneralFlag::UseDataName) | GeneralFlag::JobOptionB;
+    const auto modified = [&] { return flags().Has(GeneralFlag::ProfileModified); };
     bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
         sheet.Control(IDC_PROFILE).Select(L"Handout");
         EXPECT_EQ(sheet.Control(IDC_COPIES).Text(), L"7");
         sheet.ShowPage(L"Quality");
         EXPECT_EQ(sheet.Control(IDC_PROFILE).SelectedEntry(), L"Handout");
         EXPECT_TRUE(sheet.Control(IDC_MIRROR_PRINT).IsChecked());
+        EXPECT_TRUE(flags().Has({GeneralFlag::UseDataName, GeneralFlag::JobOptionB})) << "the profile's and the job's";
         EXPECT_FALSE(modified());
 
         bench.Choose(sheet, IDC_JOB_OPERATION, ToRaw(JobOperation::Hold));
@@ -498,6 +543,37 @@ TEST(DevicePage, OptionsCountAsThePrintersUntilOneIsChangedByHand) {
         expectFetched(false);
         EXPECT_FALSE(sheet.Control(IDC_BINDER).IsChecked());
     });
+}
+
+TEST(DevicePage, LinesUpTheButtonsThatItsTemplateHas) {
+    const TestTemplates templates;
+    const TestPrinter printer(DescriptionForModel(1008));
+    PageBench(printer, kDeviceSheet).Open(DialogKind::DeviceSettings, [&](const Window& sheet) {
+        const auto placeOf = [&](int id) {
+            RECT place{};
+            GetWindowRect(sheet.Control(id).Handle(), &place);
+            return place;
+        };
+        EXPECT_EQ(placeOf(IDC_FONT_SUBSTITUTIONS).right, placeOf(IDC_PAPER_SOURCE_SETTINGS).left - 7);
+        EXPECT_EQ(placeOf(IDC_DEVICE_DETAILS).right, placeOf(IDC_FONT_SUBSTITUTIONS).left - 7);
+    });
+}
+
+TEST(DevicePage, KeepsTheButtonsOfMissingFeaturesHiddenWhenShownAgain) {
+    for (const auto& [model, buttons] : {std::pair(1028, std::vector{IDC_DEPARTMENT, IDC_ACCOUNT_MANAGEMENT}),
+                                         {1042, std::vector{IDC_DEVICE_FUNCTION}}}) {
+        const TestPrinter printer(DescriptionForModel(model));
+        PageBench(printer, kDeviceSheet).Open(DialogKind::DeviceSettings, [&](const Window& sheet) {
+            const HWND page = GetParent(sheet.Control(IDC_DEVICE_PREVIEW).Handle());
+            for (int time = 0; time < 2; ++time) {
+                for (const int id : buttons) EXPECT_FALSE(IsShown(sheet.Control(id).Handle())) << model << ": " << id;
+                desktop::Perform([&] {
+                    NMHDR header{.hwndFrom = sheet.Handle(), .code = static_cast<UINT>(PSN_SETACTIVE)};
+                    SendMessageW(page, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+                });
+            }
+        });
+    }
 }
 
 TEST(DevicePage, AChangedColorPriorityIsCountedOnceAndTheCountWraps) {

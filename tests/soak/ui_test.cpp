@@ -158,22 +158,28 @@ private:
 // OK, as a user would press it: a page that keeps the user on a bad entry says so, and gets a plain one.
 void PressOk(Monkey& monkey, const Window& sheet) {
     constexpr int kMostTries = 6;
+    std::string story;  // what each try met, for a sheet that stays open
     for (int attempt = 0; attempt < kMostTries && sheet.Exists(); ++attempt) {
         monkey.CloseDownTo(sheet);
         try {
             sheet.Control(IDOK).Click();
             const std::optional<Window> top = FindTopWindow();
-            if (!top || !top->IsMessageBox()) continue;
+            if (!top || !top->IsMessageBox()) {
+                story += "\n  OK pressed; in front: " + (top ? WideToAnsi(top->Text(), CP_UTF8) : "nothing");
+                continue;
+            }
+            story += "\n  the message: " + WideToAnsi(top->MessageText(), CP_UTF8);
             desktop::AnswerMessageBox(top->FindControl(IDOK) ? IDOK : IDYES);
             if (const std::optional<Window> page = FindTopWindow(); page && IsSheet(*page)) {
                 for (const Window& control : page->CurrentPage().Descendants()) {
                     if (control.HasFocus() && EqualsIgnoringCase(control.ClassName(), WC_EDITW)) control.Type(L"1");
                 }
             }
-        } catch (const std::runtime_error&) {
+        } catch (const std::runtime_error& error) {
+            story += std::string("\n  ") + error.what();
         }
     }
-    if (sheet.Exists()) ADD_FAILURE() << "OK does not close the sheet";
+    if (sheet.Exists()) ADD_FAILURE() << "OK does not close the sheet:" << story;
 }
 
 class RandomUse : public testing::TestWithParam<SamplePrinter> {
@@ -186,7 +192,6 @@ protected:
         PressOk(monkey, *sheet);
     }
 
-    /// A DEVMODE that the driver takes as it is.
     /// The settings as they were packed, before the driver checks them.
     FullDevmode Unpacked(Bytes packed) const {
         const auto context = DriverContext::Create({.printer = printer.Handle()});

@@ -1,8 +1,7 @@
-// Sends the driver the document events of one job, as GDI does on Windows.
+// One job through the driver, and what the renderer receives of it.
 #include <algorithm>
 
-#include "platform/driver_interface.h"
-#include "sim/renderer/simulated_renderer.h"
+#include "sim/renderer/simulated_job.h"
 #include "tools/host/commands.h"
 #include "tools/host/printer.h"
 #include "tools/host/unattended.h"
@@ -69,69 +68,19 @@ std::wstring Describe(const SimulatedRenderer::Answer& answer) {
     }
 }
 
-class Job {
-public:
-    Job(Printer& printer, SimulatedRenderer& renderer)
-        : printer_(printer),
-          renderer_(renderer),
-          send_(printer.Export<decltype(DrvDocumentEvent)>("DrvDocumentEvent")) {}
-
-    void Run() {
-        QueryFilter();
-        Bytes devmode = printer_.ReadDefaultDevmode();
-        DOCEVENT_CREATEDCPRE creation{.pszDevice = printer_.Name(), .pdm = AsDevmode(devmode)};
-        DEVMODEW* replacement = nullptr;
-        if (Send(DOCUMENTEVENT_CREATEDCPRE, creation, &replacement, sizeof replacement) == DOCUMENTEVENT_UNSUPPORTED) {
-            PrintLine(L"With these settings the driver wants no document events.");
-            return;
-        }
-        Send(DOCUMENTEVENT_CREATEDCPOST, replacement);
-
-        DOCINFOW document{.cbSize = sizeof document, .lpszDocName = L"Sample document", .lpszOutput = L"sample.ps"};
-        DOCINFOW* documentPointer = &document;
-        ShowPrompts(L"prompt", [&] { Send(DOCUMENTEVENT_STARTDOC, documentPointer); });
-        if (renderer_.flags.Has(JobFlag::Cancelled)) return;
-        LONG jobId = 1;
-        for (const int event : {DOCUMENTEVENT_STARTDOCPOST, DOCUMENTEVENT_STARTPAGE, DOCUMENTEVENT_ENDPAGE,
-                                DOCUMENTEVENT_ENDDOC, DOCUMENTEVENT_ENDDOCPOST, DOCUMENTEVENT_DELETEDC}) {
-            Send(event, jobId);
-        }
-    }
-
-private:
-    void QueryFilter() {
-        struct {
-            DOCEVENT_FILTER head{sizeof head, DOCUMENTEVENT_QUERYFILTER, ~0U, ~0U};
-            DWORD room[DOCUMENTEVENT_QUERYFILTER] = {};
-        } filter;
-        send_(printer_.Handle(), nullptr, DOCUMENTEVENT_QUERYFILTER, 0, nullptr, sizeof filter, &filter);
-        if (filter.head.cElementsReturned > DOCUMENTEVENT_QUERYFILTER)
-            throw Failure{L"The driver names no document events."};
-        const DWORD* first = filter.head.aDocEventCall;
-        wanted_.assign(first, first + filter.head.cElementsReturned);
-    }
-
-    template <typename Input>
-    int Send(int event, Input& input, void* output = nullptr, ULONG outputSize = 0) {
-        if (std::ranges::count(wanted_, event) == 0) return DOCUMENTEVENT_UNSUPPORTED;
-        const int answer = send_(printer_.Handle(), renderer_.Dc(), event, sizeof input, &input, outputSize, output);
-        if (answer == DOCUMENTEVENT_FAILURE)
-            throw SystemFailure(FormatText(L"The driver failed document event %d", event));
-        return answer;
-    }
-
-    Printer& printer_;
-    SimulatedRenderer& renderer_;
-    decltype(&DrvDocumentEvent) send_;
-    std::vector<int> wanted_;
-};
-
 }  // namespace
 
 int PrintJob(Printer& printer, Arguments arguments) {
     SimulatedRenderer renderer;
     renderer.job = SampleJob(ParsePrompts(arguments));
-    Job(printer, renderer).Run();
+    Bytes settings = printer.ReadDefaultDevmode();
+    const bool events =
+        SimulatedJob(printer.Handle(), printer.Name(), printer.Driver(), renderer)
+            .Run(AsDevmode(settings), [](const std::function<void()>& start) { ShowPrompts(L"prompt", start); });
+    if (!events) {
+        PrintLine(L"With these settings the driver wants no document events.");
+        return 0;
+    }
 
     PrintLine(L"The renderer received:");
     for (const SimulatedRenderer::Answer& answer : renderer.answers) PrintLine(Describe(answer));

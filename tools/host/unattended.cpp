@@ -14,7 +14,7 @@ namespace {
 
 using desktop::Window;
 
-// The folder that ./run names when there is no display. Wine shows the Unix file system as drive Z.
+// The folder that ./run names when there is no display, or a test a Windows one.
 const wchar_t* PictureFolder() {
     return _wgetenv(L"VMS_UNATTENDED");
 }
@@ -22,8 +22,10 @@ const wchar_t* PictureFolder() {
 void Save(const Window& window, std::wstring_view name, int number, std::wstring_view title) {
     const std::wstring folder = PictureFolder();
     const std::wstring path = folder + L'/' + PictureName(name, number, title);
-    std::filesystem::create_directories(L"Z:" + folder);
-    desktop::SavePicture(window, L"Z:" + path);
+    // Wine shows the Unix file system as drive Z.
+    const std::wstring drive = folder.starts_with(L'/') ? L"Z:" : L"";
+    std::filesystem::create_directories(drive + folder);
+    desktop::SavePicture(window, drive + path);
     PrintLine(L"Saved " + path);
 }
 

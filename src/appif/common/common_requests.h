@@ -25,6 +25,15 @@ SdkResult AnswerLayoutVariant(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer bu
 SdkResult AnswerDespoolPrint(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer);
 SdkResult AnswerAppBooklet(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer);
 
+// Answers that no id reaches: later layers ask for them by name.
+
+/// 1 while the job is a proof print, else 0.
+SdkResult AnswerIsProofJob(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer);
+/// 1 when another program has asked that the pages show no preview, else 0.
+SdkResult AnswerHidesPreview(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer);
+/// SdkPageGeometry: the paper, its printable area and that area's offset, in pixels at the job's resolution.
+SdkResult AnswerPageGeometry(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer);
+
 // Facts of the printer and the driver.
 
 SdkResult AnswerMinBookletMargin(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer);

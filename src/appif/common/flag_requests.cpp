@@ -50,4 +50,14 @@ SdkResult AnswerAppBooklet(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffe
     return AnswerSwitch<PrintFlag>(operation, buffer, sdk.Settings()->job.printFlags, PrintFlag::AppBooklet);
 }
 
+SdkResult AnswerIsProofJob(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    if (!sdk.Settings()) return SdkResult::NotSupported;
+    return AnswerFixed(operation, buffer, sdk.Settings()->job.operation == JobOperation::Proof);
+}
+
+SdkResult AnswerHidesPreview(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    if (!sdk.Settings()) return SdkResult::NotSupported;
+    return AnswerFixed(operation, buffer, sdk.Settings()->job.generalFlags.Has(GeneralFlag::NoPreview));
+}
+
 }  // namespace vms

@@ -137,20 +137,17 @@ bool FillAnnotations(const FMIX& f, FmixTextRecord& record, std::uint16_t& usedP
     record.layer = kAnnotationLayer;
     std::wstring text;
     std::uint16_t position = 0;
-    bool taken = false;
     for (const auto& [member, placeholder] : kAnnotations) {
         const Flags<TextPosition> value = layout.*member;
-        const auto places = static_cast<std::uint16_t>(value.Raw() & kPositionBits);
-        if (!value.Has(TextPosition::Printed) || (places & ~usedPositions) == 0) continue;
-        if (!taken) {
-            position = places;
+        if (!value.Has(TextPosition::Printed) || (value.Raw() & ~usedPositions) == 0) continue;
+        if (position == 0) {
+            position = value.Raw();
             text = placeholder;
-            taken = true;
-        } else if (places == position) {
+        } else if (value.Raw() == position) {
             text.append(L" ").append(placeholder);
         }
     }
-    record.position = PositionCode(position);
+    record.position = PositionCode(position & kPositionBits);
     usedPositions |= position;
     const bool faceFits = FillFont(record.font, layout.textFont);
     record.colour = layout.textColour;
@@ -184,12 +181,12 @@ std::uint32_t CountTextRecords(const FMIX& f) {
     const FullDevmode& devmode = f.Devmode();
     if (devmode.job.pageLayout == PageLayout::Poster) return 0;
     std::uint32_t count = devmode.watermark.flags.Has(WatermarkFlag::On) ? 1 : 0;
+    // The switch counts among the bits, so that the first line is taken whatever its place, as the lines are filled.
     std::uint16_t counted = 0;
     for (const Annotation& annotation : kAnnotations) {
         const Flags<TextPosition> value = devmode.layout.*annotation.position;
-        const auto places = static_cast<std::uint16_t>(value.Raw() & kPositionBits);
-        if (!value.Has(TextPosition::Printed) || (counted != 0 && (places & ~counted) == 0)) continue;
-        counted |= places;
+        if (!value.Has(TextPosition::Printed) || (value.Raw() & ~counted) == 0) continue;
+        counted |= value.Raw();
         ++count;
     }
     return count;

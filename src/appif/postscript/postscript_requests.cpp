@@ -4,6 +4,8 @@
 
 #include "appif/answers.h"
 #include "appif/common/common_requests.h"
+#include "appif/printer_class/device_tests.h"
+#include "appif/printer_class/handlers.h"
 #include "appif/sdk_object.h"
 #include "base/text.h"
 #include "context/user_data.h"
@@ -191,6 +193,10 @@ SdkResult DocumentSheets(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer)
     const SdkResult result = AnswerDocumentSheets(sdk, operation, buffer);
     if (buffer.Read<SdkSheetRequest>().state != kSheetsApplied) flags.Set(ApplicationFlag::OpenedByApplication, marked);
     return result;
+}
+
+SdkResult TabPages(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    return printer_class::TabPages(sdk, operation, buffer, kPostScriptInsertRequest);
 }
 
 SdkResult JobDivideValue(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {

@@ -22,6 +22,8 @@ SdkResult OutputMethodMode(CmNonSvSDK&, SdkOpCode, SdkBuffer);
 SdkResult OutputMethodSwitch(CmNonSvSDK&, SdkOpCode, SdkBuffer);
 SdkResult JobStorageMode(CmNonSvSDK&, SdkOpCode, SdkBuffer);
 SdkResult HoldQueueName(CmNonSvSDK&, SdkOpCode, SdkBuffer);
+/// The printer-class request, but a mixed-paper job takes inserted sheets from this layer.
+SdkResult TabPages(CmNonSvSDK&, SdkOpCode, SdkBuffer);
 
 // Chapters, inserter trays and mailboxes.
 SdkResult InsertionCapabilities(CmNonSvSDK&, SdkOpCode, SdkBuffer);

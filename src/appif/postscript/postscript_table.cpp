@@ -25,6 +25,7 @@ constexpr RequestRow kPostScriptRequests[] = {
     {SdkId::MetafileSpooling, MetafileSpooling},
     {SdkId::DocumentPropertySheets, DocumentSheets},
     {SdkId::JobDivideValue, JobDivideValue},
+    {SdkId::TabPages, TabPages},
     {SdkId::ConstantAllBits, AllBits},
     {SdkId::TrimWidthByUser, TrimWidthByUser},
     {SdkId::ChapterPageSources, ChapterPageSources},
@@ -66,10 +67,14 @@ private:
     RequestSupportTable& table_;
 };
 
-bool Answers(CmNonSvSDK& sdk, SdkId id) {
+SdkResult SizeQuery(CmNonSvSDK& sdk, SdkId id) {
     std::uint32_t size = 0;
-    const SdkResult result = sdk.RequestItem(SdkOpCode::Size, id, &size);
-    return result == SdkResult::Done || result == SdkResult::Refused;
+    return sdk.RequestItem(SdkOpCode::Size, id, &size);
+}
+
+/// An item answers for the id, though perhaps not now.
+bool Answers(SdkResult sizeQuery) {
+    return sizeQuery == SdkResult::Done || sizeQuery == SdkResult::Refused;
 }
 
 }  // namespace
@@ -88,7 +93,8 @@ SdkResult ApplyPostScriptRequestList(CmNonSvSDK& sdk) {
     const auto hasFunction = [&](DeviceFunction function) { return options && options->functions.Has(function); };
     const DeviceDescription* description = sdk.Description();
 
-    const bool resolutionAnswers = Answers(sdk, SdkId::Resolution);
+    const SdkResult resolution = SizeQuery(sdk, SdkId::Resolution);
+    const bool resolutionAnswers = Answers(resolution);
     if (resolutionAnswers) table.Set(SdkId::Resolution, kValue);
 
     table.Change(SdkId::PaperMethod, kChoice);
@@ -108,7 +114,7 @@ SdkResult ApplyPostScriptRequestList(CmNonSvSDK& sdk) {
     table.Set(SdkId::JobDivideValue, kFixedAnswer);
     table.Set(SdkId::OutputMethodVariant, kValue);
     table.Set(SdkId::OutputMethodSwitch, kValue);
-    if (Answers(sdk, SdkId::Reserved222)) table.Set(SdkId::Reserved222, kValue);
+    if (Answers(SizeQuery(sdk, SdkId::Reserved222))) table.Set(SdkId::Reserved222, kValue);
 
     if (description && description->features.engineType != EngineType::Laser) table.Set(SdkId::BitsPerPixel, kValue);
     if (description && IsSet(description->features.smoothingSupported)) table.Set(SdkId::Smoothing, kValue);
@@ -136,7 +142,7 @@ SdkResult ApplyPostScriptRequestList(CmNonSvSDK& sdk) {
         if (hasFunction(DeviceFunction::DirectPrintMode)) table.Set(SdkId::ModelByteMode, kValue);
     }
     table.Recount();
-    return resolutionAnswers ? SdkResult::Done : SdkResult::NotSupported;
+    return resolution;
 }
 
 }  // namespace vms

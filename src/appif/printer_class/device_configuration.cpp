@@ -24,6 +24,7 @@
 #include "psmodel/sizes/size_ranges.h"
 #include "psmodel/sources/paper_sources.h"
 #include "resources/media_library/ids.h"
+#include "vocabulary/bin_id.h"
 #include "vocabulary/core_data.h"
 #include "vocabulary/full_devmode.h"
 
@@ -83,8 +84,8 @@ static_assert(sizeof(TrayRecord) == 12);
 
 enum class TrayFlag : std::uint32_t { TakesTabPaper = 0x1, DeviceMedium = 0x800 };
 
-// A tray that holds one of the device's own media is named by its place in the media list.
-constexpr std::uint32_t kFirstMediaTray = 0x4000;
+// A tray that holds one of the device's own media is the bin by which applications choose that medium.
+constexpr std::uint32_t kFirstMediaTray = kUserMediaBinFlag;
 
 // How the fill level reaches other programs.
 constexpr std::uint16_t kLevelEmpty = 0xFFFE;
@@ -150,6 +151,8 @@ SdkResult PaperSources(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
         const std::size_t tray = record.bin - kFirstMediaTray;
         if (record.bin < kFirstMediaTray || tray >= mediaTrays.size()) return SdkResult::NotSupported;
         ChooseMedium(sdk.Settings()->model.source, {mediaTrays[tray].brandId, mediaTrays[tray].media});
+        // The medium's bin becomes the job's source too, which is what keeps the choice when the DEVMODE is read again.
+        sdk.Settings()->pub.dmDefaultSource = static_cast<short>(record.bin);
         return SdkResult::Done;
     }
     const auto bin = std::ranges::find(bins, static_cast<BinId>(record.bin), &BinListRow::binId);

@@ -167,7 +167,7 @@ bool CanSetChapterPages(const DeviceTestInput& input) {
 
 bool CanSetInsertedSheets(const DeviceTestInput& input, int request) {
     return CanSetChapterPages(input) &&
-           (request == kCoverRequestArgument || input.devmode->model.output.mixedPaper != MixedPaperFlag::On);
+           (request == kPostScriptInsertRequest || input.devmode->model.output.mixedPaper != MixedPaperFlag::On);
 }
 
 bool HasInsertionUnit(const DeviceTestInput& input) {

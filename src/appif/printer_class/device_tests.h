@@ -56,8 +56,10 @@ bool CanZFold(const DeviceTestInput& input);
 bool HasPuncher(const DeviceTestInput& input);
 /// Chapter pages can be set: no booklet and no grouping.
 bool CanSetChapterPages(const DeviceTestInput& input);
-/// Inserted sheets can be set; a mixed-paper job allows them only to the cover request.
-inline constexpr int kCoverRequestArgument = 5;
+/// Inserted sheets can be set. A mixed-paper job refuses them to the printer-class layer's request, which asks with
+/// kAnyInsertRequest, and allows them to the PostScript layer's, which asks with kPostScriptInsertRequest.
+inline constexpr int kAnyInsertRequest = 255;
+inline constexpr int kPostScriptInsertRequest = 5;
 bool CanSetInsertedSheets(const DeviceTestInput& input, int request);
 bool HasInsertionUnit(const DeviceTestInput& input);
 bool HasFoldingUnitOption(const DeviceTestInput& input);

@@ -64,6 +64,9 @@ SdkResult AppBooklet(CmNonSvSDK&, SdkOpCode, SdkBuffer);
 // Chapter pages, inserted sheets, covers and device codes.
 SdkResult ChapterPages(CmNonSvSDK&, SdkOpCode, SdkBuffer);
 SdkResult TabPages(CmNonSvSDK&, SdkOpCode, SdkBuffer);
+/// With the argument of the inserted-sheet test (device_tests.h) that a set asks; a reset always asks
+/// kAnyInsertRequest.
+SdkResult TabPages(CmNonSvSDK&, SdkOpCode, SdkBuffer, int insertRequest);
 SdkResult ChapterPageSources(CmNonSvSDK&, SdkOpCode, SdkBuffer);
 SdkResult BindingChapterPageSources(CmNonSvSDK&, SdkOpCode, SdkBuffer);
 SdkResult FrontCover(CmNonSvSDK&, SdkOpCode, SdkBuffer);

@@ -76,6 +76,8 @@ SdkResult AccountManagement(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buff
         return SdkResult::Done;
     }
 
+    // The right to manage the printer is asked first, so that it decides the answer of any change without it.
+    if (const auto refusal = RefuseUnlessManager(sdk)) return *refusal;
     std::optional<bool> managementOn;
     std::uint32_t pinEnabled = 0;
     if (operation == Set) {
@@ -85,7 +87,6 @@ SdkResult AccountManagement(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buff
         managementOn = record.managementOn == 1;
         pinEnabled = *managementOn ? record.pinRequired : 0;
     }
-    if (const auto refusal = RefuseUnlessManager(sdk)) return *refusal;
 
     const PsOptionBlock before = options;
     options.options.Set(DeviceOption::DepartmentManagement, managementOn.value_or(false));
@@ -216,8 +217,10 @@ SdkResult SecuredJob(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     const auto record = buffer.Read<SecuredJobRecord>();
     const std::wstring_view name = FieldText(record.userName);
     const std::wstring_view password = FieldText(record.password);
-    if (record.mode > 1 || record.kind > 2) return SdkResult::NotSupported;
+    // In the order in which the fields are taken, so that each refusal answers what it would after them.
+    if (record.mode > 1) return SdkResult::NotSupported;
     if (record.mode == 1 && !CheckNameText(name, password)) return SdkResult::Failed;
+    if (record.kind > 2) return SdkResult::NotSupported;
     if (record.mode == 0 && record.kind == 0 && !CheckDefaultSecuredUser(sdk)) return SdkResult::Failed;
 
     if (record.mode == 1) {
@@ -366,12 +369,10 @@ SdkResult JobUserName(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     if (operation == Size) return AnswerNumber(buffer, kJobUserNameBytes);
     if (operation != Get) return SdkResult::NotSupported;
     if (!buffer) return SdkResult::Failed;
-    const JobUser user = GetJobUserName(sdk.Context(), 63);
-    if (user.name.empty()) return SdkResult::Failed;
     struct {
         wchar_t text[kJobUserNameBytes / sizeof(wchar_t)];
     } answer{};
-    CopyText(answer.text, TruncateToByteLength(user.name, 32));
+    CopyText(answer.text, TruncateToByteLength(GetRequestedJobUserName(sdk.Context()), 32));
     buffer.Write<decltype(answer)>(answer);
     return SdkResult::Done;
 }

@@ -65,7 +65,7 @@ struct PageList {
 
 enum class PageListKind { Chapter, Tab };
 
-SdkResult SetPageList(CmNonSvSDK& sdk, PageListKind kind, const PageList& list) {
+SdkResult SetPageList(CmNonSvSDK& sdk, PageListKind kind, const PageList& list, int insertRequest) {
     FullDevmode& settings = *sdk.Settings();
     CmSvConflict* items = sdk.Items();
     const DeviceTestInput tests = TestInput(sdk);
@@ -80,7 +80,7 @@ SdkResult SetPageList(CmNonSvSDK& sdk, PageListKind kind, const PageList& list) 
                                 });
             if (!usable) return SdkResult::Refused;
         }
-        if (!CanSetInsertedSheets(tests, 255)) return SdkResult::Refused;
+        if (!CanSetInsertedSheets(tests, insertRequest)) return SdkResult::Refused;
     }
     const CmSvMulti* sourceItem = FindList(sdk, ItemId::InsertPaperSource);
     if (!sourceItem || !sourceItem->Current()) return SdkResult::Failed;
@@ -117,7 +117,8 @@ SdkResult SetPageList(CmNonSvSDK& sdk, PageListKind kind, const PageList& list) 
     return SdkResult::Done;
 }
 
-SdkResult AnswerPageList(CmNonSvSDK& sdk, PageListKind kind, SdkOpCode operation, SdkBuffer buffer) {
+SdkResult AnswerPageList(CmNonSvSDK& sdk, PageListKind kind, SdkOpCode operation, SdkBuffer buffer,
+                         int insertRequest = kAnyInsertRequest) {
     if (operation == Size) return AnswerNumber(buffer, sizeof(PageList));
     if (!IsOneOf(operation, {Get, Set, Reset})) return SdkResult::NotSupported;
     if (!sdk.Settings() || (operation != Reset && !buffer)) return SdkResult::Failed;
@@ -135,7 +136,7 @@ SdkResult AnswerPageList(CmNonSvSDK& sdk, PageListKind kind, SdkOpCode operation
             return SdkResult::NotSupported;
         }
     }
-    return SetPageList(sdk, kind, list);
+    return SetPageList(sdk, kind, list, operation == Reset ? kAnyInsertRequest : insertRequest);
 }
 
 }  // namespace
@@ -146,6 +147,10 @@ SdkResult ChapterPages(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
 
 SdkResult TabPages(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     return AnswerPageList(sdk, PageListKind::Tab, operation, buffer);
+}
+
+SdkResult TabPages(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer, int insertRequest) {
+    return AnswerPageList(sdk, PageListKind::Tab, operation, buffer, insertRequest);
 }
 
 namespace {
@@ -441,6 +446,7 @@ SdkResult InserterTrays(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) 
 }
 
 SdkResult BindingInserterTrays(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
+    if (!sdk.Has(Feature::SdkChapterPages)) return SdkResult::NotSupported;
     const bool hasTrays = IsModel(sdk.Model(), kTwoTrayInserterModels);
     return AnswerNamedTrays(sdk, operation, buffer, hasTrays ? std::span(kBinderTrays) : std::span<const NamedTray>());
 }

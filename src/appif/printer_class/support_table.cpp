@@ -418,9 +418,9 @@ SdkResult IsRequestSupported(CmNonSvSDK& sdk, SdkId id) {
     const std::uint32_t raw = ToRaw(id);
     // The per-item ids, and ids of another numbering that happen to have the public bit.
     constexpr std::uint32_t kUnjudgedBits = 0x400 | 0x100000;
-    if (raw < kFirstSdkId || (raw & kUnjudgedBits) != 0 || IndexOf(id) >= RequestSupportTable::kSize) {
-        return SdkResult::Done;
-    }
+    if ((raw & kFirstSdkId) == 0 || (raw & kUnjudgedBits) != 0) return SdkResult::Done;
+    // A public id beyond the table is one that no printer answers.
+    if (IndexOf(id) >= RequestSupportTable::kSize) return SdkResult::NotSupported;
     FullDevmode* settings = sdk.Settings();
     PCPdlData* pdlData = sdk.PdlData();
     if (!settings || !sdk.Items() || !pdlData) return SdkResult::Done;

@@ -19,7 +19,7 @@ constexpr Flags<Obstacle> kNoObstacleToBooklets = {Obstacle::Booklet, Obstacle::
 
 }  // namespace
 
-FinishingSwitches GetPaperFinishing(const DeviceDescription& description, PaperId paper) {
+FinishingSwitches LookupMediaCapability(const DeviceDescription& description, PaperId paper) {
     for (const PaperEntry& entry : description.features.papers) {
         if (entry.id != paper || !IsPresent(entry.finishingState)) continue;
         FinishingSwitches switches = entry.finishing;
@@ -41,7 +41,7 @@ bool CanFeedPaperFrom(const DriverContext& context, PaperId paper, BinId source)
 }
 
 FinishingSwitches FinishingChecks::Paper() const {
-    return GetPaperFinishing(description_, devmode_.job.outputSize.code);
+    return LookupMediaCapability(description_, devmode_.job.outputSize.code);
 }
 
 bool FinishingChecks::FinisherCan(OutputAbility ability) const {

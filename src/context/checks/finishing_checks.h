@@ -23,9 +23,10 @@ enum class Obstacle : std::uint32_t {
     AddedCover = 0x80000,
 };
 
-/// What the description lets the finisher do with a paper: nothing for one that it does not list. Postcards and
-/// user-defined paper are never offset.
-FinishingSwitches GetPaperFinishing(const DeviceDescription& description, PaperId paper);
+/// What the description lets the finisher do with a paper: the switches of the first entry for it whose finishing is in
+/// force, nothing for a paper that no such entry lists. Postcards and user-defined paper are never offset, whatever
+/// their entry says.
+FinishingSwitches LookupMediaCapability(const DeviceDescription& description, PaperId paper);
 
 /// Whether the printer has the source, and the source is not a cassette that takes that envelope only as a feeder.
 bool CanFeedPaperFrom(const DriverContext& context, PaperId paper, BinId source);
@@ -41,14 +42,20 @@ public:
     FinishingChecks(const DeviceDescription& description, const CoreDataRecord& coreData, const FullDevmode& devmode)
         : description_(description), coreData_(coreData), devmode_(devmode) {}
 
-    /// None when it is possible.
+    /// None when it is possible. A booklet's own two-sided printing is judged by CanMakeBooklet.
     Flags<Obstacle> TwoSidedObstacles() const;
+    /// None when it is possible. A booklet comes out collated by itself.
     Flags<Obstacle> CollateObstacles() const;
 
+    /// Printing the pages as a booklet, by the driver or by the device.
     bool CanMakeBooklet() const;
+    /// Folding a booklet's sheets at the centre and stapling them there.
     bool CanSaddleStitch() const;
+    /// Keeping the copies of each page together.
     bool CanGroup() const;
+    /// Shifting each set against the one before.
     bool CanOffset() const;
+    /// Turning every other set, which the printer does by drawing from two sources.
     bool CanRotate() const;
     bool CanStaple() const;
     /// Also true for a job that does not punch.
@@ -56,6 +63,7 @@ public:
     /// Stands for the middle, accordion and four-panel folds too.
     bool CanZFold() const;
     bool CanCFold() const;
+    /// Taking a cover or an inserted sheet from the inserter; a booklet only when it is stapled at the centre.
     bool CanTakeCoverFromInserter() const;
 
 private:

@@ -151,21 +151,24 @@ MediaSelection LookupTrayMediaType(const DriverContext& context) {
     return {kStandardMedia, MediaType::Custom1};
 }
 
-void ReconcileSheetSettings(const DriverContext& context, FullDevmode& devmode) {
+bool ReconcileSheetSettings(const DriverContext& context, FullDevmode& devmode) {
     const PsOptionBlock* options = context.GetDeviceOptionWords();
-    if (!options) return;
+    if (!options) return false;
     const MediaSet available = StoredAvailability(context, *options, devmode);
     // Where validation leaves brand media alone, the pages check them against the library.
     const bool checkBrandMedia = options->options.Has(DeviceOption::SkipBrandMediaCheck);
 
+    bool changed = false;
     for (ExceptionRecord& row : std::span(devmode.model.exceptions).first(kMaxExceptionRows)) {
         const bool kept = row.mediaLibraryId == kStandardMedia
                               ? IsMediaAllowed(available, row.paperType)
                               : !checkBrandMedia || IsMediaTypeInLibrary(context, {row.mediaLibraryId, row.paperType});
         if (kept) continue;
+        changed |= row.paperType != kMediaSameAsJob || row.mediaLibraryId != kMediaLibraryIdSameAsJob;
         row.paperType = kMediaSameAsJob;
         row.mediaLibraryId = kMediaLibraryIdSameAsJob;
     }
+    return changed;
 }
 
 }  // namespace vms

@@ -39,7 +39,7 @@ bool IsMediaTypeInLibrary(const DriverContext& context, MediaSelection selection
 /// first custom type.
 MediaSelection LookupTrayMediaType(const DriverContext& context);
 
-/// Gives the job's own paper type to the exception pages whose medium is no longer available.
-void ReconcileSheetSettings(const DriverContext& context, FullDevmode& devmode);
+/// Gives the job's own paper type to the exception pages whose medium is no longer available. True when it changed one.
+bool ReconcileSheetSettings(const DriverContext& context, FullDevmode& devmode);
 
 }  // namespace vms

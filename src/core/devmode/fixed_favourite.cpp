@@ -72,8 +72,7 @@ void KeepUserChoices(const FullDevmode& user, FullDevmode& fixed) {
     if (userFlags.Has(GeneralFlag::Foliamixer)) flags.Clear(GeneralFlag::FoliamixerSwitch);
     flags |= userFlags & (kFoliamixerFlags | Flags{GeneralFlag::LayoutNotUnited, GeneralFlag::LayoutUnited,
                                                    GeneralFlag::FoliamixerJobStore});
-    flags.CopyFrom(userFlags, kProfileKeepsPaper |
-                                  Flags{GeneralFlag::UseDataName, GeneralFlag::JobOptionA, GeneralFlag::JobOptionB});
+    flags.CopyFrom(userFlags, kJobGeneralFlags | GeneralFlag::UseDataName);
     fixed.job.operation = user.job.operation;
     fixed.mailbox = user.mailbox;
 

@@ -77,6 +77,25 @@ JobUser GetJobUserName(const DriverContext& context, std::size_t maxLength) {
     return user;
 }
 
+std::wstring GetRequestedJobUserName(const DriverContext& context, std::size_t maxLength) {
+    const CoreDataRecord* coreData = GetWorkingCoreData(context);
+    OptionalName name;
+    if (const auto owner = GetJobOwnerFromPolicy()) {
+        name = owner->user;
+    } else if (!coreData || !coreData->options.options.Has(DeviceOption::SetUserName)) {
+        name = GetPersonName();
+    } else {
+        const PsOptionBlock& options = coreData->options;
+        const JobOwnerSource source = options.jobOwnerSource;
+        const bool named = source == JobOwnerSource::ComputerName || source == JobOwnerSource::TypedName;
+        name = GetConfiguredName(named ? source : JobOwnerSource::LogonName, options);
+        if (options.userNameFixed == 0 && context.GetPrinterName().size() <= kMaxPrinterNameLength) {
+            if (std::wstring stored = LoadSecuredUser(context).userName; !stored.empty()) name = std::move(stored);
+        }
+    }
+    return name.value_or(L"").substr(0, maxLength);
+}
+
 std::optional<std::wstring> GetJobOwnerName(const DriverContext& context, std::size_t maxLength) {
     const CoreDataRecord* coreData = GetWorkingCoreData(context);
     if (!coreData) return std::nullopt;

@@ -24,6 +24,12 @@ std::wstring GetConfiguredOwnerName(const PsOptionBlock& options);
 /// first, then the user's stored secured-print name, then what the printer's device settings pick.
 JobUser GetJobUserName(const DriverContext& context, std::size_t maxLength = 32);
 
+/// The job's user name that other programs ask for, of at most `maxLength` characters: the computer's job-owner
+/// policy; without named users the person at the computer; otherwise the source that the device settings pick (any
+/// source but the computer's or the typed name is the person), which the user's stored secured-print name replaces
+/// unless the printer leaves it out.
+std::wstring GetRequestedJobUserName(const DriverContext& context, std::size_t maxLength = 63);
+
 /// The owner that the settings summary and other programs are told. Unlike the former it ignores the policy. Nothing
 /// when there is none, or it is longer than `maxLength`.
 std::optional<std::wstring> GetJobOwnerName(const DriverContext& context, std::size_t maxLength = 63);

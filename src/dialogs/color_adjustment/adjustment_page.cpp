@@ -243,8 +243,12 @@ void ColorAdjustmentProc::RestoreDefaults() {
 
 // ---- Showing
 
+// The map and its buttons have sizes in pixels. On a screen of more dots per inch the place that the template gives the
+// map is larger, and they keep to its middle.
 void ColorAdjustmentProc::LayoutDirectionButtons() {
-    const PixelRect map = PlaceOf(Control(IDC_ADJUST_MAP));
+    const PixelRect place = PlaceOf(Control(IDC_ADJUST_MAP));
+    const PixelRect map =
+        place.MovedBy(std::max(0, (place.width - kMapSize) / 2), std::max(0, (place.height - kMapSize) / 2));
     MoveWindow(Control(IDC_ADJUST_MAP), map.x, map.y, kMapSize, kMapSize, FALSE);
     for (const DirectionButton& button : kDirectionButtons) {
         const int x = map.x + ButtonOffset(button.horizontal);
@@ -326,13 +330,19 @@ void ColorAdjustmentProc::UpdateSliders() {
 bool ColorAdjustmentProc::OnDrawItem(const DRAWITEMSTRUCT& item) {
     switch (item.CtlID) {
         case IDC_ADJUST_MAP: map_.Paint(item.hDC); return true;
-        case IDC_ADJUST_BEFORE_PICTURE: DrawSample(item.hDC, {}); return true;
-        case IDC_ADJUST_AFTER_PICTURE: DrawSample(item.hDC, shown_); return true;
+        case IDC_ADJUST_BEFORE_PICTURE: DrawSample(item, {}); return true;
+        case IDC_ADJUST_AFTER_PICTURE: DrawSample(item, shown_); return true;
         default: return false;
     }
 }
 
-void ColorAdjustmentProc::DrawSample(HDC dc, const AdjustmentValues& values) const {
+// In the middle of its control, which grows with the screen's dots per inch while the picture does not.
+void ColorAdjustmentProc::DrawSample(const DRAWITEMSTRUCT& item, const AdjustmentValues& values) const {
+    HDC dc = item.hDC;
+    const ScopedDcState origin(dc);
+    const PixelRect area = PixelRect::FromCorners(item.rcItem);
+    OffsetViewportOrgEx(dc, std::max(0, (area.width - kSampleFrame.width) / 2),
+                        std::max(0, (area.height - kSampleFrame.height) / 2), nullptr);
     const UINT picture = GetSampleBitmaps(sample_, Settings().colour, IsColorMode()).picture;
     painter_.DrawSample(dc, kSampleCorner, picture, values, !IsColorMode());
     // The frame keeps off the picture, which would flicker during a drag.

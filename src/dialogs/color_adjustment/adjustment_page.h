@@ -40,7 +40,7 @@ private:
     void UpdateDirectionButtons();
     void UpdateSliders();
     HICON LoadGreyedIcon(UINT id);
-    void DrawSample(HDC dc, const AdjustmentValues& values) const;
+    void DrawSample(const DRAWITEMSTRUCT& item, const AdjustmentValues& values) const;
 
     SamplePainter painter_;
     CmColorAdjustMap map_;

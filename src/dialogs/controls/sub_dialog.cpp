@@ -75,22 +75,36 @@ std::wstring SubDialogProc::FormatDecimal(UINT formatId, int number, int scale) 
 void SubDialogProc::CloseGap(int firstId, int nextId) const {
     if (!Control(firstId) || !Control(nextId)) return;
     const int gapTop = TopOf(Control(firstId));
-    const int gapBottom = TopOf(Control(nextId));
+    RemoveBand(gapTop, TopOf(Control(nextId)) - gapTop);
+}
+
+void SubDialogProc::CloseRow(int rowId, int rowAboveId) const {
+    if (!Control(rowId) || !Control(rowAboveId)) return;
+    const int rowTop = TopOf(Control(rowId));
+    RemoveBand(rowTop, rowTop - TopOf(Control(rowAboveId)));
+}
+
+void SubDialogProc::RemoveBand(int top, int height) const {
+    if (height <= 0) return;
     for (HWND child = GetWindow(Dialog(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         RECT bounds{};
         GetWindowRect(child, &bounds);
-        if (bounds.top >= gapBottom) {
-            POINT corner{bounds.left, bounds.top - (gapBottom - gapTop)};
-            ScreenToClient(Dialog(), &corner);
-            SetWindowPos(child, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        } else if (bounds.top >= gapTop) {
+        POINT corner{bounds.left, bounds.top};
+        ScreenToClient(Dialog(), &corner);
+        if (bounds.top >= top + height) {
+            SetWindowPos(child, nullptr, corner.x, corner.y - height, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        } else if (bounds.top >= top) {
             ShowWindow(child, SW_HIDE);
             EnableWindow(child, FALSE);
+        } else if (bounds.bottom >= top + height) {
+            // A frame around the band closes up with it.
+            SetWindowPos(child, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top - height,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
     RECT frame{};
     GetWindowRect(Dialog(), &frame);
-    SetWindowPos(Dialog(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top - (gapBottom - gapTop),
+    SetWindowPos(Dialog(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top - height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -55,8 +55,11 @@ protected:
     /// Through a format that takes the whole part and the fraction, `scale` of which make one.
     std::wstring FormatDecimal(UINT formatId, int number, int scale) const;
 
-    /// Takes out the rows of controls from the top of `firstId` to the top of `nextId`, and shortens the dialog.
+    /// Takes out the rows of controls from the top of `firstId` to the top of `nextId`, and shortens the dialog and
+    /// the frames around the rows.
     void CloseGap(int firstId, int nextId) const;
+    /// The same for the row of `rowId`, as high as the distance from the row above it; for the last row in a frame.
+    void CloseRow(int rowId, int rowAboveId) const;
 
     /// ApplyDisabledControls for a dialog that a filter can allow or bar as a whole.
     void DisableByFilterCode(FilterCode code) const;
@@ -65,6 +68,8 @@ protected:
 
 private:
     bool IsInFilter(FilterCode code) const;
+    /// In screen coordinates.
+    void RemoveBand(int top, int height) const;
 
     std::unique_ptr<PsOptionBlock> blankOptions_;
 };

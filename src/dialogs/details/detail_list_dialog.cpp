@@ -5,6 +5,7 @@
 #include "dialogs/details/detail_rows.h"
 #include "items/controls/edits.h"
 #include "items/controls/lists.h"
+#include "items/framework/choice_item.h"
 #include "items/item_manager.h"
 #include "resources/common/ids.h"
 #include "resources/detail_lists/ids.h"
@@ -75,6 +76,7 @@ private:
             ListView_SetItemText(List(), index, 1, value.data());
             ++index;
         }
+        ShowButton();
     }
 
     std::span<const SubDialogButton> GetSubDialogButtons() override { return {&button_, 1}; }
@@ -107,12 +109,24 @@ private:
         SetText(IDC_DETAIL_VALUE_LABEL, FormatText(String(IDS_DETAIL_VALUE_OF).c_str(), String(row.nameId).c_str()));
         if (lent_) GetItemManager()->RefreshGroupControls(Dialog(), Group(), RefreshMode::All);
 
+        selected_ = &row;
         button_.kind = row.subDialog;
-        Show({IDC_DETAIL_SUB_DIALOG}, row.subDialog != DialogKind::None);
+        ShowButton();
+    }
+
+    void ShowButton() const {
+        if (!selected_) return;
+        const auto* list = dynamic_cast<const CmSvMulti*>(ItemOf(*selected_));
+        const CmSvChoice* choice = list ? list->Current() : nullptr;
+        const DetailButton state =
+            ButtonStateOf(*selected_, choice ? std::optional<ItemValue>(choice->value) : std::nullopt);
+        Show({IDC_DETAIL_SUB_DIALOG}, state != DetailButton::Hidden);
+        Enable({IDC_DETAIL_SUB_DIALOG}, state == DetailButton::Enabled);
     }
 
     std::vector<DetailSettingsRow> rows_;
     std::optional<LentControl> lent_;
+    const DetailSettingsRow* selected_ = nullptr;
     SubDialogButton button_{IDC_DETAIL_SUB_DIALOG, DialogKind::None};
 };
 

@@ -1,6 +1,7 @@
 #include "dialogs/details/detail_rows.h"
 
 #include "resources/detail_lists/ids.h"
+#include "vocabulary/ps_model_values.h"
 #include "vocabulary/ps_option_block.h"
 
 namespace vms {
@@ -9,9 +10,14 @@ namespace {
 using Row = DetailSettingsRow;
 using Rows = std::vector<Row>;
 
-constexpr Row kBanner{IDS_DETAIL_BANNER, ItemId::Banner, DialogKind::FinishingBanner};
+/// The details of banner sheets and of copy numbers matter only while they are printed.
+constexpr DetailButtonState kBannerButton[] = {{0, DetailButton::Disabled}, {BannerFlag::On, DetailButton::Enabled}};
+constexpr DetailButtonState kNumberingButton[] = {{0, DetailButton::Disabled},
+                                                  {OutputFlag::EmbedDocumentNumber, DetailButton::Enabled}};
+
+constexpr Row kBanner{IDS_DETAIL_BANNER, ItemId::Banner, DialogKind::FinishingBanner, kBannerButton};
 constexpr Row kJobNote{IDS_DETAIL_JOB_NOTE, ItemId::JobNote, DialogKind::FinishingJobNote};
-constexpr Row kNumbering{IDS_DETAIL_NUMBERING, ItemId::EmbedDocument, DialogKind::FinishingNumbering};
+constexpr Row kNumbering{IDS_DETAIL_NUMBERING, ItemId::EmbedDocument, DialogKind::FinishingNumbering, kNumberingButton};
 constexpr Row kShift{IDS_DETAIL_SHIFT, ItemId::ShiftOrigin, DialogKind::FinishingDrawingShift};
 constexpr Row kStartingPoint{IDS_DETAIL_STARTING_POINT, ItemId::StartingPoint};
 constexpr Row kSizeCheck{IDS_DETAIL_SIZE_CHECK, ItemId::TraySizeCheck};
@@ -52,6 +58,15 @@ Rows WithBanner(bool banner, Rows rows) {
 }
 
 }  // namespace
+
+DetailButton ButtonStateOf(const DetailSettingsRow& row, std::optional<ItemValue> choice) {
+    if (row.subDialog == DialogKind::None) return DetailButton::Hidden;
+    if (row.buttons.empty()) return DetailButton::Enabled;
+    for (const DetailButtonState& button : row.buttons) {
+        if (choice && button.choice == *choice) return button.state;
+    }
+    return DetailButton::Hidden;
+}
 
 Rows GetFinishingDetailRows(ModelNumber model, const PsOptionBlock& options, bool internationalVariant) {
     if (IsModel(model, "1016, 1056-1057")) {

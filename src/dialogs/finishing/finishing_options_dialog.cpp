@@ -13,9 +13,6 @@ namespace {
 constexpr SubDialogButton kSubDialogs[] = {{IDC_FOLD_DETAILS, DialogKind::FoldDetails}};
 constexpr TypedRange kSetCounts{kWholeUnits, 1, 9999};
 
-/// This dialog tells a stacker to shift through the bit that otherwise serves mixed paper.
-constexpr OutputFlag kStackerShifts = OutputFlag::MixedShortEdgeOutput;
-
 /// For the models whose finishing page has no room for shifting and folding.
 class FinishingOptionsProc final : public SubDialogProc {
 public:
@@ -34,7 +31,7 @@ private:
         if (command.id != IDC_SHIFT) return SubDialogProc::OnCommand(command);
         Flags<OutputFlag>& flags = Settings().model.output.flags;
         if (Options().finishers.Has(Finisher::Stacker)) {
-            flags.Set(kStackerShifts, IsChecked(IDC_SHIFT));
+            flags.Set(OutputFlag::StackerShift, IsChecked(IDC_SHIFT));
         } else {
             flags.Set(OutputFlag::ResetShift, !IsChecked(IDC_SHIFT));
         }

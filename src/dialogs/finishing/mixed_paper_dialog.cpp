@@ -1,3 +1,5 @@
+#include <windowsx.h>
+
 #include "context/printer_traits.h"
 #include "context/ui/bitmap_drawing.h"
 #include "dialogs/controls/sub_dialog.h"
@@ -49,6 +51,9 @@ private:
         const bool international = MatchesVariantString(Context(), Variant::International);
         const auto trial = std::make_unique<FullDevmode>(Settings());
         for (int pattern = 0; pattern < kPatternCount; ++pattern) {
+            // A pattern that the rules do not offer leaves no picture behind its missing button.
+            const bool offered = (GetWindowStyle(Control(IDC_MIXED_PATTERN_1 + pattern)) & WS_VISIBLE) != 0;
+            ShowDlgItem(Dialog(), IDC_MIXED_PATTERN_1_PICTURE + pattern, offered);
             trial->model.output.mixedPaperPattern = static_cast<std::uint8_t>(pattern + 1);
             const MaskedPicture picture = GetMixedPaperImages(*trial, Model(), international);
             if (std::exchange(pictures_[pattern], picture) != picture)

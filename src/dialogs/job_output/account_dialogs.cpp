@@ -81,7 +81,8 @@ private:
         SetChecked(IDC_DEPARTMENT_ALLOW_PIN, Options().departmentPinEnabled != 0);
         SetChecked(IDC_DEPARTMENT_SKIP_VERIFY, Options().departmentSkipVerify != 0);
         SetChecked(IDC_DEPARTMENT_BLACK_AND_WHITE, Options().departmentBlackAndWhite != 0);
-        Show({IDC_DEPARTMENT_BLACK_AND_WHITE}, Has(Feature::DepartmentBlackAndWhite));
+        if (!Has(Feature::DepartmentBlackAndWhite))
+            CloseRow(IDC_DEPARTMENT_BLACK_AND_WHITE, IDC_DEPARTMENT_SKIP_VERIFY);
         FollowAllowPin();
         if (!Context().GetMayChange()) {
             Enable({IDC_DEPARTMENT_ALLOW_PIN, IDC_DEPARTMENT_BLACK_AND_WHITE, IDC_DEPARTMENT_SKIP_VERIFY}, false);

@@ -43,6 +43,8 @@ private:
         if (jobs_) {
             std::erase_if(*jobs_, [](const DeviceForm& job) { return job.name.empty(); });
             jobs_->resize(std::min(jobs_->size(), kMaxStoredJobs));
+            // The list shows a name as the settings keep it.
+            for (DeviceForm& job : *jobs_) job.name.resize(std::min(job.name.size(), std::size(Form().name) - 1));
         } else {
             ForgetStoredJob();
         }

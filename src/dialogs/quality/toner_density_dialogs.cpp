@@ -48,7 +48,15 @@ private:
         if (description && description->identity.pageLanguage.family == PdlFamily::PostScript3 && IsColor()) {
             SetHelpKeyword(IDS_HELP_COLOR_DETAILS_ADJUSTMENT);
         }
-        return SubDialogProc::OnInitDialog();
+        const bool handled = SubDialogProc::OnInitDialog();
+        // Only these models have the fine adjustments' settings; elsewhere their sheet would be empty.
+        Show({IDC_FINE_ADJUST}, Has(Feature::TonerDensityAdjust));
+        return handled;
+    }
+
+    std::span<const SubSheetButton> GetSubSheetButtons() override {
+        if (!Has(Feature::TonerDensityAdjust)) return {};
+        return {&fineAdjustment_, 1};
     }
 
     bool OnCommand(const Command& command) override {
@@ -56,8 +64,6 @@ private:
         if (pair != std::end(kPairs)) SyncEditToTrackBar(*pair, command.code);
         return SubDialogProc::OnCommand(command);
     }
-
-    std::span<const SubSheetButton> GetSubSheetButtons() override { return {&fineAdjustment_, 1}; }
 
     bool IsColor() const { return Context().GetDeviceDescription() && Context().GetDeviceDescription()->IsColor(); }
 

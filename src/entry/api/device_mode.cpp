@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "context/user_data.h"
 #include "core/spooler/pseudo_printer.h"
 #include "core/spooler/spooler.h"
 #include "entry/entry_call.h"
 #include "entry/sheets/devmode_output.h"
+#include "items/item_manager.h"
 #include "vocabulary/item_id.h"
 #include "vocabulary/private_blocks.h"
 
@@ -123,19 +125,38 @@ SdkResult RunConnected(EntryCall& call, const std::wstring& printerName, DeviceM
     return answer;
 }
 
+// After a set, brings the context to what one created from the caller's DEVMODE would be, without building its items
+// again. False when the context has to be dropped instead: the items follow a set that was given back, but the rules
+// cannot take back what a refused one made them change.
+bool FollowCallersDevmode(EntryContext& context, SdkResult answer, const DEVMODEW& devmode) {
+    const UserData* user = context.GetUserData();
+    CmSvConflict* items = user ? user->GetItemManager() : nullptr;
+    if (items && answer != SdkResult::Done) return false;
+    if (!context.Core().RetakeCallersDevmode(StatedBytes(devmode))) return false;
+    if (!items) return true;
+    // As when the context was created, the items cannot change the composer's own flags.
+    FullDevmode& current = *context.GetDevmode();
+    const Flags<GeneralFlag> before = current.job.generalFlags;
+    items->FollowWrittenSettings();
+    current.job.generalFlags.CopyFrom(before, kFoliamixerFlags);
+    return true;
+}
+
 SdkResult RunCompanionConnected(EntryCall& call, const std::wstring& printerName, DeviceModeConnection& connection,
                                 const DeviceModeRequest& request, DEVMODEW& devmode) {
     const bool withItems = CompanionNeedsItems(request.id);
     call.context = std::move(connection.companionContext);
-    if (call.context && (connection.companionWithItems != withItems ||
-                         !std::ranges::equal(connection.companionDevmode, StatedBytes(devmode)))) {
+    if (call.context && connection.companionWithItems != withItems) call.context.reset();
+    // A DEVMODE that somebody else changed is read afresh where no items have to follow it.
+    if (call.context && !std::ranges::equal(connection.companionDevmode, StatedBytes(devmode)) &&
+        (withItems || !call.context->Core().RetakeCallersDevmode(StatedBytes(devmode)))) {
         call.context.reset();
     }
     if (!call.context && !CreateContextFor(call, connection.printer, printerName, true, request.id, devmode)) {
         return SdkResult::Failed;
     }
     const SdkResult answer = Answer(*call.context, request, devmode);
-    if (request.ChangesDevmode()) {
+    if (request.ChangesDevmode() && !FollowCallersDevmode(*call.context, answer, devmode)) {
         call.context.reset();
         connection.companionDevmode.clear();
         return answer;

@@ -20,9 +20,9 @@ struct DeviceModeConnection : PoolObject {
     UniquePrinter opened;
     Bytes devmode;  ///< The caller's DEVMODE that the context reflects; empty when that is not known.
     std::unique_ptr<EntryContext> context;
-    /// The page composer's numbers have a context of their own, kept while the caller's DEVMODE is `companionDevmode`.
-    /// A set drops it, since only a context read afresh from the DEVMODE it gave back is one the next request would
-    /// get.
+    /// The page composer's numbers have a context of their own, which reflects `companionDevmode`. After a set, or when
+    /// the caller's DEVMODE differs, it reads that afresh, as a new context would; a context with items follows only a
+    /// set of the composer's, and is built again otherwise.
     std::unique_ptr<EntryContext> companionContext;
     Bytes companionDevmode;
     bool companionWithItems = false;

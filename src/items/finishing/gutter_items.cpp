@@ -20,6 +20,7 @@ constexpr DigitItem CmSvDGT_MarginSet{
     .related = {IDC_GUTTER_MARGIN_LABEL, IDC_GUTTER_MARGIN_RANGE},
     .look = {.spin = IDC_GUTTER_MARGIN_SPIN},
     .storage = IN_DEVMODE(layout.bindingMarginMm),
+    .reloads = {ItemId::MixedPaperMargin},  // the same margin, in the mixed paper dialog
     .init = TakeDeviceLimit,
     .sdk = {.ids = {SdkId::GutterMargin}, .reset = ResetTo(0), .enabledWith = ItemId::GutterButton},
     .make = Make<MarginItem>,

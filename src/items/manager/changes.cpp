@@ -1,4 +1,5 @@
 #include <cstring>
+#include <vector>
 
 #include "items/framework/value_item.h"
 #include "items/manager/change_frame.h"
@@ -96,6 +97,28 @@ void CmSvConflict::ReloadDifferingItems() {
     }
 }
 
+void CmSvConflict::FollowWrittenSettings() {
+    std::vector<CmSvItem*> differing;
+    for (const auto& [groupId, group] : groups_) {
+        for (const auto& [id, item] : group->Items()) {
+            CmSvItem* valueItem = WithValue(item);
+            if (valueItem && !valueItem->MatchesSource(CmSvSource::Settings)) differing.push_back(valueItem);
+        }
+    }
+    // Loaded as when the items are built, so that only what the rules change is stored.
+    for (CmSvItem* item : differing) {
+        item->LoadValue(Settings());
+        item->SetBaseline(CmSvSource::DriverDefaults);
+        MarkForRefresh(*item);
+    }
+    auto* engine = UsableEngine();
+    if (!engine) return;
+    for (CmSvItem* item : differing) {
+        rules::ZUL_check_conflict(*engine, ToRaw(item->Id()));
+        StoreRuleChanges();
+    }
+}
+
 void CmSvConflict::ReinitializeItems(CmSvGroup& group, bool markControls) {
     for (const auto& [id, item] : group.Items()) {
         if (item->Init(Settings()) && item->Type() == CmSvValueType::Choice) {
@@ -115,10 +138,16 @@ void CmSvConflict::ReinitializeAll() {
     EvaluateAll();
 }
 
-bool CmSvConflict::ReloadAll(HWND dialog, GroupId shown) {
+void CmSvConflict::ReloadAllItems(HWND dialog) {
     const RaisedFlag reloading(reloading_);
+    currentDialog_ = dialog;
     for (const auto& [id, group] : groups_) ReinitializeItems(*group, true);
     EvaluateAll();
+}
+
+bool CmSvConflict::ReloadAll(HWND dialog, GroupId shown) {
+    const RaisedFlag reloading(reloading_);
+    ReloadAllItems(dialog);
     return RefreshGroupControls(dialog, shown, RefreshMode::Marked);
 }
 

@@ -214,6 +214,7 @@ constexpr ComboItem PCSvCB_InsertionName{
     .load = LoadUnitOrNone,
     .store = StoreUnit,
     .afterStore = StoreInserterFeed,
+    .reloads = {ItemId::DeviceFunctionInsertion},
     .init = ListUnits<GetInserters>,
     .make = Make<OptionList, OptionEffect::TellsPage>,
 };

@@ -76,6 +76,8 @@ public:
             if (source != BinId::ByMediaType) savedSource_ = std::exchange(source, BinId::ByMediaType);
         } else if (source == BinId::ByMediaType) {
             source = savedSource_;
+            constexpr ItemId kSourceList[] = {ItemId::BannerSelectPaper};
+            ReloadItems(Manager(), devmode, kSourceList);
         }
         return WriteStorage(devmode);
     }

@@ -278,6 +278,7 @@ constexpr PubDigitItem PCSvDGT_MixedPaperMarginSettings{
              .showsInches = ResourcesUseInches,
              .inches = {.decimals = 1, .maxDigits = 3, .rangeFormat = IDS_RANGE_TENTHS_INCH}},
     .storage = IN_DEVMODE(layout.bindingMarginMm),
+    .reloads = {ItemId::GutterMargin},  // the same margin, in the gutter dialog
     .make = Make<MixedMarginItem>,
 };
 

@@ -2,6 +2,7 @@
 
 #include "context/user_data.h"
 #include "items/item_manager.h"
+#include "pcitems/finishing/first_choice.h"
 #include "pcitems/inserts/printed_sides.h"
 #include "pcitems/inserts/sheet_sources.h"
 #include "resources/paper_source/ids.h"
@@ -98,6 +99,11 @@ public:
 template <InserterUse Use>
 void ListCoverSources(CmSvMulti& item, const FullDevmode& devmode) {
     item.SetChoices(BuildSheetSourceChoices(item, devmode, Use));
+}
+
+/// A source that the list no longer has, since a drawer was taken away, gives way to the first.
+bool LoadCoverSource(CmSvMulti& item, const FullDevmode& devmode) {
+    return item.ReadStorage(devmode) || LoadFirstChoice(item, devmode);
 }
 
 /// Names the source for a paper and leaves it to the rule to choose that. INIT_CHECKPAPER holds only when the present
@@ -198,6 +204,7 @@ constexpr ComboItem PCSvCB_FrontCoverSource{
     .control = IDC_FRONT_COVER_SOURCE,
     .related = {IDC_FRONT_COVER_SOURCE_LABEL, IDC_FRONT_COVER_SOURCE_ICON},
     .storage = IN_DEVMODE(model.source.frontCoverSource),
+    .load = LoadCoverSource,
     .init = ListCoverSources<InserterUse::FrontCover>,
     .action = SuggestCoverSource,
 };
@@ -208,6 +215,7 @@ constexpr ComboItem PCSvCB_BackCoverSource{
     .control = IDC_BACK_COVER_SOURCE,
     .related = {IDC_BACK_COVER_SOURCE_LABEL, IDC_BACK_COVER_SOURCE_ICON},
     .storage = IN_DEVMODE(model.source.backCoverSource),
+    .load = LoadCoverSource,
     .init = ListCoverSources<InserterUse::BackCover>,
     .action = SuggestCoverSource,
 };

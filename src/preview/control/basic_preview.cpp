@@ -28,6 +28,16 @@ UniquePalette CreatePaletteFor(HWND window) {
     return UniquePalette(dc && UsesPalette(dc.Get()) ? CreateHalftonePalette(dc.Get()) : nullptr);
 }
 
+// Dialog units do not grow exactly with the screen's density, so the template's control may be a little narrower than
+// the grown picture. Growing the parts only as far as its width allows spares the picture a blurring shrink.
+DisplayScale FittingScale(HWND window, const PreviewLayoutMetrics& metrics) {
+    const DisplayScale screen = DisplayScale::Of(window);
+    RECT bounds = {};
+    GetWindowRect(window, &bounds);
+    const int fitting = (bounds.right - bounds.left) * 100 / metrics.controlWidth;
+    return {std::max(100, std::min(screen.percent, fitting))};
+}
+
 void Realize(HDC dc, HPALETTE palette) {
     SelectPalette(dc, palette, FALSE);
     RealizePalette(dc);
@@ -38,8 +48,10 @@ void Realize(HDC dc, HPALETTE palette) {
 CmBasicPreview::CmBasicPreview(HWND window, DriverContext& context, FullDevmode& settings, DialogKind kind)
     : CmPreview(window, context, settings, kind),
       states_(context),
+      scale_(FittingScale(window, metrics_)),
       editable_(MayEdit(context.GetUserData())),
       palette_(CreatePaletteFor(window)) {
+    metrics_ = metrics_.ScaledBy(scale_);
     MeasureWindow();
 }
 
@@ -93,6 +105,12 @@ void CmBasicPreview::MeasureWindow() {
     RECT bounds = {};
     GetWindowRect(Window(), &bounds);
     room_ = {bounds.right - bounds.left, bounds.bottom - bounds.top};
+    applied_.reset();
+}
+
+void CmBasicPreview::SetDisplayScale(DisplayScale scale) {
+    scale_ = scale;
+    metrics_ = PreviewLayoutMetrics{}.ScaledBy(scale);
     applied_.reset();
 }
 

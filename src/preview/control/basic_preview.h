@@ -116,6 +116,10 @@ protected:
     HPALETTE GetPalette() const { return palette_.Get(); }
     /// For a window that was resized from outside: the next UpdateView fits the picture to it again.
     void MeasureWindow();
+    /// How much the parts grow on this screen. Metrics of a subclass grow by it too.
+    DisplayScale Scale() const { return scale_; }
+    /// For a window on a screen of another density than the one it was made on: lays the standard parts out again.
+    void SetDisplayScale(DisplayScale scale);
 
     DisplayMode displayMode_ = DisplayMode::Sheet;
     ViewMode viewMode_ = ViewMode::None;
@@ -186,6 +190,7 @@ private:
     };
 
     ManagerStates states_;
+    DisplayScale scale_;
     bool editable_;
     UniquePalette palette_;
     mutable std::map<UINT, UniqueIcon> icons_;  ///< loading one costs more than all the rest of a paint

@@ -59,6 +59,9 @@ constexpr auto kColour = BUTTON_IMAGES(IDB_BUTTON_COLOR);
 constexpr auto kAutoColour = BUTTON_IMAGES(IDB_BUTTON_AUTO_COLOR);
 #undef BUTTON_IMAGES
 
+// The size of the paper-source button's faces.
+constexpr PixelRect kPreviewButton = {0, 0, 80, 24};
+
 struct PreviewButtonLook {
     UINT face;
     int textOffset;
@@ -135,18 +138,37 @@ UINT ColorImageOf(ColourMode mode, ButtonState state) {
     }
 }
 
-PixelRect PreviewButtonRect(Flags<DrawingFlag> parts, const PreviewLayoutMetrics& metrics) {
-    constexpr PixelRect kInButtonRow = {93, 183, 80, 24};
-    if (parts.Has(DrawingFlag::ButtonRow)) return kInButtonRow;
-    return {metrics.paperAreaWidth - kInButtonRow.width - 6, metrics.paperAreaHeight - kInButtonRow.height - 4,
-            kInButtonRow.width, kInButtonRow.height};
+void DrawButtonLayers(DriverContext& context, HDC dc, const PixelRect& button, SIZE drawn,
+                      std::initializer_list<UINT> layers) {
+    if (button.width == drawn.cx && button.height == drawn.cy) {
+        for (const UINT layer : layers) {
+            if (layer != 0) DrawMonoBitmap(context, dc, button.x, button.y, layer);
+        }
+        return;
+    }
+    // Stretching each layer would blend the key colour into the edges of the one below.
+    const OffscreenBitmap composed(dc, drawn);
+    if (!composed) return;
+    CmDrawTools::Fill(composed.Dc(), {0, 0, drawn.cx, drawn.cy}, kTransparentColor);
+    for (const UINT layer : layers) {
+        if (layer != 0) DrawMonoBitmap(context, composed.Dc(), 0, 0, layer);
+    }
+    TransparentBlt(dc, button.x, button.y, button.width, button.height, composed.Dc(), 0, 0, drawn.cx, drawn.cy,
+                   kTransparentColor);
+}
+
+PixelRect PreviewButtonRect(Flags<DrawingFlag> parts, const PreviewLayoutMetrics& metrics, DisplayScale scale) {
+    const PixelRect inButtonRow = scale(kPreviewButton.MovedBy(93, 183));
+    if (parts.Has(DrawingFlag::ButtonRow)) return inButtonRow;
+    return {metrics.paperAreaWidth - inButtonRow.width - scale(6),
+            metrics.paperAreaHeight - inButtonRow.height - scale(4), inButtonRow.width, inButtonRow.height};
 }
 
 void DrawButtonFace(DriverContext& context, HDC dc, const PixelRect& button, const std::wstring& label, bool chosen,
                     ButtonState state) {
     const PreviewButtonLook look = LookOf(chosen, state);
     const ScopedClip clip(dc, button.Corners());
-    DrawMonoBitmap(context, dc, button.x, button.y, look.face);
+    DrawButtonLayers(context, dc, button, {kPreviewButton.width, kPreviewButton.height}, {look.face});
     if (chosen) DrawLabel(dc, button, look.textOffset + 1, label, kWhite);
     DrawLabel(dc, button, look.textOffset, label, look.text);
 }

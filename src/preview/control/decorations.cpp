@@ -13,14 +13,15 @@
 namespace vms {
 namespace {
 
+// On a screen of 96 dots per inch.
 constexpr int kTabSize = 18;
 constexpr int kTabIconSize = 16;
+constexpr int kFrameWidth = 2;
 constexpr size_t kMostStatusIcons = 2;
 
-void DrawThickFrame(HDC dc, const PixelRect& frame, COLORREF colour) {
-    constexpr int kWidth = 2;
+void DrawThickFrame(HDC dc, const PixelRect& frame, COLORREF colour, int width) {
     const ScopedDcState state(dc);
-    const RECT inside = frame.InsetBy(kWidth).Corners();
+    const RECT inside = frame.InsetBy(width).Corners();
     ExcludeClipRect(dc, inside.left, inside.top, inside.right, inside.bottom);
     CmDrawTools::Fill(dc, frame, colour);
 }
@@ -36,7 +37,6 @@ int TabIndexOf(DisplayMode mode) {
 
 }  // namespace
 
-// The picture does not grow with the screen's density, so neither may its icons.
 void CmBasicPreview::DrawIconSized(HDC dc, POINT at, UINT id, int size) const {
     if (id == 0) return;
     UniqueIcon& icon = icons_[id];
@@ -47,9 +47,11 @@ void CmBasicPreview::DrawIconSized(HDC dc, POINT at, UINT id, int size) const {
 }
 
 void CmBasicPreview::DrawIcons(HDC dc) const {
-    DrawIconSized(dc, {1, 2}, IDI_TAB_SHEET, kTabIconSize);
-    DrawIconSized(dc, {1 + kTabSize, 2}, IDI_TAB_DEVICE, kTabIconSize);
-    DrawThickFrame(dc, {TabIndexOf(displayMode_) * kTabSize, 0, kTabSize, kTabSize}, colours::kNavy);
+    const DisplayScale scale = scale_;
+    DrawIconSized(dc, {scale(1), scale(2)}, IDI_TAB_SHEET, scale(kTabIconSize));
+    DrawIconSized(dc, {scale(1 + kTabSize), scale(2)}, IDI_TAB_DEVICE, scale(kTabIconSize));
+    const int tab = scale(kTabSize);
+    DrawThickFrame(dc, {TabIndexOf(displayMode_) * tab, 0, tab, tab}, colours::kNavy, scale(kFrameWidth));
 }
 
 bool CmBasicPreview::HasSettingButtons() const {
@@ -94,14 +96,12 @@ ButtonState CmBasicPreview::GetSettingButtonState(SdkId setting, HotSpotFlag but
 void CmBasicPreview::DrawButtonRow(HDC dc) const {
     const std::vector<UINT> icons = GetStatusIcons();
     for (size_t i = 0; i < std::min(icons.size(), kMostStatusIcons); ++i) {
-        const POINT at = {11 + 43 * static_cast<int>(i), metrics_.pageAreaHeight - 3};
+        const POINT at = {scale_(11 + 43 * static_cast<int>(i)), metrics_.pageAreaHeight - scale_(3)};
         DrawIconSized(dc, at, icons[i], metrics_.statusIconSize);
     }
 
     const auto drawButton = [&](const PixelRect& button, ButtonState state, UINT image) {
-        for (const UINT bitmap : {ButtonFaceOf(state), image}) {
-            if (bitmap != 0) DrawMonoBitmap(Context(), dc, button.x, button.y, bitmap);
-        }
+        DrawButtonLayers(Context(), dc, scale_(button), {button.width, button.height}, {ButtonFaceOf(state), image});
     };
     const ButtonState printStyle = GetPrintStyleButtonState();
     drawButton(kPrintStyleButton, printStyle, PrintStyleImageOf(Settings(), StepsThroughBooklet(), printStyle));
@@ -119,7 +119,7 @@ void CmBasicPreview::DrawPreviewButton(HDC dc) const {
     logFont.lfWeight = FW_EXTRABOLD;
     const UniqueFont font(CreateFontIndirectW(&logFont));
     const ScopedSelect selection(dc, font.Get());
-    DrawButtonFace(Context(), dc, PreviewButtonRect(drawingFlags_, metrics_),
+    DrawButtonFace(Context(), dc, PreviewButtonRect(drawingFlags_, metrics_, scale_),
                    Context().LoadResourceString(IDS_PREVIEW_AUTO_SOURCE),
                    PaperSourceOf(viewMode_, Settings()) == BinId::Auto, state);
 }
@@ -133,14 +133,15 @@ void CmBasicPreview::DrawCaption(HDC dc) const {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     const int top = metrics_.CaptionTop(drawingFlags_);
-    RECT line = {4, top, metrics_.controlWidth - 2, top + metrics_.captionHeight};
+    RECT line = {scale_(4), top, metrics_.controlWidth - scale_(2), top + metrics_.captionHeight};
     DrawTextW(dc, text.c_str(), -1, &line, DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 void CmBasicPreview::FrameHotSpot(HDC dc) const {
     const PreviewHotSpot* spot = CurrentHotSpot();
     if (!spot || !spot->flags.Has(HotSpotFlag::Framed)) return;
-    DrawThickFrame(dc, PixelRect::FromCorners(spot->frame).MovedBy(kPaperAreaInset, kPaperAreaInset), colours::kBlue);
+    DrawThickFrame(dc, PixelRect::FromCorners(spot->frame).MovedBy(kPaperAreaInset, kPaperAreaInset), colours::kBlue,
+                   scale_(kFrameWidth));
 }
 
 }  // namespace vms

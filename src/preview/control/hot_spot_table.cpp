@@ -63,17 +63,17 @@ void CmBasicPreview::AddFrameHotSpots(HotSpots& spots) const {
     // Without the row the buttons are not drawn, and their places belong to the picture.
     if (!drawingFlags_.Has(DrawingFlag::ButtonRow)) return;
     if (TakesClicks(GetPrintStyleButtonState())) {
-        spots.push_back(MakeButtonHotSpot(HotSpotFlag::PrintStyleButton, kPrintStyleButton.Corners()));
+        spots.push_back(MakeButtonHotSpot(HotSpotFlag::PrintStyleButton, scale_(kPrintStyleButton).Corners()));
     }
     if (TakesClicks(GetColorButtonState())) {
-        spots.push_back(MakeButtonHotSpot(HotSpotFlag::ColorButton, kColorButton.Corners()));
+        spots.push_back(MakeButtonHotSpot(HotSpotFlag::ColorButton, scale_(kColorButton).Corners()));
     }
 }
 
 void CmBasicPreview::AddViewHotSpots(HotSpots& spots) {
     if (IsPaperSourceView(viewMode_)) {
         if (editable_ && HasPreviewButton()) {
-            const PixelRect button = PreviewButtonRect(drawingFlags_, metrics_);
+            const PixelRect button = PreviewButtonRect(drawingFlags_, metrics_, scale_);
             spots.push_back(MakeButtonHotSpot({HotSpotFlag::PushButton, HotSpotFlag::PaperSource},
                                               {button.x, button.y, button.Right() + 1, button.Bottom() + 1},
                                               ToRaw(BinId::Auto)));
@@ -87,11 +87,11 @@ void CmBasicPreview::AddViewHotSpots(HotSpots& spots) {
             AddCenterFoldHotSpot(spots);
             AddPageHotSpot(spots);
             break;
-        case ViewMode::Binding: Append(spots, MakeBindingStrips(Settings(), GetPaperRect(), states_)); break;
-        case ViewMode::Staples: Append(spots, MakeStapleStrips(Settings(), GetPaperRect(), states_)); break;
+        case ViewMode::Binding: Append(spots, MakeBindingStrips(Settings(), GetPaperRect(), states_, scale_)); break;
+        case ViewMode::Staples: Append(spots, MakeStapleStrips(Settings(), GetPaperRect(), states_, scale_)); break;
         case ViewMode::Margins:
             Append(spots, MakeMarginHotSpots(GetPaperRect(), IsPageControlEnabled(IDC_EDIT_STAMP),
-                                             IsPageControlEnabled(IDC_PAGE_OPTIONS)));
+                                             IsPageControlEnabled(IDC_PAGE_OPTIONS), scale_));
             break;
         case ViewMode::Finishing: AddFinishingHotSpots(spots); break;
         case ViewMode::CenterFold: AddCenterFoldHotSpot(spots); break;
@@ -100,7 +100,8 @@ void CmBasicPreview::AddViewHotSpots(HotSpots& spots) {
 }
 
 void CmBasicPreview::AddCenterFoldHotSpot(HotSpots& spots) const {
-    if (states_.IsEnabled(SdkId::CenterFoldStaple)) spots.push_back(MakeCenterFoldHotSpot(Settings(), GetPaperRect()));
+    if (states_.IsEnabled(SdkId::CenterFoldStaple))
+        spots.push_back(MakeCenterFoldHotSpot(Settings(), GetPaperRect(), scale_));
 }
 
 void CmBasicPreview::AddPageHotSpot(HotSpots& spots) {
@@ -118,7 +119,7 @@ void CmBasicPreview::AddFinishingHotSpots(HotSpots& spots) {
 }
 
 void CmBasicPreview::AddFinishingStrips(HotSpots& spots) const {
-    if (editable_) Append(spots, MakeFinishingStrips(Settings(), GetPaperRect(), states_));
+    if (editable_) Append(spots, MakeFinishingStrips(Settings(), GetPaperRect(), states_, scale_));
 }
 
 }  // namespace vms

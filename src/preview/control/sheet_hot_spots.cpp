@@ -11,7 +11,9 @@
 namespace vms {
 namespace {
 
+// On a screen of 96 dots per inch.
 constexpr int kStripDepth = 9;
+constexpr int kFoldBandAbove = 5;
 
 // The eight places around a sheet. As choices of SdkId::StaplePosition they count from 1 and are those of the picture;
 // in a click they count from 0 and are those of the document.
@@ -98,17 +100,17 @@ bool IsVertical(BindingEdge edge) {
     return edge == BindingEdge::Left || edge == BindingEdge::Right;
 }
 
-RECT WholeStrip(RECT paper, BindingEdge edge) {
-    if (edge == BindingEdge::Left) paper.right = paper.left + kStripDepth;
-    if (edge == BindingEdge::Right) paper.left = paper.right - kStripDepth;
-    if (edge == BindingEdge::Top) paper.bottom = paper.top + kStripDepth;
-    if (edge == BindingEdge::Bottom) paper.top = paper.bottom - kStripDepth;
+RECT WholeStrip(RECT paper, BindingEdge edge, int depth) {
+    if (edge == BindingEdge::Left) paper.right = paper.left + depth;
+    if (edge == BindingEdge::Right) paper.left = paper.right - depth;
+    if (edge == BindingEdge::Top) paper.bottom = paper.top + depth;
+    if (edge == BindingEdge::Bottom) paper.top = paper.bottom - depth;
     return paper;
 }
 
 // Without the outline of the edge itself, and of the edge where it starts.
-RECT InnerStrip(const RECT& paper, BindingEdge edge) {
-    RECT strip = WholeStrip(paper, edge);
+RECT InnerStrip(const RECT& paper, BindingEdge edge, int depth) {
+    RECT strip = WholeStrip(paper, edge, depth);
     if (edge == BindingEdge::Right) --strip.right;
     if (edge == BindingEdge::Bottom) --strip.bottom;
     if (edge != BindingEdge::Right) ++strip.left;
@@ -142,41 +144,44 @@ PreviewHotSpot MakePageHotSpot(const FullDevmode& settings, const RECT& paper, L
     return PreviewHotSpot::Area(paper, selectable ? LayoutCursor(next, IsSheetUpright(settings)) : 0, AreaKind::Page);
 }
 
-PreviewHotSpot MakeCenterFoldHotSpot(const FullDevmode& settings, const RECT& paper) {
+PreviewHotSpot MakeCenterFoldHotSpot(const FullDevmode& settings, const RECT& paper, DisplayScale scale) {
+    const int depth = scale(kStripDepth);
     const LayoutBlock& layout = settings.layout;
     const bool on = layout.bookletFlags.Has(BookletFlag::CentreFoldStaple);
     if (ToggleOrientationByFlag(layout.nupPages, layout.bookletFlags, settings.pub.dmOrientation) ==
         DMORIENT_PORTRAIT) {
-        const int left = paper.left + (paper.right - paper.left) / 2 - kStripDepth;
-        return PreviewHotSpot::Area({left, paper.top, left + kStripDepth, paper.bottom},
+        const int left = paper.left + (paper.right - paper.left) / 2 - depth;
+        return PreviewHotSpot::Area({left, paper.top, left + depth, paper.bottom},
                                     on ? IDCUR_FOLD_UPRIGHT_REMOVE : IDCUR_FOLD_UPRIGHT_ADD, AreaKind::CenterFold);
     }
-    const int top = paper.top + (paper.bottom - paper.top) / 2 - 5;
-    return PreviewHotSpot::Area({paper.left, top, paper.right, top + kStripDepth},
+    const int top = paper.top + (paper.bottom - paper.top) / 2 - scale(kFoldBandAbove);
+    return PreviewHotSpot::Area({paper.left, top, paper.right, top + depth},
                                 on ? IDCUR_FOLD_ACROSS_REMOVE : IDCUR_FOLD_ACROSS_ADD, AreaKind::CenterFold);
 }
 
-HotSpots MakeMarginHotSpots(const RECT& paper, bool stampEnabled, bool pageOptionsEnabled) {
+HotSpots MakeMarginHotSpots(const RECT& paper, bool stampEnabled, bool pageOptionsEnabled, DisplayScale scale) {
     const auto make = [](const RECT& area, bool enabled, UINT cursor, AreaKind kind) {
         return enabled ? PreviewHotSpot::Area(area, cursor, kind) : PreviewHotSpot{.hit = area, .frame = area};
     };
-    return {make(PixelRect::FromCorners(paper).InsetBy(kStripDepth).Corners(), stampEnabled, IDCUR_WATERMARK,
+    return {make(PixelRect::FromCorners(paper).InsetBy(scale(kStripDepth)).Corners(), stampEnabled, IDCUR_WATERMARK,
                  AreaKind::Page),
             make(paper, pageOptionsEnabled, IDCUR_PAGE_OPTIONS, AreaKind::Margin)};
 }
 
-HotSpots MakeBindingStrips(const FullDevmode& settings, const RECT& paper, const ItemStates& states) {
+HotSpots MakeBindingStrips(const FullDevmode& settings, const RECT& paper, const ItemStates& states,
+                           DisplayScale scale) {
     if (!states.IsEnabled(SdkId::BindingLocation)) return {};
     HotSpots strips;
     for (const BindingLocation location : {kLongLeft, kLongRight, kShortTop, kShortBottom}) {
         if (!states.IsChoiceSelectable(SdkId::BindingLocation, location)) continue;
-        const RECT strip = InnerStrip(paper, BindingEdgeOf(location, IsSheetUpright(settings)));
+        const RECT strip = InnerStrip(paper, BindingEdgeOf(location, IsSheetUpright(settings)), scale(kStripDepth));
         strips.push_back({HotSpotFlag::Area, strip, strip, IDCUR_BINDING, ToRaw(location)});
     }
     return strips;
 }
 
-HotSpots MakeStapleStrips(const FullDevmode& settings, const RECT& paper, const ItemStates& states) {
+HotSpots MakeStapleStrips(const FullDevmode& settings, const RECT& paper, const ItemStates& states,
+                          DisplayScale scale) {
     const bool upright = IsSheetUpright(settings);
     const BoundEdge* bound = FindBoundEdge(settings.layout.bindingLocation, upright);
     if (!bound || !CanStaple(states)) return {};
@@ -188,14 +193,16 @@ HotSpots MakeStapleStrips(const FullDevmode& settings, const RECT& paper, const 
     for (size_t i = 0; i < bound->staples.size(); ++i) {
         const StapleSpot& staple = bound->staples[i];
         if (!IsSelectable(staple, states)) continue;
-        const RECT strip = Segment(InnerStrip(paper, edge), paper, edge, thirds[i], thirds[i + 1]);
+        const RECT strip = Segment(InnerStrip(paper, edge, scale(kStripDepth)), paper, edge, thirds[i], thirds[i + 1]);
         strips.push_back(
             {HotSpotFlag::Area, strip, strip, IDCUR_STAPLER, static_cast<std::uint16_t>(staple.onDocument)});
     }
     return strips;
 }
 
-HotSpots MakeFinishingStrips(const FullDevmode& settings, const RECT& paper, const ItemStates& states) {
+HotSpots MakeFinishingStrips(const FullDevmode& settings, const RECT& paper, const ItemStates& states,
+                             DisplayScale scale) {
+    const int depth = scale(kStripDepth);
     const bool upright = IsSheetUpright(settings);
     const BoundEdge* bound = FindBoundEdge(settings.layout.bindingLocation, upright);
     if (!bound) return {};
@@ -212,14 +219,15 @@ HotSpots MakeFinishingStrips(const FullDevmode& settings, const RECT& paper, con
     for (int i = 0; i < count; ++i) {
         const bool present = settings.finisher.flags.Has(FinisherFlag::Staple) &&
                              settings.finisher.staplePosition == kStapleLocations[staples[i].onDocument];
-        const RECT strip = Segment(WholeStrip(paper, edge), paper, edge, i * length / count, (i + 1) * length / count);
+        const RECT strip =
+            Segment(WholeStrip(paper, edge, depth), paper, edge, i * length / count, (i + 1) * length / count);
         strips.push_back(PreviewHotSpot::Area(strip, present ? bound->cursor : staples[i].cursor, AreaKind::StapleStrip,
                                               staples[i].onDocument));
     }
 
     for (const BindingLocation location : bound->precedence) {
         if (!states.IsChoiceSelectable(SdkId::BindingLocation, location)) continue;
-        strips.push_back(PreviewHotSpot::Area(WholeStrip(paper, BindingEdgeOf(location, upright)),
+        strips.push_back(PreviewHotSpot::Area(WholeStrip(paper, BindingEdgeOf(location, upright), depth),
                                               FindBoundEdge(location, upright)->cursor, AreaKind::BindingStrip,
                                               ToRaw(location)));
     }

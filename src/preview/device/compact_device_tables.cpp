@@ -165,9 +165,9 @@ constexpr CompactTray kTraysE[] = {
     OfficeManualTray(IDB_E_MANUAL_TRAY_MARK),
 };
 
-// One model of ModelJ comes with two drawers and takes the other two as a unit.
+// Two models of ModelJ come with two drawers and take the other two as a unit; they have no other drawers to count.
 bool HasTwoDrawersJ(const Equipment& equipment) {
-    return IsModel(equipment.model, "1013");
+    return IsModel(equipment.model, "1012-1013");
 }
 
 bool HasSecondDrawerJ(const Equipment& equipment) {

@@ -18,4 +18,13 @@ void DevicePicture::MoveBy(int dx, int dy) {
     for (TrayArea& tray : trays) OffsetRect(&tray.area, dx, dy);
 }
 
+void DevicePicture::CentreIn(SIZE designedRoom, SIZE room) {
+    const POINT offset = GetGrowthOffset(designedRoom, room);
+    MoveBy(offset.x, offset.y);
+}
+
+POINT GetGrowthOffset(SIZE designedRoom, SIZE room) {
+    return {(room.cx - designedRoom.cx) / 2, (room.cy - designedRoom.cy) / 2};
+}
+
 }  // namespace vms

@@ -88,6 +88,12 @@ struct DevicePicture {
     std::vector<TrayArea> trays;        ///< those that can be clicked
 
     void MoveBy(int dx, int dy);
+    /// A picture is laid out for the room that its preview has on a screen of 96 dots per inch. On a denser screen the
+    /// room grows, and the picture keeps to its middle.
+    void CentreIn(SIZE designedRoom, SIZE room);
 };
+
+/// How far a picture moves when its room grows from the one it was laid out for.
+POINT GetGrowthOffset(SIZE designedRoom, SIZE room);
 
 }  // namespace vms

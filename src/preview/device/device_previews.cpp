@@ -32,6 +32,26 @@ const LineDevice& GetPopupDevice(ModelNumber model) {
     return own ? *own : kModelF;
 }
 
+/// The heights of the four bands of a preview whose picture is a line of units, at 96 dots per inch.
+struct LineBands {
+    int tabs, picture, buttons, caption;
+
+    /// The width is the window's already.
+    constexpr PreviewLayoutMetrics At(int width, DisplayScale scale = {}) const {
+        return PreviewLayoutMetrics::ScaledBands(scale, width, tabs, picture, buttons, caption);
+    }
+};
+
+constexpr LineBands kDevicePageBands = {19, 33, 40, 19};
+constexpr LineBands kPopupBands = {19, 105, 61, 19};
+
+constexpr SIZE PageAreaOf(const PreviewLayoutMetrics& metrics) {
+    return {metrics.pageAreaWidth, metrics.pageAreaHeight};
+}
+
+/// Where the office machines and the icon of a production printer were placed.
+constexpr SIZE kDesignedPageArea = PageAreaOf(PreviewLayoutMetrics{});
+
 }  // namespace
 
 // ---- The main pages
@@ -41,8 +61,11 @@ PCModel3SheetsPreview::PCModel3SheetsPreview(HWND window, DriverContext& context
     : PCBasic3SheetsPreview(window, context, settings, kind), family_(GetDeviceFamily(context.GetModelNumber())) {}
 
 DevicePicture PCModel3SheetsPreview::Compose() const {
-    if (family_.line) return {.bitmaps = {family_.line->icon}};
-    return ComposeForMainPage(*family_.compact, {Context().GetModelNumber(), Options()}, GetMarkedSource());
+    DevicePicture picture =
+        family_.line ? DevicePicture{.bitmaps = {family_.line->icon}}
+                     : ComposeForMainPage(*family_.compact, {Context().GetModelNumber(), Options()}, GetMarkedSource());
+    picture.CentreIn(kDesignedPageArea, PageAreaOf(metrics_));
+    return picture;
 }
 
 void PCModel3SheetsPreview::AddBitmaps(BitmapList& list) {
@@ -50,9 +73,13 @@ void PCModel3SheetsPreview::AddBitmaps(BitmapList& list) {
 }
 
 void PCModel3SheetsPreview::AddPaperSourceHotSpots(HotSpots& spots) {
-    constexpr RECT kIconArea = {27, 25, 150, 171};
     if (!IsEditable()) return;
-    if (family_.line) spots.push_back({HotSpotFlag::Command, kIconArea, kIconArea, IDCUR_MAGNIFIER, IDC_POPUP_PREVIEW});
+    if (family_.line) {
+        const POINT offset = GetGrowthOffset(kDesignedPageArea, PageAreaOf(metrics_));
+        RECT icon = {27, 25, 150, 171};
+        OffsetRect(&icon, offset.x, offset.y);
+        spots.push_back({HotSpotFlag::Command, icon, icon, IDCUR_MAGNIFIER, IDC_POPUP_PREVIEW});
+    }
     Append(spots, Compose().trays, GetTrayCursor(viewMode_, Settings()));
 }
 
@@ -73,13 +100,22 @@ PCDevicePreview::PCDevicePreview(HWND window, DriverContext& context, FullDevmod
     : PCBasicPreview(window, context, settings, kind), family_(GetDeviceFamily(context.GetModelNumber())) {
     displayMode_ = DisplayMode::DeviceOptions;
     drawingFlags_.Set(DrawingFlag::ButtonRow, Has(Feature::DepartmentManagement));
-    if (family_.line) metrics_ = PreviewLayoutMetrics::FromBands(ClientWidth(window), 19, 33, 40, 19);
+    if (family_.line) metrics_ = kDevicePageBands.At(ClientWidth(window), Scale());
 }
 
 void PCDevicePreview::AddBitmaps(BitmapList& list) {
     const Equipment equipment(Context().GetModelNumber(), Options());
-    const DevicePicture picture = family_.line ? ComposeForDevicePage(*family_.line, equipment, metrics_.controlWidth)
-                                               : ComposeForDevicePage(*family_.compact, equipment);
+    DevicePicture picture;
+    if (family_.line) {
+        // The line is centred across the window already.
+        picture = ComposeForDevicePage(*family_.line, equipment, metrics_.controlWidth);
+        const int width = metrics_.controlWidth;
+        picture.CentreIn(kDevicePageBands.At(width).GetLogicalSize(drawingFlags_),
+                         metrics_.GetLogicalSize(drawingFlags_));
+    } else {
+        picture = ComposeForDevicePage(*family_.compact, equipment);
+        picture.CentreIn(kDesignedPageArea, PageAreaOf(metrics_));
+    }
     Append(list, picture.bitmaps);
 }
 
@@ -105,12 +141,15 @@ int PCPopupDevPreview::GetRequiredWidth() const {
 }
 
 void PCPopupDevPreview::ReinitLayoutMetrics() {
-    metrics_ = PreviewLayoutMetrics::FromBands(ClientWidth(Window()), 19, 105, 61, 19);
+    metrics_ = kPopupBands.At(ClientWidth(Window()), Scale());
     MeasureWindow();
 }
 
 DevicePicture PCPopupDevPreview::Compose() const {
-    return ComposeForPopup(device_, {Context().GetModelNumber(), Options()}, GetMarkedSource(), metrics_.controlWidth);
+    const int width = metrics_.controlWidth;
+    DevicePicture picture = ComposeForPopup(device_, {Context().GetModelNumber(), Options()}, GetMarkedSource(), width);
+    picture.CentreIn(PageAreaOf(kPopupBands.At(width)), PageAreaOf(metrics_));
+    return picture;
 }
 
 void PCPopupDevPreview::AddBitmaps(BitmapList& list) {

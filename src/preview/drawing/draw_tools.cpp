@@ -228,4 +228,12 @@ void FillBackgroundInRect(HDC dc, const PixelRect& area, const PreviewLayoutMetr
 }
 
 }  // namespace CmDrawTools
+
+DisplayScale DisplayScale::Of(HWND window) {
+    const WindowDc dc(window);
+    const int dpi = dc ? GetDeviceCaps(dc.Get(), LOGPIXELSY) : 0;
+    // A scale below 1 would cut the picture's own lines.
+    return {dpi > USER_DEFAULT_SCREEN_DPI ? dpi * 100 / USER_DEFAULT_SCREEN_DPI : 100};
+}
+
 }  // namespace vms

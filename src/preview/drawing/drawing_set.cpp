@@ -1,6 +1,7 @@
 #include "preview/drawing/drawing_set.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "preview/drawing/colours.h"
 #include "preview/drawing/draw_tools.h"
@@ -61,13 +62,16 @@ PixelRect NumberArea(const PaperDescription& description, const PixelRect& sheet
     return std::min(clear.width, clear.height) >= kLeastRoom ? clear : page;
 }
 
-// The largest bold form of the dialog's font in which two digits fit on the page.
+// The largest bold form of the dialog's font in which two digits fit on the page. On a denser screen the dialog's font
+// and the pages grow, and the numbers with them.
 UniqueFont CreatePageNumberFont(HDC dc, HWND dialog, const PixelRect& page) {
     constexpr int kLargest = 12;
     constexpr int kSmallest = 6;
+    constexpr int kDialogFontAt96Dpi = 11;  // the em of an 8-point font
     LOGFONTW logFont = GetWindowLogFont(dialog);
+    const int largest = std::max<int>(kLargest, kLargest * std::abs(logFont.lfHeight) / kDialogFontAt96Dpi);
     logFont.lfWeight = FW_BOLD;
-    for (logFont.lfHeight = kLargest;; --logFont.lfHeight) {
+    for (logFont.lfHeight = largest;; --logFont.lfHeight) {
         UniqueFont font(CreateFontIndirectW(&logFont));
         const ScopedSelect selection(dc, font.Get());
         SIZE extent = {};

@@ -4,6 +4,7 @@
 
 #include "base/flags.h"
 #include "platform/windows.h"
+#include "preview/drawing/pixel_rect.h"
 
 namespace vms {
 
@@ -12,6 +13,19 @@ enum class DrawingFlag : std::uint16_t {
     ButtonRow = 0x1,  ///< the status icons and the two setting buttons, below it
     Tabs = 0x2,       ///< the choice between sheet and device, above it
     Caption = 0x4,    ///< the line that names the paper, at the bottom
+};
+
+/// How much denser than 96 dots per inch the screen is. The preview's parts are laid out for 96 and grow by it, so that
+/// the picture fills the control that the dialog template sized in dialog units.
+struct DisplayScale {
+    int percent = 100;
+
+    constexpr int operator()(int pixels) const { return pixels * percent / 100; }
+    constexpr PixelRect operator()(const PixelRect& area) const {
+        return {(*this)(area.x), (*this)(area.y), (*this)(area.width), (*this)(area.height)};
+    }
+    /// Of a window's screen.
+    static DisplayScale Of(HWND window);
 };
 
 /// The sizes of a preview's parts, in pixels before zooming.
@@ -54,6 +68,22 @@ struct PreviewLayoutMetrics {
                 .captionHeight = caption,
                 .paperAreaWidth = width - 2,
                 .paperAreaHeight = tabs + picture - 2};
+    }
+
+    /// The bands grow by the scale and the rest follows from them as in FromBands; the width is already the window's.
+    static constexpr PreviewLayoutMetrics ScaledBands(DisplayScale scale, int width, int tabs, int picture, int buttons,
+                                                      int caption) {
+        return FromBands(width, scale(tabs), scale(picture), scale(buttons), scale(caption));
+    }
+
+    /// Every part grows by the scale, and the parts still add up.
+    constexpr PreviewLayoutMetrics ScaledBy(DisplayScale scale) const {
+        PreviewLayoutMetrics scaled = FromBands(scale(controlWidth), scale(tabBandHeight), scale(pictureBandHeight),
+                                                scale(buttonBandHeight), scale(captionBandHeight));
+        scaled.statusIconSize = scale(statusIconSize);
+        scaled.longestPaper = scale(longestPaper);
+        scaled.shortestPaper = scale(shortestPaper);
+        return scaled;
     }
 
     constexpr int CaptionTop(Flags<DrawingFlag> parts) const {

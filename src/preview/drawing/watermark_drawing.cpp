@@ -30,14 +30,17 @@ POINT TextCentre(const WatermarkDrawRecord& watermark, const PixelRect& page, Pa
     }
 }
 
-int TextHeight(const WatermarkDrawRecord& watermark, const PixelRect& page, const PixelRect& sheet) {
-    // A point of an A4 page comes to about 0.16 pixels.
+int TextHeight(HDC dc, const WatermarkDrawRecord& watermark, const PixelRect& page, const PixelRect& sheet) {
+    // A point of an A4 page comes to about 0.16 pixels on a screen of 96 dots per inch, and the sheet grows with the
+    // screen's density.
     constexpr int kPixelsPerHundredPoints = 16;
+    constexpr int kStandardDensity = 96;
+    const int density = std::max(GetDeviceCaps(dc, LOGPIXELSY), kStandardDensity);
     const int pageLength = std::max(page.width, page.height);
     const int sheetLength = std::max(sheet.width, sheet.height);
     std::int64_t height = watermark.font.lfHeight;
     if (pageLength != 0 && sheetLength != 0) height = height * pageLength / sheetLength;
-    height = height * kPixelsPerHundredPoints / 100;
+    height = height * kPixelsPerHundredPoints * density / (100 * kStandardDensity);
     if (watermark.paperScale > 0) height = height * 100 / watermark.paperScale;
     return height == 0 ? 1 : static_cast<int>(std::clamp<std::int64_t>(height, -kTallestText, kTallestText));
 }
@@ -106,7 +109,7 @@ void DrawWatermarkText(HDC dc, const PixelRect& page, const PixelRect& sheet, co
 
     const int angle = GetWatermarkEscapement(watermark, page, rotation);
     LOGFONTW logFont = watermark.font;
-    logFont.lfHeight = TextHeight(watermark, page, sheet);
+    logFont.lfHeight = TextHeight(dc, watermark, page, sheet);
     logFont.lfEscapement = logFont.lfOrientation = angle;
     const UniqueFont font(CreateFontIndirectW(&logFont));
     if (!font) return;

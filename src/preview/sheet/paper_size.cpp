@@ -40,6 +40,12 @@ PaperLengthRange GetPaperLengthRange(const DeviceDescription* device) {
     return range;
 }
 
+SIZE DefaultSheetSize(const PreviewLayoutMetrics& metrics) {
+    const int standard = PreviewLayoutMetrics{}.shortestPaper;
+    return {kDefaultSheetSize.cx * metrics.shortestPaper / standard,
+            kDefaultSheetSize.cy * metrics.shortestPaper / standard};
+}
+
 std::optional<SIZE> ScalePaper(PaperExtent paper, PaperLengthRange range, const PreviewLayoutMetrics& metrics) {
     const int pixels = metrics.longestPaper - metrics.shortestPaper;
     if (paper.width <= 0 || paper.length <= 0 || pixels <= 0) return std::nullopt;
@@ -52,7 +58,7 @@ std::optional<SIZE> ScalePaper(PaperExtent paper, PaperLengthRange range, const 
 
 SIZE ComputeSheetSize(const FullDevmode& settings, PaperLengthRange range, const PreviewLayoutMetrics& metrics) {
     std::optional<SIZE> size = ScalePaper(settings.job.outputSize.extent, range, metrics);
-    if (!size) return kDefaultSheetSize;
+    if (!size) return DefaultSheetSize(metrics);
     const bool turned = ToggleOrientationByMode(settings.job.pageLayout, settings.layout.nupPages, DMORIENT_PORTRAIT) !=
                         DMORIENT_PORTRAIT;
     if (turned && size->cx < size->cy) std::swap(size->cx, size->cy);

@@ -20,8 +20,10 @@ struct PaperLengthRange {
 /// Over the device's papers and custom sizes. Zero without a description.
 PaperLengthRange GetPaperLengthRange(const DeviceDescription* device);
 
-/// For a sheet whose size cannot be worked out. It is never turned.
+/// For a sheet whose size cannot be worked out, on a screen of 96 dots per inch. It is never turned.
 inline constexpr SIZE kDefaultSheetSize = {88, 115};
+/// The same, grown with the metrics.
+SIZE DefaultSheetSize(const PreviewLayoutMetrics& metrics);
 
 /// Upright. Nothing for an empty size, or a range that is too narrow to scale by.
 std::optional<SIZE> ScalePaper(PaperExtent paper, PaperLengthRange range, const PreviewLayoutMetrics& metrics);

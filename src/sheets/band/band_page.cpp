@@ -63,8 +63,11 @@ bool PDLSvBsProc::HidesBand() const {
 }
 
 bool PDLSvBsProc::OnInitDialog() {
+    // This page reads every setting in afresh. Before the controls are first filled, that fills them once.
+    if (CmSvConflict* manager = GetItemManager(); manager && Kind() == DialogKind::PageSetup) {
+        manager->ReloadAllItems(Dialog());
+    }
     PDLSvProc::OnInitDialog();
-    if (Kind() == DialogKind::PageSetup) ReloadAll();
 
     if (Context().GetPageSet() != PageSet::Device) {
         profiles_.LoadProfileList();
@@ -100,8 +103,9 @@ void PDLSvBsProc::OnDestroy() {
 
 bool PDLSvBsProc::OnSetActive() {
     if (!Context().GetDeviceDescription()) return false;
-    const bool reconciled = HasExceptionPages(Context().GetModelNumber());
-    if (reconciled) ReconcileSheetSettings(Context(), Settings());
+    // An exception page that loses its medium here is a reason to read the settings in again.
+    const bool reconciled =
+        HasExceptionPages(Context().GetModelNumber()) && ReconcileSheetSettings(Context(), Settings());
     justFilled_ = std::exchange(filledAtInit_, false) && !reconciled;
     PDLSvProc::OnSetActive();
     if (Context().GetPageSet() != PageSet::Device && !justFilled_) profiles_.LoadProfileList();

@@ -88,12 +88,20 @@ void DeviceSettingsProc::SetText(int controlId, UINT textId) {
     SetDlgItemTextW(Dialog(), controlId, Context().LoadResourceString(textId).c_str());
 }
 
+// A button that the template lacks leaves no gap in the row.
 void DeviceSettingsProc::ArrangeControlsRightToLeft(ControlIds buttons) {
-    const int gap = PlaceOf(Control(IDC_ABOUT)).left - PlaceOf(Control(IDC_GET_DEVICE_STATUS)).right;
-    HWND previous = Control(IDC_PAPER_SOURCE_SETTINGS);
+    constexpr int kUsualGap = 7;  // pixels, where the lower row does not show one
+    const HWND rightmost = Control(IDC_PAPER_SOURCE_SETTINGS);
+    if (!rightmost) return;
+    const HWND query = Control(IDC_GET_DEVICE_STATUS);
+    const HWND about = Control(IDC_ABOUT);
+    const int gap = query && about ? PlaceOf(about).left - PlaceOf(query).right : kUsualGap;
+    RECT previous = PlaceOf(rightmost);
     for (const int id : buttons) {
-        MoveDlgItemBy(Dialog(), id, PlaceOf(previous).left - gap - PlaceOf(Control(id)).right, 0);
-        previous = Control(id);
+        const HWND button = Control(id);
+        if (!button) continue;
+        MoveDlgItemBy(Dialog(), id, previous.left - gap - PlaceOf(button).right, 0);
+        previous = PlaceOf(button);
     }
 }
 
@@ -191,9 +199,20 @@ void DeviceSettingsProc::ApplyDisabledControls() {
 }
 
 void DeviceSettingsProc::ApplyHiddenControls() {
-    if (!Has(Feature::FunctionSettings)) ShowDlgItem(Dialog(), IDC_DEVICE_FUNCTION, false);
-    if (!Has(Feature::DepartmentManagement)) HideControls(Dialog(), false, {IDC_DEPARTMENT, IDC_ACCOUNT_MANAGEMENT});
+    HideButtonsOfMissingFeatures();
     PCSvProc::ApplyHiddenControls();
+}
+
+// Refreshing the items on activation shows their controls again.
+bool DeviceSettingsProc::OnNotify(NMHDR& header) {
+    const bool handled = PCSvProc::OnNotify(header);
+    HideButtonsOfMissingFeatures();
+    return handled;
+}
+
+void DeviceSettingsProc::HideButtonsOfMissingFeatures() {
+    if (!Has(Feature::FunctionSettings)) HideControls(Dialog(), false, {IDC_DEVICE_FUNCTION});
+    if (!Has(Feature::DepartmentManagement)) HideControls(Dialog(), false, {IDC_DEPARTMENT, IDC_ACCOUNT_MANAGEMENT});
 }
 
 }  // namespace vms

@@ -16,6 +16,7 @@ private:
     bool OnInitDialog() override;
     void OnDestroy() override;
     bool OnCommand(const Command& command) override;
+    bool OnNotify(NMHDR& header) override;
     bool OnKillActive() override;
     bool OnApply() override;
     std::span<const SubDialogButton> GetSubDialogButtons() override;
@@ -23,6 +24,7 @@ private:
     void ApplyDisabledControls() override;
     void ApplyHiddenControls() override;
 
+    void HideButtonsOfMissingFeatures();
     void SetText(int controlId, UINT textId);
     void ArrangeControlsRightToLeft(ControlIds buttons);
     void LoadUserMedia();

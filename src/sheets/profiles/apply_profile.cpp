@@ -102,10 +102,11 @@ ProfileOutcome ApplyProfile(DriverContext& context, const ProfileRecord& profile
     FullDevmode& settings = *copy;
     if (!ConvertIncomingDevmode(context.Core(), profile.devmode, settings)) return {};
 
+    // The profile brings its own general flags, but for the ones that belong to the job; both name its kind.
     const auto merged = std::make_unique<FullDevmode>(working);
     Flags<GeneralFlag>& flags = merged->job.generalFlags;
     flags.CopyFrom(FlagsOfKind(profile.kind), kProfileKindFlags);
-    settings.job.generalFlags = flags;
+    settings.job.generalFlags.CopyFrom(flags, kProfileKindFlags | kJobGeneralFlags);
     settings.job.operation = working.job.operation;
 
     const bool keepsPaper = flags.HasAny(kProfileKeepsPaper);

@@ -74,9 +74,18 @@ constexpr Scenario kScenarios[] = {
      "Chapter$TabPaperDetails OFF; Index$TabInsertShift=SHIFT_OFF; Index$TabInsertPaper=LETTER; Layout$PageSize=A3;"
      "Chapter$InsertSheet INSERTIONPAPER"},
     {"Banner", Colour, "Detl$Banner=AUTO; Detl$BannerSelectBy=PAPER_TYPE; Detl$BannerSelectPaper AUTO greyed"},
+    {"OneGutterInTwoDialogs", Production,
+     "Layout$MarginSet=12; Layout$MixedPaperMarginSettings 12; Layout$MixedPaperMarginSettings=7; Layout$MarginSet 7"},
+    {"InserterFeedingGoesWithTheInserter", Production,
+     "DeviceFunction$Insertion ON; Device$InsertionName=NONE; DeviceFunction$Insertion OFF greyed"},
+    {"TransparenciesByHand", Mono,
+     "PaperSource$Selection=TRANSPARENCY; PaperSource$Transparency MANUAL greyed; PaperSource$Transparency@CASSETTE1 "
+     "hidden"},
     {"Colour", Colour,
      "Quality$VeluTone=ON; ColorVelutone$Setting OFF; Quality$Color=MONO; Quality$VeluTone OFF greyed;"
      "ColorVelutone$Setting OFF greyed; Quality$Resolution=SUPERFINE; Layout$PageSize=A0; Quality$Resolution FINE"},
+    {"FineGrainLeavesTheDepthToThePrinter", Colour,
+     "Quality$ColorDepth=HQ2; Devmode$ColorHalfToningObj=FINEGRAIN; Quality$ColorDepth PANEL greyed"},
     {"ExceptionPages", ColourProduction,
      "Exception$SharpnessSlider 0 greyed; Exception$Sharpness=ON; Exception$SharpnessSlider=2;"
      "Exception$PaperSource SAMEJOB greyed; Exception$SelectBy=PAPERSELECTION; Exception$PaperSource=CASSETTE1"},
