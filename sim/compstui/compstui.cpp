@@ -10,6 +10,7 @@
 #include "platform/driver_interface.h"
 #include "platform/handles.h"
 #include "platform/library.h"
+#include "platform/memory.h"
 
 namespace vms {
 namespace {
@@ -182,4 +183,10 @@ extern "C" LONG WINAPI CommonPropertySheetUIW(HWND owner, PFNPROPSHEETUI functio
     const LONG answer = sheet.Run(owner);
     if (result) *result = static_cast<DWORD>(root->info.Result);
     return answer;
+}
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID processEnding) {
+    // The printer folder loads this library for each sheet that it opens.
+    if (reason == DLL_PROCESS_DETACH && !processEnding) vms::ReleaseRuntimeReserve();
+    return TRUE;
 }

@@ -85,9 +85,12 @@ bool DeletePrinterDataValue(HANDLE printer, const std::wstring& name) {
 
 bool WritePrinterDataChunks(HANDLE printer, const std::wstring& name, ByteView data) {
     if (!CanBeChunked(name, data.size())) return false;
+    PrinterDataUndo undo(printer);
+    undo.RememberChunks(name, data.size());
     for (size_t index = 0; index < CountChunks(data.size()); ++index) {
         if (!SetPrinterDataBinary(printer, ChunkName(name, index), ChunkOf(data, index))) return false;
     }
+    undo.Keep();
     return true;
 }
 
@@ -119,6 +122,39 @@ bool DeletePrinterDataChunks(HANDLE printer, const std::wstring& name) {
     size_t index = 0;
     while (index < kMaxPrinterDataChunks && DeletePrinterDataValue(printer, ChunkName(name, index))) ++index;
     return true;
+}
+
+void PrinterDataUndo::Remember(const std::wstring& name) {
+    if (!printer_ || std::ranges::any_of(earlier_, [&](const Earlier& known) { return known.name == name; })) return;
+    Earlier earlier{.name = name};
+    DWORD error = ERROR_SUCCESS;
+    earlier.value = ReadWholeValue([&](ByteSpan buffer, DWORD& size) {
+        BYTE nothing = 0;
+        return error =
+                   GetPrinterDataW(printer_, const_cast<wchar_t*>(name.c_str()), &earlier.type,
+                                   buffer.empty() ? &nothing : buffer.data(), static_cast<DWORD>(buffer.size()), &size);
+    });
+    // A value that could not be read is left as the save leaves it, rather than deleted.
+    if (earlier.value || error == ERROR_FILE_NOT_FOUND) earlier_.push_back(std::move(earlier));
+}
+
+void PrinterDataUndo::RememberChunks(const std::wstring& name, size_t size) {
+    if (!CanBeChunked(name, size)) return;
+    for (size_t index = 0; index < CountChunks(size); ++index) Remember(ChunkName(name, index));
+}
+
+PrinterDataUndo::~PrinterDataUndo() {
+    if (earlier_.empty()) return;
+    // What the save's failure left in the thread's last error is the caller's to read.
+    const DWORD cause = GetLastError();
+    for (const Earlier& earlier : earlier_) {
+        if (earlier.value) {
+            Store(printer_, earlier.name, earlier.type, *earlier.value);
+        } else {
+            DeletePrinterDataValue(printer_, earlier.name);
+        }
+    }
+    SetLastError(cause);
 }
 
 }  // namespace vms

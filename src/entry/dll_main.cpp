@@ -3,6 +3,7 @@
 #include "core/resources/string_cache.h"
 #include "entry/events/upgrade.h"
 #include "platform/activation_context.h"
+#include "platform/memory.h"
 #include "platform/windows.h"
 
 // The thread library's slot; see src/CMakeLists.txt.
@@ -28,6 +29,8 @@ void DetachProcess() {
     ReleaseStringCache();
     UpgradeLock().Delete();
     DestroyPrivateHeap();
+    // Every program that prints loads and unloads the driver often; the runtime's reserve would stay behind each time.
+    ReleaseRuntimeReserve();
     ReleaseThreadLibrarySlot();
 }
 

@@ -4,7 +4,16 @@
 
 #include "platform/windows.h"
 
+// The C++ runtime's own, for leak checkers; declared in none of its headers.
+namespace __gnu_cxx {
+void __freeres() noexcept;
+}  // namespace __gnu_cxx
+
 namespace vms {
+
+void ReleaseRuntimeReserve() {
+    __gnu_cxx::__freeres();
+}
 
 bool IsReadableMemory(const void* address, size_t size) {
     constexpr uintptr_t kLowestAddress = 0x10000;  // Windows never maps the first 64 KB.

@@ -8,8 +8,12 @@
 namespace vms {
 namespace {
 
+// At namespace scope, like every static of the driver: a static inside a function has a guard, for which the threads
+// library keeps a record of the thread that ran it, with two handles, and never gives them back when the driver
+// unloads.
+const bool isWine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+
 bool IsWine() {
-    static const bool isWine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
     return isWine;
 }
 

@@ -68,11 +68,19 @@ std::optional<FontSubstTable> ReadPrinterFontSubstTable(HANDLE printer) {
 }
 
 bool WritePrinterFontSubstTable(HANDLE printer, const FontSubstTable& table) {
-    // The data go first, so that a table that cannot be stored leaves the old one with its own size and count.
+    // A table that cannot be stored whole leaves the old one with its own size and count.
     const Bytes data = EncodeFontSubstTable(table);
-    return SpoolWritePrinterDataChunks(printer, kTableData, data) &&
-           SpoolSetPrinterDataDword(printer, kFontSubstTableSize, static_cast<uint32_t>(data.size())) &&
-           SpoolSetPrinterDataDword(printer, kFontSubstTableCount, static_cast<uint32_t>(table.size()));
+    PrinterDataUndo undo = SpoolPrinterDataUndo(printer);
+    undo.RememberChunks(kTableData, data.size());
+    undo.Remember(kFontSubstTableSize);
+    undo.Remember(kFontSubstTableCount);
+    if (!SpoolWritePrinterDataChunks(printer, kTableData, data) ||
+        !SpoolSetPrinterDataDword(printer, kFontSubstTableSize, static_cast<uint32_t>(data.size())) ||
+        !SpoolSetPrinterDataDword(printer, kFontSubstTableCount, static_cast<uint32_t>(table.size()))) {
+        return false;
+    }
+    undo.Keep();
+    return true;
 }
 
 void FontSubstEditor::Begin(size_t count) {

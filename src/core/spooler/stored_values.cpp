@@ -115,6 +115,10 @@ void SpoolDeletePrinterDataChunks(HANDLE printer, const wchar_t* baseName) {
     if (!IsPseudoPrinter(printer)) DeletePrinterDataChunks(printer, baseName);
 }
 
+PrinterDataUndo SpoolPrinterDataUndo(HANDLE printer) {
+    return PrinterDataUndo(IsPseudoPrinter(printer) ? nullptr : printer);
+}
+
 bool SpoolRegWriteDword(HANDLE printer, HKEY root, const wchar_t* key, const wchar_t* name, uint32_t value,
                         PseudoSlot slot) {
     PseudoPrinterBlock* block = AsPseudoPrinter(printer);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/printer_data.h"
 #include "platform/windows.h"
 
 namespace vms {
@@ -57,6 +58,8 @@ bool SpoolReadPrinterDataChunks(HANDLE printer, const wchar_t* baseName, ByteSpa
                                 PseudoSlot slot = PseudoSlot::None);
 uint32_t SpoolGetPrinterDataChunksSize(HANDLE printer, const wchar_t* baseName);
 void SpoolDeletePrinterDataChunks(HANDLE printer, const wchar_t* baseName);
+/// Puts back the printer's values when a save stops part way; a pseudo-printer keeps its own.
+PrinterDataUndo SpoolPrinterDataUndo(HANDLE printer);
 
 bool SpoolRegWriteDword(HANDLE printer, HKEY root, const wchar_t* key, const wchar_t* name, uint32_t value,
                         PseudoSlot slot = PseudoSlot::None);

@@ -42,10 +42,14 @@ bool Mailboxes::ApplyBoxNames(std::span<const MailboxRow> rows) {
     }
 
     const ByteView names = BytesOf(next.names_).first(next.storedRows_ * sizeof(Name));
+    PrinterDataUndo undo = SpoolPrinterDataUndo(printer_);
+    undo.RememberChunks(kBoxNamesValue, names.size());
+    undo.RememberChunks(kProofPrintValue, sizeof next.proofPrint_);
     if (!SpoolWritePrinterDataChunks(printer_, kBoxNamesValue, names) ||
         !SpoolWritePrinterDataChunks(printer_, kProofPrintValue, next.proofPrint_)) {
         return false;
     }
+    undo.Keep();
     *this = next;
     fetched_ = true;
     return true;

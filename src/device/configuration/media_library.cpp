@@ -80,7 +80,10 @@ std::wstring MediaLibrary::GetName(const MediaRecord& medium) const {
 bool MediaLibrary::StoreMediaListToPrinter(std::vector<MediaRecord> media) {
     const HANDLE printer = context_.GetPrinterHandle();
     const std::uint32_t fetches = ReadFetchCount(printer);
-    // The rows go first, so that a list which cannot be stored leaves the old one with its own count.
+    // A list that cannot be stored whole leaves the old one with its own count.
+    PrinterDataUndo undo = SpoolPrinterDataUndo(printer);
+    undo.RememberChunks(kMediaRecordsValue, BytesOfElements(media).size());
+    for (const wchar_t* value : {kCharacterCodeValue, kMediaCountValue, kMediaFetchCountValue}) undo.Remember(value);
     if (!media.empty() && (!SpoolWritePrinterDataChunks(printer, kMediaRecordsValue, BytesOfElements(media)) ||
                            !SpoolSetPrinterDataDword(printer, kCharacterCodeValue, characterCode_))) {
         return false;
@@ -89,6 +92,7 @@ bool MediaLibrary::StoreMediaListToPrinter(std::vector<MediaRecord> media) {
         !SpoolSetPrinterDataDword(printer, kMediaFetchCountValue, fetches >= kHighestFetchCount ? 0 : fetches + 1)) {
         return false;
     }
+    undo.Keep();
     if (media.empty()) SpoolDeletePrinterDataChunks(printer, kMediaRecordsValue);
     brand_ = std::move(media);
     return true;

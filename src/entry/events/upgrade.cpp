@@ -29,11 +29,12 @@ bool UpgradeGlobalDevmode(DriverContext& context) {
     return !smaller || SpoolSetPrinter(printer, 8, &fresh, 0);
 }
 
+CriticalSection upgradeLock;
+
 }  // namespace
 
 CriticalSection& UpgradeLock() {
-    static CriticalSection lock;
-    return lock;
+    return upgradeLock;
 }
 
 bool UpgradePrinter(EntryCall& call, DWORD level, BYTE* information) {

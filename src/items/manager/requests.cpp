@@ -28,12 +28,13 @@ bool AnyItem(const SdkItems& items, auto holds) {
     return std::ranges::any_of(items, [&](const auto& entry) { return holds(*entry.second); });
 }
 
+const SdkItems kNoSdkItems;
+
 }  // namespace
 
 const SdkItems& CmSvConflict::FindSdkItems(SdkId id) const {
-    static const SdkItems kNone;
     const auto found = sdkIndex_.find(id);
-    return found == sdkIndex_.end() ? kNone : found->second;
+    return found == sdkIndex_.end() ? kNoSdkItems : found->second;
 }
 
 SdkResult CmSvConflict::GetSdkValueSize(SdkId id, SdkBuffer buffer) {

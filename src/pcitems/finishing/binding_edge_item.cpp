@@ -9,14 +9,18 @@
 namespace vms {
 namespace {
 
+std::array<Choice, 2> WithLongEdge(std::span<const Choice> edges, BindingLocation shortEdge) {
+    return std::array{edges[ToRaw(BindingLocation::LongLeftTop)], edges[ToRaw(shortEdge)]};
+}
+
+const std::array<Choice, 2> kLeftAndTopPortrait =
+    WithLongEdge(kBindingLocations.portrait, BindingLocation::ShortTopRight);
+const std::array<Choice, 2> kLeftAndTopLandscape =
+    WithLongEdge(kBindingLocations.landscape, BindingLocation::ShortBottomLeft);
+const OrientedChoices kLeftAndTop{kLeftAndTopPortrait, kLeftAndTopLandscape};
+
 const OrientedChoices& EdgesOfRegion(const CmSv& item) {
     if (MatchesVariantString(item.Context(), Variant::FourBindingEdges)) return kBindingLocations;
-    const auto withLongEdge = [](std::span<const Choice> edges, BindingLocation shortEdge) {
-        return std::array{edges[ToRaw(BindingLocation::LongLeftTop)], edges[ToRaw(shortEdge)]};
-    };
-    static const auto kPortrait = withLongEdge(kBindingLocations.portrait, BindingLocation::ShortTopRight);
-    static const auto kLandscape = withLongEdge(kBindingLocations.landscape, BindingLocation::ShortBottomLeft);
-    static const OrientedChoices kLeftAndTop{kPortrait, kLandscape};
     return kLeftAndTop;
 }
 

@@ -20,11 +20,12 @@ PositionTable WithNone(std::span<const Choice> points) {
     return table;
 }
 
+const PositionTable kSubsetPortrait = WithNone(kStaplePositions.portrait);
+const PositionTable kSubsetLandscape = WithNone(kStaplePositions.landscape);
+const OrientedChoices kSubsetPositions{kSubsetPortrait, kSubsetLandscape};
+
 const OrientedChoices& SubsetPositions() {
-    static const PositionTable portrait = WithNone(kStaplePositions.portrait);
-    static const PositionTable landscape = WithNone(kStaplePositions.landscape);
-    static const OrientedChoices tables{portrait, landscape};
-    return tables;
+    return kSubsetPositions;
 }
 
 bool IsStapled(StapleLocation subset) {

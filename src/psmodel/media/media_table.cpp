@@ -182,6 +182,8 @@ struct MediaTables {
     std::array<MediaTable, std::size(kModelMedia) + 1> tables;
 };
 
+const MediaTables allMediaTables;
+
 }  // namespace
 
 std::optional<std::size_t> FindMediaIndex(MediaType media) {
@@ -191,9 +193,9 @@ std::optional<std::size_t> FindMediaIndex(MediaType media) {
 }
 
 std::span<const MediaRecord, kMediaTableRows> GetModelMediaTable(ModelNumber model) {
-    static const MediaTables all;
     const ModelMedia* row = FindModelRow(kModelMedia, model);
-    return row ? all.tables[static_cast<std::size_t>(row - kModelMedia)] : all.tables.back();
+    const auto& tables = allMediaTables.tables;
+    return row ? tables[static_cast<std::size_t>(row - kModelMedia)] : tables.back();
 }
 
 const MediaRecord* FindStandardMedia(ModelNumber model, MediaType media) {

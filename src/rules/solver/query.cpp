@@ -33,12 +33,13 @@ public:
         const ZULBinding query{goal, solver_.NewFrame(goal->slots)};
         const Result result = solver_.RunQuery(query);
         if (Tracing()) TraceAnswer(query, result == Result::True);
-        if (result != Result::True) return result;
-
-        RemoveStaleReasons();
-        if (!goal->functor->builtin) Propagate();
-        for (ZULFunctor* element : InCreationOrder(state_.Changed())) PushState(*element);
-        RemoveStaleReasons();
+        if (result == Result::True) {
+            RemoveStaleReasons();
+            if (!goal->functor->builtin) Propagate();
+            for (ZULFunctor* element : InCreationOrder(state_.Changed())) PushState(*element);
+            RemoveStaleReasons();
+        }
+        state_.Finish();
         return result;
     }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <exception>
 #include <vector>
 
 #include "rules/store/functor.h"
@@ -17,7 +16,7 @@ public:
 
     ~QueryState() {
         for (ZULFunctor* functor : changed_) functor->reasonKept = false;
-        const bool interrupted = std::uncaught_exceptions() > exceptionsAtStart_;
+        const bool interrupted = !finished_;
         for (ZULFunctor* functor : touched_) {
             // An evaluation that an error cut short would otherwise lend its cause and its reason to a later one.
             if (interrupted) {
@@ -29,6 +28,10 @@ public:
             std::ranges::fill(functor->bound, nullptr);
         }
     }
+
+    /// The query has ended by itself, not by an error. (Asking the runtime for uncaught exceptions instead would make
+    /// its threads library keep a record of the thread, and two handles, after the driver unloads.)
+    void Finish() { finished_ = true; }
 
     /// Must precede every write to a functor's marks, bound values or property values.
     QueryMarks& Touch(ZULFunctor& functor) {
@@ -62,7 +65,7 @@ private:
     std::vector<ZULFunctor*> touched_;
     std::vector<ZULFunctor*> read_;
     std::vector<ZULFunctor*> changed_;
-    int exceptionsAtStart_ = std::uncaught_exceptions();
+    bool finished_ = false;
 };
 
 inline std::vector<ZULFunctor*> InCreationOrder(std::vector<ZULFunctor*> functors) {

@@ -1,0 +1,172 @@
+// Opening and closing the sheets, and loading and unloading the library, again and again: nothing may pile up.
+#include <gmock/gmock.h>
+
+#include <cstdio>
+
+#include "base/path.h"
+#include "platform/driver_interface.h"
+#include "platform/library.h"
+#include "soak/soak.h"
+#include "support/preview/canvas.h"
+#include "support/sandbox.h"
+#include "tools/desktop/drive.h"
+#include "tools/install/printer_installer.h"
+
+namespace vms::test {
+namespace {
+
+// What the process holds. The driver's pool lives on a heap of its own, and its other memory comes from the C runtime's
+// heap; the process heap is mostly Wine's.
+struct Holdings {
+    SIZE_T heapBytes = 0;  // in use, in every heap but the process heap
+    SIZE_T processHeapBytes = 0;
+    size_t heaps = 0;
+    DWORD handles = 0;
+    int gdiObjects = 0;
+    int windows = 0;
+};
+
+SIZE_T BytesInUse(HANDLE heap) {
+    SIZE_T total = 0;
+    if (!HeapLock(heap)) return 0;
+    PROCESS_HEAP_ENTRY entry{};
+    while (HeapWalk(heap, &entry)) {
+        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData;
+    }
+    HeapUnlock(heap);
+    return total;
+}
+
+BOOL CALLBACK CountWindow(HWND window, LPARAM count) {
+    ++*reinterpret_cast<int*>(count);
+    EnumChildWindows(window, CountWindow, count);
+    return TRUE;
+}
+
+BOOL CALLBACK CountOwnWindows(HWND window, LPARAM count) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    return process == GetCurrentProcessId() ? CountWindow(window, count) : TRUE;
+}
+
+// Wine makes and drops regions as windows that have just closed finish painting, so the least of a few counts is taken.
+int SettledGdiObjects() {
+    constexpr int kCounts = 3;
+    constexpr DWORD kPause = 50;  // milliseconds
+    int least = CountGdiObjects();
+    for (int count = 1; count < kCounts; ++count) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        Sleep(kPause);
+        least = std::min(least, CountGdiObjects());
+    }
+    return least;
+}
+
+// Kernel handles are multiples of four, and Wine's stay below 64 K.
+DWORD CountHandles() {
+    constexpr UINT_PTR kHandleStep = 4, kHandleEnd = 0x10000;
+    DWORD count = 0;
+    for (UINT_PTR value = kHandleStep; value < kHandleEnd; value += kHandleStep) {
+        DWORD flags = 0;
+        count += GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags) ? 1 : 0;
+    }
+    return count;
+}
+
+Holdings Count() {
+    Holdings now;
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
+    heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+    now.heaps = heaps.size();
+    for (const HANDLE heap : heaps)
+        (heap == GetProcessHeap() ? now.processHeapBytes : now.heapBytes) += BytesInUse(heap);
+
+    // Wine's GetProcessHandleCount and GetGuiResources answer 0, so handles, objects and windows are counted one by
+    // one.
+    now.handles = CountHandles();
+    now.gdiObjects = SettledGdiObjects();
+    EnumWindows(CountOwnWindows, reinterpret_cast<LPARAM>(&now.windows));
+    return now;
+}
+
+// What may grow over a run without a leak of ours: Wine's own lists and caches (atoms, message queues, cached fonts,
+// the heaps' bookkeeping) settle after the warm-up to within a few kilobytes. A leak of one small block in each opening
+// or load goes past it: 200 openings of 64 bytes are 12.5 KB.
+constexpr SIZE_T kHeapSlack = 8 * 1024;
+// Wine also keeps an entry of 24 bytes in the process heap for each icon that is loaded from a library after the
+// library was unloaded and loaded again. The sheets load a few icons from the language library, which goes with the
+// driver, so 200 openings leave some 40 KB there. Windows has no such entries.
+constexpr SIZE_T kProcessHeapSlack = 64 * 1024;
+constexpr DWORD kHandleSlack = 4;
+constexpr int kGdiSlack = 2;
+void ExpectNoMoreThan(const Holdings& before, const Holdings& after, const char* doing) {
+    std::printf(
+        "%s: heap bytes %zu to %zu in %zu to %zu heaps, process heap %zu to %zu, handles %lu to %lu, "
+        "GDI objects %d to %d, windows %d to %d\n",
+        doing, static_cast<size_t>(before.heapBytes), static_cast<size_t>(after.heapBytes), before.heaps, after.heaps,
+        static_cast<size_t>(before.processHeapBytes), static_cast<size_t>(after.processHeapBytes), before.handles,
+        after.handles, before.gdiObjects, after.gdiObjects, before.windows, after.windows);
+    EXPECT_LE(after.heapBytes, before.heapBytes + kHeapSlack) << doing;
+    EXPECT_LE(after.processHeapBytes, before.processHeapBytes + kProcessHeapSlack) << doing;
+    EXPECT_LE(after.heaps, before.heaps) << doing;
+    EXPECT_LE(after.handles, before.handles + kHandleSlack) << doing;
+    EXPECT_LE(after.gdiObjects, before.gdiObjects + kGdiSlack) << doing;
+    EXPECT_LE(after.windows, before.windows) << doing;
+}
+
+class Leaks : public testing::Test {
+protected:
+    void OpenAndCancelPreferences() {
+        Bytes devmode = DefaultDevmode(printer);
+        desktop::Drive(
+            [&] {
+                DocumentPropertiesW(nullptr, printer.Handle(), name.data(), AsDevmode(devmode), AsDevmode(devmode),
+                                    DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER);
+            },
+            [] { desktop::TopWindow().Control(IDCANCEL).Click(); });
+    }
+
+    void OpenAndCancelProperties() {
+        desktop::Drive([&] { OpenPrinterProperties(printer); }, [] { desktop::TopWindow().Control(IDCANCEL).Click(); });
+    }
+
+    PrivateUserRegistry userRegistry;
+    TestPrinter printer{SamplePrinter::Colour, ThroughTheSpooler()};
+    std::wstring name = printer.Name();
+};
+
+TEST_F(Leaks, OpeningAndClosingTheSheetsLeavesNothingBehind) {
+    constexpr int kWarmUp = 3;
+    for (int round = 0; round < kWarmUp; ++round) {
+        OpenAndCancelPreferences();
+        OpenAndCancelProperties();
+    }
+    const Holdings before = Count();
+    const int openings = SoakCount(200, 10);
+    for (int round = 0; round < openings / 2; ++round) {
+        OpenAndCancelPreferences();
+        OpenAndCancelProperties();
+    }
+    ExpectNoMoreThan(before, Count(), "opening the sheets");
+}
+
+TEST_F(Leaks, LoadingAndUnloadingTheLibraryLeavesNothingBehind) {
+    const std::wstring path = JoinPath(BuildFolder(), L"VMS30MUI.DLL");
+    const auto loadAndAsk = [&] {
+        const UniqueModule driver = LoadDriver();
+        const auto capabilities = GetExport<decltype(DrvDeviceCapabilities)>(driver.Get(), "DrvDeviceCapabilities");
+        ASSERT_TRUE(capabilities);
+        std::vector<wchar_t> names(64 * 200);
+        EXPECT_GT(capabilities(printer.Handle(), name.data(), DC_PAPERNAMES, names.data(), nullptr), 10U);
+    };
+    loadAndAsk();
+    ASSERT_EQ(GetModuleHandleW(path.c_str()), nullptr) << "something else keeps the library loaded";
+    const Holdings before = Count();
+    const int loads = SoakCount(50, 5);
+    for (int load = 0; load < loads; ++load) loadAndAsk();
+    ExpectNoMoreThan(before, Count(), "loading the library");
+}
+
+}  // namespace
+}  // namespace vms::test
