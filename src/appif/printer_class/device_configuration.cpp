@@ -114,6 +114,21 @@ void ChooseMedium(SourcePart& source, MediaSelection medium) {
     source.interleaf = medium;
 }
 
+// While the job takes one of the device's media by its tray, that tray decides the medium whenever the DEVMODE is read,
+// so a medium chosen by name takes the source with it: to its own tray, or else to the choice by paper type.
+void ChooseMediumByName(CmNonSvSDK& sdk, const MediaRecord& chosen) {
+    FullDevmode& settings = *sdk.Settings();
+    ChooseMedium(settings.model.source, {chosen.brandId, chosen.media});
+    if (!sdk.Has(Feature::BrandMediaAsSources) || !IsUserMediaBin(static_cast<BinId>(settings.pub.dmDefaultSource)))
+        return;
+    const std::span<const MediaRecord> trays = DeviceMediaTrays(sdk);
+    const auto tray = std::ranges::find_if(trays, [&](const MediaRecord& medium) {
+        return medium.brandId == chosen.brandId && medium.media == chosen.media;
+    });
+    settings.pub.dmDefaultSource =
+        static_cast<short>(tray == trays.end() ? ToRaw(BinId::ByMediaType) : kFirstMediaTray + (tray - trays.begin()));
+}
+
 }  // namespace
 
 SdkResult PaperSources(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
@@ -349,7 +364,7 @@ SdkResult JobMedia(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
         chosen = *usable;
     }
     if (!PCSDKUTL::Evaluate(sdk.Context(), *chosen, *sdk.Settings(), SdkId::JobMedia)) return SdkResult::Refused;
-    ChooseMedium(source, {chosen->brandId, chosen->media});
+    ChooseMediumByName(sdk, *chosen);
     return SdkResult::Done;
 }
 
