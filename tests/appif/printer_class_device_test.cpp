@@ -188,6 +188,20 @@ TEST_F(DeviceMediaTrays, AMediumChosenByNameTakesTheSourceWithIt) {
     EXPECT_EQ(medium.libraryId, 0);
 }
 
+// The page composer names the medium by its pair, and the tray must not take that back either.
+TEST_F(DeviceMediaTrays, AMediumThatTheComposerChoosesTakesTheSourceWithIt) {
+    constexpr std::uint32_t kComposerJobMedia = 1139;
+    DriverApi api(printer, true);
+    TrayRecord matte{0x4001, 0, 0, 0, 0x800};
+    ASSERT_EQ(api.Request(Set, SdkId::PaperSources, &matte), SdkResult::Done);
+    std::uint32_t glossy = 7 << 16 | 301;
+    ASSERT_EQ(api.Request(Set, kComposerJobMedia, &glossy), SdkResult::Done);
+    const FullDevmode read = api.Expanded();
+    EXPECT_EQ(static_cast<std::uint16_t>(read.pub.dmDefaultSource), 0x4000);
+    EXPECT_EQ(read.model.source.otherPages.libraryId, 7);
+    EXPECT_EQ(read.model.source.otherPages.media, MediaType{301});
+}
+
 // Tab paper goes by the names of the tab media, counted as they are listed; it needs tab sheets in the job.
 TEST(DeviceMedia, TabPaperIsOneOfTheListedTabMedia) {
     TestPrinter printer(SamplePrinter::Production);

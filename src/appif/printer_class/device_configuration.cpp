@@ -23,6 +23,7 @@
 #include "psmodel/parameters/pdl_parameters.h"
 #include "psmodel/sizes/size_ranges.h"
 #include "psmodel/sources/paper_sources.h"
+#include "psmodel/sources/source_lists.h"
 #include "resources/media_library/ids.h"
 #include "vocabulary/bin_id.h"
 #include "vocabulary/core_data.h"
@@ -114,19 +115,15 @@ void ChooseMedium(SourcePart& source, MediaSelection medium) {
     source.interleaf = medium;
 }
 
-// While the job takes one of the device's media by its tray, that tray decides the medium whenever the DEVMODE is read,
-// so a medium chosen by name takes the source with it: to its own tray, or else to the choice by paper type.
+// The medium's tray would take the choice back the next time the DEVMODE is read.
 void ChooseMediumByName(CmNonSvSDK& sdk, const MediaRecord& chosen) {
     FullDevmode& settings = *sdk.Settings();
-    ChooseMedium(settings.model.source, {chosen.brandId, chosen.media});
-    if (!sdk.Has(Feature::BrandMediaAsSources) || !IsUserMediaBin(static_cast<BinId>(settings.pub.dmDefaultSource)))
-        return;
-    const std::span<const MediaRecord> trays = DeviceMediaTrays(sdk);
-    const auto tray = std::ranges::find_if(trays, [&](const MediaRecord& medium) {
-        return medium.brandId == chosen.brandId && medium.media == chosen.media;
-    });
-    settings.pub.dmDefaultSource =
-        static_cast<short>(tray == trays.end() ? ToRaw(BinId::ByMediaType) : kFirstMediaTray + (tray - trays.begin()));
+    const MediaSelection medium{chosen.brandId, chosen.media};
+    ChooseMedium(settings.model.source, medium);
+    if (!sdk.Has(Feature::BrandMediaAsSources)) return;
+    const BinId source =
+        SourceForChosenMedium(static_cast<BinId>(settings.pub.dmDefaultSource), medium, DeviceMediaTrays(sdk));
+    settings.pub.dmDefaultSource = static_cast<short>(ToRaw(source));
 }
 
 }  // namespace
