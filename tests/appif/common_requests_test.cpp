@@ -1,17 +1,22 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "appif/commands.h"
 #include "appif/common/common_requests.h"
 #include "appif/sdk_object.h"
+#include "base/path.h"
 #include "core/description/device_description.h"
+#include "platform/handles.h"
 #include "support/appif/driver_api.h"
 #include "support/context/test_context.h"
 #include "support/core/config_image.h"
 #include "support/core/sample_printers.h"
 #include "support/guarded_buffer.h"
 #include "support/sandbox.h"
+#include "tools/install/printer_installer.h"
 #include "vocabulary/full_devmode.h"
 #include "vocabulary/sdk_records.h"
 
@@ -319,6 +324,25 @@ TEST(DeviceVersion, IsWhatThePrinterReports) {
     TestPrinter mono(SamplePrinter::Mono);
     ASSERT_EQ(DriverApi(mono).Request(Get, SdkId::DeviceVersion, version), SdkResult::Done);
     EXPECT_STREQ(version, L"1.2.0.9");
+}
+
+// The spooler keeps every driver's files in one folder, so the device's library is taken away for the whole of it, and
+// put back at once. A library that the process ever loaded stays in it, so the request is made by a process of its own.
+TEST(DeviceVersion, IsNotSupportedWithoutTheDevicesLibrary) {
+    TestPrinter printer;
+    const auto ask = [&] {
+        const std::wstring library = JoinPath(InstalledDriverFolder(), L"VmxHEXO2.dll");
+        const std::wstring away = library + L".away";
+        if (!MoveFileW(library.c_str(), away.c_str())) std::exit(3);
+        SdkResult answer = SdkResult::Done;
+        wchar_t version[64] = L"unset";
+        {
+            const ScopeExit restore([&] { MoveFileW(away.c_str(), library.c_str()); });
+            answer = DriverApi(printer).Request(Get, SdkId::DeviceVersion, version);
+        }
+        std::exit(answer == SdkResult::NotSupported && std::wstring_view(version) == L"unset" ? 0 : 1);
+    };
+    EXPECT_EXIT(ask(), testing::ExitedWithCode(0), "");
 }
 
 // No id reaches these answers, so they are asked of an object bound to a context.

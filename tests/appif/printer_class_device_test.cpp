@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -15,6 +17,7 @@
 #include "support/appif/driver_api.h"
 #include "support/context/test_context.h"
 #include "support/core/sample_printers.h"
+#include "vocabulary/bin_id.h"
 #include "vocabulary/core_data.h"
 
 namespace vms::test {
@@ -102,23 +105,38 @@ TEST(DeviceLists, ATrayTakesWhatItHoldsAndReportsItsLevel) {
     EXPECT_EQ(listed(other->bin).paper, other->paper);
 }
 
-// Where the device's own media stand for trays, each is a tray of its own after the bins, chosen by its number.
-TEST(DeviceLists, TheDevicesOwnMediaAreTraysToo) {
-    ModelNumber model = 1;
-    while (model < 2000 && !TestModelFeature(model, Feature::BrandMediaAsSources)) ++model;
-    ASSERT_LT(model, 2000U);
-    TestPrinter printer(DescriptionForModel(model));
-    const auto medium = [](std::uint16_t id, const char* name) {
-        MediaRecord record{.brandId = 7, .media = MediaType{id}, .weight = 90};
-        std::copy_n(name, std::strlen(name), record.name.begin());
-        return record;
-    };
-    {
+/// A printer of a model whose own media stand for trays, with the media "Glossy" (301) and "Matte" (302) stored.
+class DeviceMediaTrays : public ::testing::Test {
+protected:
+    static ModelNumber FirstModel() {
+        ModelNumber model = 1001;
+        while (model < 2000 && !TestModelFeature(model, Feature::BrandMediaAsSources)) ++model;
+        return model;
+    }
+
+    void SetUp() override {
+        ASSERT_LT(FirstModel(), 2000U);
+        const auto medium = [](std::uint16_t id, const char* name) {
+            MediaRecord record{.brandId = 7,
+                               .media = MediaType{id},
+                               .weight = 80,
+                               .surface = MediaSurface::Uncoated,
+                               .form = MediaForm::Sheet,
+                               .color = MediaColor::White};
+            std::copy_n(name, std::strlen(name), record.name.begin());
+            return record;
+        };
         const auto context = DriverContext::Create({.printer = printer.Handle()});
         MediaLibrary library(*context);
         ASSERT_TRUE(library.StoreMediaListToPrinter({medium(301, "Glossy"), medium(302, "Matte")}) ||
                     library.StoreMediaListToUser({medium(301, "Glossy"), medium(302, "Matte")}));
     }
+
+    TestPrinter printer{DescriptionForModel(FirstModel())};
+};
+
+// Where the device's own media stand for trays, each is a tray of its own after the bins, chosen by its number.
+TEST_F(DeviceMediaTrays, AreTraysAfterTheBins) {
     DriverApi api(printer, true);
     const auto trays = ListRecords<TrayRecord>(api, SdkId::PaperSources);
     ASSERT_GE(trays.size(), 2U);
@@ -134,6 +152,54 @@ TEST(DeviceLists, TheDevicesOwnMediaAreTraysToo) {
     EXPECT_EQ(source.otherPages.media, MediaType{302});
     TrayRecord beyond{0x4002, 0, 0, 0, 0x800};
     EXPECT_EQ(api.Request(Set, SdkId::PaperSources, &beyond), SdkResult::NotSupported);
+}
+
+// A medium named while the job takes a tray of the device's own media must not be taken back by that tray when the
+// DEVMODE is read again: the job's source follows the medium, to its own tray or to the choice by paper type.
+TEST_F(DeviceMediaTrays, AMediumChosenByNameTakesTheSourceWithIt) {
+    DriverApi api(printer, true);
+    TrayRecord matte{0x4001, 0, 0, 0, 0x800};
+    ASSERT_EQ(api.Request(Set, SdkId::PaperSources, &matte), SdkResult::Done);
+    struct MediaName {
+        wchar_t text[128];
+    };
+    const auto names = ListRecords<MediaName>(api, SdkId::JobMedia);
+    ASSERT_GE(names.size(), 3U);
+    const auto chosen = [&] {
+        const FullDevmode read = api.Expanded();
+        return std::pair{static_cast<std::uint16_t>(read.pub.dmDefaultSource), read.model.source.otherPages};
+    };
+
+    MediaName glossy{};
+    CopyText(glossy.text, L"Glossy");
+    ASSERT_EQ(api.Request(Set, SdkId::JobMedia, &glossy), SdkResult::Done);
+    auto [source, medium] = chosen();
+    EXPECT_EQ(source, 0x4000);
+    EXPECT_EQ(medium.libraryId, 7);
+    EXPECT_EQ(medium.media, MediaType{301});
+
+    MediaName standard = names.front();
+    ASSERT_EQ(api.Request(Set, SdkId::JobMedia, &standard), SdkResult::Done);
+    std::tie(source, medium) = chosen();
+    EXPECT_EQ(source, ToRaw(BinId::ByMediaType));
+    MediaName read{};
+    ASSERT_EQ(api.Request(Get, SdkId::JobMedia, &read), SdkResult::Done);
+    EXPECT_EQ(FieldText(read.text), FieldText(standard.text));
+    EXPECT_EQ(medium.libraryId, 0);
+}
+
+// The page composer names the medium by its pair, and the tray must not take that back either.
+TEST_F(DeviceMediaTrays, AMediumThatTheComposerChoosesTakesTheSourceWithIt) {
+    constexpr std::uint32_t kComposerJobMedia = 1139;
+    DriverApi api(printer, true);
+    TrayRecord matte{0x4001, 0, 0, 0, 0x800};
+    ASSERT_EQ(api.Request(Set, SdkId::PaperSources, &matte), SdkResult::Done);
+    std::uint32_t glossy = 7 << 16 | 301;
+    ASSERT_EQ(api.Request(Set, kComposerJobMedia, &glossy), SdkResult::Done);
+    const FullDevmode read = api.Expanded();
+    EXPECT_EQ(static_cast<std::uint16_t>(read.pub.dmDefaultSource), 0x4000);
+    EXPECT_EQ(read.model.source.otherPages.libraryId, 7);
+    EXPECT_EQ(read.model.source.otherPages.media, MediaType{301});
 }
 
 // Tab paper goes by the names of the tab media, counted as they are listed; it needs tab sheets in the job.

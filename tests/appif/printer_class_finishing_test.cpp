@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <vector>
+
 #include "appif/commands.h"
+#include "items/item_manager.h"
 #include "pcitems/finishing/center_fold_items.h"
 #include "pcitems/finishing/punch_items.h"
 #include "psmodel/features/model_features.h"
+#include "resources/finishing/ids.h"
 #include "support/appif/driver_api.h"
 #include "support/context/test_context.h"
 #include "support/core/sample_printers.h"
 #include "support/items/item_bench.h"
+#include "support/sheets/page_bench.h"
 #include "vocabulary/core_data.h"
 
 namespace vms::test {
@@ -126,6 +132,49 @@ TEST_F(ProductionFinishing, FoldsAreListedByTheValuesThatTheyAreSetBy) {
     ASSERT_EQ(api.Request(Reset, SdkId::Fold, nullptr), SdkResult::Done);
     ASSERT_EQ(api.Request(Get, SdkId::Fold, &fold), SdkResult::Done);
     EXPECT_EQ(fold, folds.front());
+}
+
+// A program that sets a fold must end where the user who chooses it on the page ends, through the same rules: one
+// fold after another, each judged by what the one before left.
+TEST(Folds, ARequestedFoldEndsWhereTheSameChoiceOnThePageDoes) {
+    int compared = 0;
+    for (const SamplePrinter sample : kSamplePrinters) {
+        SCOPED_TRACE(static_cast<int>(sample));
+        TestPrinter printer(sample);
+        struct Step {
+            std::uint32_t value;
+            bool selectable;
+            OutputPart output;
+            FinisherBlock finisher;
+        };
+        std::vector<Step> steps;
+        PageBench bench(printer);
+        bench.Open(DialogKind::Finishing, [&](const desktop::Window& sheet) {
+            auto* fold = bench.User().GetItemManager()->Find<CmSvMulti>(ItemId::Fold);
+            if (!fold || !fold->available || fold->IsDisabled()) return;
+            for (const CmSvChoice& choice : std::vector(fold->Choices().begin(), fold->Choices().end())) {
+                if (!choice.visible) continue;
+                const auto value = static_cast<std::uint32_t>(choice.sdkValue.value_or(choice.value));
+                const CmSvChoice* now = fold->FindValue(choice.value);
+                if (now && now->selectable) bench.Choose(sheet, IDC_FOLD, choice.value);
+                steps.push_back(
+                    {value, now && now->selectable, bench.Settings().model.output, bench.Settings().finisher});
+            }
+        });
+
+        // The same settings and items, without the pages.
+        PageBench context(printer);
+        context.User().GetItemManager()->ReinitializeAll();
+        for (Step& step : steps) {
+            SCOPED_TRACE(step.value);
+            const SdkResult answer = RunPrinterClassCommandOnce(context.Context(), Set, SdkId::Fold, &step.value);
+            EXPECT_EQ(answer, step.selectable ? SdkResult::Done : SdkResult::Refused);
+            EXPECT_EQ(std::memcmp(&context.Settings().model.output, &step.output, sizeof step.output), 0);
+            EXPECT_EQ(std::memcmp(&context.Settings().finisher, &step.finisher, sizeof step.finisher), 0);
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 2);
 }
 
 TEST_F(ProductionFinishing, NoPunchKindWhilePunchingIsOff) {

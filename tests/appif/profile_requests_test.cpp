@@ -60,9 +60,11 @@ TEST_F(ProfileRequests, AProgramAddsSelectsAndDeletesAProfile) {
     // The user's list holds the printer's and the driver's profiles too, in the user's order.
     EXPECT_THAT(Names(), testing::Not(testing::Contains(L"Reports")));
     ASSERT_EQ(Add(L"Reports", DeviceChoice::On), SdkResult::Done);
-    EXPECT_THAT(Names(), testing::Contains(L"Reports"));
+    const std::vector<std::wstring> stored = Names();
+    EXPECT_THAT(stored, testing::Contains(L"Reports"));
     EXPECT_EQ(Add(L"REPORTS"), SdkResult::Refused) << "names differ by more than their case";
     EXPECT_EQ(Add(L"back\\slash"), SdkResult::Failed);
+    EXPECT_EQ(Names(), stored) << "a refused profile is not stored";
 
     Name name;
     std::wcscpy(name.text, L"reports");
@@ -127,7 +129,9 @@ TEST_F(ProfileRequests, ARecordOfAnotherSizeIsRefused) {
     std::memcpy(record.data(), &head, sizeof head);
     DEVMODEW devmode{.dmSize = sizeof devmode, .dmDriverExtra = 4};
     std::memcpy(record.data() + sizeof head, &devmode, sizeof devmode);
+    const std::vector<std::wstring> before = Names();
     EXPECT_EQ(api.Request(Execute, SdkId::AddProfile, record.data()), SdkResult::Refused);
+    EXPECT_EQ(Names(), before);
 }
 
 TEST(DocumentSheetRequest, OpensTheSheetsWithBarredControlsAndChangesTheDevmodeOnlyOnOk) {

@@ -6,12 +6,15 @@
 #include "appif/commands.h"
 #include "appif/common/interface_version.h"
 #include "appif/sdk_object.h"
+#include "items/item_manager.h"
 #include "items/page_setup/page_setup_items.h"
+#include "resources/color/ids.h"
 #include "support/appif/driver_api.h"
 #include "support/context/test_context.h"
 #include "support/core/sample_printers.h"
 #include "support/guarded_buffer.h"
 #include "support/items/item_bench.h"
+#include "support/sheets/page_bench.h"
 #include "vocabulary/full_devmode.h"
 
 namespace vms::test {
@@ -107,6 +110,31 @@ TEST(RequestPath, ItemStatesFollowTheControlOfTheItem) {
     copies.available = false;
     EXPECT_EQ(sdk.GetItemState(id), SdkResult::NotSupported);
     EXPECT_EQ(sdk.GetItemLockState(ItemId::Copies), ItemLockState::Unavailable);
+}
+
+// What another program sets passes the rules of the pages, and the pages then show it as the user would have left it.
+TEST(RequestPath, AValueSetByRequestObeysTheRulesAndShowsOnThePages) {
+    TestPrinter printer;
+    DriverApi api(printer, true, [](FullDevmode& devmode) { devmode.job.renderFlags.Set(RenderFlag::VeluTone); });
+    ASSERT_TRUE(api.Expanded().job.renderFlags.Has(RenderFlag::VeluTone));
+    std::uint32_t mono = 1;
+    ASSERT_EQ(api.Request(Set, SdkId::ColorMode, &mono), SdkResult::Done);
+    std::uint32_t read = 9;
+    ASSERT_EQ(api.Request(Get, SdkId::ColorMode, &read), SdkResult::Done);
+    EXPECT_EQ(read, mono);
+    const FullDevmode written = api.Expanded();
+    EXPECT_EQ(written.job.colourMode, ColourMode::Mono);
+    EXPECT_FALSE(written.job.renderFlags.Has(RenderFlag::VeluTone)) << "the rules take it off in black and white";
+
+    PageBench bench(printer, {.mode = ContextMode::DocumentSheetInit,
+                              .inputDevmode = reinterpret_cast<const DEVMODEW*>(api.devmode.data())});
+    bench.Open(DialogKind::Color, [&](const desktop::Window& sheet) {
+        EXPECT_EQ(sheet.Control(IDC_COLOR).SelectedEntry(), bench.Context().LoadResourceString(IDS_COLOR_MODE_MONO));
+        const auto* velutone = bench.User().GetItemManager()->Find<CmSvOnOff>(ItemId::Velutone);
+        ASSERT_NE(velutone, nullptr);
+        EXPECT_FALSE(velutone->IsOn());
+        EXPECT_TRUE(velutone->IsDisabled());
+    });
 }
 
 }  // namespace

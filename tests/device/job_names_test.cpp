@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
+#include "base/bytes.h"
+#include "base/registry.h"
 #include "base/text.h"
 #include "device/stores/secured_print_store.h"
 #include "support/context/test_context.h"
+#include "support/import_hook.h"
+#include "support/sandbox.h"
 #include "vocabulary/core_data.h"
 
 namespace vms::test {
@@ -75,6 +82,34 @@ TEST(JobNames, OtherProgramsAreToldTheSourceThatTheDeviceSettingsPickOrTheStored
         EXPECT_EQ(GetRequestedJobUserName(context), test.expected);
     }
     EXPECT_EQ(GetRequestedJobUserName(context, 5), L"Front");
+}
+
+// The spooler's processes run as "SYSTEM", which is nobody's name: the person who logged on at the computer is meant.
+TEST(JobNames, TheServiceAccountStandsForThePersonWhoLoggedOn) {
+    const TestPrinter printer;
+    TestContext sheet(printer);
+    DriverContext& context = sheet.Context();
+    context.GetCoreData()->options.options.Clear(DeviceOption::SetUserName);
+
+    static const wchar_t* account = nullptr;
+    const ImportHook user(
+        nullptr, "GetUserNameW",
+        +[](wchar_t* name, DWORD* size) -> BOOL { return account && CopyText({name, *size}, account); });
+    // Only the names are read from the machine's keys here, so they can be a key of the test's own.
+    const PrivateUserRegistry registry;
+    UniqueKey machine;
+    RegCreateKeyW(HKEY_CURRENT_USER, L"Machine", machine.Put());
+    RegOverridePredefKey(HKEY_LOCAL_MACHINE, machine.Get());
+    const ScopeExit restore([] { RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr); });
+    RegWriteJoinedKey({HKEY_LOCAL_MACHINE, {L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Authentication\\LogonUI"}},
+                      L"LastLoggedOnUser", REG_SZ, BytesOfElements(std::wstring_view(L"OFFICE\\ann")));
+
+    const std::pair<const wchar_t*, std::wstring_view> cases[] = {
+        {L"SYSTEM", L"ann"}, {L"system", L"ann"}, {nullptr, L"ann"}, {L"bob", L"bob"}};
+    for (const auto& [asked, expected] : cases) {
+        account = asked;
+        EXPECT_EQ(GetRequestedJobUserName(context), expected) << (asked ? asked : L"(no answer)");
+    }
 }
 
 }  // namespace

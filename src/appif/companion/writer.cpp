@@ -13,7 +13,9 @@
 #include "items/framework/on_off_item.h"
 #include "items/item_manager.h"
 #include "psmodel/exceptions/exception_rows.h"
+#include "psmodel/media/brand_media_store.h"
 #include "psmodel/media/media_tests.h"
+#include "psmodel/sources/source_lists.h"
 #include "vocabulary/item_id.h"
 #include "vocabulary/ps_option_block.h"
 #include "vocabulary/sdk_id.h"
@@ -153,6 +155,12 @@ SdkResult JobMedia(FMIX& f, SdkBuffer data) {
         job = {static_cast<std::uint16_t>(value >> 16), MediaType{static_cast<std::uint16_t>(value)}};
     } else {
         job = {0, MediaType{static_cast<std::uint16_t>(value & 0xFF)}};
+    }
+    // The tray of one of the brand media would take the medium back the next time the settings are read.
+    if (f.Has(Feature::BrandMediaAsSources)) {
+        short& source = f.Devmode().pub.dmDefaultSource;
+        const auto brandMedia = BrandMediaStore(f.Context().Core()).ReadBrandMediaRecords();
+        source = static_cast<short>(ToRaw(SourceForChosenMedium(static_cast<BinId>(source), job, brandMedia)));
     }
     return SdkResult::Done;
 }

@@ -23,6 +23,7 @@
 #include "psmodel/parameters/pdl_parameters.h"
 #include "psmodel/sizes/size_ranges.h"
 #include "psmodel/sources/paper_sources.h"
+#include "psmodel/sources/source_lists.h"
 #include "resources/media_library/ids.h"
 #include "vocabulary/bin_id.h"
 #include "vocabulary/core_data.h"
@@ -112,6 +113,17 @@ void ChooseMedium(SourcePart& source, MediaSelection medium) {
     source.secondPage = medium;
     source.lastPage = medium;
     source.interleaf = medium;
+}
+
+// The medium's tray would take the choice back the next time the DEVMODE is read.
+void ChooseMediumByName(CmNonSvSDK& sdk, const MediaRecord& chosen) {
+    FullDevmode& settings = *sdk.Settings();
+    const MediaSelection medium{chosen.brandId, chosen.media};
+    ChooseMedium(settings.model.source, medium);
+    if (!sdk.Has(Feature::BrandMediaAsSources)) return;
+    const BinId source =
+        SourceForChosenMedium(static_cast<BinId>(settings.pub.dmDefaultSource), medium, DeviceMediaTrays(sdk));
+    settings.pub.dmDefaultSource = static_cast<short>(ToRaw(source));
 }
 
 }  // namespace
@@ -349,7 +361,7 @@ SdkResult JobMedia(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
         chosen = *usable;
     }
     if (!PCSDKUTL::Evaluate(sdk.Context(), *chosen, *sdk.Settings(), SdkId::JobMedia)) return SdkResult::Refused;
-    ChooseMedium(source, {chosen->brandId, chosen->media});
+    ChooseMediumByName(sdk, *chosen);
     return SdkResult::Done;
 }
 

@@ -20,9 +20,10 @@ OptionalName AskWindows(BOOL(WINAPI* getName)(wchar_t*, DWORD*)) {
     return getName(name, &size) ? OptionalName(name) : std::nullopt;
 }
 
+// A process of the spooler runs as "SYSTEM", and one that cannot name its account still has a person at the computer.
 OptionalName GetPersonName() {
     const OptionalName account = AskWindows(GetUserNameW);
-    return account && EqualsIgnoringCase(*account, L"SYSTEM") ? GetLoggedOnUserName().user : account;
+    return !account || EqualsIgnoringCase(*account, L"SYSTEM") ? GetLoggedOnUserName().user : account;
 }
 
 OptionalName GetConfiguredName(JobOwnerSource source, const PsOptionBlock& options) {

@@ -197,9 +197,17 @@ BinList BuildAllSourcesList(const DeviceDescription& description) {
     return bins;
 }
 
+namespace {
+
+// Positions from here on would collide with the flag.
+std::span<const MediaRecord> MediaWithBins(std::span<const MediaRecord> brandMedia) {
+    return brandMedia.first(std::min<std::size_t>(brandMedia.size(), kUserMediaBinFlag));
+}
+
+}  // namespace
+
 BinList BuildBrandMediaBinList(const PsOptionBlock& options, std::span<const MediaRecord> brandMedia) {
-    // Positions from here on would collide with the flag.
-    brandMedia = brandMedia.first(std::min<std::size_t>(brandMedia.size(), kUserMediaBinFlag));
+    brandMedia = MediaWithBins(brandMedia);
 
     BinList bins;
     for (const SourceSetting& source : SourcesWithName(options)) {
@@ -212,6 +220,15 @@ BinList BuildBrandMediaBinList(const PsOptionBlock& options, std::span<const Med
                  AnsiToWideACP(FieldText(media->name)).substr(0, kMaxApplicationBinName));
     }
     return bins;
+}
+
+BinId SourceForChosenMedium(BinId source, MediaSelection chosen, std::span<const MediaRecord> brandMedia) {
+    if (!IsUserMediaBin(source)) return source;
+    brandMedia = MediaWithBins(brandMedia);
+    const auto own = std::ranges::find_if(brandMedia, [&](const MediaRecord& medium) {
+        return medium.brandId == chosen.libraryId && medium.media == chosen.media;
+    });
+    return own == brandMedia.end() ? ByMediaType : static_cast<BinId>(kUserMediaBinFlag | (own - brandMedia.begin()));
 }
 
 }  // namespace vms

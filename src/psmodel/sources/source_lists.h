@@ -5,6 +5,7 @@
 
 #include "core/lists/bin_list.h"
 #include "vocabulary/media_record.h"
+#include "vocabulary/ps_model_part.h"
 
 // The paper sources of a printer with its installed decks.
 
@@ -27,5 +28,10 @@ BinList BuildAllSourcesList(const DeviceDescription& description);
 
 /// A further source for each of the brand media that some source holds. Its id carries the medium's position.
 BinList BuildBrandMediaBinList(const PsOptionBlock& options, std::span<const MediaRecord> brandMedia);
+
+/// The job's source once a medium is chosen for it. A source that is one of the brand media decides the medium each
+/// time the settings are read, so it becomes the chosen medium's own, or the choice by paper type where the medium is
+/// none of them; any other source stays.
+BinId SourceForChosenMedium(BinId source, MediaSelection chosen, std::span<const MediaRecord> brandMedia);
 
 }  // namespace vms
