@@ -13,7 +13,9 @@
 #include "psmodel/features/model_features.h"
 #include "psmodel/features/model_traits.h"
 #include "resources/common/ids.h"
+#include "resources/device/ids.h"
 #include "resources/finishing/ids.h"
+#include "resources/quality/ids.h"
 #include "sheets/framework/dialog_registry.h"
 #include "support/import_hook.h"
 #include "tools/desktop/drive.h"
@@ -186,26 +188,136 @@ INSTANTIATE_TEST_SUITE_P(Served, EveryModel, testing::ValuesIn(ServedModels()), 
 
 // ---- Dialogs whose button stays off until their setting is chosen, which a tour of the defaults cannot open
 
+/// A click on the way to a dialog. In a list of settings, the row comes first: the button opens the dialog of the row.
+struct Click {
+    int button;
+    const wchar_t* row = nullptr;
+};
+
+/// The entry of a list whose text holds `part`.
+void SelectEntryWith(const Window& list, std::wstring_view part) {
+    for (const std::wstring& entry : list.Entries()) {
+        if (entry.find(part) != std::wstring::npos) return list.Select(entry);
+    }
+    std::string entries;
+    for (const std::wstring& entry : list.Entries()) entries += testing::PrintToString(entry) + ' ';
+    list.Fail("has no entry with that text, only " + entries);
+}
+
 struct GatedDialog {
     DialogKind kind;
     const wchar_t* page;
-    int button;
-    void (*choose)(FullDevmode&);
+    std::vector<Click> clicks;
+    /// The setting that turns the button on, in the DEVMODE or as the user chooses it on the page.
+    void (*choose)(FullDevmode&) = nullptr;
+    void (*onPage)(const Window& page) = nullptr;
+    /// Whether the model's page shows the way there; all do when this is missing.
+    bool (*shows)(ModelNumber) = nullptr;
     /// Whose rules leave the setting out.
     std::optional<SamplePrinter> notOffered = std::nullopt;
 };
 
-constexpr GatedDialog kGatedDialogs[] = {
-    {DialogKind::BookletOptions, L"Finishing", IDC_BOOKLET_OPTIONS,
-     [](FullDevmode& d) { d.job.pageLayout = PageLayout::Booklet; }},
-    {DialogKind::MixPaperSetting, L"Finishing", IDC_MIXED_PAPER_DETAILS,
-     [](FullDevmode& d) {
-         d.model.output.mixedPaper.Set(MixedPaperFlag::On);
-         d.job.outputSize.id = PaperId::A4;
-     },
-     SamplePrinter::Mono},
-    {DialogKind::SecuredPrintConfirm, L"Page Setup", IDC_JOB_OPERATION_DETAILS,
-     [](FullDevmode& d) { d.job.operation = JobOperation::Secured; }},
+constexpr const wchar_t* kDevicePage = L"Device Settings";
+
+void ChooseStapling(const Window& page) {
+    SelectEntryWith(page.Control(IDC_FINISH_METHOD), L"Staple");
+}
+
+void ChoosePerfectBinding(const Window& page) {
+    SelectEntryWith(page.Control(IDC_PRINTING), L"Perfect Binding");
+}
+
+bool HasModel(ModelNumber model, const ModelSet& models) {
+    return models.Has(model);
+}
+
+const GatedDialog kGatedDialogs[] = {
+    {.kind = DialogKind::BookletOptions,
+     .page = L"Finishing",
+     .clicks = {{IDC_BOOKLET_OPTIONS}},
+     .choose = [](FullDevmode& d) { d.job.pageLayout = PageLayout::Booklet; }},
+    {.kind = DialogKind::MixPaperSetting,
+     .page = L"Finishing",
+     .clicks = {{IDC_MIXED_PAPER_DETAILS}},
+     .choose =
+         [](FullDevmode& d) {
+             d.model.output.mixedPaper.Set(MixedPaperFlag::On);
+             d.job.outputSize.id = PaperId::A4;
+         },
+     .notOffered = SamplePrinter::Mono},
+    {.kind = DialogKind::SecuredPrintConfirm,
+     .page = L"Page Setup",
+     .clicks = {{IDC_JOB_OPERATION_DETAILS}},
+     .choose = [](FullDevmode& d) { d.job.operation = JobOperation::Secured; }},
+    {.kind = DialogKind::Staple,
+     .page = L"Finishing",
+     .clicks = {{IDC_STAPLE_POSITION}},
+     .onPage = ChooseStapling,
+     // The desktop models show the button too, but have no finisher; the mono sample has none either.
+     .shows =
+         [](ModelNumber model) {
+             return !TestModelFeature(model, Feature::SubsetStaple) && !HasModel(model, "1039-1040, 1049-1050");
+         },
+     .notOffered = SamplePrinter::Mono},
+    {.kind = DialogKind::SubsetStaple,
+     .page = L"Finishing",
+     .clicks = {{IDC_STAPLE_POSITION}},
+     .onPage = ChooseStapling,
+     .shows = [](ModelNumber model) { return TestModelFeature(model, Feature::SubsetStaple); }},
+    {.kind = DialogKind::FoldDetails,
+     .page = L"Finishing",
+     .clicks = {{IDC_FOLD_DETAILS}},
+     .choose = [](FullDevmode& d) { d.model.output.flags.Set(OutputFlag::CFold); }},
+    {.kind = DialogKind::FoldDetails,
+     .page = L"Finishing",
+     .clicks = {{IDC_FOLD_DETAILS}},
+     .choose = [](FullDevmode& d) { d.model.output.finishing.Set(FinishingFlag::MiddleFold); }},
+    {.kind = DialogKind::FoldDetails,
+     .page = L"Finishing",
+     .clicks = {{IDC_FOLD_DETAILS}},
+     .choose = [](FullDevmode& d) { d.model.output.finishing.Set(FinishingFlag::AccordionFold); }},
+    {.kind = DialogKind::FinishingBinding,
+     .page = L"Finishing",
+     .clicks = {{IDC_FINISHING_BINDING}},
+     .onPage = ChoosePerfectBinding},
+    {.kind = DialogKind::FinishingAdjust,
+     .page = L"Finishing",
+     .clicks = {{IDC_FINISHING_BINDING}, {IDC_FINISHING_ADJUST}},
+     .onPage = ChoosePerfectBinding},
+    {.kind = DialogKind::FinishingJobNote,
+     .page = L"Finishing",
+     .clicks = {{IDC_FINISHING_DETAILS}, {IDC_DETAIL_SUB_DIALOG, L"Job Note"}}},
+    {.kind = DialogKind::FinishingNumbering,
+     .page = L"Finishing",
+     .clicks = {{IDC_FINISHING_DETAILS}, {IDC_DETAIL_SUB_DIALOG, L"Number the Copies"}},
+     .choose = [](FullDevmode& d) { d.model.output.flags.Set(OutputFlag::EmbedDocumentNumber); }},
+    {.kind = DialogKind::FinishingDrawingShift,
+     .page = L"Finishing",
+     .clicks = {{IDC_FINISHING_DETAILS}, {IDC_DETAIL_SUB_DIALOG, L"Shift the Image"}}},
+    {.kind = DialogKind::TrueTypeSettings,
+     .page = L"Quality",
+     .clicks = {{IDC_QUALITY_DETAILS}, {IDC_DETAIL_SUB_DIALOG, L"TrueType Fonts"}}},
+    {.kind = DialogKind::TrappingSet,
+     .page = L"Quality",
+     .clicks = {{IDC_QUALITY_DETAILS}, {IDC_DETAIL_SUB_DIALOG, L"Trapping"}},
+     .shows = [](ModelNumber model) { return HasModel(model, "1003-1004, 1006-1008, 1061-1062"); }},
+    {.kind = DialogKind::TonerDensityCmyk,
+     .page = L"Quality",
+     .clicks = {{IDC_QUALITY_DETAILS}, {IDC_DETAIL_SUB_DIALOG, L"Toner Density"}},
+     .shows = [](ModelNumber model) { return HasModel(model, "1056-1057"); }},
+    {.kind = DialogKind::HalftoneCustom,
+     .page = L"Quality",
+     .clicks = {{IDC_HALFTONE_SETTINGS}},
+     .choose = [](FullDevmode& d) { d.model.colour.monoHalftone = MonoHalftone::Custom; }},
+    {.kind = DialogKind::GrayscaleSettings,
+     .page = L"Quality",
+     .clicks = {{IDC_GRAYSCALE_SETTINGS}},
+     .choose = [](FullDevmode& d) { d.model.ps.flags.Set(PsFlag::GreyMode); }},
+    {.kind = DialogKind::AccountManagement,
+     .page = kDevicePage,
+     .clicks = {{IDC_ACCOUNT_MANAGEMENT}},
+     .onPage = [](const Window& page) { page.Control(IDC_DEPARTMENT).Click(); },
+     .shows = [](ModelNumber model) { return TestModelFeature(model, Feature::DepartmentManagement); }},
 };
 
 struct GatedCase {
@@ -215,18 +327,20 @@ struct GatedCase {
 };
 
 void PrintTo(const GatedCase& gated, std::ostream* out) {
-    *out << ToRaw(gated.dialog->kind) << '_' << gated.model;
+    *out << ToRaw(gated.dialog->kind) << '_' << gated.model << '_' << gated.templateId;
 }
 
 /// Each template of each gated dialog, on the first model that has it and whose sample printer offers the setting.
 std::vector<GatedCase> GatedCases() {
     std::vector<GatedCase> cases;
     for (const GatedDialog& dialog : kGatedDialogs) {
+        FullDevmode chosen{};
+        if (dialog.choose) dialog.choose(chosen);
         std::map<UINT, ModelNumber> models;
         for (const ModelNumber model : ServedModels()) {
-            if (SampleLike(model) != dialog.notOffered) {
-                models.try_emplace(ChooseDialogTemplate(dialog.kind, {.model = model}), model);
-            }
+            if (SampleLike(model) == dialog.notOffered || (dialog.shows && !dialog.shows(model))) continue;
+            const UINT id = ChooseDialogTemplate(dialog.kind, {.model = model, .devmode = &chosen});
+            if (id != kNoTemplate) models.try_emplace(id, model);
         }
         for (const auto& [id, model] : models) cases.push_back({&dialog, model, id});
     }
@@ -248,6 +362,22 @@ protected:
         return reinterpret_cast<const DRIVER_INFO_2W*>(buffer.data())->pConfigFile;
     }
 
+    /// Clicks the way from the page to the dialog, looks at it and cancels everything that was opened.
+    static void FollowClicks(const Window& sheet, const Window& page, const std::vector<Click>& clicks) {
+        std::vector<Window> opened;
+        Window current = page;
+        for (const Click& click : clicks) {
+            if (click.row) current.Control(IDC_DETAIL_LIST).Select(click.row);
+            current.Control(click.button).Click();
+            current = TopWindow();
+            ASSERT_NE(current.Handle(), (opened.empty() ? sheet : opened.back()).Handle()) << click.button;
+            ASSERT_FALSE(current.IsMessageBox()) << testing::PrintToString(current.MessageText());
+            opened.push_back(current);
+        }
+        EXPECT_THAT(desktop::CheckLayout(current.Handle()), IsEmpty());
+        for (auto dialog = opened.rbegin(); dialog != opened.rend(); ++dialog) dialog->Control(IDCANCEL).Click();
+    }
+
     static inline std::set<UINT> loadedTemplates;
     static inline decltype(&FindResourceW) findResource = nullptr;
 
@@ -265,22 +395,35 @@ TEST_P(GatedDialogs, OpenFromTheirButtonOnceTheirSettingIsChosen) {
     findResource = record.Original<decltype(FindResourceW)>();
     loadedTemplates.clear();
 
-    Bytes devmode = DevmodeOf(printer, gated.dialog->choose);
-    desktop::Drive(
-        [&] {
-            DocumentPropertiesW(nullptr, printer.Handle(), name.data(), AsDevmode(devmode), AsDevmode(devmode),
-                                DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER);
-        },
-        [&] {
+    const GatedDialog& dialog = *gated.dialog;
+    const auto devicePropertySheets =
+        GetExport<decltype(DrvDevicePropertySheets)>(driver.Get(), "DrvDevicePropertySheets");
+    DEVICEPROPERTYHEADER header{.cbSize = sizeof header, .hPrinter = printer.Handle(), .pszPrinterName = name.data()};
+    const auto deviceSheet = [&](const std::function<void(const Window& sheet, const Window& page)>& work) {
+        RunSheet(devicePropertySheets, &header, [&] {
             const Window sheet = TopWindow();
-            sheet.ShowPage(gated.dialog->page).Control(gated.dialog->button).Click();
-            const Window dialog = TopWindow();
-            ASSERT_NE(dialog.Handle(), sheet.Handle());
-            ASSERT_FALSE(dialog.IsMessageBox()) << testing::PrintToString(dialog.MessageText());
-            EXPECT_THAT(desktop::CheckLayout(dialog.Handle()), IsEmpty());
-            dialog.Control(IDCANCEL).Click();
-            sheet.Control(IDCANCEL).Click();
+            work(sheet, sheet.ShowPage(kDevicePage));
         });
+    };
+    const auto work = [&](const Window& sheet, const Window& page) {
+        if (dialog.onPage) dialog.onPage(page);
+        FollowClicks(sheet, page, dialog.clicks);
+        sheet.Control(IDCANCEL).Click();
+    };
+    if (dialog.page == std::wstring_view(kDevicePage)) {
+        deviceSheet(work);
+    } else {
+        Bytes devmode = DevmodeOf(printer, dialog.choose ? dialog.choose : [](FullDevmode&) {});
+        desktop::Drive(
+            [&] {
+                DocumentPropertiesW(nullptr, printer.Handle(), name.data(), AsDevmode(devmode), AsDevmode(devmode),
+                                    DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER);
+            },
+            [&] {
+                const Window sheet = TopWindow();
+                work(sheet, sheet.ShowPage(dialog.page));
+            });
+    }
     EXPECT_TRUE(loadedTemplates.contains(gated.templateId)) << gated.templateId;
 }
 
