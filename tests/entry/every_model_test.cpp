@@ -12,9 +12,11 @@
 #include "preview/device/device_families.h"
 #include "psmodel/features/model_features.h"
 #include "psmodel/features/model_traits.h"
+#include "resources/color/ids.h"
 #include "resources/common/ids.h"
 #include "resources/device/ids.h"
 #include "resources/finishing/ids.h"
+#include "resources/page_setup/ids.h"
 #include "resources/quality/ids.h"
 #include "sheets/framework/dialog_registry.h"
 #include "support/import_hook.h"
@@ -188,9 +190,11 @@ INSTANTIATE_TEST_SUITE_P(Served, EveryModel, testing::ValuesIn(ServedModels()), 
 
 // ---- Dialogs whose button stays off until their setting is chosen, which a tour of the defaults cannot open
 
-/// A click on the way to a dialog. In a list of settings, the row comes first: the button opens the dialog of the row.
+/// A click on the way to a dialog, after the change that turns the button on. In a list of settings, the row comes
+/// first: the button opens the dialog of the row.
 struct Click {
     int button;
+    void (*before)(const Window& window) = nullptr;
     const wchar_t* row = nullptr;
 };
 
@@ -208,9 +212,8 @@ struct GatedDialog {
     DialogKind kind;
     const wchar_t* page;
     std::vector<Click> clicks;
-    /// The setting that turns the button on, in the DEVMODE or as the user chooses it on the page.
+    /// The setting that turns the button on, where the DEVMODE holds it.
     void (*choose)(FullDevmode&) = nullptr;
-    void (*onPage)(const Window& page) = nullptr;
     /// Whether the model's page shows the way there; all do when this is missing.
     bool (*shows)(ModelNumber) = nullptr;
     /// Whose rules leave the setting out.
@@ -218,6 +221,18 @@ struct GatedDialog {
 };
 
 constexpr const wchar_t* kDevicePage = L"Device Settings";
+
+bool HasColorDetails(ModelNumber model) {
+    return ChooseDialogTemplate(DialogKind::ColorDetails, {.model = model}) != kNoTemplate;
+}
+
+void Tick(const Window& window, int box) {
+    if (!window.Control(box).IsChecked()) window.Control(box).Click();
+}
+
+void SelectLast(const Window& window, int list) {
+    window.Control(list).Select(static_cast<int>(window.Control(list).Entries().size()) - 1);
+}
 
 void ChooseStapling(const Window& page) {
     SelectEntryWith(page.Control(IDC_FINISH_METHOD), L"Staple");
@@ -251,8 +266,7 @@ const GatedDialog kGatedDialogs[] = {
      .choose = [](FullDevmode& d) { d.job.operation = JobOperation::Secured; }},
     {.kind = DialogKind::Staple,
      .page = L"Finishing",
-     .clicks = {{IDC_STAPLE_POSITION}},
-     .onPage = ChooseStapling,
+     .clicks = {{IDC_STAPLE_POSITION, ChooseStapling}},
      // The desktop models show the button too, but have no finisher; the mono sample has none either.
      .shows =
          [](ModelNumber model) {
@@ -261,8 +275,7 @@ const GatedDialog kGatedDialogs[] = {
      .notOffered = SamplePrinter::Mono},
     {.kind = DialogKind::SubsetStaple,
      .page = L"Finishing",
-     .clicks = {{IDC_STAPLE_POSITION}},
-     .onPage = ChooseStapling,
+     .clicks = {{IDC_STAPLE_POSITION, ChooseStapling}},
      .shows = [](ModelNumber model) { return TestModelFeature(model, Feature::SubsetStaple); }},
     {.kind = DialogKind::FoldDetails,
      .page = L"Finishing",
@@ -278,32 +291,30 @@ const GatedDialog kGatedDialogs[] = {
      .choose = [](FullDevmode& d) { d.model.output.finishing.Set(FinishingFlag::AccordionFold); }},
     {.kind = DialogKind::FinishingBinding,
      .page = L"Finishing",
-     .clicks = {{IDC_FINISHING_BINDING}},
-     .onPage = ChoosePerfectBinding},
+     .clicks = {{IDC_FINISHING_BINDING, ChoosePerfectBinding}}},
     {.kind = DialogKind::FinishingAdjust,
      .page = L"Finishing",
-     .clicks = {{IDC_FINISHING_BINDING}, {IDC_FINISHING_ADJUST}},
-     .onPage = ChoosePerfectBinding},
+     .clicks = {{IDC_FINISHING_BINDING, ChoosePerfectBinding}, {IDC_FINISHING_ADJUST}}},
     {.kind = DialogKind::FinishingJobNote,
      .page = L"Finishing",
-     .clicks = {{IDC_FINISHING_DETAILS}, {IDC_DETAIL_SUB_DIALOG, L"Job Note"}}},
+     .clicks = {{IDC_FINISHING_DETAILS}, {IDC_DETAIL_SUB_DIALOG, nullptr, L"Job Note"}}},
     {.kind = DialogKind::FinishingNumbering,
      .page = L"Finishing",
-     .clicks = {{IDC_FINISHING_DETAILS}, {IDC_DETAIL_SUB_DIALOG, L"Number the Copies"}},
+     .clicks = {{IDC_FINISHING_DETAILS}, {IDC_DETAIL_SUB_DIALOG, nullptr, L"Number the Copies"}},
      .choose = [](FullDevmode& d) { d.model.output.flags.Set(OutputFlag::EmbedDocumentNumber); }},
     {.kind = DialogKind::FinishingDrawingShift,
      .page = L"Finishing",
-     .clicks = {{IDC_FINISHING_DETAILS}, {IDC_DETAIL_SUB_DIALOG, L"Shift the Image"}}},
+     .clicks = {{IDC_FINISHING_DETAILS}, {IDC_DETAIL_SUB_DIALOG, nullptr, L"Shift the Image"}}},
     {.kind = DialogKind::TrueTypeSettings,
      .page = L"Quality",
-     .clicks = {{IDC_QUALITY_DETAILS}, {IDC_DETAIL_SUB_DIALOG, L"TrueType Fonts"}}},
+     .clicks = {{IDC_QUALITY_DETAILS}, {IDC_DETAIL_SUB_DIALOG, nullptr, L"TrueType Fonts"}}},
     {.kind = DialogKind::TrappingSet,
      .page = L"Quality",
-     .clicks = {{IDC_QUALITY_DETAILS}, {IDC_DETAIL_SUB_DIALOG, L"Trapping"}},
+     .clicks = {{IDC_QUALITY_DETAILS}, {IDC_DETAIL_SUB_DIALOG, nullptr, L"Trapping"}},
      .shows = [](ModelNumber model) { return HasModel(model, "1003-1004, 1006-1008, 1061-1062"); }},
     {.kind = DialogKind::TonerDensityCmyk,
      .page = L"Quality",
-     .clicks = {{IDC_QUALITY_DETAILS}, {IDC_DETAIL_SUB_DIALOG, L"Toner Density"}},
+     .clicks = {{IDC_QUALITY_DETAILS}, {IDC_DETAIL_SUB_DIALOG, nullptr, L"Toner Density"}},
      .shows = [](ModelNumber model) { return HasModel(model, "1056-1057"); }},
     {.kind = DialogKind::HalftoneCustom,
      .page = L"Quality",
@@ -315,9 +326,40 @@ const GatedDialog kGatedDialogs[] = {
      .choose = [](FullDevmode& d) { d.model.ps.flags.Set(PsFlag::GreyMode); }},
     {.kind = DialogKind::AccountManagement,
      .page = kDevicePage,
-     .clicks = {{IDC_ACCOUNT_MANAGEMENT}},
-     .onPage = [](const Window& page) { page.Control(IDC_DEPARTMENT).Click(); },
+     .clicks = {{IDC_ACCOUNT_MANAGEMENT, [](const Window& page) { page.Control(IDC_DEPARTMENT).Click(); }}},
      .shows = [](ModelNumber model) { return TestModelFeature(model, Feature::DepartmentManagement); }},
+    {.kind = DialogKind::FormatSettings,
+     .page = L"Page Setup",
+     .clicks = {{IDC_PAGE_OPTIONS}, {IDC_FORMAT_SETTINGS}},
+     .choose = [](FullDevmode& d) { d.layout.datePosition = {TextPosition::UpperLeft, TextPosition::Printed}; }},
+    {.kind = DialogKind::ColorAdjustment,
+     .page = L"Color",
+     .clicks = {{IDC_COLOR_DETAILS},
+                {IDC_RGB_COLOR_SETTING, [](const Window& w) { Tick(w, IDC_RGB_COLOR_ADJUSTMENT); }}},
+     .shows = HasColorDetails},
+    {.kind = DialogKind::ColorDetailsVelutone,
+     .page = L"Color",
+     .clicks = {{IDC_COLOR_DETAILS}, {IDC_VELUTONE_SETTINGS, [](const Window& w) { Tick(w, IDC_VELUTONE); }}},
+     .shows = HasColorDetails},
+    {.kind = DialogKind::ColorDetailsAdjustment,
+     .page = L"Color",
+     .clicks = {{IDC_COLOR_DETAILS},
+                {IDC_TONER_ADJUSTMENT_BUTTON, [](const Window& w) { SelectLast(w, IDC_TONER_ADJUSTMENT); }}},
+     .shows =
+         [](ModelNumber model) {
+             return HasModel(model, "1003-1004, 1006-1008, 1017-1018, 1020, 1036-1038, 1049-1050");
+         }},
+    {.kind = DialogKind::TonerDensityCmyk,
+     .page = L"Color",
+     .clicks = {{IDC_COLOR_DETAILS},
+                {IDC_TONER_DENSITY_BUTTON, [](const Window& w) { SelectLast(w, IDC_TONER_DENSITY_ADJUST); }}},
+     .shows = [](ModelNumber model) { return HasModel(model, "1061-1062"); }},
+    {.kind = DialogKind::FineAdjustCyan,
+     .page = L"Color",
+     .clicks = {{IDC_COLOR_DETAILS},
+                {IDC_TONER_DENSITY_BUTTON, [](const Window& w) { SelectLast(w, IDC_TONER_DENSITY_ADJUST); }},
+                {IDC_FINE_ADJUST}},
+     .shows = [](ModelNumber model) { return HasModel(model, "1061-1062"); }},
 };
 
 struct GatedCase {
@@ -333,6 +375,7 @@ void PrintTo(const GatedCase& gated, std::ostream* out) {
 /// Each template of each gated dialog, on the first model that has it and whose sample printer offers the setting.
 std::vector<GatedCase> GatedCases() {
     std::vector<GatedCase> cases;
+    std::set<std::pair<DialogKind, UINT>> covered;
     for (const GatedDialog& dialog : kGatedDialogs) {
         FullDevmode chosen{};
         if (dialog.choose) dialog.choose(chosen);
@@ -342,7 +385,9 @@ std::vector<GatedCase> GatedCases() {
             const UINT id = ChooseDialogTemplate(dialog.kind, {.model = model, .devmode = &chosen});
             if (id != kNoTemplate) models.try_emplace(id, model);
         }
-        for (const auto& [id, model] : models) cases.push_back({&dialog, model, id});
+        for (const auto& [id, model] : models) {
+            if (covered.emplace(dialog.kind, id).second) cases.push_back({&dialog, model, id});
+        }
     }
     return cases;
 }
@@ -367,6 +412,7 @@ protected:
         std::vector<Window> opened;
         Window current = page;
         for (const Click& click : clicks) {
+            if (click.before) click.before(current);
             if (click.row) current.Control(IDC_DETAIL_LIST).Select(click.row);
             current.Control(click.button).Click();
             current = TopWindow();
@@ -406,7 +452,6 @@ TEST_P(GatedDialogs, OpenFromTheirButtonOnceTheirSettingIsChosen) {
         });
     };
     const auto work = [&](const Window& sheet, const Window& page) {
-        if (dialog.onPage) dialog.onPage(page);
         FollowClicks(sheet, page, dialog.clicks);
         sheet.Control(IDCANCEL).Click();
     };
