@@ -17,6 +17,7 @@
 #include "resources/device/ids.h"
 #include "resources/finishing/ids.h"
 #include "resources/page_setup/ids.h"
+#include "resources/paper_source/ids.h"
 #include "resources/quality/ids.h"
 #include "sheets/framework/dialog_registry.h"
 #include "support/import_hook.h"
@@ -360,6 +361,28 @@ const GatedDialog kGatedDialogs[] = {
                 {IDC_TONER_DENSITY_BUTTON, [](const Window& w) { SelectLast(w, IDC_TONER_DENSITY_ADJUST); }},
                 {IDC_FINE_ADJUST}},
      .shows = [](ModelNumber model) { return HasModel(model, "1061-1062"); }},
+    {.kind = DialogKind::FineAdjustMagenta,
+     .page = L"Color",
+     .clicks = {{IDC_COLOR_DETAILS},
+                {IDC_TONER_DENSITY_BUTTON, [](const Window& w) { SelectLast(w, IDC_TONER_DENSITY_ADJUST); }},
+                {IDC_FINE_ADJUST}},
+     .shows = [](ModelNumber model) { return HasModel(model, "1061-1062"); }},
+    {.kind = DialogKind::FineAdjustYellow,
+     .page = L"Color",
+     .clicks = {{IDC_COLOR_DETAILS},
+                {IDC_TONER_DENSITY_BUTTON, [](const Window& w) { SelectLast(w, IDC_TONER_DENSITY_ADJUST); }},
+                {IDC_FINE_ADJUST}},
+     .shows = [](ModelNumber model) { return HasModel(model, "1061-1062"); }},
+    {.kind = DialogKind::FineAdjustBlack,
+     .page = L"Color",
+     .clicks = {{IDC_COLOR_DETAILS},
+                {IDC_TONER_DENSITY_BUTTON, [](const Window& w) { SelectLast(w, IDC_TONER_DENSITY_ADJUST); }},
+                {IDC_FINE_ADJUST}},
+     .shows = [](ModelNumber model) { return HasModel(model, "1061-1062"); }},
+    {.kind = DialogKind::PaperType,
+     .page = L"Paper Source",
+     .clicks = {{IDC_PAPER_TYPE_BUTTON, [](const Window& page) { page.Control(IDC_PAPER_SELECTION).Select(1); }}},
+     .shows = [](ModelNumber model) { return HasModel(model, "1016, 1032, 1049-1050, 1056-1057"); }},
 };
 
 struct GatedCase {
@@ -419,6 +442,9 @@ protected:
             ASSERT_NE(current.Handle(), (opened.empty() ? sheet : opened.back()).Handle()) << click.button;
             ASSERT_FALSE(current.IsMessageBox()) << testing::PrintToString(current.MessageText());
             opened.push_back(current);
+        }
+        if (PropSheet_GetCurrentPageHwnd(current.Handle())) {
+            for (const std::wstring& title : current.Tabs().Entries()) current.ShowPage(title);
         }
         EXPECT_THAT(desktop::CheckLayout(current.Handle()), IsEmpty());
         for (auto dialog = opened.rbegin(); dialog != opened.rend(); ++dialog) dialog->Control(IDCANCEL).Click();
