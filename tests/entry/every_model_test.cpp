@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/file.h"
+#include "base/path.h"
 #include "entry/entry_bench.h"
 #include "platform/driver_interface.h"
 #include "platform/library.h"
@@ -24,6 +25,7 @@
 #include "tools/desktop/drive.h"
 #include "tools/desktop/layout_check.h"
 #include "tools/desktop/tour.h"
+#include "tools/install/printer_installer.h"
 #include "vocabulary/full_devmode.h"
 
 namespace vms::test {
@@ -219,6 +221,8 @@ struct GatedDialog {
     bool (*shows)(ModelNumber) = nullptr;
     /// Whose rules leave the setting out.
     std::optional<SamplePrinter> notOffered = std::nullopt;
+    /// Whether the printer needs an add-in installed.
+    bool addin = false;
 };
 
 constexpr const wchar_t* kDevicePage = L"Device Settings";
@@ -383,6 +387,7 @@ const GatedDialog kGatedDialogs[] = {
      .page = L"Paper Source",
      .clicks = {{IDC_PAPER_TYPE_BUTTON, [](const Window& page) { page.Control(IDC_PAPER_SELECTION).Select(1); }}},
      .shows = [](ModelNumber model) { return HasModel(model, "1016, 1032, 1049-1050, 1056-1057"); }},
+    {.kind = DialogKind::AddinInfo, .page = L"Quality", .clicks = {{IDC_ADDIN_INFO}}, .addin = true},
 };
 
 struct GatedCase {
@@ -447,15 +452,27 @@ protected:
             for (const std::wstring& title : current.Tabs().Entries()) current.ShowPage(title);
         }
         EXPECT_THAT(desktop::CheckLayout(current.Handle()), IsEmpty());
-        for (auto dialog = opened.rbegin(); dialog != opened.rend(); ++dialog) dialog->Control(IDCANCEL).Click();
+        // Escape closes also a dialog that has no Cancel button.
+        for (auto dialog = opened.rbegin(); dialog != opened.rend(); ++dialog) {
+            desktop::Perform([&] { SendMessageW(dialog->Handle(), WM_COMMAND, IDCANCEL, 0); });
+        }
     }
 
     static inline std::set<UINT> loadedTemplates;
     static inline decltype(&FindResourceW) findResource = nullptr;
 
+    static TestPrinterOptions OptionsFor(const GatedCase& gated) {
+        TestPrinterOptions options = OptionsLike(SampleLike(gated.model));
+        if (gated.dialog->addin) {
+            options.dependentFiles = {JoinPath(BuildFolder(), L"VMSAMPLE.CPI"),
+                                      JoinPath(BuildFolder(), L"VMSAMPLE.SIG")};
+        }
+        return options;
+    }
+
     const GatedCase& gated = GetParam();
     SamplePrinter sample = SampleLike(gated.model);
-    TestPrinter printer{DescriptionForModel(gated.model, sample), OptionsLike(sample)};
+    TestPrinter printer{DescriptionForModel(gated.model, sample), OptionsFor(gated)};
     std::wstring name = printer.Name();
 };
 
