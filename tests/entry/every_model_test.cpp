@@ -8,6 +8,7 @@
 #include "base/file.h"
 #include "base/path.h"
 #include "entry/entry_bench.h"
+#include "entry/exports.h"
 #include "platform/driver_interface.h"
 #include "platform/library.h"
 #include "preview/device/device_families.h"
@@ -19,7 +20,9 @@
 #include "resources/finishing/ids.h"
 #include "resources/page_setup/ids.h"
 #include "resources/paper_source/ids.h"
+#include "resources/profiles/ids.h"
 #include "resources/quality/ids.h"
+#include "resources/sub_dialogs/ids.h"
 #include "sheets/framework/dialog_registry.h"
 #include "support/import_hook.h"
 #include "tools/desktop/drive.h"
@@ -223,6 +226,10 @@ struct GatedDialog {
     std::optional<SamplePrinter> notOffered = std::nullopt;
     /// Whether the printer needs an add-in installed.
     bool addin = false;
+    /// How another program asks for the dialog, in place of a page of the printer's sheets.
+    std::optional<SpotwiseMode> asked = std::nullopt;
+    /// The dialog that it asks for, where that is another than the one to open.
+    DialogKind askedFor = DialogKind::None;
 };
 
 constexpr const wchar_t* kDevicePage = L"Device Settings";
@@ -388,6 +395,14 @@ const GatedDialog kGatedDialogs[] = {
      .clicks = {{IDC_PAPER_TYPE_BUTTON, [](const Window& page) { page.Control(IDC_PAPER_SELECTION).Select(1); }}},
      .shows = [](ModelNumber model) { return HasModel(model, "1016, 1032, 1049-1050, 1056-1057"); }},
     {.kind = DialogKind::AddinInfo, .page = L"Quality", .clicks = {{IDC_ADDIN_INFO}}, .addin = true},
+    {.kind = DialogKind::PrinterProfiles, .asked = SpotwiseMode::MainPages},
+    {.kind = DialogKind::ProfileAttributes, .clicks = {{IDC_ADD_SHARED_PROFILE}}, .asked = SpotwiseMode::MainPages},
+    {.kind = DialogKind::QualityDetails, .asked = SpotwiseMode::JobDialog},
+    {.kind = DialogKind::FinishingAdvanced, .asked = SpotwiseMode::JobDialog},
+    {.kind = DialogKind::FinishingDetails,
+     .clicks = {{IDC_IMAGE_SHIFT_SETTINGS}},
+     .asked = SpotwiseMode::JobDialog,
+     .askedFor = DialogKind::FinishingAdvanced},
 };
 
 struct GatedCase {
@@ -435,6 +450,11 @@ protected:
         return reinterpret_cast<const DRIVER_INFO_2W*>(buffer.data())->pConfigFile;
     }
 
+    /// As Escape does, also where there is no Cancel button.
+    static void Cancel(const Window& window) {
+        desktop::Perform([&] { SendMessageW(window.Handle(), WM_COMMAND, IDCANCEL, 0); });
+    }
+
     /// Clicks the way from the page to the dialog, looks at it and cancels everything that was opened.
     static void FollowClicks(const Window& sheet, const Window& page, const std::vector<Click>& clicks) {
         std::vector<Window> opened;
@@ -452,10 +472,7 @@ protected:
             for (const std::wstring& title : current.Tabs().Entries()) current.ShowPage(title);
         }
         EXPECT_THAT(desktop::CheckLayout(current.Handle()), IsEmpty());
-        // Escape closes also a dialog that has no Cancel button.
-        for (auto dialog = opened.rbegin(); dialog != opened.rend(); ++dialog) {
-            desktop::Perform([&] { SendMessageW(dialog->Handle(), WM_COMMAND, IDCANCEL, 0); });
-        }
+        for (auto dialog = opened.rbegin(); dialog != opened.rend(); ++dialog) Cancel(*dialog);
     }
 
     static inline std::set<UINT> loadedTemplates;
@@ -496,9 +513,20 @@ TEST_P(GatedDialogs, OpenFromTheirButtonOnceTheirSettingIsChosen) {
     };
     const auto work = [&](const Window& sheet, const Window& page) {
         FollowClicks(sheet, page, dialog.clicks);
-        sheet.Control(IDCANCEL).Click();
+        Cancel(sheet);
     };
-    if (dialog.page == std::wstring_view(kDevicePage)) {
+    if (dialog.asked) {
+        const auto open = GetExport<decltype(NTSpotwiseUIOpen)>(driver.Get(), "NTSpotwiseUIOpen");
+        Bytes devmode = DevmodeOf(printer);
+        SpotwiseRequest request{
+            .printerName = name.data(),
+            .devmode = AsDevmode(devmode),
+            .mode = *dialog.asked,
+            .subject = *dialog.asked == SpotwiseMode::JobDialog
+                           ? ToRaw(dialog.askedFor == DialogKind::None ? dialog.kind : dialog.askedFor)
+                           : 0U};
+        desktop::Drive([&] { open(&request); }, [&] { work(TopWindow(), TopWindow()); });
+    } else if (dialog.page == std::wstring_view(kDevicePage)) {
         deviceSheet(work);
     } else {
         Bytes devmode = DevmodeOf(printer, dialog.choose ? dialog.choose : [](FullDevmode&) {});
