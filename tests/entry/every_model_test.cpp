@@ -246,6 +246,10 @@ void SelectLast(const Window& window, int list) {
     window.Control(list).Select(static_cast<int>(window.Control(list).Entries().size()) - 1);
 }
 
+void ChooseInsertedSheets(const Window& page) {
+    page.Control(IDC_PAPER_SELECTION).Select(L"Insert Sheets");
+}
+
 void ChooseStapling(const Window& page) {
     SelectEntryWith(page.Control(IDC_FINISH_METHOD), L"Staple");
 }
@@ -400,6 +404,14 @@ const GatedDialog kGatedDialogs[] = {
      .clicks = {{IDC_PAPER_SOURCE_TYPE_BUTTON,
                  [](const Window& page) { page.Control(IDC_PAPER_METHOD_TYPE).Click(); }}},
      .shows = [](ModelNumber model) { return TestModelFeature(model, Feature::MediaLibrary); }},
+    {.kind = DialogKind::InsertingSheet,
+     .page = L"Paper Source",
+     .clicks = {{IDC_INSERTING_SHEET, ChooseInsertedSheets}}},
+    {.kind = DialogKind::TabPaperDetails,
+     .page = L"Paper Source",
+     .clicks = {{IDC_INSERTING_SHEET, ChooseInsertedSheets},
+                {IDC_TAB_PAPER_DETAILS,
+                 [](const Window& dialog) { SelectEntryWith(dialog.Control(IDC_INSERT_SHEET), L"Tab"); }}}},
     {.kind = DialogKind::PrinterProfiles, .asked = SpotwiseMode::MainPages},
     {.kind = DialogKind::ProfileAttributes, .clicks = {{IDC_ADD_SHARED_PROFILE}}, .asked = SpotwiseMode::MainPages},
     {.kind = DialogKind::QualityDetails, .asked = SpotwiseMode::JobDialog},
