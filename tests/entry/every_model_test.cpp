@@ -17,6 +17,7 @@
 #include "resources/color/ids.h"
 #include "resources/common/ids.h"
 #include "resources/device/ids.h"
+#include "resources/exceptions/ids.h"
 #include "resources/finishing/ids.h"
 #include "resources/page_setup/ids.h"
 #include "resources/paper_source/ids.h"
@@ -246,6 +247,13 @@ void SelectLast(const Window& window, int list) {
     window.Control(list).Select(static_cast<int>(window.Control(list).Entries().size()) - 1);
 }
 
+/// On the quality page of the sheet of a new exception, once its pages are given.
+void ChooseExceptionHalftone(const Window& sheet) {
+    sheet.Control(IDC_EX_RANGE).Type(L"1");
+    sheet.ShowPage(L"Quality");
+    SelectLast(sheet, IDC_EX_BW_HALFTONING);
+}
+
 void ChooseInsertedSheets(const Window& page) {
     page.Control(IDC_PAPER_SELECTION).Select(L"Insert Sheets");
 }
@@ -404,6 +412,10 @@ const GatedDialog kGatedDialogs[] = {
      .clicks = {{IDC_PAPER_SOURCE_TYPE_BUTTON,
                  [](const Window& page) { page.Control(IDC_PAPER_METHOD_TYPE).Click(); }}},
      .shows = [](ModelNumber model) { return TestModelFeature(model, Feature::MediaLibrary); }},
+    {.kind = DialogKind::ExceptionHalftoneCustom,
+     .page = L"Exceptions",
+     .clicks = {{IDC_EX_ADD}, {IDC_EX_HALFTONE_SETTINGS, ChooseExceptionHalftone}},
+     .shows = HasExceptionPages},
     {.kind = DialogKind::InsertingSheet,
      .page = L"Paper Source",
      .clicks = {{IDC_INSERTING_SHEET, ChooseInsertedSheets}}},
