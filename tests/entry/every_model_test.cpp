@@ -270,6 +270,21 @@ bool HasModel(ModelNumber model, const ModelSet& models) {
     return models.Has(model);
 }
 
+/// The models whose advanced colour settings have a button for the toner densities.
+bool HasTonerDensities(ModelNumber model) {
+    return HasModel(model, "1061-1062");
+}
+
+/// From the colour page through the toner densities to the sheet of fine adjustments.
+const std::vector<Click> kToFineAdjustment = {
+    {IDC_COLOR_DETAILS},
+    {IDC_TONER_DENSITY_BUTTON, [](const Window& details) { SelectLast(details, IDC_TONER_DENSITY_ADJUST); }},
+    {IDC_FINE_ADJUST}};
+
+GatedDialog FineAdjustment(DialogKind page) {
+    return {.kind = page, .page = L"Color", .clicks = kToFineAdjustment, .shows = HasTonerDensities};
+}
+
 const GatedDialog kGatedDialogs[] = {
     {.kind = DialogKind::BookletOptions,
      .page = L"Finishing",
@@ -375,33 +390,12 @@ const GatedDialog kGatedDialogs[] = {
          }},
     {.kind = DialogKind::TonerDensityCmyk,
      .page = L"Color",
-     .clicks = {{IDC_COLOR_DETAILS},
-                {IDC_TONER_DENSITY_BUTTON, [](const Window& w) { SelectLast(w, IDC_TONER_DENSITY_ADJUST); }}},
-     .shows = [](ModelNumber model) { return HasModel(model, "1061-1062"); }},
-    {.kind = DialogKind::FineAdjustCyan,
-     .page = L"Color",
-     .clicks = {{IDC_COLOR_DETAILS},
-                {IDC_TONER_DENSITY_BUTTON, [](const Window& w) { SelectLast(w, IDC_TONER_DENSITY_ADJUST); }},
-                {IDC_FINE_ADJUST}},
-     .shows = [](ModelNumber model) { return HasModel(model, "1061-1062"); }},
-    {.kind = DialogKind::FineAdjustMagenta,
-     .page = L"Color",
-     .clicks = {{IDC_COLOR_DETAILS},
-                {IDC_TONER_DENSITY_BUTTON, [](const Window& w) { SelectLast(w, IDC_TONER_DENSITY_ADJUST); }},
-                {IDC_FINE_ADJUST}},
-     .shows = [](ModelNumber model) { return HasModel(model, "1061-1062"); }},
-    {.kind = DialogKind::FineAdjustYellow,
-     .page = L"Color",
-     .clicks = {{IDC_COLOR_DETAILS},
-                {IDC_TONER_DENSITY_BUTTON, [](const Window& w) { SelectLast(w, IDC_TONER_DENSITY_ADJUST); }},
-                {IDC_FINE_ADJUST}},
-     .shows = [](ModelNumber model) { return HasModel(model, "1061-1062"); }},
-    {.kind = DialogKind::FineAdjustBlack,
-     .page = L"Color",
-     .clicks = {{IDC_COLOR_DETAILS},
-                {IDC_TONER_DENSITY_BUTTON, [](const Window& w) { SelectLast(w, IDC_TONER_DENSITY_ADJUST); }},
-                {IDC_FINE_ADJUST}},
-     .shows = [](ModelNumber model) { return HasModel(model, "1061-1062"); }},
+     .clicks = {kToFineAdjustment.begin(), kToFineAdjustment.end() - 1},
+     .shows = HasTonerDensities},
+    FineAdjustment(DialogKind::FineAdjustCyan),
+    FineAdjustment(DialogKind::FineAdjustMagenta),
+    FineAdjustment(DialogKind::FineAdjustYellow),
+    FineAdjustment(DialogKind::FineAdjustBlack),
     {.kind = DialogKind::PaperType,
      .page = L"Paper Source",
      .clicks = {{IDC_PAPER_TYPE_BUTTON, [](const Window& page) { page.Control(IDC_PAPER_SELECTION).Select(1); }}},
