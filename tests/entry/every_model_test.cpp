@@ -398,7 +398,10 @@ const GatedDialog kGatedDialogs[] = {
     FineAdjustment(DialogKind::FineAdjustBlack),
     {.kind = DialogKind::PaperType,
      .page = L"Paper Source",
-     .clicks = {{IDC_PAPER_TYPE_BUTTON, [](const Window& page) { page.Control(IDC_PAPER_SELECTION).Select(1); }}},
+     .clicks = {{IDC_PAPER_TYPE_BUTTON,
+                 [](const Window& page) {
+                     page.Control(IDC_PAPER_SELECTION).Select(L"Different for First, Others and Last");
+                 }}},
      .shows = [](ModelNumber model) { return HasModel(model, "1016, 1032, 1049-1050, 1056-1057"); }},
     {.kind = DialogKind::AddinInfo, .page = L"Quality", .clicks = {{IDC_ADDIN_INFO}}, .addin = true},
     {.kind = DialogKind::MediaLibrarySettings,
