@@ -6,19 +6,30 @@
 #include <set>
 
 #include "base/file.h"
+#include "base/path.h"
 #include "entry/entry_bench.h"
+#include "entry/exports.h"
 #include "platform/driver_interface.h"
 #include "platform/library.h"
 #include "preview/device/device_families.h"
 #include "psmodel/features/model_features.h"
 #include "psmodel/features/model_traits.h"
+#include "resources/color/ids.h"
 #include "resources/common/ids.h"
+#include "resources/device/ids.h"
+#include "resources/exceptions/ids.h"
 #include "resources/finishing/ids.h"
+#include "resources/page_setup/ids.h"
+#include "resources/paper_source/ids.h"
+#include "resources/profiles/ids.h"
+#include "resources/quality/ids.h"
+#include "resources/sub_dialogs/ids.h"
 #include "sheets/framework/dialog_registry.h"
 #include "support/import_hook.h"
 #include "tools/desktop/drive.h"
 #include "tools/desktop/layout_check.h"
 #include "tools/desktop/tour.h"
+#include "tools/install/printer_installer.h"
 #include "vocabulary/full_devmode.h"
 
 namespace vms::test {
@@ -186,26 +197,238 @@ INSTANTIATE_TEST_SUITE_P(Served, EveryModel, testing::ValuesIn(ServedModels()), 
 
 // ---- Dialogs whose button stays off until their setting is chosen, which a tour of the defaults cannot open
 
+/// A click on the way to a dialog, after the change that turns the button on. In a list of settings, the row comes
+/// first: the button opens the dialog of the row.
+struct Click {
+    int button;
+    void (*before)(const Window& window) = nullptr;
+    const wchar_t* row = nullptr;
+};
+
+/// The entry of a list whose text holds `part`.
+void SelectEntryWith(const Window& list, std::wstring_view part) {
+    for (const std::wstring& entry : list.Entries()) {
+        if (entry.find(part) != std::wstring::npos) return list.Select(entry);
+    }
+    std::string entries;
+    for (const std::wstring& entry : list.Entries()) entries += testing::PrintToString(entry) + ' ';
+    list.Fail("has no entry with that text, only " + entries);
+}
+
 struct GatedDialog {
     DialogKind kind;
     const wchar_t* page;
-    int button;
-    void (*choose)(FullDevmode&);
+    std::vector<Click> clicks;
+    /// The setting that turns the button on, where the DEVMODE holds it.
+    void (*choose)(FullDevmode&) = nullptr;
+    /// Whether the model's page shows the way there; all do when this is missing.
+    bool (*shows)(ModelNumber) = nullptr;
     /// Whose rules leave the setting out.
     std::optional<SamplePrinter> notOffered = std::nullopt;
+    /// Whether the printer needs an add-in installed.
+    bool addin = false;
+    /// How another program asks for the dialog, in place of a page of the printer's sheets.
+    std::optional<SpotwiseMode> asked = std::nullopt;
+    /// The dialog that it asks for, where that is another than the one to open.
+    DialogKind askedFor = DialogKind::None;
 };
 
-constexpr GatedDialog kGatedDialogs[] = {
-    {DialogKind::BookletOptions, L"Finishing", IDC_BOOKLET_OPTIONS,
-     [](FullDevmode& d) { d.job.pageLayout = PageLayout::Booklet; }},
-    {DialogKind::MixPaperSetting, L"Finishing", IDC_MIXED_PAPER_DETAILS,
-     [](FullDevmode& d) {
-         d.model.output.mixedPaper.Set(MixedPaperFlag::On);
-         d.job.outputSize.id = PaperId::A4;
-     },
-     SamplePrinter::Mono},
-    {DialogKind::SecuredPrintConfirm, L"Page Setup", IDC_JOB_OPERATION_DETAILS,
-     [](FullDevmode& d) { d.job.operation = JobOperation::Secured; }},
+constexpr const wchar_t* kDevicePage = L"Device Settings";
+
+bool HasColorDetails(ModelNumber model) {
+    return ChooseDialogTemplate(DialogKind::ColorDetails, {.model = model}) != kNoTemplate;
+}
+
+void Tick(const Window& window, int box) {
+    if (!window.Control(box).IsChecked()) window.Control(box).Click();
+}
+
+void SelectLast(const Window& window, int list) {
+    window.Control(list).Select(static_cast<int>(window.Control(list).Entries().size()) - 1);
+}
+
+/// On the quality page of the sheet of a new exception, once its pages are given.
+void ChooseExceptionHalftone(const Window& sheet) {
+    sheet.Control(IDC_EX_RANGE).Type(L"1");
+    sheet.ShowPage(L"Quality");
+    SelectLast(sheet, IDC_EX_BW_HALFTONING);
+}
+
+void ChooseInsertedSheets(const Window& page) {
+    page.Control(IDC_PAPER_SELECTION).Select(L"Insert Sheets");
+}
+
+void ChooseStapling(const Window& page) {
+    SelectEntryWith(page.Control(IDC_FINISH_METHOD), L"Staple");
+}
+
+void ChoosePerfectBinding(const Window& page) {
+    SelectEntryWith(page.Control(IDC_PRINTING), L"Perfect Binding");
+}
+
+bool HasModel(ModelNumber model, const ModelSet& models) {
+    return models.Has(model);
+}
+
+/// The models whose advanced colour settings have a button for the toner densities.
+bool HasTonerDensities(ModelNumber model) {
+    return HasModel(model, "1061-1062");
+}
+
+/// From the colour page through the toner densities to the sheet of fine adjustments.
+const std::vector<Click> kToFineAdjustment = {
+    {IDC_COLOR_DETAILS},
+    {IDC_TONER_DENSITY_BUTTON, [](const Window& details) { SelectLast(details, IDC_TONER_DENSITY_ADJUST); }},
+    {IDC_FINE_ADJUST}};
+
+GatedDialog FineAdjustment(DialogKind page) {
+    return {.kind = page, .page = L"Color", .clicks = kToFineAdjustment, .shows = HasTonerDensities};
+}
+
+const GatedDialog kGatedDialogs[] = {
+    {.kind = DialogKind::BookletOptions,
+     .page = L"Finishing",
+     .clicks = {{IDC_BOOKLET_OPTIONS}},
+     .choose = [](FullDevmode& d) { d.job.pageLayout = PageLayout::Booklet; }},
+    {.kind = DialogKind::MixPaperSetting,
+     .page = L"Finishing",
+     .clicks = {{IDC_MIXED_PAPER_DETAILS}},
+     .choose =
+         [](FullDevmode& d) {
+             d.model.output.mixedPaper.Set(MixedPaperFlag::On);
+             d.job.outputSize.id = PaperId::A4;
+         },
+     .notOffered = SamplePrinter::Mono},
+    {.kind = DialogKind::SecuredPrintConfirm,
+     .page = L"Page Setup",
+     .clicks = {{IDC_JOB_OPERATION_DETAILS}},
+     .choose = [](FullDevmode& d) { d.job.operation = JobOperation::Secured; }},
+    {.kind = DialogKind::Staple,
+     .page = L"Finishing",
+     .clicks = {{IDC_STAPLE_POSITION, ChooseStapling}},
+     // The desktop models show the button too, but have no finisher; the mono sample has none either.
+     .shows =
+         [](ModelNumber model) {
+             return !TestModelFeature(model, Feature::SubsetStaple) && !HasModel(model, "1039-1040, 1049-1050");
+         },
+     .notOffered = SamplePrinter::Mono},
+    {.kind = DialogKind::SubsetStaple,
+     .page = L"Finishing",
+     .clicks = {{IDC_STAPLE_POSITION, ChooseStapling}},
+     .shows = [](ModelNumber model) { return TestModelFeature(model, Feature::SubsetStaple); }},
+    {.kind = DialogKind::FoldDetails,
+     .page = L"Finishing",
+     .clicks = {{IDC_FOLD_DETAILS}},
+     .choose = [](FullDevmode& d) { d.model.output.flags.Set(OutputFlag::CFold); }},
+    {.kind = DialogKind::FoldDetails,
+     .page = L"Finishing",
+     .clicks = {{IDC_FOLD_DETAILS}},
+     .choose = [](FullDevmode& d) { d.model.output.finishing.Set(FinishingFlag::MiddleFold); }},
+    {.kind = DialogKind::FoldDetails,
+     .page = L"Finishing",
+     .clicks = {{IDC_FOLD_DETAILS}},
+     .choose = [](FullDevmode& d) { d.model.output.finishing.Set(FinishingFlag::AccordionFold); }},
+    {.kind = DialogKind::FinishingBinding,
+     .page = L"Finishing",
+     .clicks = {{IDC_FINISHING_BINDING, ChoosePerfectBinding}}},
+    {.kind = DialogKind::FinishingAdjust,
+     .page = L"Finishing",
+     .clicks = {{IDC_FINISHING_BINDING, ChoosePerfectBinding}, {IDC_FINISHING_ADJUST}}},
+    {.kind = DialogKind::FinishingJobNote,
+     .page = L"Finishing",
+     .clicks = {{IDC_FINISHING_DETAILS}, {IDC_DETAIL_SUB_DIALOG, nullptr, L"Job Note"}}},
+    {.kind = DialogKind::FinishingNumbering,
+     .page = L"Finishing",
+     .clicks = {{IDC_FINISHING_DETAILS}, {IDC_DETAIL_SUB_DIALOG, nullptr, L"Number the Copies"}},
+     .choose = [](FullDevmode& d) { d.model.output.flags.Set(OutputFlag::EmbedDocumentNumber); }},
+    {.kind = DialogKind::FinishingDrawingShift,
+     .page = L"Finishing",
+     .clicks = {{IDC_FINISHING_DETAILS}, {IDC_DETAIL_SUB_DIALOG, nullptr, L"Shift the Image"}}},
+    {.kind = DialogKind::TrueTypeSettings,
+     .page = L"Quality",
+     .clicks = {{IDC_QUALITY_DETAILS}, {IDC_DETAIL_SUB_DIALOG, nullptr, L"TrueType Fonts"}}},
+    {.kind = DialogKind::TrappingSet,
+     .page = L"Quality",
+     .clicks = {{IDC_QUALITY_DETAILS}, {IDC_DETAIL_SUB_DIALOG, nullptr, L"Trapping"}},
+     .shows = [](ModelNumber model) { return HasModel(model, "1003-1004, 1006-1008, 1061-1062"); }},
+    {.kind = DialogKind::TonerDensityCmyk,
+     .page = L"Quality",
+     .clicks = {{IDC_QUALITY_DETAILS}, {IDC_DETAIL_SUB_DIALOG, nullptr, L"Toner Density"}},
+     .shows = [](ModelNumber model) { return HasModel(model, "1056-1057"); }},
+    {.kind = DialogKind::HalftoneCustom,
+     .page = L"Quality",
+     .clicks = {{IDC_HALFTONE_SETTINGS}},
+     .choose = [](FullDevmode& d) { d.model.colour.monoHalftone = MonoHalftone::Custom; }},
+    {.kind = DialogKind::GrayscaleSettings,
+     .page = L"Quality",
+     .clicks = {{IDC_GRAYSCALE_SETTINGS}},
+     .choose = [](FullDevmode& d) { d.model.ps.flags.Set(PsFlag::GreyMode); }},
+    {.kind = DialogKind::AccountManagement,
+     .page = kDevicePage,
+     .clicks = {{IDC_ACCOUNT_MANAGEMENT, [](const Window& page) { page.Control(IDC_DEPARTMENT).Click(); }}},
+     .shows = [](ModelNumber model) { return TestModelFeature(model, Feature::DepartmentManagement); }},
+    {.kind = DialogKind::FormatSettings,
+     .page = L"Page Setup",
+     .clicks = {{IDC_PAGE_OPTIONS}, {IDC_FORMAT_SETTINGS}},
+     .choose = [](FullDevmode& d) { d.layout.datePosition = {TextPosition::UpperLeft, TextPosition::Printed}; }},
+    {.kind = DialogKind::ColorAdjustment,
+     .page = L"Color",
+     .clicks = {{IDC_COLOR_DETAILS},
+                {IDC_RGB_COLOR_SETTING, [](const Window& w) { Tick(w, IDC_RGB_COLOR_ADJUSTMENT); }}},
+     .shows = HasColorDetails},
+    {.kind = DialogKind::ColorDetailsVelutone,
+     .page = L"Color",
+     .clicks = {{IDC_COLOR_DETAILS}, {IDC_VELUTONE_SETTINGS, [](const Window& w) { Tick(w, IDC_VELUTONE); }}},
+     .shows = HasColorDetails},
+    {.kind = DialogKind::ColorDetailsAdjustment,
+     .page = L"Color",
+     .clicks = {{IDC_COLOR_DETAILS},
+                {IDC_TONER_ADJUSTMENT_BUTTON, [](const Window& w) { SelectLast(w, IDC_TONER_ADJUSTMENT); }}},
+     .shows =
+         [](ModelNumber model) {
+             return HasModel(model, "1003-1004, 1006-1008, 1017-1018, 1020, 1036-1038, 1049-1050");
+         }},
+    {.kind = DialogKind::TonerDensityCmyk,
+     .page = L"Color",
+     .clicks = {kToFineAdjustment.begin(), kToFineAdjustment.end() - 1},
+     .shows = HasTonerDensities},
+    FineAdjustment(DialogKind::FineAdjustCyan),
+    FineAdjustment(DialogKind::FineAdjustMagenta),
+    FineAdjustment(DialogKind::FineAdjustYellow),
+    FineAdjustment(DialogKind::FineAdjustBlack),
+    {.kind = DialogKind::PaperType,
+     .page = L"Paper Source",
+     .clicks = {{IDC_PAPER_TYPE_BUTTON,
+                 [](const Window& page) {
+                     page.Control(IDC_PAPER_SELECTION).Select(L"Different for First, Others and Last");
+                 }}},
+     .shows = [](ModelNumber model) { return HasModel(model, "1016, 1032, 1049-1050, 1056-1057"); }},
+    {.kind = DialogKind::AddinInfo, .page = L"Quality", .clicks = {{IDC_ADDIN_INFO}}, .addin = true},
+    {.kind = DialogKind::MediaLibrarySettings,
+     .page = L"Paper Source",
+     .clicks = {{IDC_PAPER_SOURCE_TYPE_BUTTON,
+                 [](const Window& page) { page.Control(IDC_PAPER_METHOD_TYPE).Click(); }}},
+     .shows = [](ModelNumber model) { return TestModelFeature(model, Feature::MediaLibrary); }},
+    {.kind = DialogKind::ExceptionHalftoneCustom,
+     .page = L"Exceptions",
+     .clicks = {{IDC_EX_ADD}, {IDC_EX_HALFTONE_SETTINGS, ChooseExceptionHalftone}},
+     .shows = HasExceptionPages},
+    {.kind = DialogKind::InsertingSheet,
+     .page = L"Paper Source",
+     .clicks = {{IDC_INSERTING_SHEET, ChooseInsertedSheets}}},
+    {.kind = DialogKind::TabPaperDetails,
+     .page = L"Paper Source",
+     .clicks = {{IDC_INSERTING_SHEET, ChooseInsertedSheets},
+                {IDC_TAB_PAPER_DETAILS,
+                 [](const Window& dialog) { SelectEntryWith(dialog.Control(IDC_INSERT_SHEET), L"Tab"); }}}},
+    {.kind = DialogKind::PrinterProfiles, .asked = SpotwiseMode::MainPages},
+    {.kind = DialogKind::ProfileAttributes, .clicks = {{IDC_ADD_SHARED_PROFILE}}, .asked = SpotwiseMode::MainPages},
+    {.kind = DialogKind::QualityDetails, .asked = SpotwiseMode::JobDialog},
+    {.kind = DialogKind::FinishingAdvanced, .asked = SpotwiseMode::JobDialog},
+    {.kind = DialogKind::FinishingDetails,
+     .clicks = {{IDC_IMAGE_SHIFT_SETTINGS}},
+     .asked = SpotwiseMode::JobDialog,
+     .askedFor = DialogKind::FinishingAdvanced},
 };
 
 struct GatedCase {
@@ -215,20 +438,25 @@ struct GatedCase {
 };
 
 void PrintTo(const GatedCase& gated, std::ostream* out) {
-    *out << ToRaw(gated.dialog->kind) << '_' << gated.model;
+    *out << ToRaw(gated.dialog->kind) << '_' << gated.model << '_' << gated.templateId;
 }
 
 /// Each template of each gated dialog, on the first model that has it and whose sample printer offers the setting.
 std::vector<GatedCase> GatedCases() {
     std::vector<GatedCase> cases;
+    std::set<std::pair<DialogKind, UINT>> covered;
     for (const GatedDialog& dialog : kGatedDialogs) {
+        FullDevmode chosen{};
+        if (dialog.choose) dialog.choose(chosen);
         std::map<UINT, ModelNumber> models;
         for (const ModelNumber model : ServedModels()) {
-            if (SampleLike(model) != dialog.notOffered) {
-                models.try_emplace(ChooseDialogTemplate(dialog.kind, {.model = model}), model);
-            }
+            if (SampleLike(model) == dialog.notOffered || (dialog.shows && !dialog.shows(model))) continue;
+            const UINT id = ChooseDialogTemplate(dialog.kind, {.model = model, .devmode = &chosen});
+            if (id != kNoTemplate) models.try_emplace(id, model);
         }
-        for (const auto& [id, model] : models) cases.push_back({&dialog, model, id});
+        for (const auto& [id, model] : models) {
+            if (covered.emplace(dialog.kind, id).second) cases.push_back({&dialog, model, id});
+        }
     }
     return cases;
 }
@@ -248,12 +476,46 @@ protected:
         return reinterpret_cast<const DRIVER_INFO_2W*>(buffer.data())->pConfigFile;
     }
 
+    /// As Escape does, also where there is no Cancel button.
+    static void Cancel(const Window& window) {
+        desktop::Perform([&] { SendMessageW(window.Handle(), WM_COMMAND, IDCANCEL, 0); });
+    }
+
+    /// Clicks the way from the page to the dialog, looks at it and cancels everything that was opened.
+    static void FollowClicks(const Window& sheet, const Window& page, const std::vector<Click>& clicks) {
+        std::vector<Window> opened;
+        Window current = page;
+        for (const Click& click : clicks) {
+            if (click.before) click.before(current);
+            if (click.row) current.Control(IDC_DETAIL_LIST).Select(click.row);
+            current.Control(click.button).Click();
+            current = TopWindow();
+            ASSERT_NE(current.Handle(), (opened.empty() ? sheet : opened.back()).Handle()) << click.button;
+            ASSERT_FALSE(current.IsMessageBox()) << testing::PrintToString(current.MessageText());
+            opened.push_back(current);
+        }
+        if (PropSheet_GetCurrentPageHwnd(current.Handle())) {
+            for (const std::wstring& title : current.Tabs().Entries()) current.ShowPage(title);
+        }
+        EXPECT_THAT(desktop::CheckLayout(current.Handle()), IsEmpty());
+        for (auto dialog = opened.rbegin(); dialog != opened.rend(); ++dialog) Cancel(*dialog);
+    }
+
     static inline std::set<UINT> loadedTemplates;
     static inline decltype(&FindResourceW) findResource = nullptr;
 
+    static TestPrinterOptions OptionsFor(const GatedCase& gated) {
+        TestPrinterOptions options = OptionsLike(SampleLike(gated.model));
+        if (gated.dialog->addin) {
+            options.dependentFiles = {JoinPath(BuildFolder(), L"VMSAMPLE.CPI"),
+                                      JoinPath(BuildFolder(), L"VMSAMPLE.SIG")};
+        }
+        return options;
+    }
+
     const GatedCase& gated = GetParam();
     SamplePrinter sample = SampleLike(gated.model);
-    TestPrinter printer{DescriptionForModel(gated.model, sample), OptionsLike(sample)};
+    TestPrinter printer{DescriptionForModel(gated.model, sample), OptionsFor(gated)};
     std::wstring name = printer.Name();
 };
 
@@ -265,22 +527,45 @@ TEST_P(GatedDialogs, OpenFromTheirButtonOnceTheirSettingIsChosen) {
     findResource = record.Original<decltype(FindResourceW)>();
     loadedTemplates.clear();
 
-    Bytes devmode = DevmodeOf(printer, gated.dialog->choose);
-    desktop::Drive(
-        [&] {
-            DocumentPropertiesW(nullptr, printer.Handle(), name.data(), AsDevmode(devmode), AsDevmode(devmode),
-                                DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER);
-        },
-        [&] {
+    const GatedDialog& dialog = *gated.dialog;
+    const auto devicePropertySheets =
+        GetExport<decltype(DrvDevicePropertySheets)>(driver.Get(), "DrvDevicePropertySheets");
+    DEVICEPROPERTYHEADER header{.cbSize = sizeof header, .hPrinter = printer.Handle(), .pszPrinterName = name.data()};
+    const auto deviceSheet = [&](const std::function<void(const Window& sheet, const Window& page)>& work) {
+        RunSheet(devicePropertySheets, &header, [&] {
             const Window sheet = TopWindow();
-            sheet.ShowPage(gated.dialog->page).Control(gated.dialog->button).Click();
-            const Window dialog = TopWindow();
-            ASSERT_NE(dialog.Handle(), sheet.Handle());
-            ASSERT_FALSE(dialog.IsMessageBox()) << testing::PrintToString(dialog.MessageText());
-            EXPECT_THAT(desktop::CheckLayout(dialog.Handle()), IsEmpty());
-            dialog.Control(IDCANCEL).Click();
-            sheet.Control(IDCANCEL).Click();
+            work(sheet, sheet.ShowPage(kDevicePage));
         });
+    };
+    const auto work = [&](const Window& sheet, const Window& page) {
+        FollowClicks(sheet, page, dialog.clicks);
+        Cancel(sheet);
+    };
+    if (dialog.asked) {
+        const auto open = GetExport<decltype(NTSpotwiseUIOpen)>(driver.Get(), "NTSpotwiseUIOpen");
+        Bytes devmode = DevmodeOf(printer);
+        SpotwiseRequest request{
+            .printerName = name.data(),
+            .devmode = AsDevmode(devmode),
+            .mode = *dialog.asked,
+            .subject = *dialog.asked == SpotwiseMode::JobDialog
+                           ? ToRaw(dialog.askedFor == DialogKind::None ? dialog.kind : dialog.askedFor)
+                           : 0U};
+        desktop::Drive([&] { open(&request); }, [&] { work(TopWindow(), TopWindow()); });
+    } else if (dialog.page == std::wstring_view(kDevicePage)) {
+        deviceSheet(work);
+    } else {
+        Bytes devmode = DevmodeOf(printer, dialog.choose ? dialog.choose : [](FullDevmode&) {});
+        desktop::Drive(
+            [&] {
+                DocumentPropertiesW(nullptr, printer.Handle(), name.data(), AsDevmode(devmode), AsDevmode(devmode),
+                                    DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER);
+            },
+            [&] {
+                const Window sheet = TopWindow();
+                work(sheet, sheet.ShowPage(dialog.page));
+            });
+    }
     EXPECT_TRUE(loadedTemplates.contains(gated.templateId)) << gated.templateId;
 }
 

@@ -37,11 +37,10 @@ public:
 private:
     bool OnInitDialog() override {
         SubDialogProc::OnInitDialog();
-        if (!User().UsesStandardTexts()) {
-            SetWindowTextW(Dialog(), String(IDS_SUBSET_TITLE_ALT).c_str());
-            SetText(IDC_STAPLE_LABEL, String(IDS_SUBSET_POSITION_LABEL_ALT));
-        }
+        if (!User().UsesStandardTexts()) SetWindowTextW(Dialog(), String(IDS_SUBSET_TITLE_ALT).c_str());
         if (!List()) return true;  // the template of a printer that staples whole jobs only
+        // Only the subset form labels its places with this; in the other, each place has its own access key.
+        if (!User().UsesStandardTexts()) SetText(IDC_STAPLE_LABEL, String(IDS_SUBSET_POSITION_LABEL_ALT));
 
         RECT bounds{};
         GetClientRect(List(), &bounds);
