@@ -125,6 +125,22 @@ TEST(RulesForPrograms, RefuseAGreyedChoiceAndLoseNothing) {
     EXPECT_EQ(sheet.StateOf("Finishing$Method"), "STAPLE");
 }
 
+TEST(TakingADrawerAway, LeavesTheTransparenciesASourceThatIsListed) {
+    RuleSheet sheet(Production);
+    sheet.Choose("Device$Pedistalunit=NONE");
+    sheet.Choose("Device$OptOneCassette=ON");
+    sheet.Manager().ReinitializeAll();
+    sheet.Choose("PaperSource$Selection=TRANSPARENCY");
+    sheet.Choose("PaperSource$Transparency=CASSETTE2");
+
+    sheet.Choose("Device$OptOneCassette=OFF");
+    sheet.Manager().ReinitializeAll();  // as the paper source page does when it is shown again
+    EXPECT_EQ(sheet.StateOf("PaperSource$Transparency@CASSETTE2"), "unlisted");
+    EXPECT_EQ(sheet.StateOf("PaperSource$Transparency"), "MANUAL");
+    EXPECT_EQ(sheet.Job().paperSource.transparencyBin, BinId::Manual);
+    EXPECT_EQ(sheet.Validated().paperSource.transparencyBin, BinId::Manual);
+}
+
 TEST(StoredConflicts, OpenAsAConsistentSetThatThenStays) {
     RuleSheet sheet(Production);
     sheet.Choose("Finishing$Method=STAPLE");
