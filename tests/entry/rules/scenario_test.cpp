@@ -125,6 +125,19 @@ TEST(RulesForPrograms, RefuseAGreyedChoiceAndLoseNothing) {
     EXPECT_EQ(sheet.StateOf("Finishing$Method"), "STAPLE");
 }
 
+TEST(PresetButtons, FollowThePermissionToEditProfiles) {
+    RuleSheet sheet(Colour);
+    const auto grantAndShow = [&](Permission permission) {
+        EXPECT_TRUE(sheet.User().WritePermission(permission));
+        sheet.Reopen();
+        return sheet.StateOf("User$PermitEdit") + ", " + sheet.StateOf("Bs$AddPreset") + ", " +
+               sheet.StateOf("Bs$EditPreset");
+    };
+    EXPECT_EQ(grantAndShow(Permission::SelectOnly), "OFF, OFF greyed, OFF greyed");
+    EXPECT_EQ(grantAndShow(Permission::Neither), "OFF, OFF greyed, OFF greyed");
+    EXPECT_EQ(grantAndShow(Permission::SelectAndEdit), "ON, OFF, OFF");
+}
+
 TEST(TakingADrawerAway, LeavesTheTransparenciesASourceThatIsListed) {
     RuleSheet sheet(Production);
     sheet.Choose("Device$Pedistalunit=NONE");
