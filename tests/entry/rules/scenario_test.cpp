@@ -138,6 +138,21 @@ TEST(PresetButtons, FollowThePermissionToEditProfiles) {
     EXPECT_EQ(grantAndShow(Permission::SelectAndEdit), "ON, OFF, OFF");
 }
 
+// The brightness slider beside it draws from the DEVMODE itself.
+TEST(OneSettingInTwoDialogs, ShowsWhatEitherStored) {
+    RuleSheet sheet(ColourProduction);
+    std::vector<CmSvOnOff*> views;
+    for (const RuleSheet::Setting& setting : sheet.Settings()) {
+        if (setting.item->Key() == "PSColor$Brightness") views.push_back(dynamic_cast<CmSvOnOff*>(setting.item));
+    }
+    ASSERT_EQ(views.size(), 2u);
+    for (CmSvOnOff* changed : views) {
+        changed->SetOn(!changed->IsOn());
+        sheet.Manager().ApplyChange(*changed);
+        for (const CmSvOnOff* view : views) EXPECT_EQ(view->IsOn(), changed->IsOn());
+    }
+}
+
 TEST(TakingADrawerAway, LeavesTheTransparenciesASourceThatIsListed) {
     RuleSheet sheet(Production);
     sheet.Choose("Device$Pedistalunit=NONE");
