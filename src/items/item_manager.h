@@ -216,6 +216,8 @@ private:
     void LoadAtRegistration(CmSvItem& item);
     void Evaluate(std::uint32_t elementId);
     void Store(CmSvItem& item);
+    /// A setting that two dialogs show has an item in each: the others show what this one stored.
+    void ShowInTwins(const CmSvItem& item);
     void StoreRuleChanges();
     void ReinitializeItems(CmSvGroup& group, bool markControls);
     bool ApplyButtonPress(CmSv& button, ChangeFrame& frame);

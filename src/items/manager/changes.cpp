@@ -23,6 +23,17 @@ void CmSvConflict::Store(CmSvItem& item) {
     }
     item.SetBaseline(CmSvSource::Settings);
     item.StoreValue(Settings());
+    ShowInTwins(item);
+}
+
+void CmSvConflict::ShowInTwins(const CmSvItem& item) {
+    for (const auto& [groupId, group] : groups_) {
+        const auto found = group->Items().find(item.Id());
+        CmSvItem* twin = found == group->Items().end() || found->second == &item ? nullptr : WithValue(found->second);
+        if (!twin) continue;
+        for (Checkpoint* open = checkpoint_; open; open = open->outer_) open->stored_.insert(twin);
+        if (twin->LoadValue(Settings())) MarkForRefresh(*twin);
+    }
 }
 
 void CmSvConflict::StoreRuleChanges() {

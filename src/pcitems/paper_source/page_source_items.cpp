@@ -3,6 +3,7 @@
 #include "core/description/device_description.h"
 #include "items/paper_source/source_items.h"
 #include "pcitems/choice_rules.h"
+#include "pcitems/finishing/first_choice.h"
 #include "resources/common/ids.h"
 #include "resources/paper_source/ids.h"
 
@@ -27,6 +28,11 @@ void ListTransparencySources(CmSvMulti& item, const FullDevmode&) {
     if (item.Has(Feature::NoTransparencyFromCassettes))
         leftOut.insert(leftOut.end(), {BinId::Cassette1, BinId::Cassette2});
     item.SetChoices(BuildPaperSourceChoices(item, leftOut));
+}
+
+/// A drawer that was taken away gives way to the first source that can hold the transparencies.
+bool LoadTransparencySource(CmSvMulti& item, const FullDevmode& devmode) {
+    return item.ReadStorage(devmode) || LoadFirstChoice(item, devmode);
 }
 
 template <class Row>
@@ -144,6 +150,7 @@ constexpr ComboItem PCSvCB_Transparency{
     .control = IDC_TRANSPARENCY,
     .related = {IDC_TRANSPARENCY_LABEL},
     .storage = IN_DEVMODE(paperSource.transparencyBin),
+    .load = LoadTransparencySource,
     .init = ListTransparencySources,
     .preview = PreviewTarget::TransparencySource,
     .onPreview = SelectClickedValue,

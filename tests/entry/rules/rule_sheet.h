@@ -30,6 +30,7 @@ public:
     void Reopen();
 
     DriverContext& Context() { return sheet_->Context(); }
+    UserData& User() { return sheet_->User(); }
     CmSvConflict& Manager() { return *sheet_->User().GetItemManager(); }
     FullDevmode& Job() { return sheet_->Settings(); }
     const std::vector<Setting>& Settings() const { return settings_; }

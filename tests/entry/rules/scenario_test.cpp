@@ -125,6 +125,50 @@ TEST(RulesForPrograms, RefuseAGreyedChoiceAndLoseNothing) {
     EXPECT_EQ(sheet.StateOf("Finishing$Method"), "STAPLE");
 }
 
+TEST(PresetButtons, FollowThePermissionToEditProfiles) {
+    RuleSheet sheet(Colour);
+    const auto grantAndShow = [&](Permission permission) {
+        EXPECT_TRUE(sheet.User().WritePermission(permission));
+        sheet.Reopen();
+        return sheet.StateOf("User$PermitEdit") + ", " + sheet.StateOf("Bs$AddPreset") + ", " +
+               sheet.StateOf("Bs$EditPreset");
+    };
+    EXPECT_EQ(grantAndShow(Permission::SelectOnly), "OFF, OFF greyed, OFF greyed");
+    EXPECT_EQ(grantAndShow(Permission::Neither), "OFF, OFF greyed, OFF greyed");
+    EXPECT_EQ(grantAndShow(Permission::SelectAndEdit), "ON, OFF, OFF");
+}
+
+// The brightness slider beside it draws from the DEVMODE itself.
+TEST(OneSettingInTwoDialogs, ShowsWhatEitherStored) {
+    RuleSheet sheet(ColourProduction);
+    std::vector<CmSvOnOff*> views;
+    for (const RuleSheet::Setting& setting : sheet.Settings()) {
+        if (setting.item->Key() == "PSColor$Brightness") views.push_back(dynamic_cast<CmSvOnOff*>(setting.item));
+    }
+    ASSERT_EQ(views.size(), 2u);
+    for (CmSvOnOff* changed : views) {
+        changed->SetOn(!changed->IsOn());
+        sheet.Manager().ApplyChange(*changed);
+        for (const CmSvOnOff* view : views) EXPECT_EQ(view->IsOn(), changed->IsOn());
+    }
+}
+
+TEST(TakingADrawerAway, LeavesTheTransparenciesASourceThatIsListed) {
+    RuleSheet sheet(Production);
+    sheet.Choose("Device$Pedistalunit=NONE");
+    sheet.Choose("Device$OptOneCassette=ON");
+    sheet.Manager().ReinitializeAll();
+    sheet.Choose("PaperSource$Selection=TRANSPARENCY");
+    sheet.Choose("PaperSource$Transparency=CASSETTE2");
+
+    sheet.Choose("Device$OptOneCassette=OFF");
+    sheet.Manager().ReinitializeAll();  // as the paper source page does when it is shown again
+    EXPECT_EQ(sheet.StateOf("PaperSource$Transparency@CASSETTE2"), "unlisted");
+    EXPECT_EQ(sheet.StateOf("PaperSource$Transparency"), "MANUAL");
+    EXPECT_EQ(sheet.Job().paperSource.transparencyBin, BinId::Manual);
+    EXPECT_EQ(sheet.Validated().paperSource.transparencyBin, BinId::Manual);
+}
+
 TEST(StoredConflicts, OpenAsAConsistentSetThatThenStays) {
     RuleSheet sheet(Production);
     sheet.Choose("Finishing$Method=STAPLE");

@@ -28,17 +28,6 @@ constexpr std::string_view kPagesAndValidationDiffer[] = {
     "Chapter$PaperSource",
 };
 
-/// Disagreements that the walk has found and that are not mended yet, by the printer whose walk shows them.
-struct OpenFault {
-    SamplePrinter printer;
-    std::string_view key;
-};
-constexpr OpenFault kNotYetMended[] = {
-    // After its decks and cassettes have changed, the list of transparency sources can still offer the manual tray,
-    // which validation then replaces by the first drawer.
-    {SamplePrinter::Production, "PaperSource$Transparency"},
-};
-
 /// A change that the pages offer: a usable choice, the other state of a switch, or a number in the range.
 struct Move {
     CmSv* item;
@@ -224,9 +213,6 @@ TEST_P(Walk, KeepsThePagesAndValidationAgreed) {
     std::mt19937 random(static_cast<unsigned>(ToRaw(printer)));
     std::map<std::string, std::set<std::string>> listed, usable;  // the choices ever shown, and ever offered
     std::set<std::string> reported;
-    for (const OpenFault& open : kNotYetMended) {
-        if (open.printer == printer) reported.insert(std::string(open.key));
-    }
     const auto report = [&](int step, const std::string& made, const std::string& fault) {
         // A fault stays until a later change happens to mend it; the first time says where it came from.
         if (reported.insert(fault.substr(0, fault.find(' '))).second) {
