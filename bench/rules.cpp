@@ -31,13 +31,15 @@ std::string RuleText(uint32_t elements, uint32_t rules) {
         const std::string leader = Key(index - place + place / 2);
         const std::string other = Key(index - place + place / 3);
         if (place == 0) {
-            text += self + "(_) :- Device$Locked(ON), disable.\n";
+            text.append(self).append("(_) :- Device$Locked(ON), disable.\n");
         } else if (10 * rule < 3 * rules) {
-            text += self + "(HIGH) :- " + leader + "(HIGH), not " + other + "(OFF), disable, sreason(7).\n";
+            text.append(self).append("(HIGH) :- ").append(leader).append("(HIGH), not ").append(other);
+            text.append("(OFF), disable, sreason(7).\n");
         } else if (10 * rule < 6 * rules) {
-            text += self + "(LOW) :- " + leader + "(_V), member(_V, [LOW, OFF]).\n";
+            text.append(self).append("(LOW) :- ").append(leader).append("(_V), member(_V, [LOW, OFF]).\n");
         } else {
-            text += self + "(_) :- (" + other + "(OFF) | " + leader + "(OFF)), hide_element(" + self + ", [HIGH]).\n";
+            text.append(self).append("(_) :- (").append(other).append("(OFF) | ").append(leader);
+            text.append("(OFF)), hide_element(").append(self).append(", [HIGH]).\n");
         }
     }
     return text;

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Fails when a file of src/ includes a folder that comes after its own, or when rules/ leaves the standard library."""
+"""Fails when a file of src/ includes a folder that comes after its own or one header twice, or when rules/ leaves the
+standard library."""
 import pathlib
 import re
 import sys
@@ -27,10 +28,16 @@ def faults():
         if folder not in ORDER:
             yield f"src/{name}: src/folders.txt does not list {folder}"
             continue
+        seen = set()
         for number, line in enumerate(path.read_text().splitlines(), 1):
             include = INCLUDE.match(line)
-            if include and not is_allowed(folder, *include.groups()):
+            if not include:
+                continue
+            if not is_allowed(folder, *include.groups()):
                 yield f"src/{name}:{number}: {folder}/ may not include {include[2]}"
+            if include[2] in seen:
+                yield f"src/{name}:{number}: includes {include[2]} twice"
+            seen.add(include[2])
 
 
 if __name__ == "__main__":

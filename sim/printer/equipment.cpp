@@ -14,7 +14,7 @@
 #include "device/protocol/device_codes.h"
 #include "platform/handles.h"
 
-extern "C" IMAGE_DOS_HEADER __ImageBase;
+extern "C" IMAGE_DOS_HEADER __ImageBase;  // NOLINT(bugprone-reserved-identifier): the linker's name
 
 namespace vms::sim {
 namespace {

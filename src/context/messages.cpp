@@ -51,14 +51,13 @@ int CmMessage::Show(HWND owner, MessageId id, std::optional<std::wstring_view> i
 std::wstring FormatMessageText(std::wstring_view format, const wchar_t* texts, const std::int32_t* numbers) {
     std::wstring result;
     for (size_t at = 0; at < format.size() && result.size() < kMaxFormattedMessageLength; ++at) {
-        if (format[at] != L'%') {
+        // A '%' that is neither "%d" nor "%s" leaves the character behind it as it is.
+        const bool escaped = format[at] == L'%';
+        if (escaped && ++at == format.size()) break;
+        if (!escaped || (format[at] != L'd' && format[at] != L's')) {
             result += format[at];
-        } else if (++at == format.size()) {
-            break;
         } else if (format[at] == L'd') {
             if (numbers && *numbers != 0) result += std::to_wstring(*numbers++);
-        } else if (format[at] != L's') {
-            result += format[at];
         } else if (texts) {
             // A text that fills the result ends the loop, so nothing behind the bound is read.
             const std::wstring_view text(texts, wcsnlen(texts, kMaxFormattedMessageLength));

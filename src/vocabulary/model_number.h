@@ -47,8 +47,8 @@ private:
 
     static constexpr std::size_t BitOf(ModelNumber model) {
         if (model >= 0 && model < 100) return static_cast<std::size_t>(model);
-        if (model >= 1000 && model < 1080) return static_cast<std::size_t>(model - 1000 + 100);
-        if (model >= 5000 && model < 5012) return static_cast<std::size_t>(model - 5000 + 180);
+        if (model >= 1000 && model < 1080) return static_cast<std::size_t>(model) - 1000 + 100;
+        if (model >= 5000 && model < 5012) return static_cast<std::size_t>(model) - 5000 + 180;
         return kNoBit;
     }
 

@@ -30,9 +30,10 @@ LRESULT CALLBACK MessengerProcedure(HWND window, UINT message, WPARAM wParam, LP
 }
 
 void Post(std::function<void()> action) {
-    auto posted = std::make_unique<std::function<void()>>(std::move(action));
-    PostMessageW(messenger, kRunAction, 0, reinterpret_cast<LPARAM>(posted.release()));
-}
+    // The procedure owns the action once the message is posted.
+    auto* posted = new std::function<void()>(std::move(action));
+    if (!PostMessageW(messenger, kRunAction, 0, reinterpret_cast<LPARAM>(posted))) delete posted;
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): MessengerProcedure deletes it
 
 DWORD WindowsThread() {
     return messenger ? GetWindowThreadProcessId(messenger, nullptr) : GetCurrentThreadId();

@@ -35,7 +35,7 @@ std::wstring PictureName(std::wstring_view series, int number, std::wstring_view
     std::wstring file;
     for (const wchar_t letter : std::wstring(series) + FormatText(L" %02d ", number) + std::wstring(title)) {
         if (std::iswalnum(letter)) {
-            file += std::towlower(letter);
+            file += static_cast<wchar_t>(std::towlower(letter));
         } else if (!file.ends_with(L'-')) {
             file += L'-';
         }

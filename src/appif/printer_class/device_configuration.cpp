@@ -345,6 +345,7 @@ SdkResult JobMedia(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
 
     if (operation == Count || operation == List) {
         std::vector<MediaName> names;
+        names.reserve(media.size());
         for (const MediaRecord* medium : media) names.push_back(NameOf(sdk, medium->brandId, medium->media));
         return AnswerNames(operation, buffer, names);
     }

@@ -298,8 +298,8 @@ SdkResult FoldNames(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     }
     if (operation == Count) return AnswerNumber(buffer, static_cast<int>(names.size()));
     if (names.empty()) return SdkResult::NotSupported;
-    for (std::size_t index = 0; index < names.size(); ++index) {
-        if (names[index].name.empty() || !FitsNamedChoice(names[index].name)) return SdkResult::Failed;
+    for (const auto& named : names) {
+        if (named.name.empty() || !FitsNamedChoice(named.name)) return SdkResult::Failed;
     }
     for (std::size_t index = 0; index < names.size(); ++index) {
         WriteNamedChoice(buffer, index, names[index].value, names[index].name);

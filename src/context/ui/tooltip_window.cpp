@@ -103,8 +103,7 @@ void TooltipWindow::Paint() noexcept {
     SetBkMode(paint.Dc(), TRANSPARENT);
     try {
         paint_(paint.Dc(), area);
-    } catch (const std::exception&) {
-        // An empty tip is all that the failure costs.
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): an empty tip is all that the failure costs.
     }
 }
 

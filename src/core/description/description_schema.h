@@ -155,7 +155,9 @@ template <typename Walker>
 void DescribeProductNames(Walker& w, std::array<std::wstring, 5>& names) {
     static constexpr const char* kKeys[] = {"name1", "name2", "name3", "name4", "name5"};
     w.Section("product_names", 279, [&] {
-        for (DescriptionTag i = 0; i < names.size(); ++i) Single(w, kKeys[i], 280 + i, kText, WideText{names[i]});
+        for (size_t i = 0; i < names.size(); ++i) {
+            Single(w, kKeys[i], static_cast<DescriptionTag>(280 + i), kText, WideText{names[i]});
+        }
     });
 }
 
@@ -168,8 +170,8 @@ void Describe(Walker& w, DeviceIdentity& identity) {
     Single(w, "series", 265, kText, WideText{identity.seriesName});
     w.Section("notes", 266, [&] {
         static constexpr const char* kKeys[] = {"note1", "note2", "note3", "note4", "note5", "note6"};
-        for (DescriptionTag i = 0; i < identity.notes.size(); ++i) {
-            Single(w, kKeys[i], 267 + i, kText, WideText{identity.notes[i], 128});
+        for (size_t i = 0; i < identity.notes.size(); ++i) {
+            Single(w, kKeys[i], static_cast<DescriptionTag>(267 + i), kText, WideText{identity.notes[i], 128});
         }
     });
     Single(w, "language", kLanguage, kFirst, identity.language);

@@ -320,6 +320,7 @@ std::optional<std::vector<DeviceForm>> PCConfiguration::RequestDeviceInfo(HWND w
     const auto [status, rows] = RunDeviceInfoRequest(TargetOf(context_), ProductNameOf(context_));
     if (status.Ok()) {
         std::vector<DeviceForm> forms;
+        forms.reserve(rows.size());
         for (const FormRow& row : rows) {
             forms.push_back({row.object, std::bit_cast<SYSTEMTIME>(row.stamp), AnsiToWideACP(row.name)});
         }

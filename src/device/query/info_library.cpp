@@ -87,7 +87,7 @@ QueryError DeviceInfoLibrary::Initialize(const std::wstring& printerName) {
 }
 
 void DeviceInfoLibrary::Unload() {
-    if (std::exchange(initialized_, false)) interface_->terminate();
+    if (std::exchange(initialized_, false) && interface_) interface_->terminate();
     interface_ = nullptr;
     library_.Unload();
 }

@@ -36,6 +36,7 @@ public:
 
     bool Init(const FullDevmode&) override {
         std::vector<CmSvChoice> positions;
+        positions.reserve(kMaxInsertions);
         for (int i = 0; i < kMaxInsertions; ++i) {
             positions.push_back(
                 {.keyword = OrdinalKeyword(i + 1), .value = i, .textId = static_cast<unsigned>(IDS_INSERTION_1 + i)});

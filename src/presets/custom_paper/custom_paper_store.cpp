@@ -123,6 +123,7 @@ std::optional<std::vector<CustomPaperRow>> CmCustomPaper::ReadUserPaper() const 
 
 bool CmCustomPaper::SaveRows() const {
     std::vector<CurrentVersionRow> stored;
+    stored.reserve(rows_.size() + 1);
     for (const CustomPaperRow& row : rows_) stored.push_back(ConvertRow<CurrentVersionRow>(row));
     stored.emplace_back();
     return SpoolSetPrinterDataBinary(Printer(), kUserPaper, BytesOfElements(stored)) &&

@@ -63,7 +63,7 @@ ProfileTable Profile::BuildSuppliedTable() const {
 
 // A user may have no right to write the printer's data, so what is answered need not be what is stored.
 ProfileTable Profile::LoadSharedTable() const {
-    const ProfileTable supplied = BuildSuppliedTable();
+    ProfileTable supplied = BuildSuppliedTable();
     const auto stored = ReadTable(ProfileKind::PrinterWide);
     if (!stored) {
         if (!supplied.empty() && !storage_.HasTable(ProfileKind::PrinterWide)) {

@@ -1,5 +1,6 @@
 // Storing changes to the list.
 #include <functional>
+#include <ranges>
 
 #include "base/text.h"
 #include "context/driver_context.h"
@@ -22,7 +23,7 @@ class Transaction : Immovable {
 public:
     explicit Transaction(const ProfileStorage& storage) : storage_(storage) {}
     ~Transaction() {
-        for (auto step = undo_.rbegin(); step != undo_.rend(); ++step) (*step)();
+        for (const auto& step : std::views::reverse(undo_)) step();
     }
 
     bool WriteRecord(const ProfileRecord& record) {

@@ -54,7 +54,7 @@ std::vector<PixelRect> BookletGrids(const PixelRect& sheet, GridShape shape) {
 }
 
 std::vector<PixelRect> Spread(const PixelRect& sheet, TwoSidedDisplay display) {
-    const std::vector<PixelRect> halves = IsStacked(display) ? Stacked(sheet, 4) : SideBySide(sheet, 5);
+    std::vector<PixelRect> halves = IsStacked(display) ? Stacked(sheet, 4) : SideBySide(sheet, 5);
     switch (display) {
         case TwoSidedDisplay::SideBySide:
         case TwoSidedDisplay::Stacked: return halves;

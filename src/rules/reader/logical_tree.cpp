@@ -21,8 +21,8 @@ public:
         }
         if (shared_.size() < 2) return;
 
-        // The groups that this makes are appended, and can be grouped in their turn.
-        for (size_t i = 0; i < shared_.size(); ++i) Translate(*shared_[i]);
+        // The groups that this makes are appended, and can be grouped in their turn: the loop cannot hold an iterator.
+        for (size_t i = 0; i < shared_.size(); ++i) Translate(*shared_[i]);  // NOLINT(modernize-loop-convert)
         for (const auto& [clause, root] : bodies) clause->body = TermOf(*root);
     }
 

@@ -43,7 +43,8 @@ Term Bindings::DetachPart(ZULArena& arena, ZULBinding binding, int& depth) const
     uint32_t size = 0;
     return MapSubterms(arena, binding.term, [&](Term child) {
         const Term detached = DetachPart(arena, {child, binding.frame}, depth);
-        if ((size += detached->size) > kMaxTermSize) RaiseTooDeep();
+        size += detached->size;
+        if (size > kMaxTermSize) RaiseTooDeep();
         return detached;
     });
 }

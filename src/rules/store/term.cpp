@@ -1,6 +1,7 @@
 #include "rules/store/term.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "rules/store/error.h"
 #include "rules/store/functor.h"
@@ -50,8 +51,8 @@ Term NewVariable(ZULArena& arena, Atom& name, int32_t slot) {
 }
 
 Term NewList(ZULArena& arena, std::span<const Term> elements, Term tail) {
-    for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
-        const Term cell[] = {*element, tail};
+    for (const Term element : std::views::reverse(elements)) {
+        const Term cell[] = {element, tail};
         tail = &NewTerm(arena, TermKind::List, cell);
     }
     return tail;

@@ -29,8 +29,8 @@ std::wstring CaptionOf(const SummaryWriter& writer, UINT id) {
     // The mnemonic of a label: "&&" stands for an ampersand.
     std::wstring plain;
     for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == L'&' && ++i == caption.size()) break;
-        plain += caption[i];
+        if (caption[i] == L'&') ++i;
+        if (i < caption.size()) plain += caption[i];
     }
     return plain;
 }
