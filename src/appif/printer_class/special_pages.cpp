@@ -388,11 +388,19 @@ SdkResult AnswerCoverSource(CmNonSvSDK& sdk, const CoverFields& cover, SdkOpCode
                static_cast<std::uint32_t>(c.value) == value;
     });
     if (!choice || !IsFittedCoverSource(sdk, cover.use, static_cast<BinId>(choice->value))) return SdkResult::Refused;
+    const auto chosen = static_cast<BinId>(choice->value);
     item->Select(choice);
     source.sheets.Set(cover.flag);
     source.*cover.sides = PrintedSides{};
-    source.*cover.source = static_cast<BinId>(choice->value);
-    return SdkResult::Done;
+    source.*cover.source = chosen;
+    CmSvConflict* items = sdk.Items();
+    if (!items) return SdkResult::Done;
+    // The rules judge the cover as they would on the next reading, and may give it the source that takes its paper.
+    items->FollowWrittenSettings();
+    const CmSvChoice* kept = item->Current();
+    const bool stands = kept && static_cast<BinId>(kept->value) == chosen && source.*cover.source == chosen &&
+                        source.sheets.Has(cover.flag);
+    return stands ? SdkResult::Done : SdkResult::Refused;
 }
 
 }  // namespace
