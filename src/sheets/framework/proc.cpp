@@ -49,6 +49,8 @@ CmProc::CmProc(const DialogInit& init)
 // ---- Dispatch
 
 INT_PTR CmProc::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Handling one message may look up the same controls many times.
+    const KnownControls knownControls;
     // Every message to the dialog clears DWLP_MSGRESULT, and handling one causes others. So the result is stored last.
     const ScopeExit storeResult([this, outer = std::exchange(messageResult_, std::nullopt)] {
         if (messageResult_) SetWindowLongPtrW(dialog_, DWLP_MSGRESULT, *messageResult_);
