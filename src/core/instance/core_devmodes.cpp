@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/byte_writer.h"
+#include "base/registry.h"
 #include "core/core_data/core_data_store.h"
 #include "core/devmode/block_merge.h"
 #include "core/devmode/block_table.h"
@@ -53,6 +54,8 @@ bool CoreInstance::IsCallersDevmode(ByteView devmode) const {
 }
 
 FullDevmode* CoreInstance::GetDevmode(DevmodeKind kind) {
+    // Its merges read the same user values, one state of which is enough.
+    const RememberedKeys userValues;
     DevmodeCache& cache = *devmodes_;
     if (kind == DevmodeKind::Current) return cache.current.Get([&] { return BuildCurrentDevmode(*this); });
     if (kind == DevmodeKind::PrinterDefault)
