@@ -36,6 +36,7 @@ bool CoreInstance::RetakeCallersDevmode(ByteView devmode) {
     Bytes kept = std::exchange(devmodes_->callers, Bytes(devmode.begin(), devmode.end()));
     const std::optional<SIZE> keptPaperSize = std::exchange(devmodePaperSize_, std::nullopt);
     const bool keptPaperApplied = std::exchange(userPaperApplied_, false);
+    userPaperMissingAt_ = 0;
     // The user-defined paper of the list took the size of the DEVMODE before; a new instance starts without it.
     if (keptPaperSize) GetPaperList(true);
     if (const auto rebuilt = BuildCurrentDevmode(*this)) {
