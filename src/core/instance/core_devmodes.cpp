@@ -55,8 +55,9 @@ bool CoreInstance::IsCallersDevmode(ByteView devmode) const {
 }
 
 FullDevmode* CoreInstance::GetDevmode(DevmodeKind kind) {
-    // Its merges read the same user values, one state of which is enough.
+    // Its merges read the same stored values and ask for the paper list, and one state of them is enough.
     const RememberedKeys userValues;
+    const StoredPaperLookups paperLookups;
     DevmodeCache& cache = *devmodes_;
     if (kind == DevmodeKind::Current) return cache.current.Get([&] { return BuildCurrentDevmode(*this); });
     if (kind == DevmodeKind::PrinterDefault)
