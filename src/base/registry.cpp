@@ -1,5 +1,6 @@
 #include "base/registry.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/stored_value.h"
@@ -7,6 +8,12 @@
 
 namespace vms {
 namespace {
+
+constinit thread_local RememberedKeys* rememberedKeys = nullptr;
+
+bool IsRootKey(HKEY key) {
+    return reinterpret_cast<ULONG_PTR>(key) >= reinterpret_cast<ULONG_PTR>(HKEY_CLASSES_ROOT);
+}
 
 // How a key is reached: opened with an access right, or created with options.
 struct Access {
@@ -19,6 +26,7 @@ constexpr Access kChange{KEY_ALL_ACCESS};
 constexpr Access kCreate{KEY_ALL_ACCESS, REG_OPTION_NON_VOLATILE};
 
 UniqueKey Open(HKEY parent, const std::wstring& path, const Access& access) {
+    if (rememberedKeys && access.rights != kRead.rights) rememberedKeys->Forget();
     HKEY key = nullptr;
     const LSTATUS error = access.createOptions
                               ? RegCreateKeyExW(parent, path.c_str(), 0, nullptr, *access.createOptions, access.rights,
@@ -53,14 +61,27 @@ UniqueKey Open(const JoinedKey& path, const Access& access) {
     return key;
 }
 
-DWORD Query(const UniqueKey& key, const std::wstring& name, DWORD* type, ByteSpan buffer, DWORD& size) {
+/// A key opened for reading, which the thread's RememberedKeys may hold instead.
+struct ReadKey {
+    UniqueKey owned;
+    HKEY key = nullptr;
+};
+
+ReadKey OpenForReading(HKEY root, const std::wstring& path) {
+    if (rememberedKeys && IsRootKey(root)) return {.key = rememberedKeys->Open(root, path)};
+    ReadKey opened{.owned = Open(root, path, kRead)};
+    opened.key = opened.owned.Get();
+    return opened;
+}
+
+DWORD Query(HKEY key, const std::wstring& name, DWORD* type, ByteSpan buffer, DWORD& size) {
     // Without somewhere for the data to go, the call would succeed as a size query.
     BYTE nothing = 0;
     size = static_cast<DWORD>(buffer.size());
-    return RegQueryValueExW(key.Get(), name.c_str(), nullptr, type, buffer.empty() ? &nothing : buffer.data(), &size);
+    return RegQueryValueExW(key, name.c_str(), nullptr, type, buffer.empty() ? &nothing : buffer.data(), &size);
 }
 
-std::optional<Bytes> ReadWhole(const UniqueKey& key, const std::wstring& name, DWORD* type) {
+std::optional<Bytes> ReadWhole(HKEY key, const std::wstring& name, DWORD* type) {
     if (!key) return std::nullopt;
     return ReadWholeValue([&](ByteSpan buffer, DWORD& size) { return Query(key, name, type, buffer, size); });
 }
@@ -77,16 +98,37 @@ bool DeleteKeyBelow(const UniqueKey& key, const std::wstring& subKey) {
 
 }  // namespace
 
+// An inner one leaves the remembering to the outer one.
+RememberedKeys::RememberedKeys() : outer_(rememberedKeys) {
+    if (!outer_) rememberedKeys = this;
+}
+
+RememberedKeys::~RememberedKeys() {
+    if (!outer_) rememberedKeys = nullptr;
+}
+
+HKEY RememberedKeys::Open(HKEY root, const std::wstring& path) {
+    auto known =
+        std::ranges::find_if(keys_, [&](const Remembered& key) { return key.root == root && key.path == path; });
+    if (known == keys_.end()) {
+        UniqueKey key = vms::Open(root, path, kRead);
+        const DWORD error = key ? ERROR_SUCCESS : GetLastError();
+        known = keys_.insert(keys_.end(), {root, path, std::move(key), error});
+    }
+    if (!known->key) SetLastError(known->error);
+    return known->key.Get();
+}
+
 bool RegReadValue(HKEY root, const std::wstring& key, const std::wstring& name, ByteSpan buffer, DWORD* size) {
-    const UniqueKey opened = Open(root, key, kRead);
+    const ReadKey opened = OpenForReading(root, key);
     DWORD stored = 0;
-    const DWORD error = opened ? Query(opened, name, nullptr, buffer, stored) : GetLastError();
+    const DWORD error = opened.key ? Query(opened.key, name, nullptr, buffer, stored) : GetLastError();
     if (size) *size = error == ERROR_SUCCESS || error == ERROR_MORE_DATA ? stored : 0;
     return Succeeded(error);
 }
 
 std::optional<Bytes> RegReadValue(HKEY root, const std::wstring& key, const std::wstring& name) {
-    return ReadWhole(Open(root, key, kRead), name, nullptr);
+    return ReadWhole(OpenForReading(root, key).key, name, nullptr);
 }
 
 DWORD RegReadDword(HKEY root, const std::wstring& key, const std::wstring& name, DWORD fallback) {
@@ -112,7 +154,7 @@ bool RegDeleteSubKey(HKEY root, const std::wstring& key, const std::wstring& sub
 }
 
 std::optional<Bytes> RegQueryJoinedKey(const JoinedKey& key, const std::wstring& name, DWORD* type) {
-    return ReadWhole(Open(key, kRead), name, type);
+    return ReadWhole(Open(key, kRead).Get(), name, type);
 }
 
 bool RegWriteJoinedKey(const JoinedKey& key, const std::wstring& name, DWORD type, ByteView data, DWORD options) {

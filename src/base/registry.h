@@ -6,11 +6,37 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/bytes.h"
+#include "platform/handles.h"
 #include "platform/windows.h"
 
 namespace vms {
+
+// While one lives, the reads of this thread open each key below a root once, and find a missing key missing once.
+// One made inside another adds nothing.
+// Building a DEVMODE reads the same user values in each of its merges, and Wine asks its server for every open.
+// A change to the registry through these functions forgets what was remembered.
+class RememberedKeys : Immovable {
+public:
+    RememberedKeys();
+    ~RememberedKeys();
+
+    // Null for a missing key. The key stays open until this ends.
+    HKEY Open(HKEY root, const std::wstring& path);
+    void Forget() { keys_.clear(); }
+
+private:
+    struct Remembered {
+        HKEY root;
+        std::wstring path;
+        UniqueKey key;
+        DWORD error;
+    };
+    RememberedKeys* outer_;
+    std::vector<Remembered> keys_;
+};
 
 // Reads into the caller's buffer. `size` receives the bytes stored, also when they do not fit; 0 when there is no
 // value.

@@ -2,6 +2,7 @@
 
 #include "base/last_error.h"
 #include "base/private_heap.h"
+#include "core/instance/core_instance.h"
 #include "platform/activation_context.h"
 #include "vocabulary/full_devmode.h"
 
@@ -23,6 +24,8 @@ EntryContext* EntryCall::CreateDriverContext(const ContextCreateRecord& record, 
     context.reset();
     if (!PrivateHeap()) return nullptr;
 
+    // Building the settings and the items asks for the paper list many times.
+    const StoredPaperLookups paperLookups;
     const ContextOverrides& overrides = customizer_(record.kind);
     auto core = CreateContextCore(record, overrides.getResourceModule());
     if (!core) return nullptr;

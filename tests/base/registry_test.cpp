@@ -69,5 +69,32 @@ TEST_F(Registry, AMissingKeyLeavesItsParentAlone) {
     EXPECT_EQ(RegReadValue(root, longPart + L"\\Child", L"Value"), data);
 }
 
+TEST_F(Registry, RememberedKeysAreReadOnceAndForgottenAtAChange) {
+    ASSERT_TRUE(RegWriteDword(root, L"Kept", L"Number", 1));
+    // Made behind the functions' back, as another program would.
+    const auto setBehind = [&](const wchar_t* key, DWORD value) {
+        ASSERT_EQ(RegSetKeyValueW(root, key, L"Number", REG_DWORD, &value, sizeof value), ERROR_SUCCESS);
+    };
+    {
+        const RememberedKeys outer;
+        const RememberedKeys inner;
+        EXPECT_EQ(RegReadDword(root, L"Later", L"Number", 9), 9u);
+        EXPECT_EQ(GetLastError(), DWORD{ERROR_FILE_NOT_FOUND});
+        setBehind(L"Later", 2);
+        EXPECT_EQ(RegReadDword(root, L"Later", L"Number", 9), 9u);  // still missing, as first found
+        EXPECT_EQ(GetLastError(), DWORD{ERROR_FILE_NOT_FOUND});
+
+        // A remembered key is open, so it shows what its values are now.
+        EXPECT_EQ(RegReadDword(root, L"Kept", L"Number", 9), 1u);
+        setBehind(L"Kept", 3);
+        EXPECT_EQ(RegReadDword(root, L"Kept", L"Number", 9), 3u);
+
+        ASSERT_TRUE(RegWriteDword(root, L"Other", L"Number", 4));
+        EXPECT_EQ(RegReadDword(root, L"Later", L"Number", 9), 2u);
+    }
+    setBehind(L"Fresh", 5);
+    EXPECT_EQ(RegReadDword(root, L"Fresh", L"Number", 9), 5u);
+}
+
 }  // namespace
 }  // namespace vms

@@ -115,6 +115,32 @@ TEST(DialogControls, FocusAndDefaultLookLeaveADisabledButton) {
     EXPECT_NE(GetFocus(), first);
 }
 
+TEST(DialogControls, KnownControlsFindAControlAgainOnceItHasGone) {
+    const UniqueWindow dialog = CreateFrom(LoadTemplate(IDD_TEST_EXTENDED));
+    const UniqueWindow other = CreateFrom(LoadTemplate(IDD_TEST_PLAIN));
+    const KnownControls known;
+    const HWND edit = DialogControl(dialog.Get(), IDC_TEST_EDIT);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(DialogControl(dialog.Get(), IDC_TEST_EDIT), edit);
+    // The same id in another dialog is another control.
+    const HWND otherFirst = DialogControl(other.Get(), IDC_TEST_FIRST);
+    EXPECT_EQ(otherFirst, GetDlgItem(other.Get(), IDC_TEST_FIRST));
+    EXPECT_NE(otherFirst, DialogControl(dialog.Get(), IDC_TEST_FIRST));
+    EXPECT_FALSE(DialogControl(dialog.Get(), 999));
+
+    // Another control takes the id of one that was destroyed, and one that was missing comes.
+    DestroyWindow(edit);
+    const HWND replacement = CreateWindowExW(0, L"Edit", L"", WS_CHILD, 0, 0, 10, 10, dialog.Get(),
+                                             reinterpret_cast<HMENU>(IDC_TEST_EDIT), nullptr, nullptr);
+    const HWND added = CreateWindowExW(0, L"Static", L"", WS_CHILD, 0, 0, 10, 10, dialog.Get(),
+                                       reinterpret_cast<HMENU>(999), nullptr, nullptr);
+    EXPECT_EQ(DialogControl(dialog.Get(), IDC_TEST_EDIT), replacement);
+    EXPECT_EQ(DialogControl(dialog.Get(), 999), added);
+    // A control that now has another id is not found by its old one.
+    SetWindowLongPtrW(added, GWLP_ID, 998);
+    EXPECT_FALSE(DialogControl(dialog.Get(), 999));
+}
+
 TEST(Orientation, TheSheetTurnsForBookletsAndForPagesThatLieAcrossIt) {
     EXPECT_EQ(ToggleOrientationByMode(PageLayout::Booklet, NupPages::Four, 5), DMORIENT_PORTRAIT);
     EXPECT_EQ(ToggleOrientationByMode(PageLayout::Nup, NupPages::Eight, DMORIENT_PORTRAIT), DMORIENT_LANDSCAPE);

@@ -11,6 +11,7 @@
 #include "support/core/pseudo_printer_builder.h"
 #include "support/core/test_model.h"
 #include "support/core/test_printer.h"
+#include "support/import_hook.h"
 
 namespace vms::test {
 namespace {
@@ -160,6 +161,48 @@ TEST_F(PrinterPapers, TheStoredCustomSizeIsLookedForUntilItIsThere) {
     EXPECT_EQ(CustomPaper(*core_, true), L"256 Custom 1100x1600 50,60,1030,1520");
     core_->SetUserDefinedPaper(1200, 1700);
     EXPECT_EQ(CustomPaper(*core_, true), L"256 Custom 1200x1700 50,60,1130,1620");
+}
+
+TEST_F(PrinterPapers, WhileLookupsAreRememberedAMissingCustomSizeIsLookedForOnceAPeriod) {
+    static int looks;
+    static decltype(&GetPrinterDataW) original;
+    looks = 0;
+    const ImportHook counting(
+        nullptr, "GetPrinterDataW",
+        +[](HANDLE printer, LPWSTR name, LPDWORD type, LPBYTE data, DWORD size, LPDWORD needed) {
+            if (std::wstring_view(name) == L"udpEnable") ++looks;
+            return original(printer, name, type, data, size, needed);
+        });
+    original = counting.Original<decltype(GetPrinterDataW)>();
+    const auto looksFor = [&](auto&& ask) {
+        looks = 0;
+        ask();
+        return looks;
+    };
+    const auto twice = [&] {
+        CustomPaper(*core_);
+        CustomPaper(*core_);
+    };
+
+    EXPECT_EQ(looksFor(twice), 2);
+    {
+        const StoredPaperLookups lookups;
+        EXPECT_EQ(looksFor(twice), 1);
+        EXPECT_EQ(looksFor([&] { CustomPaper(*core_, true); }), 1);  // a reload looks afresh
+        // A scope that begins or ends inside, as a nested message's does.
+        EXPECT_EQ(looksFor([&] {
+                      const StoredPaperLookups inner;
+                      twice();
+                  }),
+                  1);
+        EXPECT_EQ(looksFor(twice), 1);
+
+        // Another instance of this thread stores a size: this one looks again and finds it.
+        SetPrinterDataDword(printer_.Handle(), L"udpEnable", 1);
+        EXPECT_TRUE(Create()->SetUserDefinedPaper(1500, 1800));
+        EXPECT_EQ(CustomPaper(*core_), L"256 Custom 1500x1800 50,60,1430,1720");
+    }
+    EXPECT_EQ(looksFor(twice), 0);  // found is kept, as always
 }
 
 TEST_F(PrinterPapers, TheCallersCustomSizeIsStoredAndAnyOtherPaperSwitchesItOff) {

@@ -8,6 +8,8 @@
 namespace vms {
 namespace {
 
+constinit thread_local KnownControls* knownControls = nullptr;
+
 constexpr std::pair<std::wstring_view, ControlClass> kControlClasses[] = {
     {L"Button", ControlClass::Button}, {L"ListBox", ControlClass::ListBox}, {L"ComboBox", ControlClass::ComboBox},
     {L"Edit", ControlClass::Edit},     {L"Static", ControlClass::Static},
@@ -27,7 +29,7 @@ std::vector<HWND> SelectControls(HWND dialog, bool invert, ControlIds ids) {
     std::vector<HWND> controls;
     if (!invert) {
         for (const int id : ids) {
-            if (HWND control = GetDlgItem(dialog, id)) controls.push_back(control);
+            if (HWND control = DialogControl(dialog, id)) controls.push_back(control);
         }
         return controls;
     }
@@ -62,20 +64,47 @@ HWND NextEnabledControl(HWND dialog, HWND start) {
 
 }  // namespace
 
-bool ShowDlgItem(HWND dialog, int id, bool show) {
+KnownControls::KnownControls() : outer_(std::exchange(knownControls, this)) {}
+
+KnownControls::~KnownControls() {
+    knownControls = outer_;
+}
+
+HWND KnownControls::Find(HWND dialog, int id) {
+    const auto known =
+        std::ranges::find_if(known_, [&](const Known& entry) { return entry.dialog == dialog && entry.id == id; });
+    // Asking a window of this process for its id needs no server.
+    if (known != known_.end() && IsWindow(known->control) && GetAncestor(known->control, GA_PARENT) == dialog &&
+        GetDlgCtrlID(known->control) == id) {
+        return known->control;
+    }
     const HWND control = GetDlgItem(dialog, id);
+    if (known != known_.end()) {
+        known->control = control;
+    } else if (control) {
+        known_.push_back({dialog, id, control});
+    }
+    return control;
+}
+
+HWND DialogControl(HWND dialog, int id) {
+    return knownControls ? knownControls->Find(dialog, id) : GetDlgItem(dialog, id);
+}
+
+bool ShowDlgItem(HWND dialog, int id, bool show) {
+    const HWND control = DialogControl(dialog, id);
     if (control) ShowControl(control, show);
     return control != nullptr;
 }
 
 bool EnableDlgItem(HWND dialog, int id, bool enable) {
-    const HWND control = GetDlgItem(dialog, id);
+    const HWND control = DialogControl(dialog, id);
     if (control) EnableWindow(control, enable);
     return control != nullptr;
 }
 
 std::wstring DlgItemText(HWND dialog, int id) {
-    const HWND control = GetDlgItem(dialog, id);
+    const HWND control = DialogControl(dialog, id);
     if (!control) return {};
     std::wstring text(GetWindowTextLengthW(control) + 1, L'\0');
     text.resize(GetWindowTextW(control, text.data(), static_cast<int>(text.size())));
@@ -83,18 +112,18 @@ std::wstring DlgItemText(HWND dialog, int id) {
 }
 
 void SetStaticIcon(HWND dialog, int id, HICON icon) {
-    SendDlgItemMessageW(dialog, id, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+    SendMessageW(DialogControl(dialog, id), STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
 }
 
 void RedrawDlgItem(HWND dialog, int id) {
-    const HWND control = GetDlgItem(dialog, id);
+    const HWND control = DialogControl(dialog, id);
     if (!control || !IsWindowVisible(control)) return;
     ShowWindow(control, SW_HIDE);
     ShowWindow(control, SW_SHOW);
 }
 
 void MoveDlgItemBy(HWND dialog, int id, int dx, int dy) {
-    const HWND control = GetDlgItem(dialog, id);
+    const HWND control = DialogControl(dialog, id);
     RECT place;
     if (!control || !GetWindowRect(control, &place)) return;
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);

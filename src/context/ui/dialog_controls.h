@@ -5,7 +5,9 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "platform/handles.h"
 #include "platform/windows.h"
 
 namespace vms {
@@ -19,6 +21,29 @@ public:
 };
 
 enum class ControlClass { Other = 0, Button = 1, ListBox = 2, ComboBox = 3, Edit = 4, Static = 5 };
+
+/// The system finds a dialog's control by walking all of the dialog's children, which Wine does by asking its server.
+/// While one lives, this thread finds each control once: a refresh of a page looks up the same controls many times.
+/// It remembers only controls that were found, and looks again for one that has gone.
+class KnownControls : Immovable {
+public:
+    KnownControls();
+    ~KnownControls();
+
+    HWND Find(HWND dialog, int id);
+
+private:
+    struct Known {
+        HWND dialog;
+        int id;
+        HWND control;
+    };
+    KnownControls* outer_;
+    std::vector<Known> known_;
+};
+
+/// GetDlgItem, through the KnownControls of this thread when there are any.
+HWND DialogControl(HWND dialog, int id);
 
 /// Shows and enables, or hides and disables. False when the control is missing.
 bool ShowDlgItem(HWND dialog, int id, bool show);

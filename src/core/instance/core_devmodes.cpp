@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/byte_writer.h"
+#include "base/registry.h"
 #include "core/core_data/core_data_store.h"
 #include "core/devmode/block_merge.h"
 #include "core/devmode/block_table.h"
@@ -35,6 +36,7 @@ bool CoreInstance::RetakeCallersDevmode(ByteView devmode) {
     Bytes kept = std::exchange(devmodes_->callers, Bytes(devmode.begin(), devmode.end()));
     const std::optional<SIZE> keptPaperSize = std::exchange(devmodePaperSize_, std::nullopt);
     const bool keptPaperApplied = std::exchange(userPaperApplied_, false);
+    userPaperMissingAt_ = 0;
     // The user-defined paper of the list took the size of the DEVMODE before; a new instance starts without it.
     if (keptPaperSize) GetPaperList(true);
     if (const auto rebuilt = BuildCurrentDevmode(*this)) {
@@ -53,6 +55,9 @@ bool CoreInstance::IsCallersDevmode(ByteView devmode) const {
 }
 
 FullDevmode* CoreInstance::GetDevmode(DevmodeKind kind) {
+    // Its merges read the same stored values and ask for the paper list, and one state of them is enough.
+    const RememberedKeys userValues;
+    const StoredPaperLookups paperLookups;
     DevmodeCache& cache = *devmodes_;
     if (kind == DevmodeKind::Current) return cache.current.Get([&] { return BuildCurrentDevmode(*this); });
     if (kind == DevmodeKind::PrinterDefault)

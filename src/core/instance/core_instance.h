@@ -62,6 +62,16 @@ struct ConfigPathRecord {
 
 /// Everything the driver knows about one printer during one call. Each piece is loaded when it is first asked for and
 /// then kept. One thread at a time uses an instance.
+/// While one lives, an instance of this thread looks for the printer's stored custom size once, where it would look at
+/// every request for its paper list until the size is there. Opening a sheet asks for the list dozens of times, and
+/// each look asks the spooler. Every scope that begins or ends, and every custom size stored, in any thread, makes them
+/// look again.
+class StoredPaperLookups : Immovable {
+public:
+    StoredPaperLookups();
+    ~StoredPaperLookups();
+};
+
 class CoreInstance : Immovable {
     /// Only CreateCoreInstance can name this, so nobody gets hold of a half-made instance.
     struct Key {};
@@ -258,6 +268,8 @@ private:
     std::vector<BinList> replacedBinLists_;
     std::optional<FormList> forms_;
     bool userPaperApplied_ = false;
+    /// When the stored custom size was last found missing, as StoredPaperLookups count; 0 for not remembered.
+    uint64_t userPaperMissingAt_ = 0;
     std::optional<SIZE> devmodePaperSize_;
 
     std::array<std::optional<FontSubstTable>, 3> fontTables_;

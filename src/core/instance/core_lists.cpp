@@ -1,6 +1,7 @@
 // The papers, bins and font-substitution tables of a CoreInstance.
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "core/description/device_description.h"
@@ -17,6 +18,20 @@ constexpr wchar_t kUserPaperEnabled[] = L"udpEnable";
 constexpr wchar_t kUserPaperWidth[] = L"udpWidth";
 constexpr wchar_t kUserPaperLength[] = L"udpLength";
 
+constinit thread_local int paperLookupScopes = 0;
+/// Counts the beginnings and ends of StoredPaperLookups and the stores of a custom size, in every thread, so that an
+/// instance that moves to another thread cannot take that thread's period for its own. Never 0.
+constinit std::atomic<uint64_t> paperLookupPeriod = 1;
+
+void BeginPaperLookupPeriod() {
+    paperLookupPeriod.fetch_add(1, std::memory_order_relaxed);
+}
+
+/// Where a missing custom size is remembered, what it is remembered by.
+uint64_t RememberedPaperLookup() {
+    return paperLookupScopes > 0 ? paperLookupPeriod.load(std::memory_order_relaxed) : 0;
+}
+
 /// Gives a list new rows without freeing the old ones, which an open iterator may still be walking.
 template <typename List>
 void ReplaceRows(List& list, List rows, std::vector<List>& replaced) {
@@ -30,14 +45,26 @@ void ReplaceRows(List& list, List rows, std::vector<List>& replaced) {
 
 }  // namespace
 
+StoredPaperLookups::StoredPaperLookups() {
+    ++paperLookupScopes;
+    BeginPaperLookupPeriod();
+}
+
+StoredPaperLookups::~StoredPaperLookups() {
+    --paperLookupScopes;
+    BeginPaperLookupPeriod();
+}
+
 std::span<PaperListRow> CoreInstance::GetPaperList(bool reload) {
     if (reload) forms_.reset();
     if (!GetDeviceDescription()) return {};
     if (reload || papers_.empty()) {
         ReplaceRows(papers_, hooks_->BuildPaperList(*this), replacedPaperLists_);
         userPaperApplied_ = false;
+        userPaperMissingAt_ = 0;
     }
-    if (!userPaperApplied_ && !papers_.empty()) ApplyUserDefinedPaper();
+    const bool knownMissing = userPaperMissingAt_ != 0 && userPaperMissingAt_ == RememberedPaperLookup();
+    if (!userPaperApplied_ && !knownMissing && !papers_.empty()) ApplyUserDefinedPaper();
     return papers_;
 }
 
@@ -63,6 +90,7 @@ std::optional<SIZE> CoreInstance::FindUserDefinedSize() {
 
 void CoreInstance::ApplyUserDefinedPaper() {
     const std::optional<SIZE> size = FindUserDefinedSize();
+    userPaperMissingAt_ = size ? 0 : RememberedPaperLookup();
     if (!size) return;
     userPaperApplied_ = true;
     const auto row = std::ranges::find(papers_, PaperId::Custom, &PaperListRow::paperId);
@@ -71,6 +99,7 @@ void CoreInstance::ApplyUserDefinedPaper() {
 }
 
 bool CoreInstance::SetUserDefinedPaper(int16_t width, int16_t length) {
+    BeginPaperLookupPeriod();
     const HANDLE printer = GetPrinterHandle();
     if (!SpoolSetPrinterDataDword(printer, kUserPaperWidth, width) ||
         !SpoolSetPrinterDataDword(printer, kUserPaperLength, length) ||
@@ -82,6 +111,7 @@ bool CoreInstance::SetUserDefinedPaper(int16_t width, int16_t length) {
 }
 
 bool CoreInstance::StoreUserDefinedPaper() {
+    BeginPaperLookupPeriod();
     const DEVMODEW input = PublicFieldsOf(GetCallersDevmode());
     if (HasCustomSize(input)) return SetUserDefinedPaper(input.dmPaperWidth, input.dmPaperLength);
     return SpoolSetPrinterDataDword(GetPrinterHandle(), kUserPaperEnabled, 0);
@@ -90,6 +120,7 @@ bool CoreInstance::StoreUserDefinedPaper() {
 void CoreInstance::UseDevmodePaperSize(int16_t width, int16_t length) {
     devmodePaperSize_ = SIZE{width, length};
     userPaperApplied_ = false;
+    userPaperMissingAt_ = 0;
 }
 
 const FontSubstTable* CoreInstance::GetFontSubstTable(FontSubstSource source, bool reload) {

@@ -1,5 +1,6 @@
 #include "items/band/band_items.h"
 
+#include "context/ui/dialog_controls.h"
 #include "resources/common/ids.h"
 
 namespace vms {
@@ -14,7 +15,7 @@ public:
         ReadStorage(Settings());
         SetOn(!IsOn());
         WriteStorage(Settings());
-        if (const HWND control = GetDlgItem(dialog, controlId)) {
+        if (const HWND control = DialogControl(dialog, controlId)) {
             InvalidateRect(control, nullptr, FALSE);
             UpdateWindow(control);
         }

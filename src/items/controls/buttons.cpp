@@ -31,15 +31,15 @@ bool CmSvPushButton::DrawItem(const DRAWITEMSTRUCT& draw) {
 }
 
 bool CmSvCheckBox::UpdateControl(HWND dialog, RefreshMode mode) {
-    if (!GetDlgItem(dialog, controlId)) return false;
+    if (!DialogControl(dialog, controlId)) return false;
     ShowControls(dialog, mode);
-    if (visible) CheckDlgButton(dialog, controlId, IsOn() ? BST_CHECKED : BST_UNCHECKED);
+    if (visible) SendMessageW(DialogControl(dialog, controlId), BM_SETCHECK, IsOn() ? BST_CHECKED : BST_UNCHECKED, 0);
     EnableControls(dialog);
     return true;
 }
 
 bool CmSvCheckBox::ReadControl(HWND dialog, int) {
-    return GetDlgItem(dialog, controlId) && SetOn(IsDlgButtonChecked(dialog, controlId) != BST_UNCHECKED);
+    return DialogControl(dialog, controlId) && SetOn(IsDlgButtonChecked(dialog, controlId) != BST_UNCHECKED);
 }
 
 bool CmSvRadioButton::UpdateControl(HWND dialog, RefreshMode mode) {
@@ -48,7 +48,9 @@ bool CmSvRadioButton::UpdateControl(HWND dialog, RefreshMode mode) {
     for (const CmSvChoice& choice : Choices()) {
         if (choice.controlId == 0) continue;
         const bool checked = choice.controlId == Current()->controlId;
-        if (visible) CheckDlgButton(dialog, choice.controlId, checked ? BST_CHECKED : BST_UNCHECKED);
+        if (visible)
+            SendMessageW(DialogControl(dialog, choice.controlId), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED,
+                         0);
         const bool shown = visible && choice.visible;
         ShowDlgItem(dialog, choice.controlId, shown);
         if (shown) EnableDlgItem(dialog, choice.controlId, enabled && choice.selectable);

@@ -20,7 +20,7 @@ bool IsShown(HWND control) {
 
 void CmSvControl::ShowControls(HWND dialog, RefreshMode mode, int extraId) const {
     ForEachControl(*this, extraId, [&](int id) {
-        const HWND control = GetDlgItem(dialog, id);
+        const HWND control = DialogControl(dialog, id);
         if (control && (mode == RefreshMode::All || IsShown(control) != visible)) ShowDlgItem(dialog, id, visible);
     });
 }

@@ -28,14 +28,14 @@ std::optional<std::int64_t> ReadDlgItemInteger(HWND dialog, int id, bool allowSi
 bool CmSvDigit::MatchesSource(CmSvSource source) {
     if (!CmSvNumeric::MatchesSource(source)) return false;
     const HWND dialog = Manager().CurrentDialog();
-    if (dialog != Manager().ResetDialog() || !GetDlgItem(dialog, controlId)) return true;
+    if (dialog != Manager().ResetDialog() || !DialogControl(dialog, controlId)) return true;
     const auto typed = ReadDlgItemInteger(dialog, controlId, isSigned);
     return typed && range.Contains(*typed);
 }
 
 void CmSvDigit::SetLimits(HWND dialog, Range shown) const {
-    SendDlgItemMessageW(dialog, spinId, UDM_SETRANGE32, shown.minimum, shown.maximum);
-    SendDlgItemMessageW(dialog, controlId, EM_LIMITTEXT, maxDigits, 0);
+    SendMessageW(DialogControl(dialog, spinId), UDM_SETRANGE32, shown.minimum, shown.maximum);
+    SendMessageW(DialogControl(dialog, controlId), EM_LIMITTEXT, maxDigits, 0);
 }
 
 bool CmSvDigit::UpdateControl(HWND dialog, RefreshMode mode) {
@@ -53,7 +53,7 @@ bool CmSvDigit::ReadControl(HWND dialog, int) {
 }
 
 bool CmSvTrackBar::ShowPosition(HWND dialog, RefreshMode mode, int position) const {
-    const HWND slider = GetDlgItem(dialog, controlId);
+    const HWND slider = DialogControl(dialog, controlId);
     if (!slider) return false;
     ShowControls(dialog, mode);
     SendMessageW(slider, TBM_SETRANGEMIN, FALSE, range.minimum);
@@ -67,13 +67,13 @@ bool CmSvTrackBar::ShowPosition(HWND dialog, RefreshMode mode, int position) con
 }
 
 std::optional<int> CmSvTrackBar::ReadPosition(HWND dialog) const {
-    const HWND slider = GetDlgItem(dialog, controlId);
+    const HWND slider = DialogControl(dialog, controlId);
     if (!slider) return std::nullopt;
     return static_cast<int>(SendMessageW(slider, TBM_GETPOS, 0, 0));
 }
 
 bool CmSvText::UpdateControl(HWND dialog, RefreshMode mode) {
-    const HWND edit = GetDlgItem(dialog, controlId);
+    const HWND edit = DialogControl(dialog, controlId);
     if (!edit) return false;
     ShowControls(dialog, mode);
     if (visible) {
@@ -86,7 +86,7 @@ bool CmSvText::UpdateControl(HWND dialog, RefreshMode mode) {
 }
 
 bool CmSvText::ReadControl(HWND dialog, int) {
-    return GetDlgItem(dialog, controlId) && SetText(DlgItemText(dialog, controlId));
+    return DialogControl(dialog, controlId) && SetText(DlgItemText(dialog, controlId));
 }
 
 }  // namespace vms

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/ui/dialog_controls.h"
 #include "items/controls/control.h"
 #include "items/framework/number_item.h"
 #include "items/framework/string_item.h"
@@ -39,7 +40,7 @@ protected:
     CmSvDigit(CmSvConflict& manager, const Row& row, const DigitLook& look)
         : WithControl(manager, row), spinId(look.spin), maxDigits(look.maxDigits), isSigned(look.isSigned) {}
 
-    bool HasControls(HWND dialog) const { return GetDlgItem(dialog, controlId) && GetDlgItem(dialog, spinId); }
+    bool HasControls(HWND dialog) const { return DialogControl(dialog, controlId) && DialogControl(dialog, spinId); }
     /// Gives the up-down control its range and the edit its length limit.
     void SetLimits(HWND dialog, Range shown) const;
 };

@@ -2,6 +2,7 @@
 
 #include "context/driver_context.h"
 #include "context/ui/bitmap_drawing.h"
+#include "context/ui/dialog_controls.h"
 #include "context/user_data.h"
 #include "items/item_manager.h"
 
@@ -121,7 +122,7 @@ void CmSvChoiceList::FillList(HWND list) {
 }
 
 bool CmSvChoiceList::UpdateControl(HWND dialog, RefreshMode mode) {
-    const HWND list = GetDlgItem(dialog, controlId);
+    const HWND list = DialogControl(dialog, controlId);
     if (!list) return false;
     if (mode == RefreshMode::All) SetEntryHeight(list);
     ShowControls(dialog, mode);
@@ -131,7 +132,7 @@ bool CmSvChoiceList::UpdateControl(HWND dialog, RefreshMode mode) {
 }
 
 bool CmSvChoiceList::ReadControl(HWND dialog, int) {
-    const HWND list = GetDlgItem(dialog, controlId);
+    const HWND list = DialogControl(dialog, controlId);
     const CmSvChoice* picked = list ? EntryChoice(list, SelectedEntry(list)) : nullptr;
     if (!picked || Is(picked->value)) return false;
     if (const CmSvChoice* first = FindValue(picked->value); first->selectable) return Select(first);
@@ -206,7 +207,7 @@ bool CmSvComboBox::DrawEntryFiltered(CmSvConflict& manager, GroupId group, const
 bool CmSvComboBox::SkipRefusedEntry(CmSvConflict& manager, HWND dialog, GroupId group, int control,
                                     const ChoiceFilter& accepts) {
     const CmSvComboBox* combo = FindComboBox(manager, group, control);
-    const HWND list = GetDlgItem(dialog, control);
+    const HWND list = DialogControl(dialog, control);
     const CmSvChoice* picked = combo && list ? combo->EntryChoice(list, combo->SelectedEntry(list)) : nullptr;
     if (!picked || accepts(*picked)) return false;
 

@@ -30,7 +30,7 @@ std::optional<int> ReadMeasureEdit(UserData& user, HWND dialog, int id) {
 }
 
 std::optional<Range> ReadSpinRange(HWND dialog, int spin) {
-    const HWND control = GetDlgItem(dialog, spin);
+    const HWND control = DialogControl(dialog, spin);
     if (!control) return std::nullopt;
     Range range;
     SendMessageW(control, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&range.minimum),
@@ -83,7 +83,7 @@ bool MarginItem::MatchesSource(CmSvSource source) {
     // NOLINTNEXTLINE(bugprone-parent-virtual-call): see above
     if (!CmSvNumeric::MatchesSource(source)) return false;
     const HWND dialog = Manager().CurrentDialog();
-    if (dialog != Manager().ResetDialog() || !GetDlgItem(dialog, controlId)) return true;
+    if (dialog != Manager().ResetDialog() || !DialogControl(dialog, controlId)) return true;
     return ReadMeasureEdit(User(), dialog, controlId) == ToShown(Millimetres());
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "context/driver_context.h"
+#include "context/ui/dialog_controls.h"
 #include "context/user_data.h"
 #include "core/description/device_description.h"
 #include "core/devmode/paper_records.h"
@@ -71,7 +72,7 @@ bool CheckUserPaper(CmSvMulti&, ActionCall& call) {
 
 std::wstring PaperSizeTooltipText(CmSvConflict& manager, HWND dialog, int control, int entry) {
     auto* list = manager.Find<CmSvComboBox>(control == IDC_OUTPUT_SIZE ? ItemId::OutputSize : ItemId::PageSize);
-    const CmSvChoice* choice = list ? list->EntryChoice(GetDlgItem(dialog, control), entry) : nullptr;
+    const CmSvChoice* choice = list ? list->EntryChoice(DialogControl(dialog, control), entry) : nullptr;
     if (!choice) return {};
 
     auto paperId = static_cast<PaperId>(choice->value);

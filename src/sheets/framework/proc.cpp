@@ -8,6 +8,7 @@
 #include "context/driver_context.h"
 #include "context/ui/dialog_controls.h"
 #include "context/user_data.h"
+#include "core/instance/core_instance.h"
 #include "core/spooler/pseudo_printer.h"
 #include "core/spooler/spooler.h"
 #include "psmodel/features/model_features.h"
@@ -49,6 +50,9 @@ CmProc::CmProc(const DialogInit& init)
 // ---- Dispatch
 
 INT_PTR CmProc::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Handling one message may look up the same controls, and ask for the paper list, many times.
+    const KnownControls knownControls;
+    const StoredPaperLookups paperLookups;
     // Every message to the dialog clears DWLP_MSGRESULT, and handling one causes others. So the result is stored last.
     const ScopeExit storeResult([this, outer = std::exchange(messageResult_, std::nullopt)] {
         if (messageResult_) SetWindowLongPtrW(dialog_, DWLP_MSGRESULT, *messageResult_);

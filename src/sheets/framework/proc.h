@@ -7,6 +7,7 @@
 #include "base/memory_pool.h"
 #include "context/page_context.h"
 #include "context/private_notify.h"
+#include "context/ui/dialog_controls.h"
 #include "sheets/framework/accessibility.h"
 #include "sheets/framework/combo_guard.h"
 #include "vocabulary/dialog_kind.h"
@@ -114,7 +115,7 @@ protected:
     CoreDataRecord* CoreData() const { return coreData_; }
     PageMode Mode() const { return page_.mode; }
     bool Has(Feature feature) const;
-    HWND Control(int id) const { return GetDlgItem(dialog_, id); }
+    HWND Control(int id) const { return DialogControl(dialog_, id); }
 
     /// Whether this page's changes count for the host's sheet.
     bool ReportsChanges() const;
