@@ -2,6 +2,7 @@
 // and validation leaves every shown setting as it is, and no choice that the printer can make is lost for good.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <set>
@@ -19,6 +20,14 @@ constexpr int kSteps = 10'000;
 constexpr int kStepsBetweenFullEvaluations = 50;
 /// Counting what the lists offer costs more than a change; what is offered for good shows in a sample too.
 constexpr int kStepsBetweenReachCounts = 5;
+
+/// The walk's seed is the model number, so that each printer walks its own path and a fault shows again at its step.
+/// VMS_WALK_SEED_OFFSET moves every printer to another path, to look for faults that this one does not meet.
+unsigned WalkSeed(SamplePrinter printer) {
+    const char* offset = std::getenv("VMS_WALK_SEED_OFFSET");
+    return static_cast<unsigned>(ToRaw(printer)) +
+           (offset ? static_cast<unsigned>(std::strtoul(offset, nullptr, 10)) : 0);
+}
 
 /// Where the pages by design show what validation then drops.
 constexpr std::string_view kPagesAndValidationDiffer[] = {
@@ -40,6 +49,15 @@ struct Move {
 /// field from the control alone.
 bool IsWalkable(const CmSv& item) {
     return !dynamic_cast<const CmSvPushButton*>(&item) && !dynamic_cast<const DirectSlider*>(&item);
+}
+
+/// A choice that has neither a text nor a button of its own is one that only a stored job or a program can give.
+bool IsListed(const CmSvChoice& choice) {
+    return choice.visible && (choice.textId != 0 || !choice.text.empty() || choice.controlId != 0);
+}
+
+bool IsOffered(const CmSvChoice& choice) {
+    return IsListed(choice) && choice.selectable;
 }
 
 /// Which of the sheet's settings are shown, in the order of RuleSheet::Settings.
@@ -73,7 +91,7 @@ std::vector<Move> OfferedMoves(const RuleSheet::Setting& setting, std::mt19937& 
     if (auto* list = dynamic_cast<CmSvMulti*>(item)) {
         const std::string current = list->GetValueAtom();
         for (const CmSvChoice& choice : list->Choices()) {
-            if (choice.IsUsable() && choice.keyword != current) moves.push_back({item, setting.group, &choice});
+            if (IsOffered(choice) && choice.keyword != current) moves.push_back({item, setting.group, &choice});
         }
     } else if (auto* number = dynamic_cast<CmSvNumeric*>(item)) {
         const Range range = number->range;
@@ -179,7 +197,7 @@ std::vector<std::string> Unsettled(RuleSheet& sheet) {
 bool IsFree(RuleSheet& sheet, std::string_view key, std::string_view keyword) {
     const auto* list = dynamic_cast<const CmSvMulti*>(sheet.Manager().FindItemByKey(key));
     const CmSvChoice* choice = list ? list->FindKeyword(keyword) : nullptr;
-    return choice && choice->IsUsable() && !list->IsDisabled() && !list->Control()->readOnly;
+    return choice && IsOffered(*choice) && !list->IsDisabled() && !list->Control()->readOnly;
 }
 
 /// Some choices take a path longer than a random walk finds in good time, such as a fold that needs a booklet. Those
@@ -210,7 +228,9 @@ class Walk : public testing::TestWithParam<SamplePrinter> {};
 TEST_P(Walk, KeepsThePagesAndValidationAgreed) {
     const SamplePrinter printer = GetParam();
     RuleSheet sheet(printer);
-    std::mt19937 random(static_cast<unsigned>(ToRaw(printer)));
+    const unsigned seed = WalkSeed(printer);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
     std::map<std::string, std::set<std::string>> listed, usable;  // the choices ever shown, and ever offered
     std::set<std::string> reported;
     const auto report = [&](int step, const std::string& made, const std::string& fault) {
@@ -245,8 +265,8 @@ TEST_P(Walk, KeepsThePagesAndValidationAgreed) {
             // must become free some time.
             if (list->IsDisabled() || list->Control()->readOnly) continue;
             for (const CmSvChoice& choice : list->Choices()) {
-                if (choice.visible) listed[key].insert(choice.keyword);
-                if (choice.IsUsable()) usable[key].insert(choice.keyword);
+                if (IsListed(choice)) listed[key].insert(choice.keyword);
+                if (IsOffered(choice)) usable[key].insert(choice.keyword);
             }
             usable[key].insert(list->GetValueAtom());
         }
