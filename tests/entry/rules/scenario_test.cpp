@@ -35,6 +35,8 @@ constexpr Scenario kScenarios[] = {
      "Finishing$BindingPrint=COVERPAGE; Finishing$BindFrontCover=FRONT; Adva$SelectFini=TRM; Adva$BindTrimmerSize=100;"
      "Adva$SelectPaper=TYPE; Adva$SelectTypePB OFF; Device$BinderQ7=OFF; Layout$Printing TWOSIDED;"
      "Layout$Printing@BINDING greyed"},
+    {"TheColourPressBindsToItsOwnWidths", ColourProduction,
+     "Layout$Printing=BINDING; Adva$SelectFini=TRM; Adva$BindTrimmerSize 0 greyed; Adva$BindTopbtmSize 0 greyed"},
     {"PosterIsOneSided", Colour,
      "Stamp$Stamp=ON; Layout$PageLayout=POSTER_2X2; Layout$Printing ONESIDED; Layout$Printing@TWOSIDED greyed;"
      "Stamp$Stamp OFF greyed; Layout$PageLayout=NUP_1PAGES; Layout$Printing=TWOSIDED"},
