@@ -12,4 +12,13 @@ inline bool LoadFirstChoice(CmSvMulti& item, const FullDevmode& devmode) {
     return true;
 }
 
+/// As LoadFirstChoice, but takes the choice of `fallback` (the value that validation gives) while the list has it.
+inline bool LoadFallbackChoice(CmSvMulti& item, const FullDevmode& devmode, ItemValue fallback) {
+    const CmSvChoice* choice = item.FindValue(fallback);
+    if (!choice) return LoadFirstChoice(item, devmode);
+    item.Select(choice);
+    if (&devmode == &item.Settings()) item.WriteStorage(item.Settings());
+    return true;
+}
+
 }  // namespace vms

@@ -171,6 +171,22 @@ TEST(TakingADrawerAway, LeavesTheTransparenciesASourceThatIsListed) {
     EXPECT_EQ(sheet.Validated().paperSource.transparencyBin, BinId::Manual);
 }
 
+// Validation takes the first cassette where the source of the cover is gone.
+TEST(TakingADrawerAway, LeavesTheBindingCoverTheFirstCassette) {
+    RuleSheet sheet(ColourProduction);
+    sheet.Choose("Layout$Printing=BINDING");
+    sheet.Choose("Device$Pedistalunit=BULKDECK");
+    sheet.Manager().ReinitializeAll();
+    sheet.Choose("Finishing$FeedBindingPaper=CASSETTE4");
+
+    sheet.Choose("Device$Pedistalunit=NONE");
+    sheet.Manager().ReinitializeAll();
+    EXPECT_EQ(sheet.StateOf("Finishing$FeedBindingPaper@CASSETTE4"), "unlisted");
+    EXPECT_EQ(sheet.StateOf("Finishing$FeedBindingPaper"), "CASSETTE1");
+    EXPECT_EQ(sheet.Job().model.output.coverSource, BinId::Cassette1);
+    EXPECT_EQ(sheet.Validated().model.output.coverSource, BinId::Cassette1);
+}
+
 TEST(StoredConflicts, OpenAsAConsistentSetThatThenStays) {
     RuleSheet sheet(Production);
     sheet.Choose("Finishing$Method=STAPLE");
