@@ -187,6 +187,31 @@ TEST(TakingADrawerAway, LeavesTheBindingCoverTheFirstCassette) {
     EXPECT_EQ(sheet.Validated().model.output.coverSource, BinId::Cassette1);
 }
 
+// A one-sided job with a gutter prints only the fronts of its covers, until the user chooses other sides.
+TEST(CoverSides, GoToTheFrontsWhenTheLayoutChangesOnly) {
+    RuleSheet sheet(Colour);
+    for (const char* step :
+         {"Layout$Printing=ONESIDED", "PaperSource$CoverSettings=BOTH", "PaperSource$FrontPrintSide=BOTH",
+          "PaperSource$BackPrintSide=BACK", "Layout$MarginSet=10"}) {
+        sheet.Choose(step);
+    }
+    EXPECT_EQ(sheet.StateOf("PaperSource$FrontPrintSide") + ", " + sheet.StateOf("PaperSource$BackPrintSide"),
+              "FRONT, FRONT");
+    EXPECT_EQ(sheet.Job().model.source.frontCoverSides, PrintedSides::Front);
+    EXPECT_EQ(sheet.Job().model.source.backCoverSides, PrintedSides::Front);
+
+    sheet.Choose("PaperSource$FrontPrintSide=NONE");
+    sheet.Choose("PaperSource$BackPrintSide=BOTH");
+    sheet.Manager().EvaluateAll();
+    EXPECT_EQ(sheet.StateOf("PaperSource$FrontPrintSide") + ", " + sheet.StateOf("PaperSource$BackPrintSide"),
+              "NONE, BOTH");
+
+    sheet.Choose("Layout$Printing=TWOSIDED");
+    sheet.Choose("PaperSource$FrontPrintSide=BOTH");
+    sheet.Choose("Layout$MarginSet=5");
+    EXPECT_EQ(sheet.StateOf("PaperSource$FrontPrintSide"), "BOTH");
+}
+
 TEST(StoredConflicts, OpenAsAConsistentSetThatThenStays) {
     RuleSheet sheet(Production);
     sheet.Choose("Finishing$Method=STAPLE");
