@@ -37,6 +37,9 @@ constexpr Scenario kScenarios[] = {
      "Layout$Printing@BINDING greyed"},
     {"TheColourPressBindsToItsOwnWidths", ColourProduction,
      "Layout$Printing=BINDING; Adva$SelectFini=TRM; Adva$BindTrimmerSize 0 greyed; Adva$BindTopbtmSize 0 greyed"},
+    {"BookletsFoldedByHand", ColourProduction,
+     "Booklet$SheetPerSets 25 greyed; Device$FinisherName=NONE; Device$StackerName=NONE; Device$InsertionName=NONE;"
+     "Booklet$SheetPerSets 25 greyed; Device$BinderQ7=OFF; Booklet$SheetPerSets 15 greyed"},
     {"PosterIsOneSided", Colour,
      "Stamp$Stamp=ON; Layout$PageLayout=POSTER_2X2; Layout$Printing ONESIDED; Layout$Printing@TWOSIDED greyed;"
      "Stamp$Stamp OFF greyed; Layout$PageLayout=NUP_1PAGES; Layout$Printing=TWOSIDED"},
