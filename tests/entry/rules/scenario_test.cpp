@@ -40,6 +40,9 @@ constexpr Scenario kScenarios[] = {
     {"BookletsFoldedByHand", ColourProduction,
      "Booklet$SheetPerSets 25 greyed; Device$FinisherName=NONE; Device$StackerName=NONE; Device$InsertionName=NONE;"
      "Booklet$SheetPerSets 25 greyed; Device$BinderQ7=OFF; Booklet$SheetPerSets 15 greyed"},
+    {"StackedBookletsFoldedByHand", Production,
+     "Device$StackerName=NONE; Layout$Printing=BOOKLET; Booklet$PrintingMethod=DEVIDEINTOSETS;"
+     "Booklet$SheetPerSets=25; Device$StackerName=STK_1; Booklet$SheetPerSets 15"},
     {"PosterIsOneSided", Colour,
      "Stamp$Stamp=ON; Layout$PageLayout=POSTER_2X2; Layout$Printing ONESIDED; Layout$Printing@TWOSIDED greyed;"
      "Stamp$Stamp OFF greyed; Layout$PageLayout=NUP_1PAGES; Layout$Printing=TWOSIDED"},
