@@ -43,6 +43,9 @@ constexpr Scenario kScenarios[] = {
     {"StackedBookletsFoldedByHand", Production,
      "Device$StackerName=NONE; Layout$Printing=BOOKLET; Booklet$PrintingMethod=DEVIDEINTOSETS;"
      "Booklet$SheetPerSets=25; Device$StackerName=STK_1; Booklet$SheetPerSets 15"},
+    {"TheDeviceTrimsWithoutTheSecondTrimmer", ColourProduction,
+     "Finishing$TrimmerSelect@DEVICE greyed; Device$TopBottomTrimmer=OFF; Layout$Printing=BOOKLET; Adva$CenterFold=TRM;"
+     "Finishing$TrimmerSelect DEVICE; Finishing$TrimmerSelect@MANUAL greyed; Finishing$TrimmerSize 20 greyed"},
     {"PosterIsOneSided", Colour,
      "Stamp$Stamp=ON; Layout$PageLayout=POSTER_2X2; Layout$Printing ONESIDED; Layout$Printing@TWOSIDED greyed;"
      "Stamp$Stamp OFF greyed; Layout$PageLayout=NUP_1PAGES; Layout$Printing=TWOSIDED"},
