@@ -40,9 +40,9 @@ constexpr Scenario kScenarios[] = {
     {"BookletsFoldedByHand", ColourProduction,
      "Booklet$SheetPerSets 25 greyed; Device$FinisherName=NONE; Device$StackerName=NONE; Device$InsertionName=NONE;"
      "Booklet$SheetPerSets 25 greyed; Device$BinderQ7=OFF; Booklet$SheetPerSets 15 greyed"},
-    {"StackedBookletsFoldedByHand", Production,
-     "Device$StackerName=NONE; Layout$Printing=BOOKLET; Booklet$PrintingMethod=DEVIDEINTOSETS;"
-     "Booklet$SheetPerSets=25; Device$StackerName=STK_1; Booklet$SheetPerSets 15"},
+    {"StapledBookletsFoldedByHand", Production,
+     "Layout$Printing=BOOKLET; Booklet$PrintingMethod=DEVIDEINTOSETS; Booklet$SheetPerSets=25;"
+     "Device$FinisherName=FIN_NOR_01; Booklet$SheetPerSets 15"},
     {"TheDeviceTrimsWithoutTheSecondTrimmer", ColourProduction,
      "Finishing$TrimmerSelect@DEVICE greyed; Device$TopBottomTrimmer=OFF; Layout$Printing=BOOKLET; Adva$CenterFold=TRM;"
      "Finishing$TrimmerSelect DEVICE; Finishing$TrimmerSelect@MANUAL greyed; Finishing$TrimmerSize 20 greyed"},
