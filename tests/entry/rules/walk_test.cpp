@@ -200,27 +200,50 @@ bool IsFree(RuleSheet& sheet, std::string_view key, std::string_view keyword) {
     return choice && IsOffered(*choice) && !list->IsDisabled() && !list->Control()->readOnly;
 }
 
-/// Some choices take a path longer than a random walk finds in good time, such as a fold that needs a booklet. Those
-/// that one change from the defaults frees, with the printer's equipment as it is, are within reach.
-bool IsOneChangeFromDefaults(SamplePrinter printer, std::string_view key, std::string_view keyword) {
-    RuleSheet sheet(printer);
-    const std::vector<bool> shown = ShownSettings(sheet);
+bool IsEquipment(const RuleSheet::Setting& setting) {
+    return IsOneOf(setting.group, {GroupId::DeviceSettings, GroupId::DeviceFunction});
+}
+
+/// 0 while the list is not shown, 1 while it is shown but cannot be changed, 2 once the user can change it.
+int Openness(RuleSheet& sheet, std::string_view key) {
+    const CmSv* list = sheet.Manager().FindItemByKey(key);
+    const auto setting = std::ranges::find(sheet.Settings(), list, &RuleSheet::Setting::item);
+    if (!list || setting == sheet.Settings().end() || !sheet.IsShown(*setting)) return 0;
+    return list->IsDisabled() || list->Control()->readOnly ? 1 : 2;
+}
+
+/// Whether changes of the pages free the choice, each of them but the last opening its list further: shown where it
+/// was hidden, changeable where it was greyed. Every change is taken back.
+bool ChangesFree(RuleSheet& sheet, std::string_view key, std::string_view keyword, int changes) {
+    constexpr int kPathOfAFreeChoice = 1;
+    const int openness = Openness(sheet, key);
     std::mt19937 random(0);
+    const std::vector<bool> shown = ShownSettings(sheet);
     for (const size_t index : ChangeableSettings(sheet, shown)) {
         const RuleSheet::Setting& setting = sheet.Settings()[index];
-        if (IsOneOf(setting.group, {GroupId::DeviceSettings, GroupId::DeviceFunction})) continue;
+        if (IsEquipment(setting)) continue;
         for (size_t made = 0;; ++made) {
             // Taking a change back may rebuild lists, so the moves are found afresh each time.
             const std::vector<Move> moves = OfferedMoves(setting, random);
             if (made >= moves.size()) break;
             CmSvConflict::Checkpoint before(sheet.Manager());
             Make(sheet, moves[made]);
-            const bool free = IsFree(sheet, key, keyword);
+            const bool free =
+                IsFree(sheet, key, keyword) || (changes > kPathOfAFreeChoice && Openness(sheet, key) > openness &&
+                                                ChangesFree(sheet, key, keyword, changes - 1));
             before.Restore();
             if (free) return true;
         }
     }
     return false;
+}
+
+/// Some choices take a path longer than a random walk finds in good time, such as a trim that needs a booklet that is
+/// trimmed. Those that a few changes from the defaults free, with the printer's equipment as it is, are within reach.
+bool IsWithinReach(SamplePrinter printer, std::string_view key, std::string_view keyword) {
+    constexpr int kChanges = 3;
+    RuleSheet sheet(printer);
+    return ChangesFree(sheet, key, keyword, kChanges);
 }
 
 class Walk : public testing::TestWithParam<SamplePrinter> {};
@@ -275,8 +298,7 @@ TEST_P(Walk, KeepsThePagesAndValidationAgreed) {
         std::vector<std::string> unreached;
         std::ranges::set_difference(choices, usable[key], std::back_inserter(unreached));
         for (const std::string& choice : unreached) {
-            if (!IsOneChangeFromDefaults(printer, key, choice))
-                ADD_FAILURE() << key << '@' << choice << " is never offered";
+            if (!IsWithinReach(printer, key, choice)) ADD_FAILURE() << key << '@' << choice << " is never offered";
         }
     }
 }
