@@ -1,6 +1,7 @@
 #include "pcitems/finishing/cover_feed_item.h"
 
 #include "items/paper_source/source_items.h"
+#include "pcitems/finishing/first_choice.h"
 #include "pcitems/finishing/print_side_item.h"
 #include "pcitems/request_answers.h"
 #include "resources/finishing/ids.h"
@@ -76,6 +77,11 @@ constexpr ComboItem PCSvCB_FeedBindingPaper{
     .control = IDC_FEED_BINDING_PAPER,
     .related = {IDC_FEED_BINDING_PAPER_LABEL},
     .storage = IN_DEVMODE(model.output.coverSource),
+    // A source that the list no longer has, since a drawer was taken away, gives way to the first cassette.
+    .load =
+        [](CmSvMulti& item, const FullDevmode& devmode) {
+            return item.ReadStorage(devmode) || LoadFallbackChoice(item, devmode, BinId::Cassette1);
+        },
     .init = [](CmSvMulti& item, const FullDevmode&) { item.SetChoices(BuildFeedBindingPaperChoices(item)); },
     .sdk = {.ids = {SdkId::FeedBindingPaper}},
     .make = Make<CoverFeedItem>,

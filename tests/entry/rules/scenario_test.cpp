@@ -35,6 +35,17 @@ constexpr Scenario kScenarios[] = {
      "Finishing$BindingPrint=COVERPAGE; Finishing$BindFrontCover=FRONT; Adva$SelectFini=TRM; Adva$BindTrimmerSize=100;"
      "Adva$SelectPaper=TYPE; Adva$SelectTypePB OFF; Device$BinderQ7=OFF; Layout$Printing TWOSIDED;"
      "Layout$Printing@BINDING greyed"},
+    {"TheColourPressBindsToItsOwnWidths", ColourProduction,
+     "Layout$Printing=BINDING; Adva$SelectFini=TRM; Adva$BindTrimmerSize 0 greyed; Adva$BindTopbtmSize 0 greyed"},
+    {"BookletsFoldedByHand", ColourProduction,
+     "Booklet$SheetPerSets 25 greyed; Device$FinisherName=NONE; Device$StackerName=NONE; Device$InsertionName=NONE;"
+     "Booklet$SheetPerSets 25 greyed; Device$BinderQ7=OFF; Booklet$SheetPerSets 15 greyed"},
+    {"StapledBookletsFoldedByHand", Production,
+     "Layout$Printing=BOOKLET; Booklet$PrintingMethod=DEVIDEINTOSETS; Booklet$SheetPerSets=25;"
+     "Device$FinisherName=FIN_NOR_01; Booklet$SheetPerSets 15"},
+    {"TheDeviceTrimsWithoutTheSecondTrimmer", ColourProduction,
+     "Finishing$TrimmerSelect@DEVICE greyed; Device$TopBottomTrimmer=OFF; Layout$Printing=BOOKLET; Adva$CenterFold=TRM;"
+     "Finishing$TrimmerSelect DEVICE; Finishing$TrimmerSelect@MANUAL greyed; Finishing$TrimmerSize 20 greyed"},
     {"PosterIsOneSided", Colour,
      "Stamp$Stamp=ON; Layout$PageLayout=POSTER_2X2; Layout$Printing ONESIDED; Layout$Printing@TWOSIDED greyed;"
      "Stamp$Stamp OFF greyed; Layout$PageLayout=NUP_1PAGES; Layout$Printing=TWOSIDED"},
@@ -167,6 +178,47 @@ TEST(TakingADrawerAway, LeavesTheTransparenciesASourceThatIsListed) {
     EXPECT_EQ(sheet.StateOf("PaperSource$Transparency"), "MANUAL");
     EXPECT_EQ(sheet.Job().paperSource.transparencyBin, BinId::Manual);
     EXPECT_EQ(sheet.Validated().paperSource.transparencyBin, BinId::Manual);
+}
+
+// Validation takes the first cassette where the source of the cover is gone.
+TEST(TakingADrawerAway, LeavesTheBindingCoverTheFirstCassette) {
+    RuleSheet sheet(ColourProduction);
+    sheet.Choose("Layout$Printing=BINDING");
+    sheet.Choose("Device$Pedistalunit=BULKDECK");
+    sheet.Manager().ReinitializeAll();
+    sheet.Choose("Finishing$FeedBindingPaper=CASSETTE4");
+
+    sheet.Choose("Device$Pedistalunit=NONE");
+    sheet.Manager().ReinitializeAll();
+    EXPECT_EQ(sheet.StateOf("Finishing$FeedBindingPaper@CASSETTE4"), "unlisted");
+    EXPECT_EQ(sheet.StateOf("Finishing$FeedBindingPaper"), "CASSETTE1");
+    EXPECT_EQ(sheet.Job().model.output.coverSource, BinId::Cassette1);
+    EXPECT_EQ(sheet.Validated().model.output.coverSource, BinId::Cassette1);
+}
+
+// A one-sided job with a gutter prints only the fronts of its covers, until the user chooses other sides.
+TEST(CoverSides, GoToTheFrontsWhenTheLayoutChangesOnly) {
+    RuleSheet sheet(Colour);
+    for (const char* step :
+         {"Layout$Printing=ONESIDED", "PaperSource$CoverSettings=BOTH", "PaperSource$FrontPrintSide=BOTH",
+          "PaperSource$BackPrintSide=BACK", "Layout$MarginSet=10"}) {
+        sheet.Choose(step);
+    }
+    EXPECT_EQ(sheet.StateOf("PaperSource$FrontPrintSide") + ", " + sheet.StateOf("PaperSource$BackPrintSide"),
+              "FRONT, FRONT");
+    EXPECT_EQ(sheet.Job().model.source.frontCoverSides, PrintedSides::Front);
+    EXPECT_EQ(sheet.Job().model.source.backCoverSides, PrintedSides::Front);
+
+    sheet.Choose("PaperSource$FrontPrintSide=NONE");
+    sheet.Choose("PaperSource$BackPrintSide=BOTH");
+    sheet.Manager().EvaluateAll();
+    EXPECT_EQ(sheet.StateOf("PaperSource$FrontPrintSide") + ", " + sheet.StateOf("PaperSource$BackPrintSide"),
+              "NONE, BOTH");
+
+    sheet.Choose("Layout$Printing=TWOSIDED");
+    sheet.Choose("PaperSource$FrontPrintSide=BOTH");
+    sheet.Choose("Layout$MarginSet=5");
+    EXPECT_EQ(sheet.StateOf("PaperSource$FrontPrintSide"), "BOTH");
 }
 
 TEST(StoredConflicts, OpenAsAConsistentSetThatThenStays) {

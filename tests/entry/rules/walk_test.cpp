@@ -2,6 +2,7 @@
 // and validation leaves every shown setting as it is, and no choice that the printer can make is lost for good.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <set>
@@ -19,6 +20,14 @@ constexpr int kSteps = 10'000;
 constexpr int kStepsBetweenFullEvaluations = 50;
 /// Counting what the lists offer costs more than a change; what is offered for good shows in a sample too.
 constexpr int kStepsBetweenReachCounts = 5;
+
+/// The walk's seed is the model number, so that each printer walks its own path and a fault shows again at its step.
+/// VMS_WALK_SEED_OFFSET moves every printer to another path, to look for faults that this one does not meet.
+unsigned WalkSeed(SamplePrinter printer) {
+    const char* offset = std::getenv("VMS_WALK_SEED_OFFSET");
+    return static_cast<unsigned>(ToRaw(printer)) +
+           (offset ? static_cast<unsigned>(std::strtoul(offset, nullptr, 10)) : 0);
+}
 
 /// Where the pages by design show what validation then drops.
 constexpr std::string_view kPagesAndValidationDiffer[] = {
@@ -40,6 +49,15 @@ struct Move {
 /// field from the control alone.
 bool IsWalkable(const CmSv& item) {
     return !dynamic_cast<const CmSvPushButton*>(&item) && !dynamic_cast<const DirectSlider*>(&item);
+}
+
+/// A choice that has neither a text nor a button of its own is one that only a stored job or a program can give.
+bool IsListed(const CmSvChoice& choice) {
+    return choice.visible && (choice.textId != 0 || !choice.text.empty() || choice.controlId != 0);
+}
+
+bool IsOffered(const CmSvChoice& choice) {
+    return IsListed(choice) && choice.selectable;
 }
 
 /// Which of the sheet's settings are shown, in the order of RuleSheet::Settings.
@@ -73,7 +91,7 @@ std::vector<Move> OfferedMoves(const RuleSheet::Setting& setting, std::mt19937& 
     if (auto* list = dynamic_cast<CmSvMulti*>(item)) {
         const std::string current = list->GetValueAtom();
         for (const CmSvChoice& choice : list->Choices()) {
-            if (choice.IsUsable() && choice.keyword != current) moves.push_back({item, setting.group, &choice});
+            if (IsOffered(choice) && choice.keyword != current) moves.push_back({item, setting.group, &choice});
         }
     } else if (auto* number = dynamic_cast<CmSvNumeric*>(item)) {
         const Range range = number->range;
@@ -179,25 +197,40 @@ std::vector<std::string> Unsettled(RuleSheet& sheet) {
 bool IsFree(RuleSheet& sheet, std::string_view key, std::string_view keyword) {
     const auto* list = dynamic_cast<const CmSvMulti*>(sheet.Manager().FindItemByKey(key));
     const CmSvChoice* choice = list ? list->FindKeyword(keyword) : nullptr;
-    return choice && choice->IsUsable() && !list->IsDisabled() && !list->Control()->readOnly;
+    return choice && IsOffered(*choice) && !list->IsDisabled() && !list->Control()->readOnly;
 }
 
-/// Some choices take a path longer than a random walk finds in good time, such as a fold that needs a booklet. Those
-/// that one change from the defaults frees, with the printer's equipment as it is, are within reach.
-bool IsOneChangeFromDefaults(SamplePrinter printer, std::string_view key, std::string_view keyword) {
-    RuleSheet sheet(printer);
-    const std::vector<bool> shown = ShownSettings(sheet);
+bool IsEquipment(const RuleSheet::Setting& setting) {
+    return IsOneOf(setting.group, {GroupId::DeviceSettings, GroupId::DeviceFunction});
+}
+
+/// 0 while the list is not shown, 1 while it is shown but cannot be changed, 2 once the user can change it.
+int Openness(RuleSheet& sheet, std::string_view key) {
+    const CmSv* list = sheet.Manager().FindItemByKey(key);
+    const auto setting = std::ranges::find(sheet.Settings(), list, &RuleSheet::Setting::item);
+    if (!list || setting == sheet.Settings().end() || !sheet.IsShown(*setting)) return 0;
+    return list->IsDisabled() || list->Control()->readOnly ? 1 : 2;
+}
+
+/// Whether changes of the pages free the choice, each of them but the last opening its list further: shown where it
+/// was hidden, changeable where it was greyed. Every change is taken back.
+bool ChangesFree(RuleSheet& sheet, std::string_view key, std::string_view keyword, int changes) {
+    constexpr int kPathOfAFreeChoice = 1;
+    const int openness = Openness(sheet, key);
     std::mt19937 random(0);
+    const std::vector<bool> shown = ShownSettings(sheet);
     for (const size_t index : ChangeableSettings(sheet, shown)) {
         const RuleSheet::Setting& setting = sheet.Settings()[index];
-        if (IsOneOf(setting.group, {GroupId::DeviceSettings, GroupId::DeviceFunction})) continue;
+        if (IsEquipment(setting)) continue;
         for (size_t made = 0;; ++made) {
             // Taking a change back may rebuild lists, so the moves are found afresh each time.
             const std::vector<Move> moves = OfferedMoves(setting, random);
             if (made >= moves.size()) break;
             CmSvConflict::Checkpoint before(sheet.Manager());
             Make(sheet, moves[made]);
-            const bool free = IsFree(sheet, key, keyword);
+            const bool free =
+                IsFree(sheet, key, keyword) || (changes > kPathOfAFreeChoice && Openness(sheet, key) > openness &&
+                                                ChangesFree(sheet, key, keyword, changes - 1));
             before.Restore();
             if (free) return true;
         }
@@ -205,12 +238,22 @@ bool IsOneChangeFromDefaults(SamplePrinter printer, std::string_view key, std::s
     return false;
 }
 
+/// Some choices take a path longer than a random walk finds in good time, such as a trim that needs a booklet that is
+/// trimmed. Those that a few changes from the defaults free, with the printer's equipment as it is, are within reach.
+bool IsWithinReach(SamplePrinter printer, std::string_view key, std::string_view keyword) {
+    constexpr int kChanges = 3;
+    RuleSheet sheet(printer);
+    return ChangesFree(sheet, key, keyword, kChanges);
+}
+
 class Walk : public testing::TestWithParam<SamplePrinter> {};
 
 TEST_P(Walk, KeepsThePagesAndValidationAgreed) {
     const SamplePrinter printer = GetParam();
     RuleSheet sheet(printer);
-    std::mt19937 random(static_cast<unsigned>(ToRaw(printer)));
+    const unsigned seed = WalkSeed(printer);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
     std::map<std::string, std::set<std::string>> listed, usable;  // the choices ever shown, and ever offered
     std::set<std::string> reported;
     const auto report = [&](int step, const std::string& made, const std::string& fault) {
@@ -245,8 +288,8 @@ TEST_P(Walk, KeepsThePagesAndValidationAgreed) {
             // must become free some time.
             if (list->IsDisabled() || list->Control()->readOnly) continue;
             for (const CmSvChoice& choice : list->Choices()) {
-                if (choice.visible) listed[key].insert(choice.keyword);
-                if (choice.IsUsable()) usable[key].insert(choice.keyword);
+                if (IsListed(choice)) listed[key].insert(choice.keyword);
+                if (IsOffered(choice)) usable[key].insert(choice.keyword);
             }
             usable[key].insert(list->GetValueAtom());
         }
@@ -255,8 +298,7 @@ TEST_P(Walk, KeepsThePagesAndValidationAgreed) {
         std::vector<std::string> unreached;
         std::ranges::set_difference(choices, usable[key], std::back_inserter(unreached));
         for (const std::string& choice : unreached) {
-            if (!IsOneChangeFromDefaults(printer, key, choice))
-                ADD_FAILURE() << key << '@' << choice << " is never offered";
+            if (!IsWithinReach(printer, key, choice)) ADD_FAILURE() << key << '@' << choice << " is never offered";
         }
     }
 }
