@@ -164,6 +164,34 @@ TEST_F(ExceptionPage, RangesAreSplitEditedMergedAndDeleted) {
               open.Context().LoadResourceString(IDS_ONE_SIDED));
 }
 
+// The settings column reaches the list's edge, and beyond it only as far as a text needs.
+TEST_F(ExceptionPage, TheListScrollsSidewaysOnlyForALongText) {
+    Work([&](const Window& page) {
+        const Window list = page.Control(IDC_EX_LIST);
+        const auto columnsWidth = [&] {
+            int width = 0;
+            Perform([&] {
+                for (int column = 0; column < 3; ++column) width += ListView_GetColumnWidth(list.Handle(), column);
+            });
+            return width;
+        };
+        RECT area{};
+        Perform([&] { GetClientRect(list.Handle(), &area); });
+        EXPECT_EQ(columnsWidth(), area.right);
+
+        Add(page, L"3-5", 2);
+        int needed = 0;
+        Perform([&] {
+            wchar_t text[512]{};
+            ListView_GetItemText(list.Handle(), 0, 2, text, std::size(text));
+            needed = ListView_GetStringWidth(list.Handle(), text);
+            EXPECT_GE(ListView_GetColumnWidth(list.Handle(), 2), needed);
+        });
+        EXPECT_GT(needed, 0);
+        EXPECT_GE(columnsWidth(), area.right);
+    });
+}
+
 TEST_F(ExceptionPage, BadRangesAreRefusedAndACancelledSheetLeavesNothing) {
     std::wstring tooMany = L"1";
     for (int page = 2; page <= 101; ++page) tooMany += L"," + std::to_wstring(page);
