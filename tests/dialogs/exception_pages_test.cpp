@@ -3,6 +3,8 @@
 #include "psmodel/sources/paper_sources.h"
 #include "resources/exceptions/ids.h"
 #include "resources/finishing/ids.h"
+#include "support/core/sample_printers.h"
+#include "tools/desktop/layout_check.h"
 
 namespace vms::test {
 namespace {
@@ -162,6 +164,34 @@ TEST_F(ExceptionPage, RangesAreSplitEditedMergedAndDeleted) {
               open.Context().LoadResourceString(IDS_ONE_SIDED));
 }
 
+// The settings column reaches the list's edge, and beyond it only as far as a text needs.
+TEST_F(ExceptionPage, TheListScrollsSidewaysOnlyForALongText) {
+    Work([&](const Window& page) {
+        const Window list = page.Control(IDC_EX_LIST);
+        const auto columnsWidth = [&] {
+            int width = 0;
+            Perform([&] {
+                for (int column = 0; column < 3; ++column) width += ListView_GetColumnWidth(list.Handle(), column);
+            });
+            return width;
+        };
+        RECT area{};
+        Perform([&] { GetClientRect(list.Handle(), &area); });
+        EXPECT_EQ(columnsWidth(), area.right);
+
+        Add(page, L"3-5", 2);
+        int needed = 0;
+        Perform([&] {
+            wchar_t text[512]{};
+            ListView_GetItemText(list.Handle(), 0, 2, text, std::size(text));
+            needed = ListView_GetStringWidth(list.Handle(), text);
+            EXPECT_GE(ListView_GetColumnWidth(list.Handle(), 2), needed);
+        });
+        EXPECT_GT(needed, 0);
+        EXPECT_GE(columnsWidth(), area.right);
+    });
+}
+
 TEST_F(ExceptionPage, BadRangesAreRefusedAndACancelledSheetLeavesNothing) {
     std::wstring tooMany = L"1";
     for (int page = 2; page <= 101; ++page) tooMany += L"," + std::to_wstring(page);
@@ -184,6 +214,60 @@ TEST_F(ExceptionPage, BadRangesAreRefusedAndACancelledSheetLeavesNothing) {
     });
     EXPECT_TRUE(outcome.confirmed);
     EXPECT_EQ(CountExceptionPages(open.Settings()), 0);
+}
+
+// Where the job's Color page lacks a row, so does an exception's, and the rows below it move up.
+TEST(ExceptionColorPage, ShowsTheRowsOfTheJobsColorPageWithoutGaps) {
+    const auto topOf = [](const Window& control) {
+        RECT rect{};
+        Perform([&] { GetWindowRect(control.Handle(), &rect); });
+        return rect;
+    };
+    const auto shown = [](const Window& page, std::initializer_list<int> lists) {
+        std::vector<int> visible;
+        for (const int list : lists) {
+            if (GetWindowLongW(page.Control(list).Handle(), GWL_STYLE) & WS_VISIBLE) visible.push_back(list);
+        }
+        return visible;
+    };
+    // The sample printer lacks matching by device link, which the shared rules allow.
+    DeviceDescription withDeviceLinks = DescriptionForModel(1017);
+    for (const std::string_view setting :
+         {"PSColor$RGBMatching(ICC)", "PSColor$CMYKMatching(ICC)", "PSColor$RGBInput(_)", "PSColor$CMYKInput(_)",
+          "Exception$RGBMatching(SAMEJOB)", "Exception$CMYKMatching(SAMEJOB)", "Exception$RGBInput(SAMEJOB)",
+          "Exception$CMYKInput(SAMEJOB)"}) {
+        std::string& rules = withDeviceLinks.ruleData.ruleText;
+        const size_t found = rules.find(std::string(setting) + " :- unsupported.");
+        ASSERT_NE(found, rules.npos) << setting;
+        rules.erase(found, rules.find('\n', found) - found);
+    }
+    const std::pair<DeviceDescription, std::pair<size_t, size_t>> cases[] = {{DescriptionForModel(1017), {3, 2}},
+                                                                             {withDeviceLinks, {5, 4}}};
+    for (const auto& [description, rows] : cases) {
+        SCOPED_TRACE(rows.first);
+        OpenPrinter open(description);
+        open.WorkPage(DialogKind::ExceptionSettings, [&](const Window& page) {
+            page.Control(IDC_EX_ADD).Click();
+            const Window sheet = TopWindow();
+            sheet.Control(IDC_EX_RANGE).Type(L"1");
+            const Window color = sheet.ShowPage(L"Color");
+            const std::vector<int> rgb = shown(color, {IDC_EX_RGB_MATCHING, IDC_EX_SOURCE_PROFILE, IDC_EX_RGB_INPUT,
+                                                       IDC_EX_RGB_PURE_BLACK, IDC_EX_MATCHING_METHOD});
+            const std::vector<int> cmyk = shown(
+                color, {IDC_EX_CMYK_MATCHING, IDC_EX_SIMULATION_PROFILE, IDC_EX_CMYK_INPUT, IDC_EX_CMYK_PURE_BLACK});
+            EXPECT_EQ(rgb.size(), rows.first);
+            EXPECT_EQ(cmyk.size(), rows.second);
+            // A hidden row keeps the template's place, which the first row shown takes.
+            EXPECT_EQ(topOf(color.Control(rgb.front())).top, topOf(color.Control(IDC_EX_RGB_MATCHING)).top);
+            EXPECT_EQ(topOf(color.Control(cmyk.front())).top, topOf(color.Control(IDC_EX_CMYK_MATCHING)).top);
+            const LONG boxBottom = topOf(color.Control(IDC_EX_RGB_DATA_GROUP)).bottom;
+            EXPECT_EQ(boxBottom, topOf(color.Control(IDC_EX_CMYK_DATA_GROUP)).bottom);
+            EXPECT_GT(boxBottom, topOf(color.Control(rgb.back())).bottom);
+            EXPECT_LT(boxBottom, topOf(color.Control(rgb.back())).bottom + 20);
+            EXPECT_THAT(desktop::CheckLayout(color.Handle()), testing::IsEmpty());
+            sheet.Control(IDCANCEL).Click();
+        });
+    }
 }
 
 TEST_F(ExceptionPage, EachListStandsClearOfTheLabelBelowIt) {

@@ -24,6 +24,7 @@
 #include "resources/profiles/ids.h"
 #include "resources/quality/ids.h"
 #include "resources/sub_dialogs/ids.h"
+#include "resources/watermarks/ids.h"
 #include "sheets/framework/dialog_registry.h"
 #include "support/import_hook.h"
 #include "tools/desktop/drive.h"
@@ -223,14 +224,17 @@ struct GatedDialog {
     void (*choose)(FullDevmode&) = nullptr;
     /// Whether the model's page shows the way there; all do when this is missing.
     bool (*shows)(ModelNumber) = nullptr;
-    /// Whose rules leave the setting out.
+    /// Whose rules leave the setting out, and the sample that the test's printer is made from in its place.
     std::optional<SamplePrinter> notOffered = std::nullopt;
+    std::optional<SamplePrinter> instead = std::nullopt;
     /// Whether the printer needs an add-in installed.
     bool addin = false;
     /// How another program asks for the dialog, in place of a page of the printer's sheets.
     std::optional<SpotwiseMode> asked = std::nullopt;
     /// The dialog that it asks for, where that is another than the one to open.
     DialogKind askedFor = DialogKind::None;
+    /// The pages that the dialog holds within itself.
+    std::vector<UINT> within = {};
 };
 
 constexpr const wchar_t* kDevicePage = L"Device Settings";
@@ -256,6 +260,17 @@ void ChooseExceptionHalftone(const Window& sheet) {
 
 void ChooseInsertedSheets(const Window& page) {
     page.Control(IDC_PAPER_SELECTION).Select(L"Insert Sheets");
+}
+
+/// Tab paper for all pages, from the media library: a job takes it only while it is collated and one-sided.
+void ChooseTabPaper(const Window& page) {
+    page.Control(IDC_PAPER_METHOD_TYPE).Click();
+    page.Control(IDC_PAPER_SOURCE_TYPE_BUTTON).Click();
+    const Window library = TopWindow();
+    SelectEntryWith(library.Control(IDC_MEDIA_LIST), L"Tab");
+    library.Control(IDOK).Click();
+    ASSERT_EQ(TopWindow().Handle(), GetAncestor(page.Handle(), GA_ROOT))
+        << "the library kept the tab paper out: " << testing::PrintToString(TopWindow().MessageText());
 }
 
 void ChooseStapling(const Window& page) {
@@ -299,6 +314,10 @@ const GatedDialog kGatedDialogs[] = {
              d.job.outputSize.id = PaperId::A4;
          },
      .notOffered = SamplePrinter::Mono},
+    {.kind = DialogKind::WaterMark,
+     .page = L"Page Setup",
+     .clicks = {{IDC_EDIT_STAMP, [](const Window& page) { Tick(page, IDC_STAMP); }}},
+     .within = {IDD_WATERMARK_ATTRIBUTES, IDD_WATERMARK_POSITION, IDD_WATERMARK_PRINT_STYLE}},
     {.kind = DialogKind::SecuredPrintConfirm,
      .page = L"Page Setup",
      .clicks = {{IDC_JOB_OPERATION_DETAILS}},
@@ -306,12 +325,14 @@ const GatedDialog kGatedDialogs[] = {
     {.kind = DialogKind::Staple,
      .page = L"Finishing",
      .clicks = {{IDC_STAPLE_POSITION, ChooseStapling}},
-     // The desktop models show the button too, but have no finisher; the mono sample has none either.
+     // The desktop models show the button too, but have no finisher. The mono sample has none either, so the office
+     // models like it get a printer with the colour sample's finisher.
      .shows =
          [](ModelNumber model) {
              return !TestModelFeature(model, Feature::SubsetStaple) && !HasModel(model, "1039-1040, 1049-1050");
          },
-     .notOffered = SamplePrinter::Mono},
+     .notOffered = SamplePrinter::Mono,
+     .instead = SamplePrinter::Colour},
     {.kind = DialogKind::SubsetStaple,
      .page = L"Finishing",
      .clicks = {{IDC_STAPLE_POSITION, ChooseStapling}},
@@ -421,6 +442,18 @@ const GatedDialog kGatedDialogs[] = {
      .clicks = {{IDC_INSERTING_SHEET, ChooseInsertedSheets},
                 {IDC_TAB_PAPER_DETAILS,
                  [](const Window& dialog) { SelectEntryWith(dialog.Control(IDC_INSERT_SHEET), L"Tab"); }}}},
+    {.kind = DialogKind::TabPosition,
+     .page = L"Paper Source",
+     .clicks = {{IDC_TAB_POSITION, ChooseTabPaper}},
+     .choose =
+         [](FullDevmode& d) {
+             d.finisher.flags.Set(FinisherFlag::Sort);
+             d.job.printFlags.Clear(PrintFlag::TwoSided);
+             d.pub.dmDuplex = DMDUP_SIMPLEX;
+         },
+     // The media of 95 to 97 have no answers for finishing, so a collated job of theirs takes none.
+     .shows =
+         [](ModelNumber model) { return TestModelFeature(model, Feature::MediaLibrary) && !HasModel(model, "95-97"); }},
     {.kind = DialogKind::PrinterProfiles, .asked = SpotwiseMode::MainPages},
     {.kind = DialogKind::ProfileAttributes, .clicks = {{IDC_ADD_SHARED_PROFILE}}, .asked = SpotwiseMode::MainPages},
     {.kind = DialogKind::QualityDetails, .asked = SpotwiseMode::JobDialog},
@@ -435,7 +468,14 @@ struct GatedCase {
     const GatedDialog* dialog;
     ModelNumber model;
     UINT templateId;
+    SamplePrinter sample;
 };
+
+/// The sample that the dialog's printer of the model is made from, where one offers the setting.
+std::optional<SamplePrinter> SampleFor(const GatedDialog& dialog, ModelNumber model) {
+    const SamplePrinter like = SampleLike(model);
+    return like == dialog.notOffered ? dialog.instead : like;
+}
 
 void PrintTo(const GatedCase& gated, std::ostream* out) {
     *out << ToRaw(gated.dialog->kind) << '_' << gated.model << '_' << gated.templateId;
@@ -448,14 +488,15 @@ std::vector<GatedCase> GatedCases() {
     for (const GatedDialog& dialog : kGatedDialogs) {
         FullDevmode chosen{};
         if (dialog.choose) dialog.choose(chosen);
-        std::map<UINT, ModelNumber> models;
+        std::map<UINT, std::pair<ModelNumber, SamplePrinter>> models;
         for (const ModelNumber model : ServedModels()) {
-            if (SampleLike(model) == dialog.notOffered || (dialog.shows && !dialog.shows(model))) continue;
+            const std::optional<SamplePrinter> sample = SampleFor(dialog, model);
+            if (!sample || (dialog.shows && !dialog.shows(model))) continue;
             const UINT id = ChooseDialogTemplate(dialog.kind, {.model = model, .devmode = &chosen});
-            if (id != kNoTemplate) models.try_emplace(id, model);
+            if (id != kNoTemplate) models.try_emplace(id, model, *sample);
         }
-        for (const auto& [id, model] : models) {
-            if (covered.emplace(dialog.kind, id).second) cases.push_back({&dialog, model, id});
+        for (const auto& [id, printer] : models) {
+            if (covered.emplace(dialog.kind, id).second) cases.push_back({&dialog, printer.first, id, printer.second});
         }
     }
     return cases;
@@ -505,7 +546,7 @@ protected:
     static inline decltype(&FindResourceW) findResource = nullptr;
 
     static TestPrinterOptions OptionsFor(const GatedCase& gated) {
-        TestPrinterOptions options = OptionsLike(SampleLike(gated.model));
+        TestPrinterOptions options = OptionsLike(gated.sample);
         if (gated.dialog->addin) {
             options.dependentFiles = {JoinPath(BuildFolder(), L"VMSAMPLE.CPI"),
                                       JoinPath(BuildFolder(), L"VMSAMPLE.SIG")};
@@ -514,8 +555,7 @@ protected:
     }
 
     const GatedCase& gated = GetParam();
-    SamplePrinter sample = SampleLike(gated.model);
-    TestPrinter printer{DescriptionForModel(gated.model, sample), OptionsFor(gated)};
+    TestPrinter printer{DescriptionForModel(gated.model, gated.sample), OptionsFor(gated)};
     std::wstring name = printer.Name();
 };
 
@@ -567,6 +607,7 @@ TEST_P(GatedDialogs, OpenFromTheirButtonOnceTheirSettingIsChosen) {
             });
     }
     EXPECT_TRUE(loadedTemplates.contains(gated.templateId)) << gated.templateId;
+    for (const UINT page : dialog.within) EXPECT_TRUE(loadedTemplates.contains(page)) << page;
 }
 
 INSTANTIATE_TEST_SUITE_P(Served, GatedDialogs, testing::ValuesIn(GatedCases()), testing::PrintToStringParamName());

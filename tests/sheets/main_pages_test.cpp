@@ -171,6 +171,29 @@ TEST(Layout, TheColorBoxesCloseUpOverTheSettingsThatThePrinterLacks) {
     }
 }
 
+// A closed list with pictures is as tall as a plain one, so that the texts of a row stand in one line.
+TEST(Layout, ListsWithPicturesLineUpWithThePlainOnes) {
+    const auto heightOf = [](const Window& control) {
+        RECT place{};
+        GetWindowRect(control.Handle(), &place);
+        return place.bottom - place.top;
+    };
+    for (const SamplePrinter sample : kSamplePrinters) {
+        const TestPrinter printer(sample);
+        PageBench(printer).Open(DialogKind::Quality, [&](const Window& sheet) {
+            const Window page = sheet.ShowPage(L"Quality");
+            const LONG plain = heightOf(page.Control(IDC_RESOLUTION));
+            size_t pictured = 0;
+            for (const int list : {IDC_COLOR_HALFTONING, IDC_BW_HALFTONING}) {
+                if (!Shows(page, list)) continue;
+                ++pictured;
+                EXPECT_THAT(heightOf(page.Control(list)), AllOf(Ge(plain), Le(plain + 1))) << list;
+            }
+            EXPECT_EQ(pictured, 1U) << static_cast<int>(sample);
+        });
+    }
+}
+
 TEST(Layout, EveryTemplateSuitsItsModels) {
     for (const ModelNumber model :
          {1003, 1006, 1008, 1011, 1012, 1016, 1018, 1021, 1024, 1032, 1039, 1042, 1045, 1048, 1049, 1050, 1056, 1061}) {

@@ -26,6 +26,7 @@ constexpr int kNoPreview = 0;
 constexpr int kIconSize = 16;
 constexpr int kIconIndent = 21;
 constexpr int kKindColumn = 1;
+constexpr int kSettingsColumn = 2;
 
 constexpr SubDialogButton kSubDialogs[] = {
     {IDC_INSERTING_SHEET, DialogKind::InsertingSheet},
@@ -158,8 +159,20 @@ private:
             const ExceptionEntryTexts texts = DescribeExceptionEntry(Context(), Settings(), entry);
             AppendListRow(List(), {texts.pages, texts.kind, texts.settings});
         }
+        FitSettingsColumn();
         UpdateButtons();
         RedrawDlgItem(Dialog(), IDC_EX_LEGEND);
+    }
+
+    // As wide as its longest text, and at least to the list's edge: a scroll bar only where a text needs it.
+    void FitSettingsColumn() const {
+        ListView_SetColumnWidth(List(), kSettingsColumn, LVSCW_AUTOSIZE);
+        RECT area{};
+        GetClientRect(List(), &area);
+        const int rest = area.right - ListView_GetColumnWidth(List(), 0) - ListView_GetColumnWidth(List(), kKindColumn);
+        if (ListView_GetColumnWidth(List(), kSettingsColumn) < rest) {
+            ListView_SetColumnWidth(List(), kSettingsColumn, rest);
+        }
     }
 
     ExceptionSelection Selection() const {

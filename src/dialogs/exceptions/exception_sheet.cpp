@@ -17,6 +17,7 @@
 #include "sheets/framework/modal_dialogs.h"
 #include "sheets/framework/setting_proc.h"
 #include "sheets/framework/tooltip.h"
+#include "sheets/pages/color_boxes.h"
 
 namespace vms {
 namespace {
@@ -185,6 +186,41 @@ private:
     }
 };
 
+constexpr ColorBoxes::Row kRgbRows[] = {
+    {IDC_EX_RGB_MATCHING_LABEL, IDC_EX_RGB_MATCHING},
+    {IDC_EX_SOURCE_PROFILE_LABEL, IDC_EX_SOURCE_PROFILE},
+    {IDC_EX_RGB_INPUT_LABEL, IDC_EX_RGB_INPUT},
+    {IDC_EX_RGB_PURE_BLACK_LABEL, IDC_EX_RGB_PURE_BLACK},
+    {IDC_EX_MATCHING_METHOD_LABEL, IDC_EX_MATCHING_METHOD},
+};
+constexpr ColorBoxes::Row kCmykRows[] = {
+    {IDC_EX_CMYK_MATCHING_LABEL, IDC_EX_CMYK_MATCHING},
+    {IDC_EX_SIMULATION_PROFILE_LABEL, IDC_EX_SIMULATION_PROFILE},
+    {IDC_EX_CMYK_INPUT_LABEL, IDC_EX_CMYK_INPUT},
+    {IDC_EX_CMYK_PURE_BLACK_LABEL, IDC_EX_CMYK_PURE_BLACK},
+};
+constexpr ColorBoxes::Box kColorBoxes[] = {{IDC_EX_RGB_DATA_GROUP, kRgbRows}, {IDC_EX_CMYK_DATA_GROUP, kCmykRows}};
+
+/// The rows of the job's Color page, of which the printer may lack some as the job does.
+class S3ExceptionColorProc : public ExceptionSheetProc {
+public:
+    explicit S3ExceptionColorProc(const DialogInit& init)
+        : ExceptionSheetProc(init, IDC_EX_COLOR_RANGE, {IDC_EX_COLOR_DETAILS, DialogKind::ExceptionColorDetails}),
+          boxes_(kColorBoxes) {}
+
+private:
+    bool OnInitDialog() override {
+        const bool result = ExceptionSheetProc::OnInitDialog();
+        boxes_.Measure(Dialog());
+        boxes_.CloseUp(Dialog());
+        return result;
+    }
+
+    void OnSettingsChanged() override { boxes_.CloseUp(Dialog()); }
+
+    ColorBoxes boxes_;
+};
+
 }  // namespace
 
 std::unique_ptr<CmProc> MakeExceptionRangePage(const DialogInit& init) {
@@ -196,8 +232,7 @@ std::unique_ptr<CmProc> MakeExceptionQualityPage(const DialogInit& init) {
 }
 
 std::unique_ptr<CmProc> MakeExceptionColorPage(const DialogInit& init) {
-    return std::make_unique<ExceptionSheetProc>(
-        init, IDC_EX_COLOR_RANGE, SubDialogButton{IDC_EX_COLOR_DETAILS, DialogKind::ExceptionColorDetails});
+    return std::make_unique<S3ExceptionColorProc>(init);
 }
 
 }  // namespace vms

@@ -7,6 +7,7 @@
 #include "base/flags.h"
 #include "context/driver_context.h"
 #include "context/ui/dialog_controls.h"
+#include "core/instance/core_instance.h"
 
 namespace vms {
 namespace {
@@ -62,11 +63,14 @@ int DefaultButtonOf(HWND dialog) {
 EmbeddedSheet::EmbeddedSheet(DriverContext& context, FullDevmode& devmode, HWND placeholder,
                              std::span<const Page> pages)
     : dialog_(GetParent(placeholder)), pageCount_(static_cast<int>(pages.size())) {
+    // The pages come from the driver's own choice of language module, as every other dialog does.
     std::vector<PROPSHEETPAGEW> records(pages.size());
     for (size_t i = 0; i < pages.size(); ++i) {
+        const ByteView dialog = context.Core().LoadResourceData(pages[i].templateId, RT_DIALOG);
+        if (dialog.empty()) return;
         records[i].dwSize = sizeof(PROPSHEETPAGEW);
-        records[i].dwFlags = PSP_PREMATURE;
-        records[i].pszTemplate = MAKEINTRESOURCEW(pages[i].templateId);
+        records[i].dwFlags = PSP_PREMATURE | PSP_DLGINDIRECT;
+        records[i].pResource = reinterpret_cast<const DLGTEMPLATE*>(dialog.data());
         records[i].pfnDlgProc = pages[i].procedure;
     }
     PROPSHEETHEADERW header{};

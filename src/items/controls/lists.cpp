@@ -1,5 +1,7 @@
 #include "items/controls/lists.h"
 
+#include <algorithm>
+
 #include "context/driver_context.h"
 #include "context/ui/bitmap_drawing.h"
 #include "context/ui/dialog_controls.h"
@@ -102,7 +104,10 @@ std::optional<int> CmSvChoiceList::NearestAcceptedEntry(HWND list, const ChoiceF
 void CmSvChoiceList::SetEntryHeight(HWND list) const {
     if ((GetWindowLongW(list, GWL_STYLE) & messages_.ownerDrawStyles) == 0) return;
     const int height = User().ScaleByDisplayY(look.height);
-    if (messages_.IsComboBox()) SendMessageW(list, messages_.setItemHeight, kSelectionField, height);
+    if (messages_.IsComboBox()) {
+        const int field = look.fieldHeight == 0 ? height : User().ScaleByDisplayY(look.fieldHeight);
+        SendMessageW(list, messages_.setItemHeight, kSelectionField, field);
+    }
     SendMessageW(list, messages_.setItemHeight, 0, height);
 }
 
@@ -145,7 +150,8 @@ bool CmSvChoiceList::ReadControl(HWND dialog, int) {
 
 bool CmSvChoiceList::MeasureItem(MEASUREITEMSTRUCT& measure) {
     measure.CtlType = messages_.controlType;
-    measure.itemHeight = look.height;
+    const bool field = measure.itemID == static_cast<UINT>(-1) && look.fieldHeight != 0;
+    measure.itemHeight = field ? look.fieldHeight : look.height;
     return true;
 }
 
@@ -153,7 +159,9 @@ int CmSvChoiceList::DrawPicture(const DRAWITEMSTRUCT& draw, const ChoiceImages& 
     if (look.images == ListImages::None || images[0] == 0) return kPlainTextInset;
     const EntryLayout& layout = look.largeImages ? kLargePictureLayout : kSmallPictureLayout;
     const int x = draw.rcItem.left + layout.pictureInset;
-    const int y = draw.rcItem.top + layout.pictureInset;
+    // A closed box may leave less room than the entries do; the picture then stands in its middle.
+    const int room = draw.rcItem.bottom - draw.rcItem.top - (look.height - 2 * layout.pictureInset);
+    const int y = draw.rcItem.top + std::clamp(room / 2, 0, layout.pictureInset);
     if (look.images == ListImages::Icons) {
         const size_t icon = greyed && images[1] != 0 ? 1 : 0;
         DrawIcon(draw.hDC, x, y, Context().Resources().LoadResourceIcon(images[icon]));

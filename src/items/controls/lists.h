@@ -14,10 +14,13 @@ enum class ListImages : std::uint8_t { None, Icons, Bitmaps };
 struct ListLook {
     std::uint16_t height = 15;  ///< pixels at 96 dpi
     ListImages images = ListImages::None;
-    bool largeImages = false;  ///< up to 40 pixels wide, not 22
+    bool largeImages = false;       ///< up to 40 pixels wide, not 22
+    std::uint16_t fieldHeight = 0;  ///< of the closed combo box, pixels at 96 dpi; 0 is that of the entries
 };
 
 inline constexpr ListLook kLargeIcons{33, ListImages::Icons, true};
+/// Small pictures in a closed box only as tall as they are, so that it lines up with the plain lists beside it.
+inline constexpr ListLook kSmallBitmapsInLine{20, ListImages::Bitmaps, false, 16};
 inline constexpr ListLook kLargeBitmaps{33, ListImages::Bitmaps, true};
 
 /// Decides which entries may be chosen, for a dialog that knows better than the rules.

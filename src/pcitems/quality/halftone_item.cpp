@@ -205,7 +205,7 @@ constexpr ComboItem PCSvCB_ColorHalfToningObj{
     .id = ItemId::ColorHalftoningObj,
     .control = IDC_COLOR_HALFTONING,
     .related = {IDC_COLOR_HALFTONING_GROUP, IDC_COLOR_HALFTONING_LABEL},
-    .look = {20, ListImages::Bitmaps},
+    .look = kSmallBitmapsInLine,
     .storage = IN_DEVMODE(model.quality.colourHalftone),
     .init = ListHalftones,
     .action = SuggestHalftone,

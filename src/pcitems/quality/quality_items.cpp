@@ -276,7 +276,7 @@ constexpr ComboItem PCSvCB_ColorDepth{
     .id = ItemId::ColorDepth,
     .control = IDC_COLOR_DEPTH,
     .related = {IDC_COLOR_DEPTH_LABEL},
-    .look = {20, ListImages::Bitmaps},
+    .look = kSmallBitmapsInLine,
     .storage = IN_DEVMODE(quality.pixelDepth),
     .choices = kColorDepths,
 };

@@ -10,7 +10,7 @@ inline constexpr Range kHalftoneFrequencyRange{400, 1500};
 /// Tenths of a degree.
 inline constexpr Range kHalftoneAngleRange{0, 900};
 
-inline constexpr ListLook kHalftoneSampleLook{20, ListImages::Bitmaps};
+inline constexpr ListLook kHalftoneSampleLook = kSmallBitmapsInLine;
 
 extern const ComboItem PDLSvCB_BwHalfToningObj;
 extern const DigitItem PDLSvDGT_HalfToneFreq;

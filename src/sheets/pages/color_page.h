@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
-#include <vector>
-
 #include "sheets/band/band_page.h"
+#include "sheets/pages/color_boxes.h"
 
 namespace vms {
 
@@ -15,11 +13,8 @@ private:
     std::span<const SubDialogButton> GetSubDialogButtons() override;
     bool OnInitDialog() override;
     void RefreshPageDisplay() override;
-    void CloseUpRows();
 
-    /// The tops of the rows of each box as the template has them, in pixels.
-    std::array<std::vector<int>, 2> rowTops_;
-    int boxMargin_ = 0;
+    ColorBoxes boxes_;
 };
 
 }  // namespace vms
