@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Runs GoogleTest programs and ends with "N passed, N failed".
 
-A test that crashes or hangs fails alone: its program is started again for the tests after it.
+A test that crashes or hangs fails alone: its program is started again for the tests after it. A program named as
+PROGRAM=PATTERN runs only its tests that match PATTERN.
 """
 import argparse
 import os
@@ -108,7 +109,11 @@ def run_once(program, tests, verbose):
 
 
 def run_program(program, pattern, verbose):
+    program, _, own = program.partition("=")
     tests = list_tests(program, pattern)
+    if tests is not None and own:
+        chosen = list_tests(program, own)
+        tests = chosen and [test for test in tests if test in chosen]
     if tests is None:
         print(f"FAILED {program} does not start")
         return {program: False}

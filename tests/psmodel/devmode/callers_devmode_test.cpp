@@ -221,7 +221,7 @@ protected:
 
 private:
     std::vector<Bytes> originals_;
-    Mutator mutator_{GetParam()};
+    Mutator mutator_{MutationSeed(GetParam())};
     GuardedBuffer input_{UINT16_MAX};
 };
 
@@ -230,7 +230,7 @@ TEST_P(MutatedDevmodes, ConvertToSoundPackedOnes) {
     const size_t size = core_->GetPackedDevmodeSize();
     const GuardedBuffer guarded(size);
     const ByteSpan output = guarded.Last(size);
-    for (int i = 0; i < 25'000; ++i) {
+    for (int i = 0; i < Mutations(25'000); ++i) {
         const DEVMODEW* input = Next();
         if (i % 25 == 0) {
             auto room = static_cast<LONG>(size);
@@ -247,7 +247,7 @@ TEST_P(MutatedDevmodes, ConvertToSoundPackedOnes) {
 
 TEST_P(MutatedDevmodes, GiveACurrentDevmodeThatPassesTheChecks) {
     StartFrom(Packed());
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < Mutations(100); ++i) {
         const auto core = OpenPsCore(printer_, Next());
         const FullDevmode* current = core->GetDevmode(DevmodeKind::Current);
         ASSERT_TRUE(current) << i;
