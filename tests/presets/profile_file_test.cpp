@@ -71,6 +71,7 @@ TEST_F(ProfileFiles, MutatedOnesAreRefusedOrGiveSettingsThatCanBeApplied) {
     const int rounds = Mutations(10'000);
     int imported = 0;
     for (int round = 0; round < rounds; ++round) {
+        if (round > 0 && round % 10'000 == 0) SayStillWorking("mutation " + std::to_string(round));
         EXPECT_LE(ParseProfileBlob(mutator.Mutate(blob), 500, record.devmode.size()).size(), 3U);
         for (const ProfileEntry& entry : ParseProfileTable(mutator.Mutate(table))) {
             ASSERT_LE(entry.name.size(), kMaxProfileNameLength);

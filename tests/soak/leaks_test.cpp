@@ -100,7 +100,14 @@ constexpr SIZE_T kHeapSlack = 8 * 1024;
 constexpr SIZE_T kProcessHeapSlack = 64 * 1024;
 constexpr DWORD kHandleSlack = 4;
 constexpr int kGdiSlack = 2;
-void ExpectNoMoreThan(const Holdings& before, const Holdings& after, const char* doing) {
+void ExpectNoMoreThan(const Holdings& before, Holdings after, const char* doing) {
+    // On a busy machine Wine may take longer to drop the objects of windows that have just closed; a leak stays.
+    constexpr int kLongestSettleMs = 3000, kSettleStepMs = 100;
+    for (int waited = 0; waited < kLongestSettleMs && after.gdiObjects > before.gdiObjects + kGdiSlack;
+         waited += kSettleStepMs) {
+        Sleep(kSettleStepMs);
+        after.gdiObjects = SettledGdiObjects();
+    }
     std::printf(
         "%s: heap bytes %zu to %zu in %zu to %zu heaps, process heap %zu to %zu, handles %lu to %lu, "
         "GDI objects %d to %d, windows %d to %d\n",

@@ -326,6 +326,7 @@ TEST_P(RandomUse, LeavesNoCrashNoHangAndAValidDevmode) {
     const int count = SoakCount(5000, 250);
     const int rounds = SoakCount(5, 1);
     for (int round = 0; round < rounds; ++round) {
+        if (round > 0) SayStillWorking("round " + std::to_string(round + 1) + " of " + std::to_string(rounds));
         monkey.Mark("open the printer's properties, round " + std::to_string(round + 1));
         desktop::Drive([&] { OpenPrinterProperties(printer); }, [&] { Work(monkey, count / rounds / 5); });
 

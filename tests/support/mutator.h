@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace vms::test {
@@ -25,6 +27,12 @@ inline uint32_t ChooseSoakSeed() {
     }
     if (!IsFullSoak()) return kShortRunSeed;
     return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+/// Tells the test runner that a long run has done another stretch of its work, so that it gets its time limit afresh.
+inline void SayStillWorking(const std::string& stretch) {
+    std::printf("Still working: %s\n", stretch.c_str());
+    std::fflush(stdout);
 }
 
 /// How many mutations a run of `count` makes: in the long form, ten times as many.
