@@ -19,8 +19,9 @@ void ExpectReadWithinBounds(const TestPrinter& printer) {
     if (const auto table = ReadPrinterFontSubstTable(printer.Handle())) {
         for (const FontSubstEntry& entry : *table) ASSERT_FALSE(entry.face.empty());
     }
+    constexpr size_t kLongestBoxName = 65;
     const Mailboxes boxes(printer.Handle());
-    for (size_t box = 0; box < Mailboxes::kCapacity; ++box) ASSERT_LT(boxes.GetName(box).size(), 66U) << box;
+    for (size_t box = 0; box < Mailboxes::kCapacity; ++box) ASSERT_LE(boxes.GetName(box).size(), kLongestBoxName);
 
     ProfileBench sheet(printer);
     for (const MediaRecord& medium : BrandMediaStore(sheet.Context().Core()).ReadBrandMediaRecords()) {
