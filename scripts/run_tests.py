@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Runs GoogleTest programs and ends with "N passed, N failed".
 
-A test that crashes or hangs fails alone: its program is started again for the tests after it.
+A test that crashes or hangs fails alone: its program is started again for the tests after it. A long test that prints
+"Still working: ..." after each stretch of its work gets the time limit afresh. A program named as PROGRAM=PATTERN runs
+only its tests that match PATTERN.
 """
 import argparse
 import os
@@ -14,6 +16,7 @@ import time
 
 SECONDS_PER_TEST = 180
 EVENT = re.compile(r"\[ +(RUN|OK|FAILED|SKIPPED) +\] ([^\s,]+)")
+PROGRESS = re.compile(r"Still working: ")
 FRAME = re.compile(r"frame (\S+)\+(0x[0-9a-f]+)")
 
 
@@ -56,7 +59,7 @@ def output_lines(process):
             return
         if line is None:
             return
-        if EVENT.match(line):
+        if EVENT.match(line) or PROGRESS.match(line):
             deadline = time.monotonic() + SECONDS_PER_TEST
         yield line
 
@@ -108,7 +111,11 @@ def run_once(program, tests, verbose):
 
 
 def run_program(program, pattern, verbose):
+    program, _, own = program.partition("=")
     tests = list_tests(program, pattern)
+    if tests is not None and own:
+        chosen = list_tests(program, own)
+        tests = chosen and [test for test in tests if test in chosen]
     if tests is None:
         print(f"FAILED {program} does not start")
         return {program: False}

@@ -40,6 +40,9 @@ INT_PTR DriverContext::RunPropertySheet(FullDevmode* devmode, const PROPSHEETHEA
 
     PROPSHEETHEADERW own = header;
     own.ppsp = sheet->pages.data();
+    // A modal sheet disables the window named as its parent, which may be a page: the whole window that the user works
+    // must take no input, or its OK would end a sheet whose message loop is not running.
+    if (!(header.dwFlags & PSH_MODELESS) && own.hwndParent) own.hwndParent = GetAncestor(own.hwndParent, GA_ROOT);
     const ScopedActivation activation;
     const INT_PTR answer = PropertySheetW(&own);
     if ((header.dwFlags & PSH_MODELESS) && answer > 0) {

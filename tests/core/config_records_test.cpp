@@ -90,11 +90,12 @@ TEST(ConfigRecordFile, RefusesWhatItCannotWalkToTheEnd) {
         EXPECT_FALSE(ConfigRecordFile::FromImage({whole.begin(), end}));
 }
 
-TEST(ConfigRecordFile, TenThousandDamagedFilesAreRefusedOrReadWithinTheirBytes) {
+TEST(ConfigRecordFile, MutatedFilesAreRefusedOrReadWithinTheirBytes) {
     const Bytes sound = EveryKindOfTag().Block(BinMap, Bytes(8, 1)).Build();
-    Mutator mutator(1);
+    Mutator mutator(MutationSeed(1));
+    const int rounds = Mutations(10'000);
     int accepted = 0;
-    for (int round = 0; round < 10'000; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const Bytes image = mutator.Mutate(sound);
         const auto file = ConfigRecordFile::FromImage(image);
         if (!file) continue;
@@ -107,7 +108,7 @@ TEST(ConfigRecordFile, TenThousandDamagedFilesAreRefusedOrReadWithinTheirBytes) 
         ASSERT_LE(total, image.size());
         ASSERT_EQ(file->ReadBinMap().size(), file->GetRecordSize(BinMap) / 4);
     }
-    EXPECT_GT(accepted, 1000);
+    EXPECT_GT(accepted, rounds / 10);
 }
 
 std::unique_ptr<CoreInstance> CoreOf(const TestPrinter& printer) {

@@ -137,15 +137,18 @@ TEST(DeviceQueryClient, SmallQueriesAndTheirStatus) {
               DeviceQueryStatus{.value = static_cast<int32_t>(DeviceCode::ServiceFailed)});
 }
 
-TEST(DeviceQueryClient, SurvivesTenThousandGarbledAnswers) {
+TEST(DeviceQueryClient, SurvivesMutatedAnswers) {
     TestPrinter printer(SamplePrinter::Production);
-    Equip(printer, "fault garble=7\nprofile \"P\" class=source\npaper_name \"N\" source=1\nparts size=20");
+    // The simulated printer damages its answers from this seed; 0 would turn that off.
+    const std::string garble = "fault garble=" + std::to_string(MutationSeed(7) | 1);
+    Equip(printer, garble + "\nprofile \"P\" class=source\npaper_name \"N\" source=1\nparts size=20");
     DeviceQueryClient client;
     ASSERT_TRUE(client.Open(TargetOf(printer, 1001)).Ok());
 
     const ModelNumber models[] = {1001, 1006, 1017, 1036, 1057, 5001};
+    const auto answers = static_cast<size_t>(Mutations(10'000));
     size_t answered = 0;
-    for (size_t round = 0; answered < 10'000; ++round) {
+    for (size_t round = 0; answered < answers; ++round) {
         const ModelNumber model = models[round % std::size(models)];
         const ModelFacts facts{model, SampleDescription(),
                                [=](Feature feature) { return HasFamilyFeature(model, feature); }};
@@ -226,19 +229,33 @@ TEST(Packets, AreBuiltAsTheDeviceExpects) {
     EXPECT_THAT(std::span(items).last(16), ElementsAre(0, 0, 0x15, 0x7E, 0, 0, 0, 10, 0, 0, 0, 1, 0, 0, 0, 0));
 }
 
+// Sound replies of each kind that the packets bring.
+struct SampleReplies {
+    PacketRequest itemRequest = BuildItemPropertiesPacket(wire::ItemProperty::First);
+    Bytes itemReply = Join({{0, 0, 0, 3},
+                            ItemElement(1, 2, "abcd"),
+                            ItemElement(0, 2, std::string(32, 1)),
+                            ItemElement(0, 2, {0, 0, 1, 2})});
+    Bytes pairReply = Join({{0, 2}, Counted("a"), Counted("b"), {1}, Counted("cut")});
+    Bytes calibration = [] {
+        Bytes bytes(64);
+        WriteAt(bytes, 0, wire::CalibrationHeader{.present = 1, .size = 40, .offset = 24});
+        return bytes;
+    }();
+
+    static Bytes NameReply(size_t length) {
+        return Join({"..", Counted("BIN3-NAME"), "..", Counted(std::string(length, 'v'))});
+    }
+};
+
 TEST(Packets, RepliesAreReadWithinTheirLength) {
-    const PacketRequest itemRequest = BuildItemPropertiesPacket(wire::ItemProperty::First);
-    const Bytes itemReply = Join({{0, 0, 0, 3},
-                                  ItemElement(1, 2, "abcd"),
-                                  ItemElement(0, 2, std::string(32, 1)),
-                                  ItemElement(0, 2, {0, 0, 1, 2})});
+    const SampleReplies replies;
+    const auto& [itemRequest, itemReply, pairReply, calibration] = replies;
     std::vector<ItemProperties> items;
     ASSERT_TRUE(DecodeItemProperties(ReplyTo(itemRequest, itemReply), wire::ItemProperty::First, items));
     EXPECT_EQ(std::tuple(items.at(0).first, items.at(1).first, items.at(2).first), std::tuple(0U, 0U, 0x102U));
 
-    const auto nameReply = [](size_t length) {
-        return Join({"..", Counted("BIN3-NAME"), "..", Counted(std::string(length, 'v'))});
-    };
+    const auto nameReply = &SampleReplies::NameReply;
     SourceNames names;
     EXPECT_TRUE(DecodeSourceName(ReplyTo(BuildSourceNamePacket(""), nameReply(33)), names));
     EXPECT_EQ(names[11], "");
@@ -246,22 +263,26 @@ TEST(Packets, RepliesAreReadWithinTheirLength) {
     EXPECT_EQ(names[11], std::string(23, 'v'));
     EXPECT_FALSE(DecodeSourceName(ReplyTo(itemRequest, nameReply(30)), names));
 
-    const Bytes pairReply = Join({{0, 2}, Counted("a"), Counted("b"), {1}, Counted("cut")});
     std::vector<NamePair> pairs;
     EXPECT_FALSE(DecodeNamePairs(ReplyTo(BuildNamePairPacket("", ""), pairReply), pairs));
     EXPECT_EQ(pairs.size(), 1U);
 
-    Bytes calibration(64);
-    WriteAt(calibration, 0, wire::CalibrationHeader{.present = 1, .size = 40, .offset = 24});
     EXPECT_EQ(ParseCalibrationData(calibration)->size(), 40U);
     EXPECT_FALSE(ParseCalibrationData(ByteView(calibration).first(63)));
+}
 
-    Mutator mutator(1);
-    for (int round = 0; round < 2500; ++round) {
-        DecodeItemProperties(ReplyTo(itemRequest, mutator.Mutate(itemReply)), wire::ItemProperty::First, items);
-        DecodeSourceName(ReplyTo(BuildSourceNamePacket(""), mutator.Mutate(nameReply(30))), names);
-        DecodeNamePairs(ReplyTo(BuildNamePairPacket("", ""), mutator.Mutate(pairReply)), pairs);
-        ParseCalibrationData(mutator.Mutate(calibration));
+TEST(Packets, MutatedRepliesAreReadWithinTheirLength) {
+    const SampleReplies replies;
+    std::vector<ItemProperties> items;
+    SourceNames names;
+    std::vector<NamePair> pairs;
+    Mutator mutator(MutationSeed(1));
+    for (int round = 0; round < Mutations(2500); ++round) {
+        DecodeItemProperties(ReplyTo(replies.itemRequest, mutator.Mutate(replies.itemReply)), wire::ItemProperty::First,
+                             items);
+        DecodeSourceName(ReplyTo(BuildSourceNamePacket(""), mutator.Mutate(SampleReplies::NameReply(30))), names);
+        DecodeNamePairs(ReplyTo(BuildNamePairPacket("", ""), mutator.Mutate(replies.pairReply)), pairs);
+        ParseCalibrationData(mutator.Mutate(replies.calibration));
         ASSERT_TRUE(items.size() <= 10 && pairs.size() <= 10);
     }
 }

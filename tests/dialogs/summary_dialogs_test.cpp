@@ -116,15 +116,20 @@ TEST(SummarySheet, TheColourAndExceptionPagesFallBackWhereThePrinterLacksThem) {
     EXPECT_EQ(ReportPartOfPage(colour.Context(), DialogKind::SummaryDeviceSettings), ReportPart::AddinsAndDevice);
 }
 
-// The summary that a View Settings button opens starts at the part of the report that the page sets.
+// The summary that a View Settings button opens starts at the part of the report that the page sets. The sheet below
+// takes no input until it closes.
 DialogKind ShownSummaryPage(const Window& page) {
+    const Window sheet(GetAncestor(page.Handle(), GA_ROOT));
     page.Control(IDC_VIEW_SETTINGS).Click();
     const Window summary = TopWindow();
+    EXPECT_NE(summary.Handle(), sheet.Handle());
+    EXPECT_FALSE(sheet.IsEnabled());
     const CmProc* shown = GetDialogObject(summary.CurrentPage().Handle());
     const DialogKind kind = shown ? shown->Kind() : DialogKind::None;
     const std::vector<std::wstring> rows = summary.CurrentPage().Control(IDC_SUMMARY_LIST).Entries();
     EXPECT_FALSE(rows.empty());
     summary.Control(IDOK).Click();
+    EXPECT_TRUE(sheet.IsEnabled());
     return kind;
 }
 

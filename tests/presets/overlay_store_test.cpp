@@ -71,8 +71,8 @@ TEST_F(Overlays, MutatedStoredHistoriesAreRefusedOrReadWithinBounds) {
     ASSERT_TRUE(store.SaveLists());
     const Bytes good = RegQueryJoinedKey(store.UserKey({}), L"OverlaySheetdata").value();
 
-    Mutator mutator(22);
-    for (int i = 0; i < 10000; ++i) {
+    Mutator mutator(MutationSeed(22));
+    for (int i = 0; i < Mutations(10000); ++i) {
         const Bytes value = mutator.Mutate(good);
         RegWriteJoinedKey(store.UserKey({}), L"OverlaySheetdata", REG_BINARY, value);
         ASSERT_EQ(store.LoadLists(), value.size() <= good.size());
@@ -118,9 +118,9 @@ TEST_F(Overlays, AFormIsDescribedInTheUsersUnit) {
 }
 
 TEST_F(Overlays, MutatedHeadersAreDescribedWithinBounds) {
-    Mutator mutator(21);
+    Mutator mutator(MutationSeed(21));
     std::fill_n(&form[111], 128, 'x');
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < Mutations(10000); ++i) {
         const Bytes bytes = mutator.Mutate(form);
         const auto header = ReadAt<FormFileHeader>(bytes, 0);
         if (header) ASSERT_LT(DescribeForm(sheet.Context(), *header, i % 2).size(), 500U);

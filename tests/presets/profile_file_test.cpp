@@ -67,9 +67,11 @@ TEST_F(ProfileFiles, MutatedOnesAreRefusedOrGiveSettingsThatCanBeApplied) {
     const std::vector<ProfileRecord> records(2, record);
     const Bytes blob = WriteProfileBlob(records, 0);
     const Bytes table = WriteProfileTable(TableOf(records));
-    Mutator mutator(19);
+    Mutator mutator(MutationSeed(19));
+    const int rounds = Mutations(10'000);
     int imported = 0;
-    for (int round = 0; round < 10'000; ++round) {
+    for (int round = 0; round < rounds; ++round) {
+        if (round > 0 && round % 10'000 == 0) SayStillWorking("mutation " + std::to_string(round));
         EXPECT_LE(ParseProfileBlob(mutator.Mutate(blob), 500, record.devmode.size()).size(), 3U);
         for (const ProfileEntry& entry : ParseProfileTable(mutator.Mutate(table))) {
             ASSERT_LE(entry.name.size(), kMaxProfileNameLength);
@@ -84,7 +86,7 @@ TEST_F(ProfileFiles, MutatedOnesAreRefusedOrGiveSettingsThatCanBeApplied) {
         ++imported;
         EXPECT_TRUE(sheet.Context().Core().MergeDevmode(*settings, sheet.Settings()));
     }
-    EXPECT_GT(imported, 100);
+    EXPECT_GT(imported, rounds / 100);
 }
 
 }  // namespace

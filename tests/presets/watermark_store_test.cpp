@@ -76,8 +76,8 @@ TEST(WatermarkRecords, ContradictoryFlagsReadAsTheFirstOfEachKind) {
 TEST(WatermarkRecords, MutatedImagesAreRefusedOrTerminated) {
     WatermarkRecord full{};
     std::ranges::fill(WritableBytesOf(full), 'x');
-    Mutator mutator(20);
-    for (int i = 0; i < 10000; ++i) {
+    Mutator mutator(MutationSeed(20));
+    for (int i = 0; i < Mutations(10000); ++i) {
         const Bytes image = mutator.Mutate(BytesOf(full));
         ASSERT_EQ(PresetsFromImages(image, 0xFFFFFFFF).size(), image.size() / 256);
         const auto record = FromStoredImage(image);

@@ -194,7 +194,7 @@ TEST(LogicalTree, RunsASharedConditionOnceForEachCall) {
 class Mutation : public testing::TestWithParam<uint32_t> {
 protected:
     static void Run(std::string_view original) {
-        test::Mutator mutator(GetParam());
+        test::Mutator mutator(test::MutationSeed(GetParam()));
         const std::vector<uint8_t> bytes(original.begin(), original.end());
         int loaded = 0;
         for (int i = 0; i < kMutationsPerRound; ++i) {
@@ -241,7 +241,7 @@ constexpr uint32_t kRounds = 1;
 #else
 constexpr uint32_t kRounds = 10;
 #endif
-INSTANTIATE_TEST_SUITE_P(Rounds, Mutation, testing::Range(0u, kRounds));
+INSTANTIATE_TEST_SUITE_P(Rounds, Mutation, testing::Range(0u, static_cast<uint32_t>(test::Mutations(kRounds))));
 
 }  // namespace
 }  // namespace vms::rules

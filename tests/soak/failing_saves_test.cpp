@@ -3,13 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <functional>
-#include <map>
 
-#include "base/text.h"
-#include "core/fonts/font_subst_table.h"
-#include "device/configuration/mailboxes.h"
-#include "device/configuration/media_library.h"
-#include "device/record/device_info_record.h"
+#include "soak/printer_values.h"
 #include "soak/soak.h"
 #include "support/context/test_context.h"
 #include "support/import_hook.h"
@@ -61,67 +56,10 @@ private:
     ImportHook deleteValue_{nullptr, "RegDeleteValueW", FailingDeleteRegistryValue};
 };
 
-// Every value of the printer's data, with its type.
-using PrinterValues = std::map<std::wstring, std::pair<DWORD, Bytes>>;
-
-// Read from the registry where Wine's spooler keeps them: its EnumPrinterDataW lists nothing.
-PrinterValues ValuesOf(const TestPrinter& printer) {
-    PrinterValues values;
-    UniqueKey key;
-    const std::wstring path =
-        L"System\\CurrentControlSet\\Control\\Print\\Printers\\" + printer.Name() + L"\\PrinterDriverData";
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, key.Put()) != ERROR_SUCCESS) return values;
-    constexpr DWORD kLongestName = 256;
-    constexpr size_t kLargestValue = 1 << 17;
-    for (DWORD index = 0;; ++index) {
-        std::wstring name(kLongestName, L'\0');
-        Bytes data(kLargestValue);
-        DWORD nameSize = kLongestName, type = 0, dataSize = static_cast<DWORD>(data.size());
-        if (RegEnumValueW(key.Get(), index, name.data(), &nameSize, nullptr, &type, data.data(), &dataSize) !=
-            ERROR_SUCCESS) {
-            break;
-        }
-        name.resize(nameSize);
-        data.resize(dataSize);
-        values[name] = {type, data};
-    }
-    return values;
-}
-
 struct Save {
     const char* what;
     std::function<bool(DriverContext& context)> old, next;
 };
-
-FontSubstTable Substitutions(int count) {
-    FontSubstTable table;
-    for (int entry = 0; entry < count; ++entry) {
-        table.push_back({L"Face " + std::to_wstring(entry), L"Substitute font " + std::to_wstring(entry),
-                         static_cast<uint16_t>(entry)});
-    }
-    return table;
-}
-
-bool StoreBoxes(DriverContext& context, int count, const std::string& name) {
-    std::vector<MailboxRow> rows;
-    for (int box = 0; box < count; ++box) {
-        rows.push_back({.number = static_cast<std::uint32_t>(box),
-                        .name = name + std::to_string(box),
-                        .nameState = 3,
-                        .purpose = static_cast<std::uint8_t>(box % 2 ? wire::kProofPrintBox : 0)});
-    }
-    return Mailboxes(context.GetPrinterHandle()).ApplyBoxNames(rows);
-}
-
-bool StoreBrandMedia(DriverContext& context, int count, std::uint16_t weight) {
-    std::vector<MediaRecord> media;
-    for (int medium = 0; medium < count; ++medium) {
-        MediaRecord record{.brandId = static_cast<std::uint16_t>(medium + 1), .weight = weight};
-        CopyText(record.name, "Brand medium " + std::to_string(medium));
-        media.push_back(record);
-    }
-    return MediaLibrary(context).StoreMediaListToPrinter(std::move(media));
-}
 
 // Saves that write several values of the printer's data. The device configuration's own test fails its writes in turn.
 const Save kSaves[] = {

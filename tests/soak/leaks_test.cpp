@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "base/path.h"
 #include "platform/driver_interface.h"
@@ -23,6 +25,7 @@ struct Holdings {
     size_t heaps = 0;
     DWORD handles = 0;
     int gdiObjects = 0;
+    std::string gdiKinds;  // how many of each object type, for a report
     int windows = 0;
 };
 
@@ -63,6 +66,17 @@ int SettledGdiObjects() {
     return least;
 }
 
+std::string CountGdiKinds() {
+    constexpr UINT_PTR kHandleEnd = 0x10000;
+    std::map<DWORD, int> kinds;
+    for (UINT_PTR value = 1; value < kHandleEnd; ++value) {
+        if (const DWORD kind = GetObjectType(reinterpret_cast<HGDIOBJ>(value))) ++kinds[kind];
+    }
+    std::string text;
+    for (const auto [kind, count] : kinds) text += " " + std::to_string(kind) + ":" + std::to_string(count);
+    return text;
+}
+
 // Kernel handles are multiples of four, and Wine's stay below 64 K.
 DWORD CountHandles() {
     constexpr UINT_PTR kHandleStep = 4, kHandleEnd = 0x10000;
@@ -86,6 +100,7 @@ Holdings Count() {
     // one.
     now.handles = CountHandles();
     now.gdiObjects = SettledGdiObjects();
+    now.gdiKinds = CountGdiKinds();
     EnumWindows(CountOwnWindows, reinterpret_cast<LPARAM>(&now.windows));
     return now;
 }
@@ -100,7 +115,15 @@ constexpr SIZE_T kHeapSlack = 8 * 1024;
 constexpr SIZE_T kProcessHeapSlack = 64 * 1024;
 constexpr DWORD kHandleSlack = 4;
 constexpr int kGdiSlack = 2;
-void ExpectNoMoreThan(const Holdings& before, const Holdings& after, const char* doing) {
+void ExpectNoMoreThan(const Holdings& before, Holdings after, const char* doing) {
+    // On a busy machine Wine may take longer to drop the objects of windows that have just closed; a leak stays.
+    constexpr int kLongestSettleMs = 3000, kSettleStepMs = 100;
+    for (int waited = 0; waited < kLongestSettleMs && after.gdiObjects > before.gdiObjects + kGdiSlack;
+         waited += kSettleStepMs) {
+        Sleep(kSettleStepMs);
+        after.gdiObjects = SettledGdiObjects();
+        after.gdiKinds = CountGdiKinds();
+    }
     std::printf(
         "%s: heap bytes %zu to %zu in %zu to %zu heaps, process heap %zu to %zu, handles %lu to %lu, "
         "GDI objects %d to %d, windows %d to %d\n",
@@ -111,7 +134,8 @@ void ExpectNoMoreThan(const Holdings& before, const Holdings& after, const char*
     EXPECT_LE(after.processHeapBytes, before.processHeapBytes + kProcessHeapSlack) << doing;
     EXPECT_LE(after.heaps, before.heaps) << doing;
     EXPECT_LE(after.handles, before.handles + kHandleSlack) << doing;
-    EXPECT_LE(after.gdiObjects, before.gdiObjects + kGdiSlack) << doing;
+    EXPECT_LE(after.gdiObjects, before.gdiObjects + kGdiSlack)
+        << doing << "; objects of each type before:" << before.gdiKinds << ", after:" << after.gdiKinds;
     EXPECT_LE(after.windows, before.windows) << doing;
 }
 

@@ -12,26 +12,13 @@
 namespace vms::test {
 namespace {
 
-constexpr std::uint32_t kShortRunSeed = 1;
-
-std::uint32_t ChooseSeed() {
-    if (const char* given = std::getenv("VMS_SOAK_SEED"); given && *given) {
-        return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
-    }
-    if (!IsFullSoak()) return kShortRunSeed;
-    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
+constexpr UINT kStuckExitCode = 3;
 
 }  // namespace
 
-bool IsFullSoak() {
-    const char* full = std::getenv("VMS_SOAK_FULL");
-    return full && *full == '1';
-}
-
 std::uint32_t SoakSeed() {
     static const std::uint32_t seed = [] {
-        const std::uint32_t chosen = ChooseSeed();
+        const std::uint32_t chosen = ChooseSoakSeed();
         std::printf("Soak seed %u (%s run)\n", chosen, IsFullSoak() ? "full" : "short");
         return chosen;
     }();
@@ -62,6 +49,42 @@ void OpenPrinterProperties(const TestPrinter& printer) {
     DEVICEPROPERTYHEADER header{.cbSize = sizeof header, .hPrinter = printer.Handle(), .pszPrinterName = name.data()};
     DWORD result = CPSUI_CANCEL;
     if (showSheet && pages) showSheet(nullptr, pages, reinterpret_cast<LPARAM>(&header), &result);
+}
+
+Watchdog::Watchdog(std::function<std::string()> report, std::chrono::seconds patience)
+    : report_(std::move(report)), patience_(patience), watcher_([this] { Watch(); }) {}
+
+Watchdog::~Watchdog() {
+    {
+        const std::scoped_lock lock(mutex_);
+        ending_ = true;
+    }
+    fed_.notify_all();
+    watcher_.join();
+}
+
+void Watchdog::Feed(std::string step) {
+    const std::scoped_lock lock(mutex_);
+    step_ = std::move(step);
+    since_ = std::chrono::steady_clock::now();
+}
+
+void Watchdog::Watch() {
+    std::unique_lock lock(mutex_);
+    while (!ending_) {
+        if (fed_.wait_until(lock, since_ + patience_) == std::cv_status::no_timeout ||
+            std::chrono::steady_clock::now() < since_ + patience_) {
+            continue;
+        }
+        const std::string step = step_;
+        lock.unlock();
+        std::printf("Stuck for %lld s at: %s%s\n", static_cast<long long>(patience_.count()), step.c_str(),
+                    report_().c_str());
+        std::printf("%s\n", RepeatWith(SoakSeed()).c_str());
+        std::fflush(stdout);
+        // The stuck thread holds the windows and may hold the loader, so the process cannot end in order.
+        TerminateProcess(GetCurrentProcess(), kStuckExitCode);
+    }
 }
 
 std::string RepeatWith(std::uint32_t seed) {

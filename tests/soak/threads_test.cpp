@@ -201,7 +201,11 @@ TEST(Threads, AskingAtOnceGivesTheAnswersOfOneThread) {
     for (int thread = 0; thread < kThreads; ++thread) {
         threads.emplace_back([&, thread] {
             std::mt19937 random(seed + static_cast<std::uint32_t>(thread));
+            constexpr size_t kStretches = 4;
             for (size_t step = 0; step < asked; ++step) {
+                if (thread == 0 && asked >= kStretches && step > 0 && step % (asked / kStretches) == 0) {
+                    SayStillWorking("thread 0 asked " + std::to_string(step) + " of " + std::to_string(asked));
+                }
                 const size_t index = random() % questions.size();
                 if (askers[thread]->Ask(questions[index]) != expected[index]) {
                     differences[thread].push_back(Describe(questions[index]));

@@ -1,6 +1,8 @@
 // Random clicks, keys and entries across both sheets and every dialog that they open.
 #include <gmock/gmock.h>
 
+#include <deque>
+#include <mutex>
 #include <random>
 
 #include "base/path.h"
@@ -43,6 +45,39 @@ constexpr const wchar_t* kTexts[] = {L"",
                                      L"                                        "};
 constexpr UINT kKeys[] = {VK_SPACE, VK_TAB, VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_HOME, VK_END, VK_DELETE, VK_BACK};
 
+// A window as a report names it. It sends the window no message, so that it works while the windows' thread is stuck.
+std::string Describe(HWND handle) {
+    if (!handle) return "none";
+    if (!IsWindow(handle)) return "a window that is gone";
+    wchar_t kind[MAX_PATH] = {}, text[MAX_PATH] = {};
+    GetClassNameW(handle, kind, MAX_PATH);
+    InternalGetWindowText(handle, text, MAX_PATH);
+    std::string name = WideToAnsi(kind, CP_UTF8) + ' ' + std::to_string(GetDlgCtrlID(handle)) + " \"" +
+                       WideToAnsi(text, CP_UTF8) + '"';
+    if (!IsWindowVisible(handle)) name += " hidden";
+    if (!IsWindowEnabled(handle)) name += " disabled";
+    return name;
+}
+
+// Every window of the thread that shows the sheets, and what that thread holds.
+std::string DescribeWindows(DWORD thread) {
+    std::string report;
+    EnumThreadWindows(
+        thread,
+        [](HWND handle, LPARAM text) -> BOOL {
+            std::string& out = *reinterpret_cast<std::string*>(text);
+            out += "\n    " + Describe(handle);
+            if (HWND owner = GetWindow(handle, GW_OWNER)) out += ", owned by " + Describe(owner);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&report));
+    GUITHREADINFO held{.cbSize = sizeof held};
+    GetGUIThreadInfo(thread, &held);
+    return "\n  windows:" + report + "\n  focus: " + Describe(held.hwndFocus) +
+           "\n  capture: " + Describe(held.hwndCapture) + "\n  active: " + Describe(held.hwndActive) +
+           "\n  menu owner: " + Describe(held.hwndMenuOwner) + "\n  thread flags: " + std::to_string(held.flags);
+}
+
 bool IsSheet(const Window& window) {
     return PropSheet_GetCurrentPageHwnd(window.Handle()) != nullptr;
 }
@@ -56,7 +91,7 @@ bool IsSystemDialog(const Window& window) {
 // A user who clicks about at random: in the window that takes input, one control a step.
 class Monkey {
 public:
-    explicit Monkey(std::uint32_t seed) : random_(seed) {}
+    Monkey(std::uint32_t seed, Watchdog& watchdog) : random_(seed), watchdog_(watchdog) {}
 
     /// One step on what is in front. `sheet` is the sheet that the run opened, which only the run closes.
     void Step(const Window& sheet) {
@@ -70,7 +105,10 @@ public:
             if (IsSheet(*top) && Below(12) == 0) {
                 const Window tabs = top->Tabs();
                 const auto titles = tabs.Entries();
-                if (!titles.empty()) top->ShowPage(titles[Below(titles.size())]);
+                if (titles.empty()) return;
+                const std::wstring& title = titles[Below(titles.size())];
+                Note(*top, "turn to " + WideToAnsi(title, CP_UTF8));
+                top->ShowPage(title);
                 return;
             }
             Act(IsSheet(*top) ? top->CurrentPage() : *top, nested);
@@ -96,16 +134,40 @@ public:
 
     size_t Below(size_t limit) { return limit ? random_() % limit : 0; }
 
+    /// The latest steps, oldest first.
+    std::string Recent() {
+        const std::scoped_lock lock(mutex_);
+        std::string steps;
+        for (const std::string& step : recent_) steps += "\n    " + step;
+        return steps;
+    }
+
+    /// The run comes to a step of its own.
+    void Mark(std::string what) {
+        constexpr size_t kKept = 16;
+        std::string step = std::to_string(++steps_) + ": " + std::move(what);
+        watchdog_.Feed(step);
+        const std::scoped_lock lock(mutex_);
+        if (recent_.size() == kKept) recent_.pop_front();
+        recent_.push_back(std::move(step));
+    }
+
 private:
+    void Note(const Window& window, const std::string& what) { Mark(what + " on " + Describe(window.Handle())); }
+
     void Answer(const Window& box) {
         std::vector<int> buttons;
         for (const int button : {IDOK, IDCANCEL, IDYES, IDNO, IDRETRY, IDABORT, IDIGNORE}) {
             if (box.FindControl(button)) buttons.push_back(button);
         }
-        if (!buttons.empty()) desktop::AnswerMessageBox(buttons[Below(buttons.size())]);
+        if (buttons.empty()) return;
+        const int button = buttons[Below(buttons.size())];
+        Note(box, "answer " + std::to_string(button));
+        desktop::AnswerMessageBox(button);
     }
 
-    static void Close(const Window& dialog, int button) {
+    void Close(const Window& dialog, int button) {
+        Note(dialog, "close with " + std::to_string(button));
         desktop::Perform([&] { SendMessageW(dialog.Handle(), WM_COMMAND, button, 0); });
     }
 
@@ -121,38 +183,54 @@ private:
         const Window& control = usable[Below(usable.size())];
         const std::wstring kind = control.ClassName();
         if (EqualsIgnoringCase(kind, WC_BUTTONW)) {
-            if ((GetWindowLongW(control.Handle(), GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX) control.Click();
+            if ((GetWindowLongW(control.Handle(), GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX) return;
+            Note(control, "click");
+            control.Click();
         } else if (EqualsIgnoringCase(kind, WC_COMBOBOXW) || EqualsIgnoringCase(kind, WC_LISTBOXW) ||
                    EqualsIgnoringCase(kind, WC_LISTVIEWW)) {
-            const size_t entries = control.Entries().size();
-            if (entries) control.Select(static_cast<int>(Below(entries)));
-            if (EqualsIgnoringCase(kind, WC_COMBOBOXW) && Below(4) == 0) control.Type(RandomText());
+            if (const size_t entries = control.Entries().size()) {
+                const auto entry = static_cast<int>(Below(entries));
+                Note(control, "choose " + std::to_string(entry));
+                control.Select(entry);
+            }
+            if (EqualsIgnoringCase(kind, WC_COMBOBOXW) && Below(4) == 0) TypeInto(control);
         } else if (EqualsIgnoringCase(kind, WC_EDITW)) {
-            control.Type(RandomText());
+            TypeInto(control);
         } else if (EqualsIgnoringCase(kind, TRACKBAR_CLASSW)) {
             const auto low = static_cast<int>(SendMessageW(control.Handle(), TBM_GETRANGEMIN, 0, 0));
             const auto high = static_cast<int>(SendMessageW(control.Handle(), TBM_GETRANGEMAX, 0, 0));
-            control.Slide(low + static_cast<int>(Below(static_cast<size_t>(std::max(high - low, 0)) + 1)));
+            const int position = low + static_cast<int>(Below(static_cast<size_t>(std::max(high - low, 0)) + 1));
+            Note(control, "slide to " + std::to_string(position));
+            control.Slide(position);
         } else if (Below(3) == 0) {
-            control.Focus();
             // Enter and Escape on the sheet itself would close it, which only the run does.
             const UINT key =
                 nested && Below(8) == 0 ? (Below(2) ? VK_RETURN : VK_ESCAPE) : kKeys[Below(std::size(kKeys))];
+            Note(control, "press key " + std::to_string(key));
+            control.Focus();
             control.PressKey(key);
         } else {
             RECT area{};
             GetClientRect(control.Handle(), &area);
-            control.ClickAt({static_cast<LONG>(Below(static_cast<size_t>(std::max<LONG>(area.right, 1)))),
-                             static_cast<LONG>(Below(static_cast<size_t>(std::max<LONG>(area.bottom, 1))))});
+            const POINT point{static_cast<LONG>(Below(static_cast<size_t>(std::max<LONG>(area.right, 1)))),
+                              static_cast<LONG>(Below(static_cast<size_t>(std::max<LONG>(area.bottom, 1))))};
+            Note(control, "click at " + std::to_string(point.x) + "," + std::to_string(point.y));
+            control.ClickAt(point);
         }
     }
 
-    std::wstring RandomText() {
-        if (Below(5) == 0) return std::to_wstring(random_() % 100000);
-        return kTexts[Below(std::size(kTexts))];
+    void TypeInto(const Window& control) {
+        const std::wstring text =
+            Below(5) == 0 ? std::to_wstring(random_() % 100000) : kTexts[Below(std::size(kTexts))];
+        Note(control, "type \"" + WideToAnsi(text, CP_UTF8) + '"');
+        control.Type(text);
     }
 
     std::mt19937 random_;
+    Watchdog& watchdog_;
+    std::mutex mutex_;  // the watchdog reads the latest steps
+    std::deque<std::string> recent_;
+    int steps_ = 0;
 };
 
 // OK, as a user would press it: a page that keeps the user on a bad entry says so, and gets a plain one.
@@ -160,6 +238,7 @@ void PressOk(Monkey& monkey, const Window& sheet) {
     constexpr int kMostTries = 6;
     std::string story;  // what each try met, for a sheet that stays open
     for (int attempt = 0; attempt < kMostTries && sheet.Exists(); ++attempt) {
+        monkey.Mark("press OK, try " + std::to_string(attempt + 1));
         monkey.CloseDownTo(sheet);
         try {
             sheet.Control(IDOK).Click();
@@ -179,7 +258,10 @@ void PressOk(Monkey& monkey, const Window& sheet) {
             story += std::string("\n  ") + error.what();
         }
     }
-    if (sheet.Exists()) ADD_FAILURE() << "OK does not close the sheet:" << story;
+    if (sheet.Exists()) {
+        ADD_FAILURE() << "OK does not close the sheet:" << story << "\n  the latest steps:" << monkey.Recent()
+                      << DescribeWindows(GetWindowThreadProcessId(sheet.Handle(), nullptr));
+    }
 }
 
 class RandomUse : public testing::TestWithParam<SamplePrinter> {
@@ -190,6 +272,7 @@ protected:
         ASSERT_TRUE(sheet && IsSheet(*sheet));
         for (int step = 0; step < steps && sheet->Exists(); ++step) monkey.Step(*sheet);
         PressOk(monkey, *sheet);
+        monkey.Mark("wait for the sheet to close");
     }
 
     /// The settings as they were packed, before the driver checks them.
@@ -234,13 +317,20 @@ protected:
 TEST_P(RandomUse, LeavesNoCrashNoHangAndAValidDevmode) {
     const std::uint32_t seed = SoakSeed() + static_cast<std::uint32_t>(GetParam());
     SCOPED_TRACE(RepeatWith(SoakSeed()));
-    Monkey monkey(seed);
+    Monkey* steps = nullptr;
+    const DWORD windowsThread = GetCurrentThreadId();
+    Watchdog watchdog([&] { return "\n  the latest steps:" + steps->Recent() + DescribeWindows(windowsThread); });
+    Monkey monkey(seed, watchdog);
+    steps = &monkey;
     // A fifth of the steps go to the printer's own sheet, whose changes the document sheet then offers.
-    const int steps = SoakCount(5000, 250);
+    const int count = SoakCount(5000, 250);
     const int rounds = SoakCount(5, 1);
     for (int round = 0; round < rounds; ++round) {
-        desktop::Drive([&] { OpenPrinterProperties(printer); }, [&] { Work(monkey, steps / rounds / 5); });
+        if (round > 0) SayStillWorking("round " + std::to_string(round + 1) + " of " + std::to_string(rounds));
+        monkey.Mark("open the printer's properties, round " + std::to_string(round + 1));
+        desktop::Drive([&] { OpenPrinterProperties(printer); }, [&] { Work(monkey, count / rounds / 5); });
 
+        monkey.Mark("open Printing Preferences, round " + std::to_string(round + 1));
         Bytes devmode = DefaultDevmode(printer);
         LONG result = 0;
         desktop::Drive(
@@ -248,8 +338,9 @@ TEST_P(RandomUse, LeavesNoCrashNoHangAndAValidDevmode) {
                 result = DocumentPropertiesW(nullptr, printer.Handle(), name.data(), AsDevmode(devmode),
                                              AsDevmode(devmode), DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER);
             },
-            [&] { Work(monkey, steps / rounds * 4 / 5); });
+            [&] { Work(monkey, count / rounds * 4 / 5); });
         ASSERT_EQ(result, IDOK);
+        monkey.Mark("check the settings, round " + std::to_string(round + 1));
         ExpectValid(devmode);
     }
 }

@@ -1,13 +1,51 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace vms::test {
+
+// `./test soak` runs the long form of the random runs (VMS_SOAK_FULL=1); `./test` runs each briefly and always alike.
+inline bool IsFullSoak() {
+    const char* full = std::getenv("VMS_SOAK_FULL");
+    return full && *full == '1';
+}
+
+/// VMS_SOAK_SEED when it is set; else a new seed for each full run, and always the same for the short one.
+inline uint32_t ChooseSoakSeed() {
+    constexpr uint32_t kShortRunSeed = 1;
+    if (const char* given = std::getenv("VMS_SOAK_SEED"); given && *given) {
+        return static_cast<uint32_t>(std::strtoul(given, nullptr, 10));
+    }
+    if (!IsFullSoak()) return kShortRunSeed;
+    return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+/// Tells the test runner that a long run has done another stretch of its work, so that it gets its time limit afresh.
+inline void SayStillWorking(const std::string& stretch) {
+    std::printf("Still working: %s\n", stretch.c_str());
+    std::fflush(stdout);
+}
+
+/// How many mutations a run of `count` makes: in the long form, ten times as many.
+inline int Mutations(int count) {
+    constexpr int kLongFormFactor = 10;
+    return IsFullSoak() ? count * kLongFormFactor : count;
+}
+
+/// The seed of a mutation run: its own in the short form, so that `./test` always tries the same damage; in the long
+/// form the soak's seed too, so that each full run tries new damage and VMS_SOAK_SEED repeats it.
+inline uint32_t MutationSeed(uint32_t own) {
+    return IsFullSoak() ? own + ChooseSoakSeed() : own;
+}
 
 // Damages good data the way disks, networks and other programs do. The same seed gives the same damage.
 // Standard C++ only, so that native tests can use it.

@@ -229,7 +229,7 @@ TEST(DescriptionFile, BadOffsetsAndStreamsThatEndEarlyAreRefused) {
     EXPECT_EQ(unterminated->identity.modelName, L"Name");
 }
 
-TEST(DescriptionFile, TenThousandDamagedFilesAreRefusedOrRead) {
+TEST(DescriptionFile, MutatedFilesAreRefusedOrRead) {
     // Every kind of section, but few rows of each, so that the damage reaches all of them.
     DeviceDescription small = SampleDescription(SamplePrinter::ColourProduction);
     DeviceFeatures& features = small.features;
@@ -242,11 +242,12 @@ TEST(DescriptionFile, TenThousandDamagedFilesAreRefusedOrRead) {
     const Bytes good = DescriptionImage(small);
 
     const GuardedBuffer guard(2 * good.size());
-    Mutator mutator(1);
+    Mutator mutator(MutationSeed(1));
+    const int files = Mutations(10'000);
     int read = 0;
-    for (int i = 0; i < 10'000; ++i) read += ParseDeviceDescription(guard.Place(mutator.Mutate(good))) ? 1 : 0;
-    EXPECT_GT(read, 500);
-    EXPECT_LT(read, 9'500);
+    for (int i = 0; i < files; ++i) read += ParseDeviceDescription(guard.Place(mutator.Mutate(good))) ? 1 : 0;
+    EXPECT_GT(read, files / 20);
+    EXPECT_LT(read, files - files / 20);
     EXPECT_TRUE(ParseDeviceDescription(guard.Place(good)));
 }
 

@@ -208,6 +208,13 @@ protected:
             ASSERT_TRUE(ConvertIncomingDevmode(*core_, original, devmode));
             ASSERT_EQ(devmode.model.ps.halftoneAngle, 150);
         }
+        // And another driver's: the same public part with a private part of its own.
+        constexpr uint16_t kForeignExtra = 512;
+        Bytes foreign(packed.begin(), packed.begin() + sizeof(DEVMODEW));
+        WriteAt(foreign, offsetof(DEVMODEW, dmDriverVersion), uint16_t{0x0101});
+        WriteAt(foreign, offsetof(DEVMODEW, dmDriverExtra), kForeignExtra);
+        for (uint16_t at = 0; at < kForeignExtra; ++at) foreign.push_back(static_cast<uint8_t>(at * 7));
+        originals_.push_back(std::move(foreign));
     }
 
     // The next one, with an unreadable page behind its last byte.
@@ -221,7 +228,7 @@ protected:
 
 private:
     std::vector<Bytes> originals_;
-    Mutator mutator_{GetParam()};
+    Mutator mutator_{MutationSeed(GetParam())};
     GuardedBuffer input_{UINT16_MAX};
 };
 
@@ -230,7 +237,8 @@ TEST_P(MutatedDevmodes, ConvertToSoundPackedOnes) {
     const size_t size = core_->GetPackedDevmodeSize();
     const GuardedBuffer guarded(size);
     const ByteSpan output = guarded.Last(size);
-    for (int i = 0; i < 25'000; ++i) {
+    for (int i = 0; i < Mutations(25'000); ++i) {
+        if (i > 0 && i % 25'000 == 0) SayStillWorking("mutation " + std::to_string(i));
         const DEVMODEW* input = Next();
         if (i % 25 == 0) {
             auto room = static_cast<LONG>(size);
@@ -247,7 +255,7 @@ TEST_P(MutatedDevmodes, ConvertToSoundPackedOnes) {
 
 TEST_P(MutatedDevmodes, GiveACurrentDevmodeThatPassesTheChecks) {
     StartFrom(Packed());
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < Mutations(100); ++i) {
         const auto core = OpenPsCore(printer_, Next());
         const FullDevmode* current = core->GetDevmode(DevmodeKind::Current);
         ASSERT_TRUE(current) << i;
