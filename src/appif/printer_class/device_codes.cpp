@@ -111,7 +111,7 @@ SdkResult PaperDeviceCodes(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffe
         DeviceCodeRecord record{.value = ToRaw(paper->paperId)};
         if (const auto code = CodeOf(kPaperCodes, record.value)) {
             record.code = *code;
-        } else if (ToRaw(paper->paperId) >= 300 && ToRaw(paper->paperId) <= 4000) {
+        } else if (IsFormPaper(paper->paperId)) {
             record.code = kCustomPaperCode;
             const auto close = [&](const IrregularSize& row) {
                 const auto within = [](std::int32_t a, std::uint32_t b) {
