@@ -411,19 +411,18 @@ SdkResult AnswerNamedTrays(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffe
     return SdkResult::Done;
 }
 
-// The values by which other programs name the trays of an inserter, and those of a binder's inserter.
-constexpr std::uint32_t kFirstTray = 0x10000;
-constexpr std::uint32_t kFirstBinderTray = 0x101F4;
-
-constexpr NamedTray kInserterTrays[] = {
-    {kFirstTray, IDS_INSERTER_TRAY_1}, {kFirstTray + 1, IDS_INSERTER_TRAY_2}, {kFirstTray + 2, IDS_INSERTER_TRAY_3}};
+constexpr NamedTray kInserterTrays[] = {{kFirstSdkTray, IDS_INSERTER_TRAY_1},
+                                        {kFirstSdkTray + 1, IDS_INSERTER_TRAY_2},
+                                        {kFirstSdkTray + 2, IDS_INSERTER_TRAY_3}};
 // The models whose inserter and binder each have two trays; the second names of the inserter serve an inserter that
 // comes with the binder.
 constexpr ModelSet kTwoTrayInserterModels = "30-31, 50, 77, 1036-1038";
-constexpr NamedTray kOwnInserterTrays[] = {{kFirstTray, IDS_INSERTER_TRAY_1}, {kFirstTray + 1, IDS_INSERTER_TRAY_2}};
-constexpr NamedTray kBinderInserterTrays[] = {{kFirstTray, IDS_INSERTER_TRAY_3}, {kFirstTray + 1, IDS_INSERTER_TRAY_4}};
-constexpr NamedTray kBinderTrays[] = {{kFirstBinderTray, IDS_INSERTER_TRAY_1},
-                                      {kFirstBinderTray + 1, IDS_INSERTER_TRAY_2}};
+constexpr NamedTray kOwnInserterTrays[] = {{kFirstSdkTray, IDS_INSERTER_TRAY_1},
+                                           {kFirstSdkTray + 1, IDS_INSERTER_TRAY_2}};
+constexpr NamedTray kBinderInserterTrays[] = {{kFirstSdkTray, IDS_INSERTER_TRAY_3},
+                                              {kFirstSdkTray + 1, IDS_INSERTER_TRAY_4}};
+constexpr NamedTray kBinderTrays[] = {{kFirstOlderSdkTray, IDS_INSERTER_TRAY_1},
+                                      {kFirstOlderSdkTray + 1, IDS_INSERTER_TRAY_2}};
 
 }  // namespace
 
@@ -460,14 +459,14 @@ SdkResult InserterSource(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer)
     if (operation == Get) {
         const auto raw = ToRaw(stored);
         if (raw == 0) return AnswerNumber(buffer, static_cast<int>(settings.pub.dmDefaultSource));
-        if (stored == kInserter || stored == kInserterTray1) return AnswerNumber(buffer, kFirstTray);
-        if (stored == kInserterTray2) return AnswerNumber(buffer, kFirstTray + 1);
-        if (stored == kInserterTray3) return AnswerNumber(buffer, kFirstTray + 2);
-        if (stored == kInserterTray4) return AnswerNumber(buffer, kFirstTray + 3);
+        if (stored == kInserter || stored == kInserterTray1) return AnswerNumber(buffer, kFirstSdkTray);
+        if (stored == kInserterTray2) return AnswerNumber(buffer, kFirstSdkTray + 1);
+        if (stored == kInserterTray3) return AnswerNumber(buffer, kFirstSdkTray + 2);
+        if (stored == kInserterTray4) return AnswerNumber(buffer, kFirstSdkTray + 3);
         return AnswerNumber(buffer, raw);
     }
     const auto value = buffer.Read<std::uint32_t>();
-    if (value < kFirstTray || value > kFirstTray + 9) {
+    if (value < kFirstSdkTray || value > kFirstSdkTray + 9) {
         stored = static_cast<BinId>(value & 0xFFFF);
         return SdkResult::Done;
     }
@@ -476,12 +475,12 @@ SdkResult InserterSource(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer)
     const Flags<Finisher> finishers = options->finishers;
     if (sdk.Has(Feature::SdkChapterPages)) {
         if (!finishers.HasAny(Finisher::AnyInserter)) return SdkResult::NotSupported;
-        const std::uint32_t last = finishers.Has(Finisher::MultiInsertionUnit) ? kFirstTray + 2 : kFirstTray + 1;
+        const std::uint32_t last = finishers.Has(Finisher::MultiInsertionUnit) ? kFirstSdkTray + 2 : kFirstSdkTray + 1;
         if (value > last) return SdkResult::NotSupported;
-        stored = static_cast<BinId>(ToRaw(kInserterTray1) + (value - kFirstTray));
+        stored = static_cast<BinId>(ToRaw(kInserterTray1) + (value - kFirstSdkTray));
         return SdkResult::Done;
     }
-    if (!finishers.HasAny({Finisher::InsertionUnit, Finisher::InsertionFoldingUnit}) || value != kFirstTray) {
+    if (!finishers.HasAny({Finisher::InsertionUnit, Finisher::InsertionFoldingUnit}) || value != kFirstSdkTray) {
         return SdkResult::NotSupported;
     }
     stored = kInserter;
