@@ -97,15 +97,15 @@ SdkResult BindingShift(FMIX& f, SdkBuffer data) {
     if (!PrintsWith(f, PrintFlag::PcBind)) return WriteTwoWords(data, 0, 0);
     if (!f.Model().output.mixedPaper.Has(MixedPaperFlag::On)) {
         const std::int32_t d = dpi * margin * 10 / 254;
-        const bool wide = IsLayout(f, PageLayout::Nup) && IsOneOf(NupCode(f), {0U, 2U, 3U}) &&
+        const bool wide = IsLayout(f, PageLayout::Nup) && TurnsSheet(Layout(f).nupPages) &&
                           Public(f).dmPaperLength <= 2 * Public(f).dmPaperWidth;
-        const short across = wide ? 1 : 2;
+        const short across = wide ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE;
         const bool turned = Public(f).dmOrientation != across;
-        switch (ToRaw(Layout(f).bindingLocation)) {
-            case 0: (turned ? x : y) = d; break;
-            case 1: (turned ? x : y) = -d; break;
-            case 2: turned ? (y = d) : (x = -d); break;
-            case 3: !turned ? (x = d) : (y = -d); break;
+        switch (Layout(f).bindingLocation) {
+            case BindingLocation::LongLeftTop: (turned ? x : y) = d; break;
+            case BindingLocation::LongRightBottom: (turned ? x : y) = -d; break;
+            case BindingLocation::ShortTopRight: turned ? (y = d) : (x = -d); break;
+            case BindingLocation::ShortBottomLeft: !turned ? (x = d) : (y = -d); break;
             default: break;
         }
     } else if (margin >= 1 && !IsLayout(f, PageLayout::Booklet)) {
