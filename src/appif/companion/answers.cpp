@@ -1,4 +1,5 @@
-// What the page composer reads: one row a request number, in the composer's codes.
+// What the page composer reads: one row a request number, in the composer's codes. The answers about paper are in
+// paper_answers.cpp.
 
 #include <algorithm>
 #include <array>
