@@ -42,7 +42,10 @@ public:
     using List::List;
 
     SdkResult GetValueSize(SdkId, SdkBuffer buffer) override { return Answer(buffer, this->Sdk().size); }
-    SdkResult GetValue(SdkId, SdkBuffer buffer) override { return Answer(buffer, *this->Current()->sdkValue); }
+    SdkResult GetValue(SdkId, SdkBuffer buffer) override {
+        const CmSvChoice* current = this->Current();
+        return current ? Answer(buffer, current->sdkValue.value_or(0)) : SdkResult::NotSupported;
+    }
 
 private:
     static SdkResult Answer(SdkBuffer buffer, std::uint32_t number) {

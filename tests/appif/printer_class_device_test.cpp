@@ -105,7 +105,9 @@ TEST(DeviceLists, ATrayTakesWhatItHoldsAndReportsItsLevel) {
     EXPECT_EQ(listed(other->bin).paper, other->paper);
 }
 
-/// A printer of a model whose own media stand for trays, with the media "Glossy" (301) and "Matte" (302) stored.
+/// A printer of a model whose own media stand for trays, with the media "Glossy" (301) and "Matte" (302) stored. Its
+/// description is a monochrome one, as the model is: a colour one would give it colour defaults that the model's own
+/// quality records cannot fill, and a reading of the DEVMODE would refuse its private part.
 class DeviceMediaTrays : public ::testing::Test {
 protected:
     static ModelNumber FirstModel() {
@@ -132,7 +134,7 @@ protected:
                     library.StoreMediaListToUser({medium(301, "Glossy"), medium(302, "Matte")}));
     }
 
-    TestPrinter printer{DescriptionForModel(FirstModel())};
+    TestPrinter printer{DescriptionForModel(FirstModel(), SamplePrinter::Production)};
 };
 
 // Where the device's own media stand for trays, each is a tray of its own after the bins, chosen by its number.
@@ -186,6 +188,35 @@ TEST_F(DeviceMediaTrays, AMediumChosenByNameTakesTheSourceWithIt) {
     ASSERT_EQ(api.Request(Get, SdkId::JobMedia, &read), SdkResult::Done);
     EXPECT_EQ(FieldText(read.text), FieldText(standard.text));
     EXPECT_EQ(medium.libraryId, 0);
+}
+
+// Chosen by paper type, a medium of the device's own is what the job keeps: the caller's DEVMODE read afresh, by
+// another connection or by a context of its own, holds it as the kept connection does.
+TEST_F(DeviceMediaTrays, AMediumOfTheDeviceChosenByTypeIsKeptByAFreshReading) {
+    DriverApi api(printer, true);
+    std::uint32_t byType = 1;
+    ASSERT_EQ(api.Request(Set, SdkId::PaperMethod, &byType), SdkResult::Done);
+    struct MediaName {
+        wchar_t text[128];
+    };
+    for (const wchar_t* name : {L"Matte", L"Glossy"}) {
+        MediaName wanted{};
+        CopyText(wanted.text, name);
+        ASSERT_EQ(api.Request(Set, SdkId::JobMedia, &wanted), SdkResult::Done) << name;
+        MediaName kept{};
+        ASSERT_EQ(api.Request(Get, SdkId::JobMedia, &kept), SdkResult::Done);
+        EXPECT_EQ(FieldText(kept.text), name);
+
+        DriverApi other(printer);
+        other.devmode = api.devmode;
+        MediaName read{};
+        ASSERT_EQ(other.Request(Get, SdkId::JobMedia, &read), SdkResult::Done);
+        EXPECT_EQ(FieldText(read.text), name);
+        const FullDevmode expanded = api.Expanded();
+        EXPECT_EQ(expanded.pub.dmDefaultSource, ToRaw(BinId::ByMediaType));
+        EXPECT_EQ(expanded.model.source.otherPages.libraryId, 7);
+    }
+    EXPECT_EQ(api.Expanded().model.source.otherPages.media, MediaType{301});
 }
 
 // The page composer names the medium by its pair, and the tray must not take that back either.

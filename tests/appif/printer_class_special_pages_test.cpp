@@ -72,6 +72,23 @@ TEST_F(ProductionPages, ACoverSourceListStartsWithNoCover) {
     EXPECT_EQ(api.devmode, before);
 }
 
+// A perfectly bound book has no covers of this kind, so the rules take back any source that a request gives a cover:
+// the request is refused, where it once answered done and the next reading dropped the cover.
+TEST_F(ProductionPages, ACoverThatTheRulesWouldTakeBackIsRefused) {
+    std::uint32_t on = 1;
+    ASSERT_EQ(api.Request(Set, SdkId::PerfectBinding, &on), SdkResult::Done);
+    for (const SdkId id : {SdkId::FrontCoverSource, SdkId::BackCoverSource}) {
+        std::uint32_t source = 1;
+        const Bytes before = api.devmode;
+        EXPECT_EQ(api.Request(Set, id, &source), SdkResult::Refused) << ToRaw(id);
+        EXPECT_EQ(api.devmode, before);
+        DriverApi other(printer);
+        other.devmode = api.devmode;
+        ASSERT_EQ(other.Request(Get, id, &source), SdkResult::Done);
+        EXPECT_EQ(source, 0U);
+    }
+}
+
 struct PageSource {
     std::uint32_t page;
     std::uint32_t source;

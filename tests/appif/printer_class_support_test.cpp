@@ -7,6 +7,8 @@
 #include "appif/layers.h"
 #include "appif/printer_class/support_table.h"
 #include "appif/sdk_object.h"
+#include "base/byte_reader.h"
+#include "core/instance/core_instance.h"
 #include "psmodel/features/model_features.h"
 #include "psmodel/parameters/pdl_parameters.h"
 #include "support/appif/driver_api.h"
@@ -112,6 +114,81 @@ TEST_P(SupportedRequests, ThePostScriptLayerAmendsTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SamplePrinters, SupportedRequests, testing::ValuesIn(kSamplePrinters));
+
+// The PostScript layer answers the ids that it shares with the printer-class layer.
+bool IsPrinterClassRequest(std::uint32_t id) {
+    const auto lists = [&](RequestTable table) { return std::ranges::count(table, SdkId{id}, &RequestRow::id) != 0; };
+    return lists(PrinterClassRequests()) && !lists(PostScriptRequests());
+}
+
+// These ask the printer, whatever the buffer holds.
+bool AsksTheDevice(std::uint32_t id) {
+    return IsOneOf(SdkId{id}, {SdkId::GetConfiguration, SdkId::ApplyConfiguration, SdkId::AccountVerify});
+}
+
+/// What a set may be given: the elements of the id's list, else the first numbers of a 32-bit value.
+std::vector<Bytes> OfferedValues(DriverApi& api, std::uint32_t id, std::uint32_t size) {
+    std::vector<Bytes> values;
+    std::uint32_t count = 0;
+    if (api.Request(Count, id, &count) == SdkResult::Done && count != 0 && count < 256) {
+        Bytes list(std::size_t{size} * count);
+        if (api.Request(List, id, list.data()) == SdkResult::Done) {
+            for (auto element = list.begin(); element != list.end(); element += size) {
+                values.emplace_back(element, element + size);
+            }
+        }
+    }
+    if (values.empty() && size == sizeof(std::uint32_t)) {
+        for (const std::uint32_t number : {0U, 1U, 2U})
+            values.push_back(Bytes(BytesOf(number).begin(), BytesOf(number).end()));
+    }
+    return values;
+}
+
+class SetsOfPrinterClassRequests : public testing::TestWithParam<SamplePrinter> {};
+
+// Whatever a set of another program answers with Done is what the job keeps: a fresh reading of the caller's DEVMODE,
+// validated as every reading is, answers the get as the connection that made the set does. Each value that the id
+// offers is set in turn, on top of those before it.
+TEST_P(SetsOfPrinterClassRequests, AreKeptByAFreshReadingOfTheDevmode) {
+    TestPrinter printer(GetParam());
+    DriverApi api(printer, true);
+    // Most gets need no setting items, and a context that reads the DEVMODE again is quick; the others ask the driver
+    // over a connection of their own.
+    TestContext reader(printer, {.mode = ContextMode::ApiWithItems,
+                                 .inputDevmode = reinterpret_cast<const DEVMODEW*>(api.devmode.data())});
+    DriverApi other(printer);
+    const auto readAfresh = [&](std::uint32_t id, Bytes& value) {
+        if (!reader.Context().Core().RetakeCallersDevmode(api.devmode)) return SdkResult::Failed;
+        const SdkResult answer = RunSdkCommandOnce(reader.Context(), Get, SdkId{id}, value.data());
+        if (answer == SdkResult::Done) return answer;
+        other.devmode = api.devmode;
+        return other.Request(Get, id, value.data());
+    };
+
+    int kept = 0;
+    for (const std::uint32_t id : SupportedIds(api)) {
+        std::uint32_t size = 0;
+        if (!IsPrinterClassRequest(id) || AsksTheDevice(id) || api.Request(Size, id, &size) != SdkResult::Done ||
+            size == 0 || size > 0x10000) {
+            continue;
+        }
+        for (Bytes value : OfferedValues(api, id, size)) {
+            const Bytes asked = value;
+            if (api.Request(Set, id, value.data()) != SdkResult::Done) continue;
+            Bytes onConnection(size);
+            if (api.Request(Get, id, onConnection.data()) != SdkResult::Done) continue;
+            Bytes afresh(size);
+            ASSERT_EQ(readAfresh(id, afresh), SdkResult::Done) << std::hex << id;
+            EXPECT_EQ(afresh, onConnection)
+                << std::hex << "id " << id << ", value " << ReadAt<std::uint32_t>(asked, 0).value_or(0);
+            ++kept;
+        }
+    }
+    EXPECT_GT(kept, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(SamplePrinters, SetsOfPrinterClassRequests, testing::ValuesIn(kSamplePrinters));
 
 /// The first model of the driver with `with` and without `without`.
 ModelNumber FindModel(Feature with, Feature without = Feature::None) {

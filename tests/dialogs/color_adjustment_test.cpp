@@ -157,10 +157,13 @@ TEST_F(ColorAdjustmentPage, APictureWithAColourTableHasThatConverted) {
         BYTE row[4] = {0x50};
     } dib;
     const SamplePainter painter(sheet.Context());
-    const Bytes redder = painter.Convert(BytesOf(dib), {.horizontal = 5}, false).value();
+    const Bytes redder = painter.Convert(BytesOf(dib), {.horizontal = 5}, false).value_or(Bytes{});
+    ASSERT_EQ(redder.size(), sizeof dib);
     EXPECT_GT(redder[42], redder[40]);
     EXPECT_EQ(redder[48], 0x50);
-    EXPECT_EQ(painter.Convert(BytesOf(dib), {}, true).value()[44], 58);
+    const Bytes grey = painter.Convert(BytesOf(dib), {}, true).value_or(Bytes{});
+    ASSERT_EQ(grey.size(), sizeof dib);
+    EXPECT_EQ(grey[44], 58);
     EXPECT_FALSE(painter.Convert(BytesOf(dib).first(sizeof dib - 1), {}, false));
 }
 

@@ -15,7 +15,6 @@ namespace vms::test {
 namespace {
 
 using namespace desktop;
-using testing::ElementsAre;
 
 TEST(DeviceFunctionDialog, OffersTheModelsVersions) {
     OpenPrinter open(SamplePrinter::Production);
@@ -130,7 +129,7 @@ TEST(FontSubstitutionPage, AChosenPrinterFontIsThereAgain) {
         page.Control(IDC_DEFAULTS).Click();
         EXPECT_FALSE(page.Control(IDC_FONT_TABLE).Entries().at(1).ends_with(L"Courier"));
     });
-    EXPECT_EQ(ReadPrinterFontSubstTable(open.printer.Handle()).value().size(), 1U);
+    EXPECT_THAT(ReadPrinterFontSubstTable(open.printer.Handle()), testing::Optional(testing::SizeIs(1)));
 }
 
 }  // namespace

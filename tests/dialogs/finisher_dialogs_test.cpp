@@ -13,7 +13,7 @@ using namespace desktop;
 using testing::ElementsAre;
 
 TEST(Subsets, PageTextsHoldDifferentPages) {
-    EXPECT_THAT(ParseSubsetPages(L" 10 ,0005, 9999").value(), ElementsAre(10, 5, 9999));
+    EXPECT_THAT(ParseSubsetPages(L" 10 ,0005, 9999"), testing::Optional(ElementsAre(10, 5, 9999)));
     for (const wchar_t* text : {L"", L"0", L"5,5", L"5-7", L"5,", L",5", L"1 2", L"10000", L"4294967297"}) {
         EXPECT_FALSE(ParseSubsetPages(text)) << text;
     }

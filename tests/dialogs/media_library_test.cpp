@@ -93,11 +93,11 @@ TEST(MediaChoice, TabsAreStoredAsNumbersAndAChoiceForAllPagesDropsUnusedSheets) 
 
     source.flags.Set(SourceFlag::SelectByType);
     constexpr int kSheetsLeft[] = {0x23, 0x03, 0x03, 0, 0x01, 0x1F};
-    for (std::uint8_t selection = 0; selection < std::size(kSheetsLeft); ++selection) {
-        devmode.paperSource.selection = PaperSelection{selection};
+    for (size_t selection = 0; selection < std::size(kSheetsLeft); ++selection) {
+        devmode.paperSource.selection = PaperSelection{static_cast<std::uint8_t>(selection)};
         source.sheets = SheetFlag{0x3F};
         SetTargetMedia(devmode, MediaTarget::AllPages, {kStandardMedia, MediaType::Tab1});
-        EXPECT_EQ(source.sheets.Raw(), kSheetsLeft[selection]) << int{selection};
+        EXPECT_EQ(source.sheets.Raw(), kSheetsLeft[selection]) << selection;
     }
 }
 

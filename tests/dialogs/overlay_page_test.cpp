@@ -112,8 +112,10 @@ protected:
         dialog.Control(IDC_OVERLAY_USE_LOCATION).Select(1);
     }
 
+    void SetUp() override { ASSERT_FALSE(form.empty()); }
+
     TempFolder folder;
-    Bytes form = ReadWholeFile(SampleFile(L"Letterhead.vfm")).value();
+    Bytes form = ReadWholeFile(SampleFile(L"Letterhead.vfm")).value_or(Bytes{});
     ImportHook openDialog{nullptr, "GetOpenFileNameW", ChooseFile};
     ImportHook saveDialog{nullptr, "GetSaveFileNameW", ChooseFile};
     TestPrinter printer{SamplePrinter::Production};

@@ -31,8 +31,8 @@ Insertion Sheet(PrintedSides sides, std::uint8_t kind = 0, std::uint8_t source =
 }
 
 TEST(Insertions, PageLists) {
-    EXPECT_THAT(ParsePageList(L"0003, 5 -7,10", false, false).value(),
-                ElementsAre(PageRun{3, 3}, PageRun{5, 7}, PageRun{10, 10}));
+    EXPECT_THAT(ParsePageList(L"0003, 5 -7,10", false, false),
+                testing::Optional(ElementsAre(PageRun{3, 3}, PageRun{5, 7}, PageRun{10, 10})));
     for (const wchar_t* bad : {L"", L"0", L"1", L"5-3", L"3,,4", L"3-", L"3,", L"12a", L"1 2", L"2-3-4", L"1000",
                                L"2-102", L"2-61,100-140"}) {
         EXPECT_FALSE(ParsePageList(bad, false, false)) << WideToAnsiACP(bad);
@@ -105,7 +105,7 @@ TEST(PaperSources, KeepTheirPaperAndAtLeastOneMedium) {
     ItemSheet sheet;
     PsOptionBlock& options = sheet.Options();
     options.mediaFromDevice = 1;
-    options.availableMedia.SetSingleMediaBit(FindMediaIndex(MediaType::Plain).value());
+    if (const auto plain = FindMediaIndex(MediaType::Plain)) options.availableMedia.SetSingleMediaBit(*plain);
     const auto choose = [&](int button) {
         std::wstring source;
         sheet.Work(DialogKind::PaperSourceSettings, [&](const Window& dialog) {

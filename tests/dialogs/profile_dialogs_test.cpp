@@ -30,8 +30,9 @@ using Script = std::function<void(const Window&)>;
 std::wstring chosenFile;
 
 BOOL WINAPI ChooseFile(OPENFILENAMEW* dialog) {
-    EXPECT_EQ(std::wstring(dialog->lpstrFilter, 44),
-              std::wstring(L"Profiles (*.vpf)\0*.vpf\0All Files (*.*)\0*.*\0", 44));
+    // Each name and pattern ends in a null, and the list in a second one.
+    constexpr std::wstring_view kFilter{L"Profiles (*.vpf)\0*.vpf\0All Files (*.*)\0*.*\0\0", 44};
+    EXPECT_EQ(std::wstring_view(dialog->lpstrFilter, kFilter.size()), kFilter);
     return CopyText({dialog->lpstrFile, dialog->nMaxFile}, chosenFile);
 }
 

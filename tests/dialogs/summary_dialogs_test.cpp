@@ -85,9 +85,7 @@ TEST(SummarySheet, CopyPutsTheWholeReportOnTheClipboard) {
             [&] { SendMessageW(page.Handle(), WM_COMMAND, MAKEWPARAM(IDC_SUMMARY_COPY, BN_DOUBLECLICKED), button); });
         sheet.Control(IDOK).Click();
     });
-    const std::optional<std::wstring> text = ClipboardText();
-    ASSERT_TRUE(text);
-    EXPECT_EQ(*text, BuildCopiedReport(open.Context(), open.Settings()));
+    EXPECT_THAT(ClipboardText(), testing::Optional(BuildCopiedReport(open.Context(), open.Settings())));
 }
 
 TEST(SummarySheet, ABusyClipboardKeepsWhatItHas) {

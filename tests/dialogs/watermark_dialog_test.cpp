@@ -183,6 +183,7 @@ TEST_F(WatermarkDialog, DeletingKeepsTheOthersAndTheOneInUse) {
 
 TEST_F(WatermarkDialog, StaysOpenWhenNothingMoreFitsOrTheSaveFails) {
     std::vector<std::wstring> names;
+    names.reserve(50);
     for (int i = 0; i < 50; ++i) names.push_back(std::to_wstring(i));
     Add(names);
     Open([](const Window& dialog) {

@@ -118,7 +118,8 @@ TEST(BackgroundChoices, KeepTheirRowForAValueThatHasNone) {
         EXPECT_EQ(CurrentKeyword(item), keyword);
 
         const CmSvChoice& first = item.Choices().front();
-        EXPECT_EQ(bench.Set(SdkIdOf(row.id), static_cast<std::uint32_t>(first.sdkValue.value())), Done);
+        ASSERT_TRUE(first.sdkValue);
+        EXPECT_EQ(bench.Set(SdkIdOf(row.id), static_cast<std::uint32_t>(first.sdkValue.value_or(0))), Done);
         EXPECT_EQ(stored, first.value);
     }
 }
@@ -224,8 +225,8 @@ TEST(FormTable, AnswersForThePrintersPapers) {
     auto& table =
         bench.Add(VariantOf<ChoiceItem>{CmSvMulti_FormTable2, [](ChoiceItem& row) { row.choices = kPapers; }});
 
-    EXPECT_EQ(SecondKey(table, "A4", "Duplex").value().number, 1);
-    EXPECT_EQ(SecondKey(table, "A4", "Staple").value().number, 0);
+    EXPECT_THAT(SecondKey(table, "A4", "Duplex"), HasNumber(1));
+    EXPECT_THAT(SecondKey(table, "A4", "Staple"), HasNumber(0));
     EXPECT_FALSE(SecondKey(table, "QUARTO", "Duplex"));
     EXPECT_TRUE(bench.Act(table, {"CHECK_PAGE_SIZE", "USER301"}));
     EXPECT_FALSE(bench.Act(table, {"CHECK_OUTPUTPAPER_SIZE", "A4"}));
@@ -248,11 +249,11 @@ TEST(PaperSourceTable, AnswersWhatABinHoldsAfterEveryRebuild) {
     bench.Manager().ReinitializeAll();
 
     EXPECT_EQ(Keywords(table).front(), "UNDEFINED999");
-    EXPECT_EQ(SecondKey(table, "UNDEFINED999", "PaperOrient").value().text, "LANDSCAPE");
-    EXPECT_EQ(SecondKey(table, "UNDEFINED999", "MediaType").value().text, "GLOSSYPAPER");
-    EXPECT_EQ(SecondKey(table, "UNDEFINED999", "TrayName").value().text, "Glossy");
-    EXPECT_EQ(SecondKey(table, "UNDEFINED999", "PaperRemain").value().number, 25);
-    EXPECT_EQ(SecondKey(table, "UNDEFINED999", "Ftadel").value().number, 1);
+    EXPECT_THAT(SecondKey(table, "UNDEFINED999", "PaperOrient"), HasText("LANDSCAPE"));
+    EXPECT_THAT(SecondKey(table, "UNDEFINED999", "MediaType"), HasText("GLOSSYPAPER"));
+    EXPECT_THAT(SecondKey(table, "UNDEFINED999", "TrayName"), HasText("Glossy"));
+    EXPECT_THAT(SecondKey(table, "UNDEFINED999", "PaperRemain"), HasNumber(25));
+    EXPECT_THAT(SecondKey(table, "UNDEFINED999", "Ftadel"), HasNumber(1));
     bins[1].feedDirection = 5;
     bins[1].mediaType = MediaType{18};
     EXPECT_FALSE(SecondKey(table, "UNDEFINED999", "PaperOrient"));

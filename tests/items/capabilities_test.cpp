@@ -167,10 +167,11 @@ TEST_F(CapabilityQuestions, HoldOnlyWhenWellFormedAndTrue) {
 }
 
 TEST_F(CapabilityQuestions, FetchValues) {
-    EXPECT_EQ(Ask(CmSvCap_Paper, "GET_DEFAULT").value().text, "A4");
-    EXPECT_EQ(Ask(CmSvCap_Fold, "GET_ID").value().text, "SADDLE");
-    EXPECT_EQ(Ask(CmSvCap_VarFuncFlg, "DEFAULT_FACE GET_ID").value().text, "FACEDOWN");
-    EXPECT_EQ(Ask(CmSvCap_Font, "GET_DEFAULT").value().kind, CmSvValueType::Number);
+    EXPECT_THAT(Ask(CmSvCap_Paper, "GET_DEFAULT"), HasText("A4"));
+    EXPECT_THAT(Ask(CmSvCap_Fold, "GET_ID"), HasText("SADDLE"));
+    EXPECT_THAT(Ask(CmSvCap_VarFuncFlg, "DEFAULT_FACE GET_ID"), HasText("FACEDOWN"));
+    EXPECT_THAT(Ask(CmSvCap_Font, "GET_DEFAULT"),
+                testing::Optional(testing::Field(&CmSvTypedValue::kind, CmSvValueType::Number)));
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST(Binding, FollowsTheSheetAndTurnsTwoSidedPrinting) {
     bench.Change(binding, "SHORTTR");
     EXPECT_EQ(binding.TextOf(*binding.Current()), L"Short Edge (Right)");
     EXPECT_EQ(settings.pub.dmDuplex, DMDUP_SIMPLEX);
-    EXPECT_EQ(bench.Act(binding, {"PORTRAIT"}).value().text, "SHORTTR");
+    EXPECT_THAT(bench.Act(binding, {"PORTRAIT"}), HasText("SHORTTR"));
     EXPECT_EQ(binding.TextOf(*binding.Current()), L"Short Edge (Top)");
 
     settings.pub.dmDuplex = DMDUP_VERTICAL;
@@ -175,13 +175,13 @@ TEST(StaplePosition, ButtonsStandForOtherPointsWhenThePageLies) {
     EXPECT_EQ(bench.Settings().finisher.staplePosition, StapleLocation::BottomLeft);
 
     EXPECT_FALSE(bench.Act(position, {"SET_TABLE", "LANDSCAPE"}));
-    EXPECT_EQ(bench.Act(position, {"SET_TABLE", "PORTRAIT"}).value().text, "LOWER_LEFT_S");
+    EXPECT_THAT(bench.Act(position, {"SET_TABLE", "PORTRAIT"}), HasText("LOWER_LEFT_S"));
     EXPECT_TRUE(position.Is(StapleLocation::BottomLeft));
 
     // Turning alone keeps the buttons' states and goes by the binding edge.
     bench.Change(bench.Add(CmSvCB_BindDirect), "LONGRB");
     position.Choices()[0].selectable = false;
-    EXPECT_EQ(bench.Act(position, {"LANDSCAPE"}).value().text, "LOWER_RIGHT_S");
+    EXPECT_THAT(bench.Act(position, {"LANDSCAPE"}), HasText("LOWER_RIGHT_S"));
     EXPECT_TRUE(position.Is(StapleLocation::TopRight));
     EXPECT_FALSE(position.FindKeyword("UPPER_LEFT_S")->selectable);
 

@@ -158,14 +158,14 @@ TEST_F(Stamps, FollowTheStore) {
 
     const std::wstring longest(32, L'N');
     store_.stamps.resize(100, {.number = 13, .name = longest});
-    EXPECT_EQ(bench_.Act(*item_, {"REFRESH"}).value().text, "USERDEF12");
+    EXPECT_THAT(bench_.Act(*item_, {"REFRESH"}), HasText("USERDEF12"));
     EXPECT_EQ(item_->Choices().size(), 100u);
     EXPECT_EQ(Set(longest), Done);
     EXPECT_TRUE(item_->MatchesSource(CmSvSource::Settings));
     EXPECT_FALSE(bench_.Act(*item_, {"REFRESH"}));
 
     store_.stamps.resize(2);
-    EXPECT_EQ(bench_.Act(*item_, {"REFRESH"}).value().text, "USERDEF0");
+    EXPECT_THAT(bench_.Act(*item_, {"REFRESH"}), HasText("USERDEF0"));
     bench_.User().Members().stamps = nullptr;
     EXPECT_FALSE(bench_.Act(*item_, {"REFRESH"}));
     EXPECT_FALSE(item_->StoreValue(bench_.Settings()));

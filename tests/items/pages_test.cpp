@@ -165,6 +165,7 @@ std::vector<COLORREF> DrawnPicture(CmSvControl& control, UINT state) {
     EXPECT_TRUE(control.DrawItem(
         {.itemAction = ODA_DRAWENTIRE, .itemState = state, .hDC = dc.Get(), .rcItem = {0, 0, 99, 33}, .itemData = 1}));
     std::vector<COLORREF> pixels;
+    pixels.reserve(kSide * kSide);
     for (int pixel = 0; pixel < kSide * kSide; ++pixel)
         pixels.push_back(GetPixel(dc.Get(), pixel % kSide, pixel / kSide));
     return pixels;

@@ -352,7 +352,7 @@ TEST(TabPaper, NoMoreNamesAreWrittenThanCounted) {
                      }});
     bench.Settings().model.source.tabPaper.media = kFirstTabPaper;
     ChoiceOf(bench.Add(PCSvCB_IndexPaperType), "INDEXTAB_2").selectable = false;
-    EXPECT_THAT(bench.List(SdkId::IndexPaperType).value(), ElementsAre(0u));
+    EXPECT_THAT(bench.List(SdkId::IndexPaperType), testing::Optional(ElementsAre(0u)));
 
     const GuardedBuffer guarded(kTabPaperNameSize);
     void* name = guarded.Last(kTabPaperNameSize).data();
@@ -367,7 +367,7 @@ TEST(TabPaper, AModelWithALibraryAnswersFromThat) {
     MediaSelection& paper = bench.Settings().model.source.tabPaper;
     paper = {7, MediaType::Tab1};
     bench.Add(PCSvCB_IndexPaperType);
-    EXPECT_THAT(bench.List(SdkId::IndexPaperType).value(), ElementsAre(0u, 1u));
+    EXPECT_THAT(bench.List(SdkId::IndexPaperType), testing::Optional(ElementsAre(0u, 1u)));
 
     EXPECT_EQ(bench.Set(SdkId::IndexPaperType, 1), SdkResult::Done);
     EXPECT_EQ(paper, (MediaSelection{kStandardMedia, kSecondTabPaper}));

@@ -33,7 +33,7 @@ TEST(JobOperations, DependOnWhatThePrinterCanKeep) {
 TEST(JobOperations, OtherProgramsSeeTheUsableOnes) {
     ItemBench bench({.sample = SamplePrinter::Production});
     ChoiceOf(bench.Add(PCSvCB_JobOperation), "STORE").selectable = false;
-    EXPECT_THAT(bench.List(SdkId::JobOperation).value(), ElementsAre(0u, 7u, 5u, 6u, 1u));
+    EXPECT_THAT(bench.List(SdkId::JobOperation), testing::Optional(ElementsAre(0u, 7u, 5u, 6u, 1u)));
     EXPECT_EQ(bench.Set(SdkId::JobOperation, 3), SdkResult::Refused);
     EXPECT_EQ(bench.Set(SdkId::JobOperation, 7), SdkResult::Done);
     EXPECT_EQ(bench.Settings().job.operation, JobOperation::Hold);

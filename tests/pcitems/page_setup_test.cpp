@@ -191,9 +191,9 @@ TEST(FitRatio, FollowsThePapersAndTheLayout) {
         settings.layout.nupPages = row.pages;
         settings.job.printFlags.Set(PrintFlag::NupPattern1, row.insideMargins);
         settings.model.output.flags.Set(OutputFlag::StartingPoint, row.wholeSheet);
-        const FitRatio fit = ComputeFitRatio(settings, description, row.spooling, {25, 200}).value();
-        EXPECT_EQ(fit.percent, row.percent);
-        EXPECT_EQ(fit.possible, row.possible);
+        EXPECT_THAT(ComputeFitRatio(settings, description, row.spooling, {25, 200}),
+                    testing::Optional(testing::AllOf(testing::Field(&FitRatio::percent, row.percent),
+                                                     testing::Field(&FitRatio::possible, row.possible))));
     }
 }
 
@@ -209,12 +209,12 @@ TEST(ScalingRatio, TakesAnyTypedNumberButFitsOnlyWithinItsLimits) {
 
     job.pageSize = Paper(1, 1100, 1100);
     job.outputSize = Paper(2, 2100, 2970);
-    EXPECT_EQ(bench.Act(ratio, {"FIT"}).value().number, 200);
+    EXPECT_THAT(bench.Act(ratio, {"FIT"}), HasNumber(200));
     job.pageSize = Paper(1, 1000, 1000);
     EXPECT_FALSE(bench.Act(ratio, {"FIT"}));
     job.pageSize = Paper(1, 100, 100);
     EXPECT_FALSE(bench.Act(ratio, {"FIT"})) << "nothing of the page is printable";
-    EXPECT_EQ(bench.Act(ratio, {"A4", "A3", "GETRATIO"}).value().number, 100);
+    EXPECT_THAT(bench.Act(ratio, {"A4", "A3", "GETRATIO"}), HasNumber(100));
 }
 
 TEST(StampKeywords, FollowThePrintersLanguage) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "resources/common/ids.h"
 #include "resources/finishing/ids.h"
 #include "support/items/item_dialog.h"
@@ -33,7 +35,7 @@ protected:
     void Open(const PubDigitItem& row, short value) {
         bench.Settings().pub.dmScale = value;
         bench.Add(row);
-        dialog.emplace(bench);
+        dialog = std::make_unique<ItemDialog>(bench);
     }
     int Enter(const wchar_t* text) {
         SetDlgItemTextW(dialog->Handle(), kEdit, text);
@@ -42,7 +44,7 @@ protected:
     std::wstring Shown(int control = kEdit) { return dialog->Control(control).Text(); }
 
     ItemBench bench;
-    std::optional<ItemDialog> dialog;
+    std::unique_ptr<ItemDialog> dialog;  ///< once opened
 };
 
 TEST_F(PubDigit, TakesDecimalsWithTheUsersSeparator) {

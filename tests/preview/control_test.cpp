@@ -163,8 +163,8 @@ TEST_F(PreviewControl, GrowsWithTheDensityOfTheScreen) {
     preview->UpdateView();
     EXPECT_EQ(WindowSize(), std::pair(271, 390));
     const RECT dense = preview->GetPaperRect();
-    EXPECT_NEAR(dense.bottom - dense.top, (standard.bottom - standard.top) * 3 / 2, 3);
-    EXPECT_NEAR(dense.right - dense.left, (standard.right - standard.left) * 3 / 2, 3);
+    EXPECT_NEAR(dense.bottom - dense.top, (standard.bottom - standard.top) * 1.5, 3);
+    EXPECT_NEAR(dense.right - dense.left, (standard.right - standard.left) * 1.5, 3);
     EXPECT_EQ(preview->GetHotSpots()[1].hit.right, 54);  // the second tab
     EXPECT_THAT(Click({199, 338}), ElementsAre(testing::FieldsAre(PreviewArea::ColorMode, testing::_, 0)));
 

@@ -70,7 +70,7 @@ TEST_F(SheetOfJob, HasThePlainSizeWhenItsOwnCannotBeWorkedOut) {
         job.job.outputSize.extent = output;
         EXPECT_EQ(Describe().sheet, kPlain);
         EXPECT_EQ(Describe().scaleY, 100);
-        EXPECT_EQ(Describe().watermark->paperScale, 100);
+        EXPECT_THAT(Describe().watermark, testing::Optional(testing::Field(&WatermarkDrawRecord::paperScale, 100)));
     }
     const auto denseSize = [&] {
         const SIZE size = ComputeSheetSize(job, kRange, PreviewLayoutMetrics{}.ScaledBy({150}));
@@ -138,7 +138,8 @@ TEST_F(SheetOfJob, CarriesTheWatermarkOnlyWhileItIsOn) {
     EXPECT_FALSE(Describe().watermark);
 
     job.watermark.flags.Set(On);
-    const WatermarkDrawRecord record = *Describe().watermark;
+    ASSERT_TRUE(Describe().watermark);
+    const WatermarkDrawRecord record = Describe().watermark.value_or(WatermarkDrawRecord{});
     EXPECT_EQ(record.text.size(), 31U);
     EXPECT_EQ(record.angleMode, WatermarkAngleMode::RisingDiagonal);
     EXPECT_EQ(record.frame, WatermarkFrame::Circle);

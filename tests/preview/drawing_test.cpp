@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "preview/drawing/drawing_set.h"
@@ -243,7 +244,10 @@ TEST_F(Drawing, ATurnedEdgeUncoversTheWorkAreaAndShowsTheBack) {
     set.description.sheet = kTall;
     EXPECT_FALSE(set.ComputeTurnFlap(Context()));
     set.description.turnEdge = SheetEdge::Right;
-    EXPECT_EQ(set.ComputeTurnFlap(Context())->sheet.width, kTall.width - GetCurlSize(Context()).cx - 1);
+    EXPECT_THAT(set.ComputeTurnFlap(Context()),
+                testing::Optional(
+                    testing::Field(&CmPvPaperDrawingSet::TurnFlap::sheet,
+                                   testing::Field(&PixelRect::width, kTall.width - GetCurlSize(Context()).cx - 1))));
 }
 
 TEST_F(Drawing, PageNumbersStayClearOfTheTurnedStrip) {
@@ -342,8 +346,9 @@ TEST_F(Drawing, AWatermarkIsCentredOnItsPlaceAndFramed) {
     description.watermark->x = 10;
     description.watermark->y = 25;
     const PixelRect text = ink();
-    EXPECT_NEAR(text.x + text.width / 2, 52 + 76 * 60 / 100, 2);
-    EXPECT_NEAR(text.y + text.height / 2, 35 + 110 * 25 / 100, 2);
+    // In whole pixels, two from the middle of the place at most.
+    EXPECT_LE(std::abs((text.x + text.width / 2) - (52 + 76 * 60 / 100)), 2);
+    EXPECT_LE(std::abs((text.y + text.height / 2) - (35 + 110 * 25 / 100)), 2);
 
     description.watermark->frame = WatermarkFrame::Box;
     EXPECT_GT(ink().height, text.height + 4);
@@ -375,6 +380,7 @@ TEST_F(Drawing, AWatermarkForTheFirstPageGoesWithThatPage) {
 TEST(WatermarkAngles, TurnWithThePage) {
     const auto angles = [](const WatermarkDrawRecord& watermark) {
         std::vector<int> all;
+        all.reserve(4);
         for (int i = 0; i < 4; ++i)
             all.push_back(GetWatermarkEscapement(watermark, {0, 0, 76, 110}, static_cast<PageRotation>(i)));
         return all;

@@ -42,7 +42,7 @@ TEST(Overlay, SpreadsItsChoiceOverThreeFields) {
         EXPECT_FALSE(ItemBench::Act(item, {"CHECKVALUE"}));
     }
     settings.overlay.mode = OverlayMode::UseForm;
-    EXPECT_EQ(ItemBench::Act(item, {"CHECKVALUE"}).value().text, "USEOVERLAY");
+    EXPECT_THAT(ItemBench::Act(item, {"CHECKVALUE"}), HasText("USEOVERLAY"));
 }
 
 TEST(MixedPaperPicture, LiesWhenTheSheetFeedsAcross) {

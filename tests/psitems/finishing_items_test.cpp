@@ -93,14 +93,14 @@ TEST_F(SubsetStaple, MovesEverySubsetWhenMixedPaperMovesThePosition) {
 TEST_F(SubsetStaple, KeepsItsPointWhenTheSheetTurns) {
     bench_.Change(position_, "UPPER_LEFT_S");
     EXPECT_FALSE(ItemBench::Act(position_, {"SET_TABLE", "PORTRAIT"}));
-    EXPECT_EQ(ItemBench::Act(position_, {"SET_TABLE", "LANDSCAPE"}).value().text, "UPPER_RIGHT_S");
+    EXPECT_THAT(ItemBench::Act(position_, {"SET_TABLE", "LANDSCAPE"}), HasText("UPPER_RIGHT_S"));
     EXPECT_EQ(position_.FindKeyword("UPPER_LEFT_S")->value, 15);
 
     // Bound at a short edge, the sheet turns the other way round.
     bench_.Settings().layout.bindingLocation = BindingLocation::ShortTopRight;
-    EXPECT_EQ(ItemBench::Act(position_, {"SET_TABLE", "PORTRAIT"}).value().text, "LOWER_RIGHT_S");
+    EXPECT_THAT(ItemBench::Act(position_, {"SET_TABLE", "PORTRAIT"}), HasText("LOWER_RIGHT_S"));
     bench_.Change(position_, "NONE");
-    EXPECT_EQ(ItemBench::Act(position_, {"SET_TABLE", "LANDSCAPE"}).value().text, "NONE");
+    EXPECT_THAT(ItemBench::Act(position_, {"SET_TABLE", "LANDSCAPE"}), HasText("NONE"));
 }
 
 TEST_F(SubsetStaple, ListIsEmptiedOnlyByAnotherBindingEdge) {
@@ -117,7 +117,7 @@ TEST_F(SubsetStaple, AnswersOtherProgramsOnlyForAJobThatIsStapled) {
     EXPECT_FALSE(bench_.Get(SdkId::StaplePosition));
     bench_.Options().finishers = Finisher::Saddle;
     bench_.Add(PCSvCB_FinishMethod);
-    EXPECT_THAT(bench_.List(SdkId::StaplePosition).value(), ElementsAre(1, 2, 3, 4, 5, 6, 8, 7, 0));
+    EXPECT_THAT(bench_.List(SdkId::StaplePosition), testing::Optional(ElementsAre(1, 2, 3, 4, 5, 6, 8, 7, 0)));
     EXPECT_EQ(bench_.Set(SdkId::StaplePosition, 4), SdkResult::Refused);
 
     FullDevmode& settings = bench_.Settings();

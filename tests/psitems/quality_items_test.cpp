@@ -14,7 +14,7 @@ TEST(Resolution, AnswersOtherProgramsWhileItIsOffered) {
     ItemBench bench;
     auto& item = bench.Add(PDLSvCB_Resolution);
     const auto& stored = bench.Settings().model.ps.resolution;
-    EXPECT_THAT(bench.List(SdkId::Resolution).value(), testing::ElementsAre(0x04B004B0, 0x02580258));
+    EXPECT_THAT(bench.List(SdkId::Resolution), testing::Optional(testing::ElementsAre(0x04B004B0, 0x02580258)));
     EXPECT_EQ(bench.Set(SdkId::Resolution, 300), SdkResult::NotSupported);
     EXPECT_EQ(bench.Set(SdkId::Resolution, 0x123404B0), SdkResult::Done);
     EXPECT_EQ(stored, 1200);

@@ -16,7 +16,8 @@ using namespace std::chrono_literals;
 
 constexpr UINT kRunAction = WM_APP;
 constexpr DWORD kLongestActionMs = 60000;
-constexpr auto kLongestAppearance = 2s;
+// A dialog on its way may take seconds to show on a machine under heavy load; no dialog stays hidden for long.
+constexpr auto kLongestAppearance = 20s;
 constexpr int kMostOpenWindows = 16;
 
 // The window through which the script reaches the windows' thread; null outside Drive.
@@ -151,7 +152,13 @@ std::optional<Window> FindTopWindow() {
 }
 
 Window TopWindow() {
-    if (const std::optional<Window> top = FindTopWindow()) return *top;
+    // The script may ask for a dialog that a slow machine has not yet made; the windows' thread cannot wait for one.
+    const auto deadline = std::chrono::steady_clock::now() + kLongestAppearance;
+    for (;;) {
+        if (const std::optional<Window> top = FindTopWindow()) return *top;
+        if (WindowsThread() == GetCurrentThreadId() || std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(10ms);
+    }
     throw std::runtime_error("No dialog is open.");
 }
 

@@ -20,6 +20,7 @@
 #include "psmodel/options/output_abilities.h"
 #include "psmodel/parameters/pdl_parameters.h"
 #include "psmodel/sizes/size_ranges.h"
+#include "psmodel/sources/inserter_sources.h"
 #include "psmodel/sources/paper_sources.h"
 #include "resources/sources/ids.h"
 #include "vocabulary/core_data.h"
@@ -255,8 +256,16 @@ constexpr BinId kInserterTray2 = BinId::InserterLower;
 constexpr BinId kInserterTray3 = BinId::InserterThird;
 constexpr BinId kInserterTray4 = BinId::BinderInserterLower;
 
-bool IsInserterSource(BinId source) {
+bool IsListedInserterTray(BinId source) {
     return IsOneOf(source, {kInserter, kInserterTray1, kInserterTray2});
+}
+
+// On a model with a binder the rules judge the inserter's trays, and they leave the tray of a simple inserter on offer
+// beside those of another; validation keeps that tray only where such an inserter is fitted.
+bool IsFittedCoverSource(const CmNonSvSDK& sdk, InserterUse use, BinId source) {
+    if (source != kInserter) return true;
+    const PsOptionBlock* options = sdk.Options();
+    return sdk.Description() && options && IsInserterSourceUsable(*sdk.Description(), *options, source, use, false);
 }
 
 // The companion value of a cover is its printed sides; a request's cover is printed on neither.
@@ -312,8 +321,11 @@ SdkResult FrontCover(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
     if (operation == Set && value == 1) {
         CmSvMulti* frontSource = FindList(sdk, ItemId::FrontCoverSource);
         if (!frontSource) return SdkResult::Refused;
-        const CmSvChoice* inserter = frontSource->FindChoice(
-            [](const CmSvChoice& c) { return c.IsUsable() && IsInserterSource(static_cast<BinId>(c.value)); });
+        const CmSvChoice* inserter = frontSource->FindChoice([&](const CmSvChoice& c) {
+            const auto source = static_cast<BinId>(c.value);
+            return c.IsUsable() && IsListedInserterTray(source) &&
+                   IsFittedCoverSource(sdk, InserterUse::FrontCover, source);
+        });
         if (!inserter) return SdkResult::Refused;
         select(ItemId::CoverSettings, 1);
         frontSource->Select(inserter);
@@ -334,11 +346,12 @@ struct CoverFields {
     SheetFlag flag;
     BinId SourcePart::* source;
     PrintedSides SourcePart::* sides;
+    InserterUse use;
 };
 constexpr CoverFields kFrontCover{ItemId::FrontCoverSource, SheetFlag::FrontCover, &SourcePart::frontCoverSource,
-                                  &SourcePart::frontCoverSides};
+                                  &SourcePart::frontCoverSides, InserterUse::FrontCover};
 constexpr CoverFields kBackCover{ItemId::BackCoverSource, SheetFlag::BackCover, &SourcePart::backCoverSource,
-                                 &SourcePart::backCoverSides};
+                                 &SourcePart::backCoverSides, InserterUse::BackCover};
 
 SdkResult AnswerCoverSource(CmNonSvSDK& sdk, const CoverFields& cover, SdkOpCode operation, SdkBuffer buffer) {
     if (operation == Size) return AnswerNumber(buffer, 4);
@@ -351,7 +364,9 @@ SdkResult AnswerCoverSource(CmNonSvSDK& sdk, const CoverFields& cover, SdkOpCode
 
     std::vector<int> listed = {0};
     for (const CmSvChoice& choice : item->Choices()) {
-        if (choice.IsUsable()) listed.push_back(ReportedValue(choice));
+        if (choice.IsUsable() && IsFittedCoverSource(sdk, cover.use, static_cast<BinId>(choice.value))) {
+            listed.push_back(ReportedValue(choice));
+        }
     }
     switch (operation) {
         case Count: return AnswerNumber(buffer, static_cast<int>(listed.size()));
@@ -372,12 +387,20 @@ SdkResult AnswerCoverSource(CmNonSvSDK& sdk, const CoverFields& cover, SdkOpCode
         return (c.sdkValue && static_cast<std::uint32_t>(*c.sdkValue) == value) ||
                static_cast<std::uint32_t>(c.value) == value;
     });
-    if (!choice) return SdkResult::Refused;
+    if (!choice || !IsFittedCoverSource(sdk, cover.use, static_cast<BinId>(choice->value))) return SdkResult::Refused;
+    const auto chosen = static_cast<BinId>(choice->value);
     item->Select(choice);
     source.sheets.Set(cover.flag);
     source.*cover.sides = PrintedSides{};
-    source.*cover.source = static_cast<BinId>(choice->value);
-    return SdkResult::Done;
+    source.*cover.source = chosen;
+    CmSvConflict* items = sdk.Items();
+    if (!items) return SdkResult::Done;
+    // The rules judge the cover as they would on the next reading, and may give it the source that takes its paper.
+    items->FollowWrittenSettings();
+    const CmSvChoice* kept = item->Current();
+    const bool stands = kept && static_cast<BinId>(kept->value) == chosen && source.*cover.source == chosen &&
+                        source.sheets.Has(cover.flag);
+    return stands ? SdkResult::Done : SdkResult::Refused;
 }
 
 }  // namespace

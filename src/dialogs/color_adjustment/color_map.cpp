@@ -114,13 +114,17 @@ void CmColorAdjustMap::OnMouse(UINT message, POINT mouse, WPARAM keys) {
     ShowCursorFor(mouse);
 }
 
+// Both do nothing without a drag: Show ends one when the map becomes unusable, and the page that hears of a drag may
+// show a new state.
 void CmColorAdjustMap::DragTo(POINT mouse, WPARAM keys) {
+    if (!drag_) return;
     drag_->DragTo(mouse, keys & MK_SHIFT);
     Redraw();
     SendPrivateNotify(GetParent(window_), window_, ColorMapNotice{{PrivateNotifyCode::ColorMap}, drag_->Values()});
 }
 
 void CmColorAdjustMap::EndDrag() {
+    if (!drag_) return;
     const ColorMapNotice notice{{PrivateNotifyCode::ColorMap}, drag_->Values(), true};
     drag_.reset();
     if (focusBeforeDrag_) SetFocus(focusBeforeDrag_);

@@ -65,20 +65,23 @@ std::uint8_t GreyOf(const std::uint8_t* rgb) {
 
 }  // namespace
 
-SamplePainter::SamplePainter(DriverContext& context)
-    : context_(context), library_(ColorConversionLibrary::Load(context)) {
-    if (const DeviceDescription* device = context.GetDeviceDescription(); library_ && device) {
-        session_ = library_->start(WideToAnsiACP(device->identity.modelName).c_str(),
-                                   ToRaw(device->identity.pageLanguage.family));
+SamplePainter::SamplePainter(DriverContext& context) : context_(context) {
+    auto library = ColorConversionLibrary::Load(context);
+    if (const DeviceDescription* device = context.GetDeviceDescription(); library && device) {
+        TnlSession* handle = library->start(WideToAnsiACP(device->identity.modelName).c_str(),
+                                            ToRaw(device->identity.pageLanguage.family));
+        if (handle) {
+            library->setDefaultForDisplay(handle);
+            session_.emplace(Session{std::move(*library), handle});
+        }
     }
-    if (session_) library_->setDefaultForDisplay(session_);
 
     const WindowDc screen(nullptr);
     if (GetDeviceCaps(screen.Get(), RASTERCAPS) & RC_PALETTE) palette_.Reset(CreateHalftonePalette(screen.Get()));
 }
 
 SamplePainter::~SamplePainter() {
-    if (session_) library_->end(session_);
+    if (session_) session_->library.end(session_->handle);
 }
 
 void SamplePainter::UsePalette(HDC dc) const {
@@ -87,23 +90,25 @@ void SamplePainter::UsePalette(HDC dc) const {
     RealizePalette(dc);
 }
 
-bool SamplePainter::ConvertTriples(Bytes& rgb, bool grey) const {
+bool SamplePainter::Session::ConvertTriples(Bytes& rgb, bool grey) const {
     const auto count = static_cast<std::uint32_t>(rgb.size() / kChannels);
-    if (!grey) return library_->convertRgb(session_, rgb.data(), count) != 0;
+    if (!grey) return library.convertRgb(handle, rgb.data(), count) != 0;
 
     Bytes greys(count);
     for (size_t i = 0; i < count; ++i) greys[i] = GreyOf(&rgb[i * kChannels]);
-    if (!library_->convertGray(session_, greys.data(), count)) return false;
+    if (!library.convertGray(handle, greys.data(), count)) return false;
     for (size_t i = 0; i < count; ++i) std::fill_n(&rgb[i * kChannels], kChannels, greys[i]);
     return true;
 }
 
 std::optional<Bytes> SamplePainter::Convert(ByteView dib, const AdjustmentValues& values, bool grey) const {
     const auto layout = LayoutOf(dib);
-    if (!layout || !session_ ||
-        !library_->setColor(session_, ScaleAdjustment(values.horizontal), ScaleAdjustment(values.vertical)) ||
-        !library_->setLightnessContrast(session_, ScaleAdjustment(values.brightness),
-                                        ScaleAdjustment(values.contrast))) {
+    if (!layout || !session_) return std::nullopt;
+    const Session& session = *session_;
+    if (!session.library.setColor(session.handle, ScaleAdjustment(values.horizontal),
+                                  ScaleAdjustment(values.vertical)) ||
+        !session.library.setLightnessContrast(session.handle, ScaleAdjustment(values.brightness),
+                                              ScaleAdjustment(values.contrast))) {
         return std::nullopt;
     }
 
@@ -112,7 +117,7 @@ std::optional<Bytes> SamplePainter::Convert(ByteView dib, const AdjustmentValues
     for (size_t i = 0; i < offsets.size(); ++i) {
         std::ranges::reverse_copy(dib.subspan(offsets[i], kChannels), &rgb[i * kChannels]);
     }
-    if (!ConvertTriples(rgb, grey)) return std::nullopt;
+    if (!session.ConvertTriples(rgb, grey)) return std::nullopt;
 
     Bytes converted(dib.begin(), dib.end());
     for (size_t i = 0; i < offsets.size(); ++i) {

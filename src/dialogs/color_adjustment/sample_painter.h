@@ -26,11 +26,16 @@ public:
     void UsePalette(HDC dc) const;
 
 private:
-    bool ConvertTriples(Bytes& rgb, bool grey) const;
+    /// The conversion module, once it has started a session.
+    struct Session {
+        ColorConversionLibrary library;
+        TnlSession* handle;
+
+        bool ConvertTriples(Bytes& rgb, bool grey) const;
+    };
 
     DriverContext& context_;
-    std::optional<ColorConversionLibrary> library_;
-    TnlSession* session_ = nullptr;
+    std::optional<Session> session_;
     UniquePalette palette_;
 };
 

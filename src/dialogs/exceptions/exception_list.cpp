@@ -215,7 +215,9 @@ ExceptionSelection AnalyzeExceptionSelection(const FullDevmode& devmode, std::sp
         selection.rangeText += FormatText(L"%d-%d", row.firstPage, row.lastPage);
         previous = &row;
     }
-    if (contiguous && selection.rows.size() > 1) selection.merged = {first.firstPage, previous->lastPage};
+    if (contiguous && selection.rows.size() > 1) {
+        selection.merged = {first.firstPage, rows[selection.rows.back()].lastPage};
+    }
     return selection;
 }
 

@@ -65,7 +65,10 @@ private:
             if (!IsWindowEnabled(Control(edit.id))) continue;
             const auto width = TrimWidthOf(TypedThousandths(edit.id), InMillimetres(),
                                            edit.ranges(TrimmerKind::PerfectBinding, Model()));
-            if (!Require(width.has_value(), edit.id, MessageId::TrimWidthOutOfRange)) return false;
+            if (!width) {
+                RejectEntry(edit.id, MessageId::TrimWidthOutOfRange);
+                return false;
+            }
             Settings().model.output.*edit.width = *width;
         }
         return true;

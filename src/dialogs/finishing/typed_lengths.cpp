@@ -30,7 +30,7 @@ std::optional<std::int16_t> TrimWidthOf(std::optional<int> thousandths, bool mil
     const TypedRange range = millimetres
                                  ? TypedRange{kHundredths, ranges.tenthsMm.min * 10, ranges.tenthsMm.max * 10}
                                  : TypedRange{kHundredths, ranges.hundredthsInch.min, ranges.hundredthsInch.max};
-    if (!range.Holds(thousandths)) return std::nullopt;
+    if (!thousandths || !range.Holds(thousandths)) return std::nullopt;
     const int hundredths = *thousandths / kHundredths;
     if (millimetres) return static_cast<std::int16_t>(hundredths / 10);
     return static_cast<std::int16_t>(hundredths < 0 ? -HundredthInchToTenthMm(-hundredths)

@@ -77,6 +77,7 @@ private:
             return true;
         }
         if (header.code == LVN_ITEMCHANGED && (change.uNewState & LVIS_SELECTED) && PicksStoredJob()) {
+            // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a stored job is picked only from a list of them.
             const DeviceForm& job = jobs_->at(change.iItem);
             Form().id = job.id;
             Form().time = std::bit_cast<FormTime>(job.stamp);

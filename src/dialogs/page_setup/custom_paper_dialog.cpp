@@ -72,7 +72,8 @@ private:
             case IDC_CUSTOM_INCHES: SwitchUnit(command.id == IDC_CUSTOM_INCHES); return true;
             case IDC_CUSTOM_SAVE: RegisterPaper(); return true;
             case IDC_CUSTOM_DELETE: DeletePaper(); return true;
-            default: return CmProc::OnCommand(command);
+            // None of its controls belongs to a setting item, and it ends itself on OK and Cancel.
+            default: return CmProc::OnCommand(command);  // NOLINT(bugprone-parent-virtual-call)
         }
     }
 

@@ -28,7 +28,7 @@ private:
     bool IsCurrent(const ProfileNode& node) const;
     void ShowList(size_t selected);
     void ShowProfile(size_t index);
-    void TakeAttributes(int controlId);
+    void TakeAttributes(const ProfileNode& shown, int controlId);
     std::optional<MessageId> FindFaultOfShownName() const;
     bool MayLeaveName();
     void Execute(const Command& command);
@@ -129,28 +129,31 @@ void EditProfileProc::Execute(const Command& command) {
         case IDC_PROFILE_LIST:
             if (command.code == LBN_SELCHANGE) ShowProfile(GetSelection(IDC_PROFILE_LIST).value_or(0));
             return;
+        default: break;
     }
-    if (!Shown()) return;
+    const ProfileNode* shown = Shown();
+    if (!shown) return;
     switch (command.id) {
         case IDC_PROFILE_NAME:
         case IDC_PROFILE_ICON:
-        case IDC_PROFILE_COMMENT: return TakeAttributes(command.id);
+        case IDC_PROFILE_COMMENT: return TakeAttributes(*shown, command.id);
         case IDC_DELETE_PROFILE: return Delete();
         case IDC_MOVE_PROFILE_UP: return Move(shown_ - 1);
         case IDC_MOVE_PROFILE_DOWN: return Move(shown_ + 1);
-        case IDC_VIEW_SETTINGS: return ShowSettingsOf(*Shown());
+        case IDC_VIEW_SETTINGS: return ShowSettingsOf(*shown);
         case IDC_EXPORT_PROFILE: {
-            ProfileRecord record = *Shown();
+            ProfileRecord record = *shown;
             record.flags = 0;
             return ExportProfileFile(record);
         }
+        default: return;
     }
 }
 
-void EditProfileProc::TakeAttributes(int controlId) {
+void EditProfileProc::TakeAttributes(const ProfileNode& shown, int controlId) {
     const ProfileAttributes entered = ReadAttributes();
     const bool iconChosen = controlId == IDC_PROFILE_ICON && GetSelection(IDC_PROFILE_ICON);
-    if (working_.Update(shown_, entered.name, entered.comment, iconChosen ? entered.icon : Shown()->icon)) {
+    if (working_.Update(shown_, entered.name, entered.comment, iconChosen ? entered.icon : shown.icon)) {
         FillProfileList(IDC_PROFILE_LIST, ProfileTable(Nodes().begin(), Nodes().end()), shown_);
     }
 }

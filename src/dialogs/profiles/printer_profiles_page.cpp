@@ -20,7 +20,9 @@ private:
     bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
     bool OnApply() override;
 
-    const std::vector<PrinterProfileItem>& Items() const { return list_->Items(); }
+    /// Every handler that reaches the list has first made sure that there is one.
+    PrinterProfileList& List() { return *list_; }  // NOLINT(bugprone-unchecked-optional-access): see above
+    const std::vector<PrinterProfileItem>& Items() { return List().Items(); }
     std::optional<size_t> Selected() const { return GetSelection(IDC_SHARED_PROFILE_LIST); }
     bool MayChange() const { return User().GetPermission() != Permission::NoChanges; }
     bool IsChecked(int id) const { return IsDlgButtonChecked(Dialog(), id) == BST_CHECKED; }
@@ -67,7 +69,7 @@ void PriProfileProc::UpdateControls() {
     SetDlgItemTextW(Dialog(), IDC_SHARED_PROFILE_COMMENT, selected ? Items()[*selected].comment.c_str() : L"");
 
     HWND focus = GetFocus();
-    const auto commands = selected && MayChange() ? list_->GetCommands(*selected) : PrinterProfileCommands{};
+    const auto commands = selected && MayChange() ? List().GetCommands(*selected) : PrinterProfileCommands{};
     for (const int id : {IDC_ADD_SHARED_PROFILE, IDC_IMPORT_SHARED_PROFILE}) EnableDlgItem(Dialog(), id, commands.add);
     for (const int id : {IDC_EDIT_SHARED_PROFILE, IDC_EXPORT_SHARED_PROFILE})
         EnableDlgItem(Dialog(), id, commands.edit);
@@ -108,7 +110,10 @@ bool PriProfileProc::OnCommand(const Command& command) {
             current_ = list_->FindCurrent();
             ShowList(current_);
             return true;
-        default: return (Selected() && ExecuteOn(*Selected(), command.id)) || ProfileProc::OnCommand(command);
+        default: {
+            const auto selected = Selected();
+            return (selected && ExecuteOn(*selected, command.id)) || ProfileProc::OnCommand(command);
+        }
     }
 }
 
@@ -123,7 +128,7 @@ bool PriProfileProc::ExecuteOn(size_t selected, int commandId) {
         case IDC_VIEW_SHARED_PROFILE: {
             // A pseudo printer's configured profile is whatever the sheet holds when it is applied.
             ProfileRecord shown = Items()[selected];
-            if (list_->IsPseudoPrinter() && shown.kind == ProfileKind::Configured)
+            if (List().IsPseudoPrinter() && shown.kind == ProfileKind::Configured)
                 Store()->PackSettings(Settings(), shown);
             ShowSettingsOf(shown);
             return false;
@@ -162,7 +167,7 @@ bool PriProfileProc::Delete(size_t index) {
         ReportNotSaved();
         return false;
     }
-    list_->Refresh();
+    List().Refresh();
     ShowList(index > 0 ? index - 1 : 0);
     if (!IsWindowEnabled(Control(IDC_DELETE_SHARED_PROFILE))) SetFocus(Control(IDC_SHARED_PROFILE_LIST));
     return true;
@@ -170,12 +175,13 @@ bool PriProfileProc::Delete(size_t index) {
 
 bool PriProfileProc::Import() {
     const auto record = ImportProfileFile();
-    const auto settings = record ? Store()->ExpandSettings(*record) : nullptr;
+    if (!record) return false;
+    const auto settings = Store()->ExpandSettings(*record);
     if (!settings) return false;
     ForgetDestination(*settings);
     settings->job.generalFlags = {};
 
-    if (const auto same = list_->FindItemByName(record->name)) {
+    if (const auto same = List().FindItemByName(record->name)) {
         if (Items()[*same].fixed) {
             ShowMessage(MessageId::ProfileNameReserved);
             return false;
@@ -186,17 +192,17 @@ bool PriProfileProc::Import() {
 }
 
 bool PriProfileProc::StoreAndShow(const std::wstring& oldName, const FullDevmode& settings, ProfileRecord record) {
-    if (!Store()->PackSettings(settings, record) || !list_->Store(oldName, record)) {
+    if (!Store()->PackSettings(settings, record) || !List().Store(oldName, record)) {
         ReportNotSaved();
         return false;
     }
-    ShowList(list_->FindItemByName(record.name));
+    ShowList(List().FindItemByName(record.name));
     return true;
 }
 
 bool PriProfileProc::Move(size_t from, size_t to) {
     if (to >= Items().size()) return false;
-    list_->Swap(from, to);
+    List().Swap(from, to);
     ShowList(to);
     return true;
 }

@@ -141,7 +141,7 @@ void WaterMarkProc::RefreshAfterChange() {
     EnableDlgItem(Dialog(), IDC_WATERMARK_DELETE, MayDeleteCurrent());
     EnableDlgItem(Dialog(), IDC_WATERMARK_NEW,
                   !IsPseudoPrinter(Context().GetPrinterHandle()) || store_->EditsPresets());
-    for (HWND page : sheet_->GetPages()) {
+    for (HWND page : Sheet().GetPages()) {
         if (CmProc* object = GetDialogObject(page)) static_cast<WatermarkPage*>(object)->RefreshAll();
     }
     if (User().GetPermission() != Permission::SelectAndEdit) {
@@ -211,7 +211,7 @@ bool WaterMarkProc::ValidateCurrent() {
 
     ListBox_SetCurSel(Control(IDC_WATERMARK_LIST), current_);
     ShowMessage(*fault, Current()->Name());
-    FocusText(fault == MessageId::WatermarkTextEmpty ? GetDlgItem(sheet_->ShowPage(kAttributePage), IDC_WATERMARK_TEXT)
+    FocusText(fault == MessageId::WatermarkTextEmpty ? GetDlgItem(Sheet().ShowPage(kAttributePage), IDC_WATERMARK_TEXT)
                                                      : Control(IDC_WATERMARK_NAME));
     return false;
 }

@@ -48,6 +48,8 @@ private:
     void FillWatermarkList();
     void RefreshAfterChange();
     bool MayDeleteCurrent() const;
+    /// The dialog handles its commands only while its pages are there, and refreshes them only then.
+    EmbeddedSheet& Sheet() { return *sheet_; }  // NOLINT(bugprone-unchecked-optional-access): see above
     void DrawPreview(const DRAWITEMSTRUCT& item);
     void DrawListItem(const DRAWITEMSTRUCT& item);
 

@@ -79,7 +79,8 @@ bool MarginItem::Init(const FullDevmode& devmode) {
 }
 
 bool MarginItem::MatchesSource(CmSvSource source) {
-    // As for any number, but judging the text in the unit shown.
+    // As for any number, but judging the text in the unit shown, not in the field's unit as CmSvDigit does.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): see above
     if (!CmSvNumeric::MatchesSource(source)) return false;
     const HWND dialog = Manager().CurrentDialog();
     if (dialog != Manager().ResetDialog() || !GetDlgItem(dialog, controlId)) return true;

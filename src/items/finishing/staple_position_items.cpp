@@ -84,7 +84,9 @@ std::optional<StaplePointSet> StaplePositionItem::PointsAtBinding() const {
     StaplePointSet points;
     const BindingEdge* edge = FindBindingEdge(*binding);
     if (!edge) return points.set();
-    for (const StapleLocation point : edge->points) points.set(*IndexOfPoint(point));
+    for (const StapleLocation point : edge->points) {
+        if (const auto index = IndexOfPoint(point)) points.set(*index);
+    }
     return points;
 }
 

@@ -15,7 +15,8 @@ constexpr size_t kMaxKeywordAtomLength = 31;
 constexpr size_t kMaxNumberAtomLength = 7;
 
 std::string AtomOf(const std::optional<CmSvTypedValue>& value, size_t maxKeywordLength) {
-    switch (value ? value->kind : CmSvValueType::None) {
+    if (!value) return "_";
+    switch (value->kind) {
         case CmSvValueType::OnOff: return value->number ? "ON" : "OFF";
         case CmSvValueType::Choice: return value->text.substr(0, maxKeywordLength);
         case CmSvValueType::Number: return std::to_string(value->number).substr(0, kMaxNumberAtomLength);

@@ -58,7 +58,7 @@ CmSv& CmSvConflict::AddItem(CmSvGroup& group, std::unique_ptr<CmSv> newItem) {
     CmSv& item = group.Adopt(std::move(newItem));
     if (!IsApiMode()) {
         group.IndexControls(item);
-        if (item.Preview()) previewIndex_[*item.Preview()] = &item;
+        if (const auto preview = item.Preview()) previewIndex_[*preview] = &item;
     }
     if (engine_) rules::ZUL_register_element(*engine_, item.Key(), ToRaw(item.Id()));
     itemsById_.emplace(item.Id(), &item);

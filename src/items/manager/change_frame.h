@@ -9,9 +9,10 @@ namespace vms {
 /// Collects side changes for as long as one change is being applied. An inner frame shares the outer one's.
 class CmSvConflict::ChangeFrame : Immovable {
 public:
-    explicit ChangeFrame(CmSvConflict& manager) : manager_(manager), outermost_(!manager.reloadedItems_) {
-        if (outermost_) manager_.reloadedItems_.emplace();
-    }
+    explicit ChangeFrame(CmSvConflict& manager)
+        : manager_(manager),
+          outermost_(!manager.reloadedItems_),
+          reloaded_(manager.reloadedItems_ ? *manager.reloadedItems_ : manager.reloadedItems_.emplace()) {}
     ~ChangeFrame() {
         if (outermost_) manager_.reloadedItems_.reset();
     }
@@ -20,12 +21,16 @@ public:
     /// is higher, which is what ends it when views of one value reload each other.
     void Propagate(CmSv& item) {
         manager_.PropagateChange(item);
-        for (const auto& [id, other] : *manager_.reloadedItems_) manager_.PropagateChange(*other);
+        for (const auto& [id, other] : reloaded_) manager_.PropagateChange(*other);
     }
+
+    /// The side changes of every frame that is open.
+    const ItemSet& Reloaded() const { return reloaded_; }
 
 private:
     CmSvConflict& manager_;
     bool outermost_;
+    ItemSet& reloaded_;
 };
 
 /// Raises a flag of the manager for a scope.

@@ -70,6 +70,7 @@ void CmSvConflict::EvaluateAll() {
     const ScopeExit endBatch([this] { rules::ZUL_end_propagation(*engine_); });
     for (const auto& [groupId, group] : groups_) {
         for (const auto& [id, item] : group->Items()) Evaluate(ToRaw(id));
+        // NOLINTNEXTLINE(modernize-loop-convert): the rules may add elements while they are walked.
         for (size_t i = 0; i < group->choiceElements_.size(); ++i) Evaluate(group->choiceElements_[i]);
     }
 }

@@ -184,7 +184,7 @@ bool CmSvConflict::HandlePreviewAction(PreviewTarget target, const PreviewClick&
     if (!item->UpdatePreview(click)) return false;
     frame.Propagate(*item);
     MarkForRefresh(*item);
-    for (const auto& [id, other] : *reloadedItems_) MarkForRefresh(*other);
+    for (const auto& [id, other] : frame.Reloaded()) MarkForRefresh(*other);
     return true;
 }
 

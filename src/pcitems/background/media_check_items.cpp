@@ -67,7 +67,9 @@ std::vector<MediaSelection> MediaOfPages(const FullDevmode& devmode) {
 }
 
 bool HasMediaBesideTabs(MediaSet media) {
-    for (const MediaType tab : {MediaType::Tab1, MediaType::Tab2}) media.SetMediaBit(*FindMediaIndex(tab), false);
+    for (const MediaType tab : {MediaType::Tab1, MediaType::Tab2}) {
+        if (const auto index = FindMediaIndex(tab)) media.SetMediaBit(*index, false);
+    }
     return media.FindFirstMediaBit().has_value();
 }
 

@@ -81,7 +81,8 @@ std::span<const Choice> OperationsOf(const CmSv& item) {
     return kWithoutStorage;
 }
 
-/// Lets other programs list and set every operation that the printer offers.
+/// Lets other programs list and set every operation that the printer offers. For the operation it goes past
+/// JobOperationItem, which knows only the few of the shared table, to the plain choices.
 class ListedJobOperation : public JobOperationItem {
 public:
     using JobOperationItem::JobOperationItem;
@@ -89,9 +90,11 @@ public:
     SdkResult GetValue(SdkId id, SdkBuffer buffer) override {
         if (id != SdkId::JobOperation) return JobOperationItem::GetValue(id, buffer);
         if (const auto refusal = RefuseGet(buffer)) return *refusal;
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): see above
         return LoadValue(Settings()) ? CmSvMulti::GetValue(id, buffer) : SdkResult::NotSupported;
     }
     SdkResult SetValue(SdkId id, SdkBuffer buffer) override {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): see above
         return id == SdkId::JobOperation ? CmSvMulti::SetValue(id, buffer) : JobOperationItem::SetValue(id, buffer);
     }
     SdkResult GetChoiceCount(SdkId id, SdkBuffer buffer) override {

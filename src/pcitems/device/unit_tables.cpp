@@ -313,7 +313,7 @@ int GetPuncherKind(int code) {
 
 int FindPuncherCode(std::span<const CmSvChoice> punchers, int kind) {
     for (const CmSvChoice& puncher : punchers) {
-        if (GetPuncherKind(*puncher.sdkValue) == kind) return *puncher.sdkValue;
+        if (puncher.sdkValue && GetPuncherKind(*puncher.sdkValue) == kind) return *puncher.sdkValue;
     }
     return 0;
 }

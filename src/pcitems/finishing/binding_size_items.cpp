@@ -121,7 +121,10 @@ SdkResult BindingSizeItem::SetValue(SdkId id, SdkBuffer buffer) {
 
 SdkResult BindingSizeItem::ResetValue(SdkId id, SdkBuffer) {
     if (const auto refusal = RefuseReset()) return *refusal;
-    if (!IsCustomSizeRequest(id)) return TakePaper(FindValue(*GetStorage().Read(*this, DriverDefaults())));
+    if (!IsCustomSizeRequest(id)) {
+        const auto paper = GetStorage().Read(*this, DriverDefaults());
+        return TakePaper(paper ? FindValue(*paper) : nullptr);
+    }
     if (!Is(PaperId::Custom)) return SdkResult::Refused;
     CustomSizeOf(Use(), Settings()) = {};
     return SdkResult::Done;

@@ -108,6 +108,7 @@ private:
         if (!appBooklet) return SdkResult::NotSupported;
         if (!buffer) return SdkResult::Failed;
         const std::optional<CenterFold> fold = RequestedFold(SdkId::BookletFold, buffer);
+        if (!fold) return SdkResult::NotSupported;
         if (const SdkResult result = Take(fold); result != SdkResult::Done) return result;
         const bool stitched = *fold >= Staple;
         if (appBooklet->SetOn(stitched) || stitched) appBooklet->StoreValue(Settings());

@@ -106,7 +106,9 @@ public:
     SdkResult GetValue(SdkId id, SdkBuffer buffer) override {
         if (!available || !Supports(id)) return SdkResult::NotSupported;
         if (id != SdkId::FinishMethod) return AnswerNumber(buffer, Is(SwitchedMethod(id)));
-        return AnswerNumber(buffer, *Current()->sdkValue | ActiveCompanions().Raw());
+        const CmSvChoice* current = Current();
+        if (!current) return SdkResult::NotSupported;
+        return AnswerNumber(buffer, current->sdkValue.value_or(0) | ActiveCompanions().Raw());
     }
 
     SdkResult SetValue(SdkId id, SdkBuffer buffer) override {

@@ -138,7 +138,7 @@ private:
     std::vector<int> PairsOfModel() const {
         std::vector<int> sdkValues;
         for (const SizePair& pair : kSizePairs) {
-            if (ModelHas(pair)) sdkValues.push_back(*pair.choice.sdkValue);
+            if (const auto sdkValue = pair.choice.sdkValue; sdkValue && ModelHas(pair)) sdkValues.push_back(*sdkValue);
         }
         return sdkValues;
     }

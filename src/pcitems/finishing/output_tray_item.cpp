@@ -77,7 +77,7 @@ private:
     bool UsesBothStackers() const { return Current()->sdkValue == kSdkBothStackers; }
 
     std::vector<int> SettableTrays() const {
-        return enabled ? SdkValuesOf(*this, &CmSvChoice::IsUsable) : std::vector{*ChoiceAt(0)->sdkValue};
+        return enabled ? SdkValuesOf(*this, &CmSvChoice::IsUsable) : std::vector{ChoiceAt(0)->sdkValue.value_or(0)};
     }
 
     /// A finisher's trays are named even while the job cannot choose among them. A binder has none.
@@ -95,7 +95,7 @@ private:
         size_t index = 0;
         bool anyWhole = false;
         for (const CmSvChoice* tray : NamedTrays()) {
-            WriteNamedChoice(buffer, index++, *tray->sdkValue, TextOf(*tray));
+            WriteNamedChoice(buffer, index++, tray->sdkValue.value_or(0), TextOf(*tray));
             anyWhole |= FitsNamedChoice(TextOf(*tray));
         }
         return anyWhole ? SdkResult::Done : SdkResult::Refused;

@@ -172,7 +172,9 @@ std::vector<Choice> OutputTraysOf(ModelNumber model) {
     const ModelTrays* own = FindModelRow(kModelTrays, model);
     std::vector<Choice> choices;
     for (const TrayRow& row : own ? own->trays : kUsualTrays) {
-        choices.push_back({*FindKeyword<OutputTray>(kTrayKeywords, row.tray), row.tray, row.text, row.sdkValue});
+        if (const auto keyword = FindKeyword<OutputTray>(kTrayKeywords, row.tray)) {
+            choices.push_back({*keyword, row.tray, row.text, row.sdkValue});
+        }
     }
     return choices;
 }

@@ -120,7 +120,7 @@ private:
         for (const CmSvChoice& punch : Choices()) {
             if (!punch.visible) continue;
             if (!FitsNamedChoice(TextOf(punch))) break;
-            WriteNamedChoice(buffer, written++, *punch.sdkValue, TextOf(punch));
+            WriteNamedChoice(buffer, written++, punch.sdkValue.value_or(0), TextOf(punch));
         }
         return written != 0 ? SdkResult::Done : SdkResult::Refused;
     }

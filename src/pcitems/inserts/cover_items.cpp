@@ -114,7 +114,9 @@ bool SuggestCoverSource(CmSvMulti& item, ActionCall& call) {
     // The front cover of a booklet that the device imposes wraps the whole book.
     const bool doubled = item.Id() == ItemId::FrontCoverSource &&
                          item.Settings().job.pageLayout == PageLayout::Booklet && IsSpoolingDisabled(item);
-    const auto current = static_cast<BinId>(*item.GetStorage().Read(item, item.Settings()));
+    const std::optional<int> stored = item.GetStorage().Read(item, item.Settings());
+    if (!stored) return false;
+    const auto current = static_cast<BinId>(*stored);
     const std::optional<BinId> replacement = FindReplacementSource(item, call, current, doubled);
     const CmSvChoice* source = FindSourceOrFallback(item, replacement.value_or(current));
     if (!source) return false;

@@ -111,7 +111,7 @@ public:
         if (const auto refusal = RefuseRequest(buffer)) return *refusal;
         if (HasLibrary()) return PCSDKUTL::GetSideMode(buffer, Settings());
         if (!Current()->visible) return SdkResult::NotSupported;
-        WriteSdkNumber(buffer, *Current()->sdkValue);
+        WriteSdkNumber(buffer, Current()->sdkValue.value_or(0));
         return SdkResult::Done;
     }
 
@@ -147,14 +147,14 @@ private:
 
     SdkResult Take(const CmSvChoice& paper) {
         Select(&paper);
-        int position = *paper.sdkValue;
+        int position = paper.sdkValue.value_or(0);
         return HasLibrary() ? PCSDKUTL::SetSideMode(&position, Settings()) : SdkResult::Done;
     }
 
     size_t ListNumbers(SdkBuffer buffer) const {
         size_t written = 0;
         for (const CmSvChoice& paper : Choices()) {
-            if (paper.selectable) WriteSdkNumber(buffer, *paper.sdkValue, written++);
+            if (paper.selectable) WriteSdkNumber(buffer, paper.sdkValue.value_or(0), written++);
         }
         return written;
     }
@@ -226,7 +226,10 @@ public:
     SdkResult SetValue(SdkId, SdkBuffer buffer) override {
         return buffer ? Set(ReadSdkNumber(buffer)) : SdkResult::Failed;
     }
-    SdkResult ResetValue(SdkId, SdkBuffer) override { return Set(*FindValue(kShiftOn)->sdkValue); }
+    SdkResult ResetValue(SdkId, SdkBuffer) override {
+        const CmSvChoice* shifted = FindValue(kShiftOn);
+        return shifted && shifted->sdkValue ? Set(*shifted->sdkValue) : SdkResult::Failed;
+    }
 
 private:
     SdkResult Set(int sdkValue) {
@@ -247,7 +250,8 @@ public:
     SdkResult ResetValue(SdkId, SdkBuffer) override {
         if (!Description()) return SdkResult::Failed;
         const bool american = Description()->identity.language == Language::EnglishUs;
-        return Set(*FindValue(american ? PaperId::Letter : PaperId::A4)->sdkValue);
+        const CmSvChoice* paper = FindValue(american ? PaperId::Letter : PaperId::A4);
+        return paper && paper->sdkValue ? Set(*paper->sdkValue) : SdkResult::Failed;
     }
 
 private:

@@ -15,9 +15,10 @@ void FieldSlider::ShowLabel(HWND dialog, int position) const {
 }
 
 bool FieldSlider::UpdateControl(HWND dialog, RefreshMode mode) {
-    const int position = *GetStorage().Read(*this, Settings());
-    ShowLabel(dialog, position);
-    return ShowPosition(dialog, mode, position);
+    const std::optional<int> position = GetStorage().Read(*this, Settings());
+    if (!position) return false;
+    ShowLabel(dialog, *position);
+    return ShowPosition(dialog, mode, *position);
 }
 
 bool FieldSlider::HandleHScroll(HWND dialog) {

@@ -170,7 +170,7 @@ public:
         const Choice* row =
             LoadValue(Settings()) ? FindHalftone([&](const Choice& known) { return Is(known.value); }) : nullptr;
         if (!row) return SdkResult::NotSupported;
-        WriteSdkNumber(buffer, *row->sdkValue);
+        WriteSdkNumber(buffer, row->sdkValue.value_or(0));
         return SdkResult::Done;
     }
 

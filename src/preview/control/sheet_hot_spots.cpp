@@ -188,12 +188,15 @@ HotSpots MakeStapleStrips(const FullDevmode& settings, const RECT& paper, const 
 
     const BindingEdge edge = BindingEdgeOf(settings.layout.bindingLocation, upright);
     const int length = EdgeLength(paper, edge);
-    const int thirds[] = {0, length / 3, 2 * (length / 3), length};
+    const int count = static_cast<int>(bound->staples.size());
+    // Equal parts, the last of which reaches the end.
+    const auto boundary = [&](int i) { return i == count ? length : i * (length / count); };
     HotSpots strips;
-    for (size_t i = 0; i < bound->staples.size(); ++i) {
+    for (int i = 0; i < count; ++i) {
         const StapleSpot& staple = bound->staples[i];
         if (!IsSelectable(staple, states)) continue;
-        const RECT strip = Segment(InnerStrip(paper, edge, scale(kStripDepth)), paper, edge, thirds[i], thirds[i + 1]);
+        const RECT strip =
+            Segment(InnerStrip(paper, edge, scale(kStripDepth)), paper, edge, boundary(i), boundary(i + 1));
         strips.push_back(
             {HotSpotFlag::Area, strip, strip, IDCUR_STAPLER, static_cast<std::uint16_t>(staple.onDocument)});
     }

@@ -19,10 +19,15 @@ int CountAddedDrawers(const Equipment& equipment) {
     return equipment.Has(ThreeCassettes) ? 3 : 0;
 }
 
+/// A count of drawers that the printer cannot take is ignored: with Least above Most there are never enough.
 template <int Least, int Most = 3>
 bool AddedDrawers(const Equipment& equipment) {
-    const int count = CountAddedDrawers(equipment);
-    return count >= Least && count <= Most;
+    if constexpr (Least > Most) {
+        return false;
+    } else {
+        const int count = CountAddedDrawers(equipment);
+        return count >= Least && count <= Most;
+    }
 }
 
 template <int X, int Y>
@@ -230,7 +235,6 @@ struct Desktop {
 template <const Desktop& kPrinter>
 struct DesktopTables {
     static constexpr int kMost = kPrinter.addedDrawers;
-    // A count of drawers that the printer cannot take is ignored.
     static constexpr Fitted kHasDrawer[3] = {AddedDrawers<1, kMost>, AddedDrawers<2, kMost>, AddedDrawers<3, kMost>};
     static constexpr BinId kBins[3] = {Cassette2, Cassette3, Cassette4};
 

@@ -91,7 +91,8 @@ void PSBasic3Sheets_SubsetStpl::AddFinishingHotSpots(HotSpots& spots) {
     const bool inSubsets =
         std::ranges::any_of(Settings().model.jobOptions.subsetPages, [](auto pages) { return pages != 0; });
     if (!inSubsets) AddFinishingStrips(spots);
-    CmBasicPreview::AddPageHotSpot(spots);
+    // These models always take the common page hot spot, never the one that PCBasic3SheetsPreview offers.
+    CmBasicPreview::AddPageHotSpot(spots);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 // ---- The device settings page

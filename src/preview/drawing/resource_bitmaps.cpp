@@ -46,8 +46,8 @@ std::optional<ResourceDib> ReadDib(DriverContext& context, UINT bitmapId) {
     return dib;
 }
 
-bool CanBeGreyed(const std::optional<ResourceDib>& dib) {
-    return dib && dib->info.header.biBitCount == kIndexedDepth;
+bool CanBeGreyed(const ResourceDib& dib) {
+    return dib.info.header.biBitCount == kIndexedDepth;
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void DrawGreyBitmap(DriverContext& context, HDC dc, int x, int y, UINT bitmapId,
 
 void DrawGreyBitmapSized(DriverContext& context, HDC dc, const PixelRect& area, UINT bitmapId, HPALETTE palette) {
     auto dib = ReadDib(context, bitmapId);
-    if (!CanBeGreyed(dib)) return;
+    if (!dib || !CanBeGreyed(*dib)) return;
     for (RGBQUAD& colour : std::span(dib->info.colours, dib->colourCount)) {
         const BYTE level = GetRValue(ToGrey(RGB(colour.rgbRed, colour.rgbGreen, colour.rgbBlue)));
         colour = {level, level, level, 0};
@@ -99,7 +99,7 @@ void DrawGreyBitmapSized(DriverContext& context, HDC dc, const PixelRect& area, 
 
 void DrawMaskedGreyBitmap(DriverContext& context, HDC dc, int x, int y, UINT imageId, UINT maskId, HPALETTE palette) {
     const auto dib = ReadDib(context, imageId);
-    if (!CanBeGreyed(dib)) return;
+    if (!dib || !CanBeGreyed(*dib)) return;
     const SIZE size = dib->Size();
     const OffscreenBitmap image(dc, size);
     const UniqueBitmap mask(context.Resources().LoadResourceBitmap(maskId));

@@ -101,11 +101,13 @@ SheetEdge PCStaplePreview::GetBindingEdge() const {
         BindingEdgeOf(Settings().layout.bindingLocation, Settings().pub.dmOrientation != DMORIENT_LANDSCAPE));
 }
 
+// Only mixed paper is drawn as PCBasicPreview draws it; any other, an envelope or a special paper too, is a plain
+// sheet.
 void PCStaplePreview::DrawPaperImage(HDC dc) {
     if (IsMixedPaper(Settings())) {
         PCBasicPreview::DrawPaperImage(dc);
     } else {
-        CmBasicPreview::DrawPaperImage(dc);
+        CmBasicPreview::DrawPaperImage(dc);  // NOLINT(bugprone-parent-virtual-call): see above
     }
 }
 

@@ -87,7 +87,10 @@ public:
         return SelectUsable(*this, row == table.end() ? nullptr : FindValue(row->value));
     }
 
-    SdkResult ResetValue(SdkId id, SdkBuffer buffer) override { return StaplePositionItem::ResetValue(id, buffer); }
+    // As the common item, whether the job is stapled or not: only the preview comes from the printer-class one.
+    SdkResult ResetValue(SdkId id, SdkBuffer buffer) override {
+        return StaplePositionItem::ResetValue(id, buffer);  // NOLINT(bugprone-parent-virtual-call)
+    }
 
 private:
     bool TakeTable(ActionCall& call) {

@@ -195,7 +195,7 @@ TEST_F(Saddle, TheWidthBelongsToTheTrimmerInUseAndShowsInItsUnit) {
     bench.Change(bound, 300);
     EXPECT_EQ(output.foreEdgeTrim, 200);
 
-    EXPECT_EQ(bench.Act(unit, {"ANY"})->text, "INCH");
+    EXPECT_THAT(bench.Act(unit, {"ANY"}), HasText("INCH"));
     dialog.Refresh(RefreshMode::All);
     EXPECT_EQ(dialog.Control(IDC_TRIMMER_SIZE).Text(), L"0.79");
 

@@ -108,6 +108,7 @@ TEST(Details, InvertedAndSplitBits) {
 
 std::vector<int> ValuesOf(const std::vector<Choice>& choices) {
     std::vector<int> values;
+    values.reserve(choices.size());
     for (const Choice& choice : choices) values.push_back(choice.value);
     return values;
 }

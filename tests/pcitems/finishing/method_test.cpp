@@ -182,18 +182,18 @@ TEST_F(Stapling, AButtonStoresTheCornerOfTheSheetAsItLies) {
     EXPECT_EQ(settings.finisher.staplePosition, StapleLocation::TopRight);
 
     EXPECT_FALSE(bench.Act(position, {"SET_TABLE", "PORTRAIT"}));
-    EXPECT_EQ(bench.Act(position, {"SET_TABLE", "LANDSCAPE"})->text, "LOWER_RIGHT_S");
+    EXPECT_THAT(bench.Act(position, {"SET_TABLE", "LANDSCAPE"}), HasText("LOWER_RIGHT_S"));
     EXPECT_EQ(bench.Set(SdkId::StaplePosition, 3), Done);
     EXPECT_EQ(settings.finisher.staplePosition, StapleLocation::TopLeft);
 
     // Bound at a short edge, the sheet comes out turned by half.
     settings.layout.bindingLocation = BindingLocation::ShortBottomLeft;
-    EXPECT_EQ(bench.Act(position, {"SET_TABLE", "PORTRAIT"})->text, "LOWER_RIGHT_S");
+    EXPECT_THAT(bench.Act(position, {"SET_TABLE", "PORTRAIT"}), HasText("LOWER_RIGHT_S"));
 }
 
 TEST(FixedStapler, StaysAtTheUpperLeftOfThePage) {
     ItemBench bench({.model = ModelWith({Feature::FixedStaplePosition})});
-    EXPECT_EQ(bench.Act(bench.Add(PCSvRB_Position), {"SET_TABLE", "LANDSCAPE"})->text, "UPPER_LEFT_S");
+    EXPECT_THAT(bench.Act(bench.Add(PCSvRB_Position), {"SET_TABLE", "LANDSCAPE"}), HasText("UPPER_LEFT_S"));
 }
 
 TEST_F(Stapling, ClickingAStapleTurnsStaplingOnAndOff) {
@@ -260,8 +260,8 @@ TEST(MixedPaper, PairsFollowTheOutputSize) {
     EXPECT_THAT(bench.List(SdkId::MixedPaperPattern), Optional(ElementsAre(0, 2)));
     ExpectRefusal(bench, NotSupported, SdkId::MixedPaperPattern, 3);
 
-    EXPECT_EQ(bench.Act(pair, {"A4"})->text, "MIXEDPAPER_A4A5");
-    EXPECT_EQ(bench.Act(pair, {"P11X17"})->text, "MIXEDPAPER_LTR11X17");
+    EXPECT_THAT(bench.Act(pair, {"A4"}), HasText("MIXEDPAPER_A4A5"));
+    EXPECT_THAT(bench.Act(pair, {"P11X17"}), HasText("MIXEDPAPER_LTR11X17"));
     EXPECT_FALSE(bench.Act(pair, {"EXECUTIVE"}));
     EXPECT_EQ(pair.Choices().size(), 5u);
 

@@ -57,6 +57,7 @@ std::vector<std::wstring> NamesOf(CmSv& item, SdkId id) {
     EXPECT_EQ(item.GetChoiceList(id, records.data()), Done);
     EXPECT_STREQ(records.back().name, L"");
     std::vector<std::wstring> names;
+    names.reserve(count);
     for (size_t i = 0; i < count; ++i) names.push_back(std::to_wstring(records[i].sdkValue) + L" " + records[i].name);
     return names;
 }

@@ -68,9 +68,13 @@ TEST_F(PerfectBinding, UserDefinedSizesStayWithinTheBindersLimits) {
 }
 
 TEST(BindingSizeLimits, NewerDevicesTrimNarrower) {
-    EXPECT_EQ(GetBindingSizeLimits(30, FunctionVersion::V4)->smallest.finished.width, 1430u);
-    EXPECT_EQ(GetBindingSizeLimits(30, FunctionVersion::V5)->smallest.finished.width, 1380u);
-    EXPECT_EQ(GetBindingSizeLimits(1036, FunctionVersion::V1)->largest.body, (DeviceSize{2286, 3200}));
+    // A model without limits has all sizes 0.
+    EXPECT_EQ(GetBindingSizeLimits(30, FunctionVersion::V4).value_or(BindingSizeLimits{}).smallest.finished.width,
+              1430u);
+    EXPECT_EQ(GetBindingSizeLimits(30, FunctionVersion::V5).value_or(BindingSizeLimits{}).smallest.finished.width,
+              1380u);
+    EXPECT_EQ(GetBindingSizeLimits(1036, FunctionVersion::V1).value_or(BindingSizeLimits{}).largest.body,
+              (DeviceSize{2286, 3200}));
     EXPECT_FALSE(GetBindingSizeLimits(1017, FunctionVersion::V5));
 }
 
@@ -78,12 +82,13 @@ TEST_F(PerfectBinding, TheCoverComesFromABinOrTheInserter) {
     bench.Options().finishers.Set(Finisher::MultiInsertionUnit);
     auto& feed = bench.Add(PCSvCB_FeedBindingPaper);
     EXPECT_EQ(feed.FindValue(BinId::Auto), nullptr);
-    const CmSvChoice& tray = ChoiceOf(feed, "INSERTIONUNIT2");
-    ExpectRefusal(bench, Refused, SdkId::FeedBindingPaper, *tray.sdkValue);
+    const auto inserter = ChoiceOf(feed, "INSERTIONUNIT2").sdkValue.value_or(0);
+    ASSERT_NE(inserter, 0);
+    ExpectRefusal(bench, Refused, SdkId::FeedBindingPaper, inserter);
 
     bench.Change(side, "BINDING");
-    EXPECT_THAT(bench.List(SdkId::FeedBindingPaper), Optional(testing::IsSupersetOf({DMBIN_UPPER, *tray.sdkValue})));
-    EXPECT_EQ(bench.Set(SdkId::FeedBindingPaper, *tray.sdkValue), Done);
+    EXPECT_THAT(bench.List(SdkId::FeedBindingPaper), Optional(testing::IsSupersetOf({DMBIN_UPPER, inserter})));
+    EXPECT_EQ(bench.Set(SdkId::FeedBindingPaper, inserter), Done);
     EXPECT_EQ(output.coverSource, BinId::InserterLower);
 
     ItemBench older({.model = 30});

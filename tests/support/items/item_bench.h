@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "context/driver_context.h"
 #include "context/user_data.h"
 #include "core/description/device_description.h"
@@ -91,5 +93,13 @@ std::vector<std::string> Keywords(const CmSvMulti& item);
 
 /// Whether no byte differs.
 bool SameBytes(const FullDevmode& a, const FullDevmode& b);
+
+/// Match an answer of Act, or of any question that the rules ask, by its text or its number.
+inline auto HasText(const std::string& text) {
+    return testing::Optional(testing::Field(&CmSvTypedValue::text, text));
+}
+inline auto HasNumber(std::int32_t number) {
+    return testing::Optional(testing::Field(&CmSvTypedValue::number, number));
+}
 
 }  // namespace vms::test
