@@ -6,11 +6,6 @@
 #include "vocabulary/filter_code.h"
 
 namespace vms {
-namespace {
-
-constexpr size_t kMaxTitleLength = 31;
-
-}  // namespace
 
 const MessageTableRow* CmMessage::FindMessage(MessageId id) const {
     constexpr auto kDetails = ToRaw(FilterCode::JobOperationDetails);
@@ -36,8 +31,7 @@ int CmMessage::ShowFormattedMessage(HWND owner, MessageId id, const wchar_t* tex
     const MessageTableRow* row = FindMessage(id);
     if (!row) return 0;
     const std::wstring text = FormatMessageText(context_.LoadResourceString(row->textId), texts, numbers);
-    const std::wstring title = context_.LoadResourceString(row->titleId).substr(0, kMaxTitleLength);
-    return MessageBoxW(owner, text.c_str(), title.c_str(), row->style);
+    return ShowMessageBoxText(context_, owner, text, row->titleId, row->style);
 }
 
 int CmMessage::Show(HWND owner, MessageId id, std::optional<std::wstring_view> insertedText) {

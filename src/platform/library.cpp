@@ -2,11 +2,16 @@
 
 namespace vms {
 
-UniqueModule LoadSystemLibrary(std::wstring_view fileName) {
+std::wstring GetSystemDirectoryPath() {
     wchar_t directory[MAX_PATH];
     const UINT length = GetSystemDirectoryW(directory, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return {};
-    return LoadLibraryByPath(std::wstring(directory, length).append(L"\\").append(fileName));
+    return length > 0 && length < MAX_PATH ? std::wstring(directory, length) : std::wstring();
+}
+
+UniqueModule LoadSystemLibrary(std::wstring_view fileName) {
+    const std::wstring directory = GetSystemDirectoryPath();
+    if (directory.empty()) return {};
+    return LoadLibraryByPath(directory + L"\\" + std::wstring(fileName));
 }
 
 UniqueModule LoadLibraryByPath(const std::wstring& path) {

@@ -8,6 +8,9 @@
 
 namespace vms {
 
+// The system directory of Windows; empty on failure.
+std::wstring GetSystemDirectoryPath();
+
 // Loads a library of Windows ("uxtheme.dll") from the system directory.
 UniqueModule LoadSystemLibrary(std::wstring_view fileName);
 

@@ -4,6 +4,11 @@
 
 namespace vms {
 
+/// Other programs name an inserter's trays by numbers from one of these on, beyond the bin ids: the usual numbers, and
+/// the older ones, which the models without the newer requests and a perfect binder's inserter keep.
+inline constexpr std::uint32_t kFirstSdkTray = 0x10000;
+inline constexpr std::uint32_t kFirstOlderSdkTray = 0x101F4;
+
 /// A paper source, as in dmDefaultSource. The first three cassettes are Windows' upper, middle and lower bins, which is
 /// why the second is 3 and the third 2.
 enum class BinId : std::uint16_t {

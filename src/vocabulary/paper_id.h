@@ -291,4 +291,9 @@ constexpr bool IsFormPaper(PaperId paper) {
     return paper >= kFirstFormPaper && paper <= kLastFormPaper;
 }
 
+/// A paper of the user's own size: the custom size, or a form that a user added.
+constexpr bool IsCustomPaper(PaperId paper) {
+    return paper == PaperId::Custom || IsFormPaper(paper);
+}
+
 }  // namespace vms

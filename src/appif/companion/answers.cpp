@@ -1,4 +1,5 @@
-// What the page composer reads: one row a request number, in the composer's codes.
+// What the page composer reads: one row a request number, in the composer's codes. The answers about paper are in
+// paper_answers.cpp.
 
 #include <algorithm>
 #include <array>
@@ -8,6 +9,7 @@
 #include "appif/companion/companion_records.h"
 #include "appif/companion/companion_rows.h"
 #include "appif/companion/fmix.h"
+#include "appif/companion/query_answers.h"
 #include "base/text.h"
 #include "context/driver_context.h"
 #include "core/description/device_description.h"
@@ -19,65 +21,16 @@
 namespace vms {
 namespace {
 
-using Answer = std::optional<std::uint32_t>;
+using namespace companion;
 
-// The settings by the numbers that the composer's rules use.
-const JobBlock& Job(const FMIX& f) {
-    return f.Devmode().job;
-}
-const LayoutBlock& Layout(const FMIX& f) {
-    return f.Devmode().layout;
-}
-const DEVMODEW& Public(const FMIX& f) {
-    return f.Devmode().pub;
-}
-std::uint32_t NupCode(const FMIX& f) {
-    return ToRaw(Layout(f).nupPages);
-}
 std::uint32_t PageOrderCode(const FMIX& f) {
     return ToRaw(Layout(f).pageOrder);
-}
-std::uint32_t PaperSelectionCode(const FMIX& f) {
-    return ToRaw(f.Devmode().paperSource.selection);
-}
-bool PrintsWith(const FMIX& f, PrintFlag flag) {
-    return Job(f).printFlags.Has(flag);
-}
-bool IsLayout(const FMIX& f, PageLayout layout) {
-    return Job(f).pageLayout == layout;
 }
 bool Portrait(const FMIX& f) {
     return Public(f).dmOrientation == DMORIENT_PORTRAIT;
 }
-bool OutputHas(const FMIX& f, OutputFlag flag) {
-    return f.Model().output.flags.Has(flag);
-}
 bool SheetsHave(const FMIX& f, SheetFlag flag) {
     return f.Model().source.sheets.Has(flag);
-}
-bool UsesSourcePerPart(const FMIX& f) {
-    return PrintsWith(f, PrintFlag::PcPaperSelection);
-}
-bool PaperSelectionIs(const FMIX& f, std::initializer_list<PaperSelection> selections) {
-    return IsOneOf(f.Devmode().paperSource.selection, selections);
-}
-std::uint32_t BinCode(BinId bin) {
-    return ToRaw(bin);
-}
-std::uint32_t Signed16(std::int16_t value) {
-    return static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
-}
-std::uint32_t Switch(bool on) {
-    return on ? 1 : 0;
-}
-
-/// A code by a table of (value, code) pairs; `other` for a value that it does not list.
-template <std::size_t N>
-Answer Mapped(std::uint32_t value, const std::array<std::pair<std::uint32_t, std::uint32_t>, N>& table, Answer other) {
-    for (const auto& [from, to] : table) {
-        if (from == value) return to;
-    }
-    return other;
 }
 
 /// The booklet whose imposition the driver does, not the device or the application.
@@ -92,7 +45,6 @@ bool FoldsSaddleSets(const FMIX& f) {
            f.Model().output.finishing.Has(FinishingFlag::CentreFold) &&
            !Layout(f).bookletFlags.Has(BookletFlag::CentreFoldStaple);
 }
-
 bool PerfectBinding(const FMIX& f) {
     return OutputHas(f, OutputFlag::PerfectBinding);
 }
@@ -102,10 +54,6 @@ bool PrintsBindingCover(const FMIX& f) {
     const OutputPart& output = f.Model().output;
     return PerfectBinding(f) && output.coverPrinting == CoverPrinting::CoverPage &&
            IsOneOf(static_cast<PrintedSides>(output.frontCoverSides), {PrintedSides::Front, PrintedSides::Back});
-}
-
-bool DeviceBooklet(const FMIX& f) {
-    return IsLayout(f, PageLayout::Booklet) && OutputHas(f, OutputFlag::BookletInDevice);
 }
 
 // ---- Layout
@@ -249,13 +197,6 @@ const IccRecord& AdjustedSlot(const FMIX& f) {
     return colour.slots[kTextSlot].icc;
 }
 
-SdkResult WriteTwoWords(SdkBuffer data, std::uint32_t first, std::uint32_t second) {
-    if (!data) return SdkResult::Failed;
-    data.Write<std::uint32_t>(first, 0);
-    data.Write<std::uint32_t>(second, 1);
-    return SdkResult::Done;
-}
-
 std::uint32_t Widened(std::int8_t value) {
     return static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
 }
@@ -335,85 +276,7 @@ Answer GreyCompensationCode(const FMIX& f) {
     return Mapped<7>(grey, {{{1, 6}, {2, 4}, {5, 2}, {6, 1}, {7, 5}, {8, 3}, {9, 7}}}, 0);
 }
 
-// ---- Sizes and position
-
-SdkResult OutputPaper(FMIX& f, SdkBuffer data) {
-    if (!data) return SdkResult::Failed;
-    const JobBlock& job = Job(f);
-    std::int16_t flags = 0;
-    auto paper = static_cast<std::int16_t>(ToRaw(job.outputSize.id));
-    std::int16_t value = 100;
-    std::int16_t scale = 100;
-    if (PrintsWith(f, PrintFlag::PcStretch)) {
-        if (IsLayout(f, PageLayout::Scaling)) {
-            flags |= 0x2;
-            value = Layout(f).scalePercent;
-        }
-        if (PrintsWith(f, PrintFlag::OutputSizeDiffers) || job.pageSize.id != job.outputSize.id) {
-            flags |= 0x1;
-            scale = static_cast<std::int16_t>(f.GetScaling());
-        }
-    }
-    if (DeviceBooklet(f)) {
-        const Answer mapped =
-            Mapped<6>(ToRaw(job.outputSize.id), {{{1, 6}, {3, 1}, {8, 9}, {9, 11}, {13, 13}, {18, 1}}}, std::nullopt);
-        if (mapped) {
-            paper = static_cast<std::int16_t>(*mapped);
-            flags |= 0x1;
-        }
-    }
-    const std::int16_t record[4] = {flags, paper, value, scale};
-    std::memcpy(data.Data(), record, sizeof record);
-    return SdkResult::Done;
-}
-
-SdkResult BindingShift(FMIX& f, SdkBuffer data) {
-    if (!data) return SdkResult::Failed;
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    const std::int32_t margin = Layout(f).bindingMarginMm;
-    const std::int32_t dpi = Job(f).resolutionX;
-    if (!PrintsWith(f, PrintFlag::PcBind)) return WriteTwoWords(data, 0, 0);
-    if (!f.Model().output.mixedPaper.Has(MixedPaperFlag::On)) {
-        const std::int32_t d = dpi * margin * 10 / 254;
-        const bool wide = IsLayout(f, PageLayout::Nup) && IsOneOf(NupCode(f), {0U, 2U, 3U}) &&
-                          Public(f).dmPaperLength <= 2 * Public(f).dmPaperWidth;
-        const short across = wide ? 1 : 2;
-        const bool turned = Public(f).dmOrientation != across;
-        switch (ToRaw(Layout(f).bindingLocation)) {
-            case 0: (turned ? x : y) = d; break;
-            case 1: (turned ? x : y) = -d; break;
-            case 2: turned ? (y = d) : (x = -d); break;
-            case 3: !turned ? (x = d) : (y = -d); break;
-            default: break;
-        }
-    } else if (margin >= 1 && !IsLayout(f, PageLayout::Booklet)) {
-        x = dpi * margin * 5 / 254;
-    }
-    return WriteTwoWords(data, static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y));
-}
-
-Answer MixedBinding(const FMIX& f) {
-    return Switch(PrintsWith(f, PrintFlag::PcBind) && f.Model().output.mixedPaper.Has(MixedPaperFlag::On) &&
-                  Layout(f).bindingMarginMm >= 1 && !IsLayout(f, PageLayout::Booklet));
-}
-
-Answer OutputWidth(const FMIX& f) {
-    return static_cast<std::uint32_t>(Job(f).outputSize.extent.width);
-}
-Answer OutputLength(const FMIX& f) {
-    return static_cast<std::uint32_t>(Job(f).outputSize.extent.length);
-}
-Answer BookletMarginOn(const FMIX& f) {
-    return Switch(Layout(f).bookletFlags.Has(BookletFlag::UseMargin));
-}
-Answer NotUnitedNup(const FMIX& f) {
-    return Switch(!IsLayout(f, PageLayout::Nup) || PrintsWith(f, PrintFlag::PcNup));
-}
-Answer FitNupPattern(const FMIX& f) {
-    if (!Job(f).printFlags.Has({PrintFlag::PcNup, PrintFlag::NupPattern1})) return 0;
-    return Mapped<2>(NupCode(f), {{{0, 1}, {1, 2}}}, 0);
-}
+// ---- The job and the device
 Answer Resolution(const FMIX& f) {
     return static_cast<std::uint32_t>(Job(f).resolutionX);
 }
@@ -434,130 +297,6 @@ Answer DescriptionLanguage(const FMIX& f) {
 }
 Answer ModelNumberAnswer(const FMIX& f) {
     return f.ModelNo();
-}
-
-// ---- Paper sources
-
-Answer FirstPageSourceKind(const FMIX& f) {
-    if (f.Model().source.flags.Has(SourceFlag::SelectByType) || !UsesSourcePerPart(f)) return 0;
-    return Mapped<3>(PaperSelectionCode(f), {{{1, 13}, {2, 15}, {3, 20}}}, 0);
-}
-
-/// The source of a part of the job: `bin` where the paper selection gives that part its own, else the job's.
-std::uint32_t SourceOfPart(const FMIX& f, std::initializer_list<PaperSelection> selections, BinId bin) {
-    if (!f.Model().source.flags.Has(SourceFlag::SelectByType) && UsesSourcePerPart(f) &&
-        PaperSelectionIs(f, selections)) {
-        return BinCode(bin);
-    }
-    return static_cast<std::uint32_t>(Public(f).dmDefaultSource);
-}
-
-const PaperSourceBlock& Sources(const FMIX& f) {
-    return f.Devmode().paperSource;
-}
-
-Answer FirstPageSource(const FMIX& f) {
-    if (!f.Model().source.flags.Has(SourceFlag::SelectByType) && UsesSourcePerPart(f) &&
-        PaperSelectionIs(f, {PaperSelection::Transparency})) {
-        return BinCode(Sources(f).interleafBin);
-    }
-    return SourceOfPart(f, {PaperSelection::FirstLast, PaperSelection::FirstSecondLast}, Sources(f).firstPageBin);
-}
-Answer SecondPageSource(const FMIX& f) {
-    return SourceOfPart(f, {PaperSelection::FirstLast, PaperSelection::FirstSecondLast}, Sources(f).secondPageBin);
-}
-Answer TransparencySource(const FMIX& f) {
-    return SourceOfPart(f, {PaperSelection::Transparency}, Sources(f).transparencyBin);
-}
-Answer LastPageSource(const FMIX& f) {
-    return SourceOfPart(f, {PaperSelection::FirstLast, PaperSelection::FirstSecondLast}, Sources(f).lastPageBin);
-}
-Answer DefaultSource(const FMIX& f) {
-    return static_cast<std::uint32_t>(Public(f).dmDefaultSource);
-}
-
-Answer CoverSourceKind(const FMIX& f) {
-    if (f.Model().source.flags.Has(SourceFlag::SelectByType)) return 0;
-    return Switch(IsLayout(f, PageLayout::Booklet) && PaperSelectionIs(f, {PaperSelection::AddCover}));
-}
-Answer CoverSource(const FMIX& f) {
-    if (f.Model().source.flags.Has(SourceFlag::SelectByType)) return DefaultSource(f);
-    return BinCode(Sources(f).firstPageBin);
-}
-
-Answer InterleafAndFinisher(const FMIX& f) {
-    std::uint32_t answer = Sources(f).flags.Has(PaperSourceFlag::PrintOnInterleaf) ? 0x1 : 0;
-    const bool faceUpReverse =
-        f.Devmode().finisher.flags.Has(FinisherFlag::FaceUp) && PrintsWith(f, PrintFlag::PcReverse);
-    return answer | (faceUpReverse ? 0x2U : 0x4U);
-}
-
-Answer TransparencyInterleaf(const FMIX& f) {
-    return Switch(PaperSelectionIs(f, {PaperSelection::Transparency}) && !UsesSourcePerPart(f));
-}
-
-// ---- Media types
-
-std::uint32_t MediaTypeCode(const FMIX& f) {
-    return ToRaw(static_cast<MediaType>(Sources(f).mediaType));
-}
-bool PartsHaveSources(const FMIX& f) {
-    return PaperSelectionIs(f, {PaperSelection::FirstLast, PaperSelection::FirstSecondLast}) && UsesSourcePerPart(f);
-}
-std::uint32_t MediaCode(const MediaSelection& selection) {
-    return Signed16(static_cast<std::int16_t>(ToRaw(selection.media)));
-}
-
-Answer MediaTypeKind(const FMIX& f) {
-    if (f.ChoosesByMediaType()) {
-        if (!UsesSourcePerPart(f)) return 0;
-        return Mapped<3>(PaperSelectionCode(f), {{{1, 13}, {2, 15}, {3, 20}}}, 4);
-    }
-    const DeviceDescription* description = f.Description();
-    const bool transparencies = !f.Has(Feature::TransparencyWhenSpooled) && UsesSourcePerPart(f) &&
-                                PaperSelectionIs(f, {PaperSelection::Transparency}) && description &&
-                                IsSet(description->features.mediaSupported);
-    return transparencies ? 20 : 0;
-}
-
-/// The job's own media type where paper is chosen by source.
-Answer MediaOfSourceModel(const FMIX& f) {
-    return f.Has(Feature::SelectByPaperType) ? MediaTypeCode(f) : 0;
-}
-
-Answer FirstPageMedia(const FMIX& f) {
-    const SourcePart& source = f.Model().source;
-    if (!f.ChoosesByMediaType()) return f.Has(Feature::SelectByPaperType) ? MediaTypeCode(f) : 2;
-    if (PartsHaveSources(f)) return f.Pair(source.firstPage);
-    if (UsesSourcePerPart(f) && PaperSelectionIs(f, {PaperSelection::Transparency})) return MediaCode(source.interleaf);
-    return f.Pair(source.otherPages);
-}
-Answer SecondPageMedia(const FMIX& f) {
-    const SourcePart& source = f.Model().source;
-    if (!f.ChoosesByMediaType()) return MediaOfSourceModel(f);
-    return f.Pair(PartsHaveSources(f) ? source.secondPage : source.otherPages);
-}
-Answer TransparencyMedia(const FMIX& f) {
-    const SourcePart& source = f.Model().source;
-    const bool transparencies = PaperSelectionIs(f, {PaperSelection::Transparency});
-    if (!f.ChoosesByMediaType()) return transparencies ? MediaCode(source.transparency) : MediaTypeCode(f);
-    if (UsesSourcePerPart(f) && transparencies) return MediaCode(source.transparency);
-    return f.Pair(source.otherPages);
-}
-Answer LastPageMedia(const FMIX& f) {
-    const SourcePart& source = f.Model().source;
-    if (!f.ChoosesByMediaType()) return MediaOfSourceModel(f);
-    return f.Pair(PartsHaveSources(f) ? source.lastPage : source.otherPages);
-}
-Answer CoverMediaKind(const FMIX& f) {
-    return Switch(f.ChoosesByMediaType() && IsLayout(f, PageLayout::Booklet) &&
-                  PaperSelectionIs(f, {PaperSelection::AddCover}));
-}
-Answer CoverMedia(const FMIX& f) {
-    return f.ChoosesByMediaType() ? f.Pair(f.Model().source.firstPage) : MediaOfSourceModel(f);
-}
-Answer JobMedia(const FMIX& f) {
-    return f.ChoosesByMediaType() ? f.Pair(f.Model().source.otherPages) : MediaOfSourceModel(f);
 }
 
 // ---- Banner, covers and inserted sheets
@@ -785,39 +524,6 @@ SdkResult DriverText(FMIX& f, SdkBuffer data) {
     std::wstring text = f.Context().LoadResourceString(IDS_COMPANION_DRIVER_TEXT);
     if (text.size() > 255) text.resize(255);
     std::memcpy(data.Data(), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
-    return SdkResult::Done;
-}
-
-/// The papers that the composer may offer: all but those that are only page sizes.
-std::vector<const PaperListRow*> ComposerPapers(const FMIX& f) {
-    std::vector<const PaperListRow*> papers;
-    for (const PaperListRow& row : f.Context().Core().GetPaperList()) {
-        if (!row.flags.Has(PaperRowFlag::PageSizeOnly)) papers.push_back(&row);
-    }
-    return papers;
-}
-
-Answer ChoosablePaperCount(const FMIX& f) {
-    return Signed16(static_cast<std::int16_t>(ComposerPapers(f).size()));
-}
-
-SdkResult ChoosablePaperRows(FMIX& f, SdkBuffer data) {
-    if (!data) return SdkResult::Failed;
-    const DeviceDescription* description = f.Description();
-    const PaperId defaultPaper = description ? description->features.defaultPaper : PaperId::None;
-    std::size_t index = 0;
-    for (const PaperListRow* paper : ComposerPapers(f)) {
-        FmixPaperRow row{};
-        row.id = ToRaw(paper->paperId);
-        const std::size_t length = wcsnlen(paper->displayName, std::size(paper->displayName));
-        if (length >= std::size(row.name)) return SdkResult::Failed;
-        std::wmemcpy(row.name, paper->displayName, length);
-        if (paper->paperId == defaultPaper) row.flags |= 0x1;
-        if (paper->flags.Has(PaperRowFlag::Duplex)) row.flags |= 0x2;
-        if (paper->flags.Has(PaperRowFlag::Staple)) row.flags |= 0x4;
-        if (!paper->flags.Has(PaperRowFlag::ZFold)) row.flags |= 0x8;
-        std::memcpy(static_cast<std::byte*>(data.Data()) + index++ * sizeof row, &row, sizeof row);
-    }
     return SdkResult::Done;
 }
 

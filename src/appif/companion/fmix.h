@@ -51,7 +51,7 @@ public:
     /// Request 1071, at most as many records as request 1056 counts.
     SdkResult FillInfoRecord(SdkBuffer data);
     SdkResult WriteSettings(std::uint32_t request, SdkBuffer data);
-    /// After every set; always Done.
+    /// After every set that wrote something; always Done.
     SdkResult CollectSettings();
     /// The percentage that fits the document's paper on the output paper; 100 without a document extent.
     std::uint32_t GetScaling() const;

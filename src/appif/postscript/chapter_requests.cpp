@@ -164,8 +164,9 @@ struct TrayRow {
     UINT text;
     std::uint32_t code;
 };
-constexpr TrayRow kThreeTrays[] = {
-    {0x10000, IDS_INSERTER_TRAY_1, 292}, {0x10001, IDS_INSERTER_TRAY_2, 293}, {0x10002, IDS_INSERTER_TRAY_3, 294}};
+constexpr TrayRow kThreeTrays[] = {{kFirstSdkTray, IDS_INSERTER_TRAY_1, ToRaw(BinId::InserterUpper)},
+                                   {kFirstSdkTray + 1, IDS_INSERTER_TRAY_2, ToRaw(BinId::InserterLower)},
+                                   {kFirstSdkTray + 2, IDS_INSERTER_TRAY_3, ToRaw(BinId::InserterThird)}};
 
 std::optional<std::span<const TrayRow>> TraysOf(const CmNonSvSDK& sdk) {
     const PsOptionBlock* options = sdk.Options();

@@ -215,8 +215,8 @@ constexpr LongPaperRow kLongPaper[] = {
     {"1048", 3560},
 };
 constexpr int kOtherLongPaper = 4572;
-// The largest paper of a universal driver that is set up for a small device: Legal.
-constexpr std::array kSmallDevicePaper = {2159, 3556};
+constexpr std::array kSmallDevicePaper = {static_cast<int>(kSmallDeviceMaxPaper.width),
+                                          static_cast<int>(kSmallDeviceMaxPaper.length)};
 
 }  // namespace
 

@@ -10,12 +10,6 @@ namespace vms {
 
 class CmNonSvSDK;
 
-/// A paper of the user's own size: the custom size, or one of the user's forms.
-constexpr bool IsCustomPaper(PaperId paper) {
-    const auto raw = static_cast<std::uint16_t>(paper);
-    return raw == 256 || (raw >= 300 && raw <= 4000);
-}
-
 /// The papers that other programs may choose, in the order of the paper list.
 std::vector<const PaperListRow*> ChoosablePapers(const CmNonSvSDK& sdk);
 

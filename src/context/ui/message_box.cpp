@@ -14,11 +14,6 @@ namespace {
 constexpr size_t kTitleSize = 32;
 constexpr size_t kTextSize = 1024;
 
-int Show(DriverContext& context, HWND owner, const std::wstring& text, UINT titleId, UINT style) {
-    const std::wstring title = context.LoadResourceString(titleId).substr(0, kTitleSize - 1);
-    return MessageBoxW(owner, text.c_str(), title.c_str(), style);
-}
-
 // A translation that asks for other arguments than it gets would make the formatting read stray memory.
 bool TakesAtMostOne(std::wstring_view format, std::wstring_view conversions) {
     int found = 0;
@@ -40,8 +35,14 @@ std::optional<std::wstring> Format(const std::wstring& format, std::wstring_view
 
 }  // namespace
 
+int ShowMessageBoxText(DriverContext& context, HWND owner, const std::wstring& text, UINT titleId, UINT style) {
+    const std::wstring title = context.LoadResourceString(titleId).substr(0, kTitleSize - 1);
+    return MessageBoxW(owner, text.c_str(), title.c_str(), style);
+}
+
 int ShowMessageBox(DriverContext& context, HWND owner, UINT textId, UINT titleId, UINT style) {
-    return Show(context, owner, context.LoadResourceString(textId).substr(0, kTextSize - 1), titleId, style);
+    return ShowMessageBoxText(context, owner, context.LoadResourceString(textId).substr(0, kTextSize - 1), titleId,
+                              style);
 }
 
 int ShowMessageBoxFormatted(DriverContext& context, HWND owner, UINT textId,
@@ -50,7 +51,7 @@ int ShowMessageBoxFormatted(DriverContext& context, HWND owner, UINT textId,
     const auto* inserted = std::get_if<std::wstring>(&argument);
     const auto text =
         inserted ? Format(format, L"s", inserted->c_str()) : Format(format, L"diuxX", std::get<int32_t>(argument));
-    return text ? Show(context, owner, *text, titleId, style) : IDCANCEL;
+    return text ? ShowMessageBoxText(context, owner, *text, titleId, style) : IDCANCEL;
 }
 
 }  // namespace vms

@@ -11,6 +11,9 @@ namespace vms {
 
 class DriverContext;
 
+/// A text that the caller made, under a title of the resource module.
+int ShowMessageBoxText(DriverContext& context, HWND owner, const std::wstring& text, UINT titleId, UINT style);
+
 int ShowMessageBox(DriverContext& context, HWND owner, UINT textId, UINT titleId, UINT style);
 
 /// The text holds one %s or one number format, to suit the argument. IDCANCEL, and no box, when it does not, or when

@@ -29,11 +29,6 @@ std::uint32_t ReadFetchCount(HANDLE printer) {
     return count == kAbsent ? 0 : count;
 }
 
-/// The user's own papers and the spooler's forms.
-bool IsUserDefinedPaper(PaperId paper) {
-    return paper == PaperId::Custom || (ToRaw(paper) >= 300 && ToRaw(paper) <= 4000);
-}
-
 }  // namespace
 
 MediaLibrary::MediaLibrary(DriverContext& context) : context_(context) {
@@ -120,7 +115,7 @@ bool IsMediaUsableWithPaper(ModelNumber model, const PsOptionBlock& options, con
     const bool envelopePaper = IsEnvelopePaper(paper) && paper != PaperId::EnvelopeC6;
     const bool envelope = medium.form == MediaForm::Envelope;
     const bool customEnvelope =
-        envelope && IsUserDefinedPaper(paper) && TestModelFeature(model, Feature::CustomSizeEnvelopes);
+        envelope && IsCustomPaper(paper) && TestModelFeature(model, Feature::CustomSizeEnvelopes);
 
     if (envelope != envelopePaper && !customEnvelope) return false;
     if ((medium.surface == MediaSurface::Postcard) != IsPostcardPaper(paper)) return false;

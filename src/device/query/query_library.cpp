@@ -18,12 +18,6 @@ std::wstring DriverDirectoryOf(std::wstring printerName) {
     return driver ? std::wstring(FolderOf(TextOrEmpty(driver->pDriverPath))) : std::wstring();
 }
 
-std::wstring SystemDirectory() {
-    wchar_t directory[MAX_PATH];
-    const UINT length = GetSystemDirectoryW(directory, MAX_PATH);
-    return {directory, length < MAX_PATH ? length : 0};
-}
-
 std::wstring WorkingDirectory() {
     std::wstring directory(GetCurrentDirectoryW(0, nullptr), L'\0');
     const DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), directory.data());
@@ -46,7 +40,7 @@ QueryError QueryLibrary::Load(std::initializer_list<std::wstring_view> fileNames
                               LibraryPlace place) {
     if (module_) return QueryError::Failed;
     const bool system = place == LibraryPlace::SystemDirectory;
-    const std::wstring directory = system ? SystemDirectory() : DriverDirectoryOf(printerName);
+    const std::wstring directory = system ? GetSystemDirectoryPath() : DriverDirectoryOf(printerName);
     if (directory.empty()) return system ? QueryError::NoSystemDirectory : QueryError::NoDriverDirectory;
     return LoadFromDirectory(fileNames, directory, place);
 }

@@ -4,15 +4,11 @@
 #include "base/numbers.h"
 #include "psmodel/features/model_features.h"
 #include "psmodel/features/option_defaults.h"
+#include "psmodel/sizes/size_ranges.h"
 #include "sheets/pages/custom_size_messages.h"
 
 namespace vms {
 namespace {
-
-constexpr DeviceSize kLegal{2159, 3556};
-// Of the function versions without long paper.
-constexpr DeviceSize kUsualMaximum{2970, 4320};
-constexpr DeviceSize kWideMaximum{3200, 4572};
 
 CustomSizeLimits WithMaximum(CustomSizeLimits limits, DeviceSize maximum) {
     limits.width.max = maximum.width;
@@ -33,14 +29,14 @@ CustomSizeLimits GetSavedSizeLimits(const DeviceDescription& description, const 
                                   {sizes.minSize.length, sizes.maxSize.length}};
     const ModelNumber model = description.ModelNumber();
     if (IsOptionBitForModel(model, options, DeviceFunction::LongPaper)) return limits;
-    return WithMaximum(limits, IsModel(model, "1017-1020") ? kWideMaximum : kUsualMaximum);
+    return WithMaximum(limits, MaxPaperWithoutLongPaper(model));
 }
 
 CustomSizeLimits GetShownSizeLimits(const DeviceDescription& description, const PsOptionBlock& options) {
     const CustomSizeLimits limits = GetSavedSizeLimits(description, options);
     const bool smallDevice = TestModelFeature(description.ModelNumber(), Feature::UniversalDriver) &&
                              options.universalDevice.HasAny(UniversalDevice::AnySmall);
-    return smallDevice ? WithMaximum(limits, kLegal) : limits;
+    return smallDevice ? WithMaximum(limits, kSmallDeviceMaxPaper) : limits;
 }
 
 std::optional<std::uint32_t> ParsePaperLength(std::wstring_view text, wchar_t separator, bool inches,

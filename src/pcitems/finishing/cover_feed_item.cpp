@@ -12,11 +12,12 @@ namespace {
 
 // Other programs know a bin by its id, and an inserter's trays by numbers beyond those.
 constexpr Choice kInserterTrays[] = {
-    {"INSERTIONUNIT1", BinId::InserterUpper, IDS_INSERTER_TRAY_1, 0x10000},
-    {"INSERTIONUNIT2", BinId::InserterLower, IDS_INSERTER_TRAY_2, 0x10001},
-    {"INSERTIONUNIT3", BinId::InserterThird, IDS_INSERTER_TRAY_3, 0x10002},
+    {"INSERTIONUNIT1", BinId::InserterUpper, IDS_INSERTER_TRAY_1, kFirstSdkTray},
+    {"INSERTIONUNIT2", BinId::InserterLower, IDS_INSERTER_TRAY_2, kFirstSdkTray + 1},
+    {"INSERTIONUNIT3", BinId::InserterThird, IDS_INSERTER_TRAY_3, kFirstSdkTray + 2},
 };
-constexpr Choice kBinderInserterTray[] = {{"INSERTIONUNIT2", BinId::InserterLower, IDS_INSERTER_TRAY_2, 0x101F5}};
+constexpr Choice kBinderInserterTray[] = {
+    {"INSERTIONUNIT2", BinId::InserterLower, IDS_INSERTER_TRAY_2, kFirstOlderSdkTray + 1}};
 
 std::span<const Choice> InserterTraysOf(const CmSv& item) {
     if (!item.Has(Feature::SdkInserterTrays) || !item.Has(Feature::ThreeTrayInserter)) return kBinderInserterTray;

@@ -12,10 +12,6 @@
 namespace vms {
 namespace {
 
-// Other programs number an inserter's trays from one of these on.
-constexpr int kFirstSdkTray = 0x10000;
-constexpr int kFirstOlderSdkTray = 0x101F4;
-
 using InserterTrays = Choice[3];
 
 constexpr InserterTrays kOlderTrays = {

@@ -30,12 +30,8 @@ std::wstring FormatLength(DriverContext& context, int tenthsMm, bool inches) {
     return FormatText(context.LoadResourceString(IDS_FORMAT_MILLIMETERS).c_str(), tenthsMm / 10, tenthsMm % 10);
 }
 
-bool IsCustomSize(PaperId paper) {
-    return paper == PaperId::Custom || IsFormPaper(paper);
-}
-
 std::wstring GetPaperSizeName(DriverContext& context, PaperId paper) {
-    if (IsCustomSize(paper)) return context.LoadResourceString(IDS_FORM_CUSTOM_PAPER);
+    if (IsCustomPaper(paper)) return context.LoadResourceString(IDS_FORM_CUSTOM_PAPER);
     const PaperListRow* row = FindPaper(context.Core().GetPaperList(), paper);
     return row ? std::wstring(FieldText(row->displayName)) : context.LoadResourceString(IDS_FORM_UNKNOWN_PAPER);
 }
@@ -83,7 +79,7 @@ std::wstring DescribeForm(DriverContext& context, const FormFileHeader& header, 
     if (const DeviceDescription* device = context.GetDeviceDescription(); device && device->IsColor()) {
         addLine(IDS_FORM_COLOR_CAPTION, GetColourName(context, header.colour));
     }
-    if (IsCustomSize(header.paper)) {
+    if (IsCustomPaper(header.paper)) {
         int across = header.customWidth;
         int down = header.customLength;
         if (header.landscape) std::swap(across, down);

@@ -174,6 +174,10 @@ CustomPaperLimits GetCustomPaperLimits(ModelNumber model) {
     return limits;
 }
 
+DeviceSize MaxPaperWithoutLongPaper(ModelNumber model) {
+    return IsModel(model, "1017-1020") ? DeviceSize{3200, 4572} : DeviceSize{2970, 4320};
+}
+
 bool IsCustomSizeInModelRange(ModelNumber model, DeviceSize size) {
     SizeRange range = RangeOf(kPaperPathRanges, model);
     if (kMinimumLengthByFeature.Has(model) && TestModelFeature(model, Feature::LongerMinimumLength)) {

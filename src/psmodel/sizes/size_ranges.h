@@ -30,6 +30,12 @@ struct CustomPaperLimits {
 
 CustomPaperLimits GetCustomPaperLimits(ModelNumber model);
 
+/// Legal: the largest paper of a universal driver that is set up for a small device.
+inline constexpr DeviceSize kSmallDeviceMaxPaper{2159, 3556};
+/// The largest paper of a model that can take long paper, where its function version or options leave it out: 320 x
+/// 457.2 mm on the colour office models, else 297 x 432 mm.
+DeviceSize MaxPaperWithoutLongPaper(ModelNumber model);
+
 // Tests of a custom size. A model without the limit in question accepts every size.
 
 /// The size, or the size turned by a quarter, fits the model's paper path.

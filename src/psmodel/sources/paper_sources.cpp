@@ -32,9 +32,6 @@ constexpr BinId kSourcesByIndex[] = {
     BinId::InserterThird, BinId::BinderInserterLower, BinId::Manual,        BinId::Inserter,
 };
 
-// One beyond the spooler's forms.
-constexpr PaperId kLastUserPaper{4000};
-
 bool Holds(const BinEntry& bin, PaperId paper) {
     return std::ranges::count(bin.papers, paper) != 0;
 }
@@ -125,7 +122,7 @@ bool HoldsFreeSize(const SourceSetting& source, const PsOptionBlock& options) {
 bool SourceTakesPaper(const DeviceDescription& description, const PsOptionBlock& options, BinId source, PaperId paper,
                       DeviceSize size, bool perfectBinding) {
     const ModelNumber model = description.ModelNumber();
-    const bool userDefined = paper == PaperId::Custom || (paper >= kFirstFormPaper && paper <= kLastUserPaper);
+    const bool userDefined = IsCustomPaper(paper);
     if (userDefined && IsInserterSource(source) && source != BinId::Inserter) {
         return IsSizeInInserterRange(model, size, source);
     }

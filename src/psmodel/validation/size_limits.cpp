@@ -8,12 +8,9 @@
 namespace vms {
 namespace {
 
-constexpr PaperExtent kLegal = {2159, 3556};
-constexpr PaperExtent kLargestOfColorOffice = {3200, 4572};
-constexpr PaperExtent kLargestOfMonoOffice = {2970, 4320};
-
 /// Keeps the margins.
-void Resize(PaperRecord& paper, PaperExtent extent) {
+void Resize(PaperRecord& paper, DeviceSize size) {
+    const PaperExtent extent{static_cast<std::int32_t>(size.width), static_cast<std::int32_t>(size.length)};
     paper.area.right = static_cast<std::int32_t>(std::int64_t{paper.area.right} - paper.extent.width + extent.width);
     paper.area.bottom =
         static_cast<std::int32_t>(std::int64_t{paper.area.bottom} - paper.extent.length + extent.length);
@@ -44,7 +41,7 @@ void LimitPageSizeForModel(ValidationContext& v) {
         IsCustomSizeInLegalRange(v.model, SizeOf(page.extent))) {
         return;
     }
-    Resize(page, kLegal);
+    Resize(page, kSmallDeviceMaxPaper);
     if (page.code != PaperId::Custom) page.code = PaperId::Legal;
 }
 
@@ -53,7 +50,7 @@ void ReplaceLongOutputSheet(ValidationContext& v) {
     PaperRecord& sheet = v.job.outputSize;
     if (v.Has(Feature::LongPaper) && IsModel(v.model, "1011-1013, 1017-1020, 1029") &&
         v.options.version < FunctionVersion::V2 && IsLongSheet(v, sheet.extent)) {
-        Resize(sheet, IsModel(v.model, "1017-1020") ? kLargestOfColorOffice : kLargestOfMonoOffice);
+        Resize(sheet, MaxPaperWithoutLongPaper(v.model));
     }
 }
 

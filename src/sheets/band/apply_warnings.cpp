@@ -47,7 +47,7 @@ bool OverlayFormMismatches(const FullDevmode& settings) {
 
     const PaperRecord& output = settings.job.outputSize;
     const PaperId paper = form->paper;
-    if (output.code == PaperId::Custom && (paper == PaperId::Custom || IsFormPaper(paper))) {
+    if (output.code == PaperId::Custom && IsCustomPaper(paper)) {
         return output.extent != PaperExtent{form->customWidth, form->customLength};
     }
     return output.code != paper;

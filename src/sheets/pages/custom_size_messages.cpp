@@ -44,7 +44,7 @@ std::vector<MessageId> GetCustomSizeLimitMessages(ModelNumber model, DeviceSize 
 std::vector<MessageId> CheckCustomPaperSize(ModelNumber model, const PsOptionBlock& options,
                                             const PaperListRow& paper) {
     const DeviceSize size{static_cast<std::uint32_t>(paper.width), static_cast<std::uint32_t>(paper.length)};
-    const bool custom = paper.paperId == PaperId::Custom || IsFormPaper(paper.paperId);
+    const bool custom = IsCustomPaper(paper.paperId);
 
     std::vector<MessageId> messages;
     if (custom && TestModelFeature(model, Feature::LongPaper) &&

@@ -125,12 +125,6 @@ std::wstring ProductVersionColumn(const std::wstring& path) {
     return L"\t" + std::wstring(FieldText(std::span(static_cast<const wchar_t*>(found), length)));
 }
 
-std::wstring SystemDirectory() {
-    std::array<wchar_t, MAX_PATH> directory{};
-    const UINT length = GetSystemDirectoryW(directory.data(), MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::wstring(directory.data(), length) : std::wstring();
-}
-
 // A dependent file that is named without a folder lies in the system directory.
 UniqueKernelHandle OpenForDate(const std::wstring& path) {
     const auto open = [](const std::wstring& name) {
@@ -138,7 +132,7 @@ UniqueKernelHandle OpenForDate(const std::wstring& path) {
                                               FILE_ATTRIBUTE_NORMAL, nullptr));
     };
     UniqueKernelHandle file = open(path);
-    if (!file) file = open(JoinPath(SystemDirectory(), path));
+    if (!file) file = open(JoinPath(GetSystemDirectoryPath(), path));
     return file;
 }
 
@@ -395,7 +389,7 @@ std::optional<std::wstring> MonitorDriverPath(const std::wstring& monitor) {
     const std::optional<Bytes> value = RegQueryJoinedKey({HKEY_LOCAL_MACHINE, {kMonitorsKey, monitor}}, L"Driver");
     if (!value) return std::nullopt;
     const std::wstring driver = TextFromBytes(*value);
-    const std::wstring folder = SystemDirectory();
+    const std::wstring folder = GetSystemDirectoryPath();
     if (driver.empty() || folder.empty() || !IsPlainFileName(driver)) return std::nullopt;
     return JoinPath(folder, driver);
 }
