@@ -83,6 +83,9 @@ SdkResult SetPageList(CmNonSvSDK& sdk, PageListKind kind, const PageList& list, 
         }
         if (!CanSetInsertedSheets(tests, insertRequest)) return SdkResult::Refused;
     }
+    // Pages that the next reading of the settings would drop are refused rather than kept for a while.
+    const bool anyPage = std::ranges::any_of(list.pages, [](std::uint32_t page) { return page != 0; });
+    if (anyPage && !KeepsInsertedPages(tests)) return SdkResult::Refused;
     const CmSvMulti* sourceItem = FindList(sdk, ItemId::InsertPaperSource);
     if (!sourceItem || !sourceItem->Current()) return SdkResult::Failed;
 
@@ -215,7 +218,7 @@ SdkResult AnswerPageSources(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buff
     const std::uint32_t wanted = pairs.empty() ? 0 : pairs.front().source;
     const CmSvChoice* choice = sourceItem->FindChoice(
         [&](const CmSvChoice& c) { return static_cast<std::uint32_t>(ReportedValue(c)) == wanted; });
-    if (!choice) return SdkResult::Refused;
+    if (!choice || (!pairs.empty() && !KeepsInsertedPages(TestInput(sdk)))) return SdkResult::Refused;
 
     const auto index = static_cast<std::uint8_t>(PaperSourceIndex(static_cast<BinId>(choice->value)));
     const bool hadKind = source.insertions[0].Kind() != 0;

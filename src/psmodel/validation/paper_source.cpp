@@ -101,7 +101,7 @@ void FitInsertionSource(const SourceContext& c, Insertion& sheet) {
 void LimitInsertions(SourceContext& c) {
     const ValidationContext& v = c.v;
     SourcePart& part = c.part;
-    if (v.SpoolsInPrinter() || !v.Has(Feature::InsertSheets) || !OperationTakesExtraSheets(v)) return DropInsertions(c);
+    if (!KeepsInsertedSheets(v.model, v.coreData.header.spoolMode, v.job.operation)) return DropInsertions(c);
 
     if (part.sheets.Has(SheetFlag::IndexPaper) && !(HasTabMedia(v.description) && CanOutputTabs(v.model, v.options))) {
         part.sheets = part.sheets.Without(kInsertedSheetFlags) | SheetFlag::InsertionPaper;
