@@ -105,6 +105,10 @@ SdkResult SetChapters(CmNonSvSDK& sdk, const CmSvMulti& sources, SdkBuffer buffe
     const Flags<ChapterAbility> abilities = AbilitiesOf(sdk);
     const std::vector<ChapterPair> chapters = ChaptersToStore(buffer, abilities.Has(ChapterAbility::RepeatedPages));
     if (chapters.empty()) return SdkResult::Done;
+    const auto last = static_cast<std::uint32_t>(LastInsertedPage(sdk.Model()));
+    if (std::ranges::any_of(chapters, [&](const ChapterPair& chapter) { return chapter.page > last; })) {
+        return SdkResult::NotSupported;
+    }
     // Pages that the next reading of the settings would drop are refused rather than kept for a while.
     if (!KeepsInsertedPages(TestInput(sdk))) return SdkResult::Refused;
 

@@ -135,8 +135,9 @@ SdkResult AnswerPageList(CmNonSvSDK& sdk, PageListKind kind, SdkOpCode operation
     PageList list{};
     if (operation == Set) {
         list = buffer.Read<PageList>();
-        // A page number has 16 bits; a larger one would be another page.
-        if (std::ranges::any_of(list.pages, [](std::uint32_t page) { return page > 0xFFFF; })) {
+        // A page beyond the model's last would keep no sheet.
+        const auto last = static_cast<std::uint32_t>(LastInsertedPage(sdk.Model()));
+        if (std::ranges::any_of(list.pages, [&](std::uint32_t page) { return page > last; })) {
             return SdkResult::NotSupported;
         }
     }
@@ -211,6 +212,10 @@ SdkResult AnswerPageSources(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buff
     std::vector<PageSource> pairs;
     for (const PageSource& pair : given.pairs) {
         if (IsInsertable(pair.page)) pairs.push_back(pair);
+    }
+    const auto last = static_cast<std::uint32_t>(LastInsertedPage(sdk.Model()));
+    if (std::ranges::any_of(pairs, [&](const PageSource& pair) { return pair.page > last; })) {
+        return SdkResult::NotSupported;
     }
     std::ranges::sort(pairs, {}, &PageSource::page);
     const auto repeated = std::ranges::unique(pairs, {}, &PageSource::page);

@@ -98,6 +98,10 @@ bool KeepsInsertedSheets(ModelNumber model, SpoolMode spoolMode, Flags<JobOperat
            (operation != JobOperation::Store || TestModelFeature(model, Feature::InsertSheetsInMailbox));
 }
 
+int LastInsertedPage(ModelNumber model) {
+    return TestModelFeature(model, Feature::InsertSourcePerPage) ? 9999 : 999;
+}
+
 BinId GetEnvelopeFeederSource(ModelNumber model) {
     return TestModelFeature(model, Feature::EnvelopeFeederIsCassette1) ? BinId::Cassette1 : BinId::Cassette2;
 }

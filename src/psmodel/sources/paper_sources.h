@@ -26,6 +26,9 @@ std::uint32_t PaperSourceIndex(BinId source);
 /// that is only stored in a mailbox unless the model inserts sheets there too.
 bool KeepsInsertedSheets(ModelNumber model, SpoolMode spoolMode, Flags<JobOperation> operation);
 
+/// The last page that a sheet can be inserted before; a later one keeps no sheet.
+int LastInsertedPage(ModelNumber model);
+
 /// The cassette whose place an envelope feeder takes.
 BinId GetEnvelopeFeederSource(ModelNumber model);
 

@@ -107,7 +107,7 @@ void LimitInsertions(SourceContext& c) {
         part.sheets = part.sheets.Without(kInsertedSheetFlags) | SheetFlag::InsertionPaper;
     }
     part.insertionCount = std::clamp<std::int16_t>(part.insertionCount, 0, kMaxInsertions);
-    const int lastPage = v.Has(Feature::InsertSourcePerPage) ? 9999 : 999;
+    const int lastPage = LastInsertedPage(v.model);
     for (int index = 0; index < kMaxInsertions; ++index) {
         Insertion& sheet = part.insertions[index];
         if (index < part.insertionCount && sheet.page <= lastPage) {
