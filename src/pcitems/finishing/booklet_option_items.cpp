@@ -23,7 +23,8 @@ int SheetLimit(const FoldEntry& fold) {
     return Range{0, UINT8_MAX}.Clamp(fold.maxSheets);
 }
 
-/// The device's own limit, unless an installed finisher names another.
+/// The device's own limit, unless an installed finisher names another on a model that saddles by the finisher's
+/// limit; validation holds the other models to the device's.
 void LimitSheetsPerSet(CmSvNumeric& item, const FullDevmode&) {
     if (!item.Description()) return;
     const DeviceFeatures& device = item.Description()->features;
@@ -37,6 +38,7 @@ void LimitSheetsPerSet(CmSvNumeric& item, const FullDevmode&) {
         maximum = kUsualSheetsPerSet;
         return;
     }
+    if (!item.Has(Feature::SaddleLimitPerFinisher)) return;
     for (const OutputUnitEntry& unit : device.options.outputUnits.units) {
         const std::optional<std::uint32_t> bit = ParseUnitBit(unit.name);
         if (!bit || !TestFlagMask(*bit, options->finishers.Raw())) continue;

@@ -54,6 +54,13 @@ TEST(Booklet, AFinisherSetsTheLimitAlsoWhereTheDeviceListsNone) {
     EXPECT_EQ(bench.Add(PCSvDGT_SheetPerSets).range.maximum, 25);
 }
 
+// Validation applies a finisher's own limit only on the models that saddle by it, so the others keep the device's.
+TEST(Booklet, OnlyModelsThatSaddleByTheFinisherTakeItsLimit) {
+    ItemBench bench({.sample = SamplePrinter::Production, .model = 1036, .describe = DescribeSaddleLimits});
+    bench.Options().finishers = Finisher::Saddle;
+    EXPECT_EQ(bench.Add(PCSvDGT_SheetPerSets).range.maximum, 20);
+}
+
 TEST(Booklet, TheDeviceImposesOnlyPagesWhoseDoubleItCanFold) {
     ItemBench bench({.sample = SamplePrinter::Production});
     auto& process = bench.Add(PCSvRB_BookletPrintingProcess);
