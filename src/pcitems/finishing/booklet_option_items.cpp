@@ -25,7 +25,7 @@ int SheetLimit(const FoldEntry& fold) {
 
 /// The device's own limit, unless an installed finisher names another on a model that saddles by the finisher's
 /// limit; validation holds the other models to the device's.
-void LimitSheetsPerSet(CmSvNumeric& item, const FullDevmode&) {
+void FindSheetsPerSetLimit(CmSvNumeric& item) {
     if (!item.Description()) return;
     const DeviceFeatures& device = item.Description()->features;
     if (!IsPresent(device.finishing.fold)) return;
@@ -47,6 +47,13 @@ void LimitSheetsPerSet(CmSvNumeric& item, const FullDevmode&) {
             if (fold.id == FoldKind::Saddle) break;
         }
     }
+}
+
+/// A finisher taken away lowers the limit, and validation lowers the job's number with it.
+void LimitSheetsPerSet(CmSvNumeric& item, const FullDevmode&) {
+    FindSheetsPerSetLimit(item);
+    if (item.Number() <= item.range.maximum || !item.SetNumber(item.range.maximum)) return;
+    item.StoreValue(item.Settings());
 }
 
 void LimitFoldedSheets(CmSvNumeric& item, const FullDevmode&) {

@@ -61,6 +61,19 @@ TEST(Booklet, OnlyModelsThatSaddleByTheFinisherTakeItsLimit) {
     EXPECT_EQ(bench.Add(PCSvDGT_SheetPerSets).range.maximum, 20);
 }
 
+// Without the finisher validation holds the job to the usual limit, so the number comes down with the limit.
+TEST(Booklet, AFinisherTakenAwayLowersTheSheetsPerSet) {
+    ItemBench bench({.sample = SamplePrinter::Production, .describe = DescribeSaddleLimits});
+    bench.Options().finishers = Finisher::Saddle;
+    auto& sheets = bench.Add(PCSvDGT_SheetPerSets);
+    sheets.SetNumber(25);
+    sheets.StoreValue(bench.Settings());
+    bench.Options().finishers = {};
+    bench.Manager().ReinitializeAll();
+    EXPECT_EQ(sheets.Number(), 15);
+    EXPECT_EQ(bench.Settings().layout.sheetsPerSet, 15);
+}
+
 TEST(Booklet, TheDeviceImposesOnlyPagesWhoseDoubleItCanFold) {
     ItemBench bench({.sample = SamplePrinter::Production});
     auto& process = bench.Add(PCSvRB_BookletPrintingProcess);
