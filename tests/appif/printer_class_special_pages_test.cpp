@@ -95,6 +95,34 @@ struct PageSource {
 };
 using PageSources = std::array<PageSource, 100>;
 
+// While the printer spools the job itself, validation drops every inserted page, so no layer takes one, and it drops
+// a page beyond the model's last.
+TEST_F(ProductionPages, PagesThatTheNextReadingWouldDropAreRefused) {
+    std::uint32_t inPrinter = 2;
+    ASSERT_EQ(api.Request(Set, SdkId::SpoolSetting, &inPrinter), SdkResult::Done);
+    PageSources pairs{{{5, 1}}};
+    PageList pages{5};
+    const Bytes before = api.devmode;
+    EXPECT_EQ(api.Request(Set, SdkId::ChapterPageSources, pairs.data()), SdkResult::Refused);
+    EXPECT_EQ(api.Request(Set, SdkId::TabPages, pages.data()), SdkResult::Refused);
+    EXPECT_EQ(api.devmode, before);
+
+    std::uint32_t automatic = 0;
+    ASSERT_EQ(api.Request(Set, SdkId::SpoolSetting, &automatic), SdkResult::Done);
+    // Nor a page beyond the last that the model inserts a sheet before.
+    PageSources beyond{{{5, 1}, {10000, 1}}};
+    PageList lastAndBeyond{9999, 10000};
+    EXPECT_EQ(api.Request(Set, SdkId::ChapterPageSources, beyond.data()), SdkResult::NotSupported);
+    EXPECT_EQ(api.Request(Set, SdkId::TabPages, lastAndBeyond.data()), SdkResult::NotSupported);
+    EXPECT_EQ(api.devmode, before);
+    ASSERT_EQ(api.Request(Set, SdkId::ChapterPageSources, pairs.data()), SdkResult::Done);
+    DriverApi other(printer);
+    other.devmode = api.devmode;
+    PageSources read{};
+    ASSERT_EQ(other.Request(Get, SdkId::ChapterPageSources, read.data()), SdkResult::Done);
+    EXPECT_EQ(read[0].page, 5U);
+}
+
 // The PostScript layer answers other programs; the driver's own items reach the printer-class handler.
 TEST(ChapterPageSources, PagesZeroAndOneNeverTakeANeighboursSource) {
     ItemBench bench({.sample = SamplePrinter::Production});

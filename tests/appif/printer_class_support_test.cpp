@@ -115,12 +115,6 @@ TEST_P(SupportedRequests, ThePostScriptLayerAmendsTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(SamplePrinters, SupportedRequests, testing::ValuesIn(kSamplePrinters));
 
-// The PostScript layer answers the ids that it shares with the printer-class layer.
-bool IsPrinterClassRequest(std::uint32_t id) {
-    const auto lists = [&](RequestTable table) { return std::ranges::count(table, SdkId{id}, &RequestRow::id) != 0; };
-    return lists(PrinterClassRequests()) && !lists(PostScriptRequests());
-}
-
 // These ask the printer, whatever the buffer holds.
 bool AsksTheDevice(std::uint32_t id) {
     return IsOneOf(SdkId{id}, {SdkId::GetConfiguration, SdkId::ApplyConfiguration, SdkId::AccountVerify});
@@ -145,13 +139,27 @@ std::vector<Bytes> OfferedValues(DriverApi& api, std::uint32_t id, std::uint32_t
     return values;
 }
 
-class SetsOfPrinterClassRequests : public testing::TestWithParam<SamplePrinter> {};
+/// The sets whose value the next reading of the DEVMODE does not keep, by what the settings are made to be.
+bool IsLeftToTheNextReading(std::uint32_t id, std::uint32_t value, const FullDevmode& settings, bool colourDevice) {
+    switch (SdkId{id}) {
+        // The choice for other programs holds for the connection only: it is never stored.
+        case SdkId::SettingForApps: return true;
+        // Validation lets a colour device detect colour by itself where colour is asked for.
+        case SdkId::ColorMode: return colourDevice && value == 2;
+        // Sheets before no page keep no source: validation clears every entry beyond the pages listed.
+        case SdkId::InsertPaperSource: return settings.model.source.insertionCount == 0;
+        default: return false;
+    }
+}
+
+class SetsOfRequests : public testing::TestWithParam<SamplePrinter> {};
 
 // Whatever a set of another program answers with Done is what the job keeps: a fresh reading of the caller's DEVMODE,
 // validated as every reading is, answers the get as the connection that made the set does. Each value that the id
-// offers is set in turn, on top of those before it.
-TEST_P(SetsOfPrinterClassRequests, AreKeptByAFreshReadingOfTheDevmode) {
+// offers is set in turn, on top of those before it, for every layer.
+TEST_P(SetsOfRequests, AreKeptByAFreshReadingOfTheDevmode) {
     TestPrinter printer(GetParam());
+    const bool colourDevice = SampleDescription(GetParam()).IsColor();
     DriverApi api(printer, true);
     // Most gets need no setting items, and a context that reads the DEVMODE again is quick; the others ask the driver
     // over a connection of their own.
@@ -169,7 +177,7 @@ TEST_P(SetsOfPrinterClassRequests, AreKeptByAFreshReadingOfTheDevmode) {
     int kept = 0;
     for (const std::uint32_t id : SupportedIds(api)) {
         std::uint32_t size = 0;
-        if (!IsPrinterClassRequest(id) || AsksTheDevice(id) || api.Request(Size, id, &size) != SdkResult::Done ||
+        if (ActsBeyondTheDevmode(id) || AsksTheDevice(id) || api.Request(Size, id, &size) != SdkResult::Done ||
             size == 0 || size > 0x10000) {
             continue;
         }
@@ -180,15 +188,16 @@ TEST_P(SetsOfPrinterClassRequests, AreKeptByAFreshReadingOfTheDevmode) {
             if (api.Request(Get, id, onConnection.data()) != SdkResult::Done) continue;
             Bytes afresh(size);
             ASSERT_EQ(readAfresh(id, afresh), SdkResult::Done) << std::hex << id;
-            EXPECT_EQ(afresh, onConnection)
-                << std::hex << "id " << id << ", value " << ReadAt<std::uint32_t>(asked, 0).value_or(0);
+            const std::uint32_t number = ReadAt<std::uint32_t>(asked, 0).value_or(0);
+            if (IsLeftToTheNextReading(id, number, *reader.Context().GetDevmode(), colourDevice)) continue;
+            EXPECT_EQ(afresh, onConnection) << std::hex << "id " << id << ", value " << number;
             ++kept;
         }
     }
     EXPECT_GT(kept, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(SamplePrinters, SetsOfPrinterClassRequests, testing::ValuesIn(kSamplePrinters));
+INSTANTIATE_TEST_SUITE_P(SamplePrinters, SetsOfRequests, testing::ValuesIn(kSamplePrinters));
 
 /// The first model of the driver with `with` and without `without`.
 ModelNumber FindModel(Feature with, Feature without = Feature::None) {

@@ -164,6 +164,15 @@ TEST(InsertedSheets, TheInsertersTraysFollowTheBins) {
     oneTray.Options().inserterFeeds = 0;
     EXPECT_THAT(Keywords(oneTray.Add(PCSvCB_FrontCoverSource)), Contains("INSERTIONUNIT"));
     EXPECT_THAT(Keywords(oneTray.Add(PCSvCB_BackCoverSource)), Not(Contains("INSERTIONUNIT")));
+
+    // Beside a binder the rules judge the trays, but the simple inserter's tray is there only where it is fitted.
+    ItemBench binder({.sample = SamplePrinter::ColourProduction});
+    binder.Options().finishers = {Finisher::PerfectBinder, Finisher::MultiInsertionUnit};
+    for (const ComboItem* row : {&PCSvCB_FrontCoverSource, &PCSvCB_BackCoverSource}) {
+        EXPECT_THAT(Keywords(binder.Add(*row)),
+                    testing::AllOf(Contains("INSERTIONUNIT1"), Not(Contains("INSERTIONUNIT"))))
+            << row->key;
+    }
 }
 
 TEST(InsertedSheets, SourceListsTakeEveryBin) {

@@ -4,6 +4,7 @@
 
 #include "appif/answers.h"
 #include "appif/postscript/postscript_requests.h"
+#include "appif/printer_class/device_tests.h"
 #include "appif/sdk_object.h"
 #include "base/text.h"
 #include "context/driver_context.h"
@@ -104,6 +105,12 @@ SdkResult SetChapters(CmNonSvSDK& sdk, const CmSvMulti& sources, SdkBuffer buffe
     const Flags<ChapterAbility> abilities = AbilitiesOf(sdk);
     const std::vector<ChapterPair> chapters = ChaptersToStore(buffer, abilities.Has(ChapterAbility::RepeatedPages));
     if (chapters.empty()) return SdkResult::Done;
+    const auto last = static_cast<std::uint32_t>(LastInsertedPage(sdk.Model()));
+    if (std::ranges::any_of(chapters, [&](const ChapterPair& chapter) { return chapter.page > last; })) {
+        return SdkResult::NotSupported;
+    }
+    // Pages that the next reading of the settings would drop are refused rather than kept for a while.
+    if (!KeepsInsertedPages(TestInput(sdk))) return SdkResult::Refused;
 
     // Every source has to be one of the item's, before anything changes.
     const bool ownSources = abilities.Has(ChapterAbility::OwnSources);

@@ -14,6 +14,7 @@
 #include "psmodel/features/model_features.h"
 #include "psmodel/media/media_tests.h"
 #include "psmodel/options/output_abilities.h"
+#include "psmodel/sources/paper_sources.h"
 #include "vocabulary/core_data.h"
 #include "vocabulary/full_devmode.h"
 
@@ -168,6 +169,12 @@ bool CanSetChapterPages(const DeviceTestInput& input) {
 bool CanSetInsertedSheets(const DeviceTestInput& input, int request) {
     return CanSetChapterPages(input) &&
            (request == kPostScriptInsertRequest || input.devmode->model.output.mixedPaper != MixedPaperFlag::On);
+}
+
+bool KeepsInsertedPages(const DeviceTestInput& input) {
+    return !input.devmode || !input.description || !input.coreData ||
+           KeepsInsertedSheets(input.description->ModelNumber(), input.coreData->header.spoolMode,
+                               input.devmode->job.operation);
 }
 
 bool HasInsertionUnit(const DeviceTestInput& input) {

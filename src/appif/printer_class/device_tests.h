@@ -61,6 +61,8 @@ bool CanSetChapterPages(const DeviceTestInput& input);
 inline constexpr int kAnyInsertRequest = 255;
 inline constexpr int kPostScriptInsertRequest = 5;
 bool CanSetInsertedSheets(const DeviceTestInput& input, int request);
+/// The next reading of the settings keeps inserted pages. Without the printer's data no reading checks them.
+bool KeepsInsertedPages(const DeviceTestInput& input);
 bool HasInsertionUnit(const DeviceTestInput& input);
 bool HasFoldingUnitOption(const DeviceTestInput& input);
 bool HasSaddleFinisher(const DeviceTestInput& input);

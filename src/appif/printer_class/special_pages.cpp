@@ -83,6 +83,9 @@ SdkResult SetPageList(CmNonSvSDK& sdk, PageListKind kind, const PageList& list, 
         }
         if (!CanSetInsertedSheets(tests, insertRequest)) return SdkResult::Refused;
     }
+    // Pages that the next reading of the settings would drop are refused rather than kept for a while.
+    const bool anyPage = std::ranges::any_of(list.pages, [](std::uint32_t page) { return page != 0; });
+    if (anyPage && !KeepsInsertedPages(tests)) return SdkResult::Refused;
     const CmSvMulti* sourceItem = FindList(sdk, ItemId::InsertPaperSource);
     if (!sourceItem || !sourceItem->Current()) return SdkResult::Failed;
 
@@ -132,8 +135,9 @@ SdkResult AnswerPageList(CmNonSvSDK& sdk, PageListKind kind, SdkOpCode operation
     PageList list{};
     if (operation == Set) {
         list = buffer.Read<PageList>();
-        // A page number has 16 bits; a larger one would be another page.
-        if (std::ranges::any_of(list.pages, [](std::uint32_t page) { return page > 0xFFFF; })) {
+        // A page beyond the model's last would keep no sheet.
+        const auto last = static_cast<std::uint32_t>(LastInsertedPage(sdk.Model()));
+        if (std::ranges::any_of(list.pages, [&](std::uint32_t page) { return page > last; })) {
             return SdkResult::NotSupported;
         }
     }
@@ -209,13 +213,17 @@ SdkResult AnswerPageSources(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buff
     for (const PageSource& pair : given.pairs) {
         if (IsInsertable(pair.page)) pairs.push_back(pair);
     }
+    const auto last = static_cast<std::uint32_t>(LastInsertedPage(sdk.Model()));
+    if (std::ranges::any_of(pairs, [&](const PageSource& pair) { return pair.page > last; })) {
+        return SdkResult::NotSupported;
+    }
     std::ranges::sort(pairs, {}, &PageSource::page);
     const auto repeated = std::ranges::unique(pairs, {}, &PageSource::page);
     pairs.erase(repeated.begin(), repeated.end());
     const std::uint32_t wanted = pairs.empty() ? 0 : pairs.front().source;
     const CmSvChoice* choice = sourceItem->FindChoice(
         [&](const CmSvChoice& c) { return static_cast<std::uint32_t>(ReportedValue(c)) == wanted; });
-    if (!choice) return SdkResult::Refused;
+    if (!choice || (!pairs.empty() && !KeepsInsertedPages(TestInput(sdk)))) return SdkResult::Refused;
 
     const auto index = static_cast<std::uint8_t>(PaperSourceIndex(static_cast<BinId>(choice->value)));
     const bool hadKind = source.insertions[0].Kind() != 0;

@@ -23,8 +23,9 @@ int SheetLimit(const FoldEntry& fold) {
     return Range{0, UINT8_MAX}.Clamp(fold.maxSheets);
 }
 
-/// The device's own limit, unless an installed finisher names another.
-void LimitSheetsPerSet(CmSvNumeric& item, const FullDevmode&) {
+/// The device's own limit, unless an installed finisher names another on a model that saddles by the finisher's
+/// limit; validation holds the other models to the device's.
+void FindSheetsPerSetLimit(CmSvNumeric& item) {
     if (!item.Description()) return;
     const DeviceFeatures& device = item.Description()->features;
     if (!IsPresent(device.finishing.fold)) return;
@@ -37,6 +38,7 @@ void LimitSheetsPerSet(CmSvNumeric& item, const FullDevmode&) {
         maximum = kUsualSheetsPerSet;
         return;
     }
+    if (!item.Has(Feature::SaddleLimitPerFinisher)) return;
     for (const OutputUnitEntry& unit : device.options.outputUnits.units) {
         const std::optional<std::uint32_t> bit = ParseUnitBit(unit.name);
         if (!bit || !TestFlagMask(*bit, options->finishers.Raw())) continue;
@@ -45,6 +47,13 @@ void LimitSheetsPerSet(CmSvNumeric& item, const FullDevmode&) {
             if (fold.id == FoldKind::Saddle) break;
         }
     }
+}
+
+/// A finisher taken away lowers the limit, and validation lowers the job's number with it.
+void LimitSheetsPerSet(CmSvNumeric& item, const FullDevmode&) {
+    FindSheetsPerSetLimit(item);
+    if (item.Number() <= item.range.maximum || !item.SetNumber(item.range.maximum)) return;
+    item.StoreValue(item.Settings());
 }
 
 void LimitFoldedSheets(CmSvNumeric& item, const FullDevmode&) {

@@ -20,6 +20,14 @@ public:
         return PCSvPubDigit::UpdateControl(dialog, mode);
     }
 
+    /// Validation numbers every document 1 on a model that cannot embed the number, so no other number is taken.
+    SdkResult SetValue(SdkId id, SdkBuffer buffer) override {
+        if (buffer && !Has(Feature::EmbedDocument) && ReadSdkNumber(buffer) != kDocumentNumbers.minimum) {
+            return SdkResult::Refused;
+        }
+        return PCSvPubDigit::SetValue(id, buffer);
+    }
+
     SdkResult ResetValue(SdkId id, SdkBuffer buffer) override {
         return enabled ? PCSvPubDigit::ResetValue(id, buffer) : SdkResult::NotSupported;
     }

@@ -46,7 +46,9 @@ public:
             stackerShift->SetOn(IsOn());
             stackerShift->StoreValue(Settings());
         }
-        resetShift->SetOn(HasStacker() ? IsOn() : !IsOn());
+        // The mark says that the shift was turned off, and validation takes it so: a shift turned on by request must
+        // not carry it, with a stacker or without.
+        resetShift->SetOn(!IsOn());
         resetShift->StoreValue(Settings());
         requested_ = IsOn();
         StoreValue(Settings());
@@ -59,11 +61,8 @@ public:
         SetOn(true);
         requested_ = true;
         Flags<OutputFlag>& flags = Settings().model.output.flags;
-        if (HasStacker()) {
-            flags.Set(OutputFlag::StackerShift);
-        } else {
-            flags.Clear(OutputFlag::ResetShift);
-        }
+        flags.Clear(OutputFlag::ResetShift);
+        if (HasStacker()) flags.Set(OutputFlag::StackerShift);
         Manager().ReloadItems(Settings(), kShiftMarkers);
         return SdkResult::Done;
     }

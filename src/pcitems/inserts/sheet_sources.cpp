@@ -56,9 +56,13 @@ std::vector<CmSvChoice> BuildSheetSourceChoices(const CmSv& item, const FullDevm
     if (!options) return choices;
     for (const Choice& tray : TraysOf(item, options->finishers, IsBinding(devmode))) {
         const auto source = static_cast<BinId>(static_cast<int>(tray.value));
-        // With a binder what a tray can supply changes with the job, so the rules decide.
-        if (item.Has(Feature::PerfectBinder) ||
-            IsInserterSourceUsable(*item.Description(), *options, source, use, IsBinding(devmode))) {
+        // With a binder what a tray can supply changes with the job, so the rules decide; but the tray of a simple
+        // inserter is there only when that inserter is fitted.
+        const auto usable = [&](bool binding) {
+            return IsInserterSourceUsable(*item.Description(), *options, source, use, binding);
+        };
+        if ((item.Has(Feature::PerfectBinder) || usable(IsBinding(devmode))) &&
+            (source != BinId::Inserter || usable(false))) {
             choices.push_back(CmSvChoice::From(tray));
         }
     }

@@ -90,6 +90,15 @@ std::uint32_t PaperSourceIndex(BinId source) {
     return found == std::end(kSourcesByIndex) ? 0 : static_cast<std::uint32_t>(found - kSourcesByIndex);
 }
 
+bool KeepsInsertedSheets(ModelNumber model, SpoolMode spoolMode, Flags<JobOperation> operation) {
+    return spoolMode != SpoolMode::Disabled && TestModelFeature(model, Feature::InsertSheets) &&
+           (operation != JobOperation::Store || TestModelFeature(model, Feature::InsertSheetsInMailbox));
+}
+
+int LastInsertedPage(ModelNumber model) {
+    return TestModelFeature(model, Feature::InsertSourcePerPage) ? 9999 : 999;
+}
+
 BinId GetEnvelopeFeederSource(ModelNumber model) {
     return TestModelFeature(model, Feature::EnvelopeFeederIsCassette1) ? BinId::Cassette1 : BinId::Cassette2;
 }

@@ -4,8 +4,10 @@
 
 #include "core/description/device_description.h"
 #include "vocabulary/bin_id.h"
+#include "vocabulary/core_data.h"
 #include "vocabulary/model_number.h"
 #include "vocabulary/ps_option_block.h"
+#include "vocabulary/setting_values.h"
 
 // Which paper sources a model has, and which papers and media they take.
 
@@ -19,6 +21,13 @@ BinId GetDefaultPaperSource(ModelNumber model);
 /// unknown source its index 0.
 BinId PaperSourceByIndex(std::uint32_t index);
 std::uint32_t PaperSourceIndex(BinId source);
+
+/// Whether a job keeps inserted sheets and their pages: not while the printer spools the job itself, nor in a job
+/// that is only stored in a mailbox unless the model inserts sheets there too.
+bool KeepsInsertedSheets(ModelNumber model, SpoolMode spoolMode, Flags<JobOperation> operation);
+
+/// The last page that a sheet can be inserted before; a later one keeps no sheet.
+int LastInsertedPage(ModelNumber model);
 
 /// The cassette whose place an envelope feeder takes.
 BinId GetEnvelopeFeederSource(ModelNumber model);

@@ -101,13 +101,13 @@ void FitInsertionSource(const SourceContext& c, Insertion& sheet) {
 void LimitInsertions(SourceContext& c) {
     const ValidationContext& v = c.v;
     SourcePart& part = c.part;
-    if (v.SpoolsInPrinter() || !v.Has(Feature::InsertSheets) || !OperationTakesExtraSheets(v)) return DropInsertions(c);
+    if (!KeepsInsertedSheets(v.model, v.coreData.header.spoolMode, v.job.operation)) return DropInsertions(c);
 
     if (part.sheets.Has(SheetFlag::IndexPaper) && !(HasTabMedia(v.description) && CanOutputTabs(v.model, v.options))) {
         part.sheets = part.sheets.Without(kInsertedSheetFlags) | SheetFlag::InsertionPaper;
     }
     part.insertionCount = std::clamp<std::int16_t>(part.insertionCount, 0, kMaxInsertions);
-    const int lastPage = v.Has(Feature::InsertSourcePerPage) ? 9999 : 999;
+    const int lastPage = LastInsertedPage(v.model);
     for (int index = 0; index < kMaxInsertions; ++index) {
         Insertion& sheet = part.insertions[index];
         if (index < part.insertionCount && sheet.page <= lastPage) {

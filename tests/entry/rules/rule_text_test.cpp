@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kKeysOfOtherModels[] = {"Devmode$PaperSelectionType", "PaperSource$TextPaperType",
                                                    "PaperSource$Inserter"};
 /// Choices that need another region or other equipment than a sample printer starts with.
-constexpr std::string_view kOtherChoices[] = {"INTRPT", "CASSETTE8", "CASSETTE10"};
+constexpr std::string_view kOtherChoices[] = {"INTRPT", "CASSETTE8", "CASSETTE10", "INSERTIONUNIT"};
 
 std::vector<std::smatch> Matches(const std::string& text, const char* pattern) {
     const std::regex expression(pattern);

@@ -54,6 +54,26 @@ TEST(Booklet, AFinisherSetsTheLimitAlsoWhereTheDeviceListsNone) {
     EXPECT_EQ(bench.Add(PCSvDGT_SheetPerSets).range.maximum, 25);
 }
 
+// Validation applies a finisher's own limit only on the models that saddle by it, so the others keep the device's.
+TEST(Booklet, OnlyModelsThatSaddleByTheFinisherTakeItsLimit) {
+    ItemBench bench({.sample = SamplePrinter::Production, .model = 1036, .describe = DescribeSaddleLimits});
+    bench.Options().finishers = Finisher::Saddle;
+    EXPECT_EQ(bench.Add(PCSvDGT_SheetPerSets).range.maximum, 20);
+}
+
+// Without the finisher validation holds the job to the usual limit, so the number comes down with the limit.
+TEST(Booklet, AFinisherTakenAwayLowersTheSheetsPerSet) {
+    ItemBench bench({.sample = SamplePrinter::Production, .describe = DescribeSaddleLimits});
+    bench.Options().finishers = Finisher::Saddle;
+    auto& sheets = bench.Add(PCSvDGT_SheetPerSets);
+    sheets.SetNumber(25);
+    sheets.StoreValue(bench.Settings());
+    bench.Options().finishers = {};
+    bench.Manager().ReinitializeAll();
+    EXPECT_EQ(sheets.Number(), 15);
+    EXPECT_EQ(bench.Settings().layout.sheetsPerSet, 15);
+}
+
 TEST(Booklet, TheDeviceImposesOnlyPagesWhoseDoubleItCanFold) {
     ItemBench bench({.sample = SamplePrinter::Production});
     auto& process = bench.Add(PCSvRB_BookletPrintingProcess);

@@ -297,5 +297,17 @@ TEST(Details, NumbersShowTheirLimitsAndUnit) {
     EXPECT_EQ(output.saddlePress, -3);
 }
 
+// Validation numbers every document 1 where the model cannot embed the number, so a request asks for no other.
+TEST(Details, ADocumentNumberIsTakenOnlyWhereTheModelEmbedsIt) {
+    for (const SamplePrinter sample : {SamplePrinter::Mono, SamplePrinter::Colour}) {
+        ItemBench bench({.sample = sample});
+        bench.Add(PCSvDGT_EmbedDocumentNumberSettings);
+        const bool embeds = sample != SamplePrinter::Mono;
+        EXPECT_EQ(bench.Set(SdkId::EmbedDocumentNumber, 2), embeds ? SdkResult::Done : SdkResult::Refused);
+        EXPECT_EQ(bench.Settings().model.output.documentNumber, embeds ? 2U : 1U);
+        EXPECT_EQ(bench.Set(SdkId::EmbedDocumentNumber, 1), SdkResult::Done);
+    }
+}
+
 }  // namespace
 }  // namespace vms::test

@@ -314,6 +314,8 @@ TEST_F(Finishing, FoldPatternsDependOnTheFold) {
     ExpectRefusal(bench, NotSupported, SdkId::FoldDetailsPattern, 3);
 }
 
+// The reset mark means that the shift was turned off, so a shift turned on never carries it, as validation would
+// drop the shift again; with a stacker the stacker's mark follows the shift.
 TEST_F(Finishing, ShiftRequestSetsItsMarkers) {
     using enum OutputFlag;
     bench.Add(OutputSwitch("Finishing$ResetShift", ItemId::ResetShift, ResetShift));
@@ -321,11 +323,14 @@ TEST_F(Finishing, ShiftRequestSetsItsMarkers) {
     const auto bits = [&] { return settings.model.output.flags & Flags{Shift, ResetShift, StackerShift}; };
     bench.Options().finishers = Finisher::Stacker;
     EXPECT_EQ(bench.Set(SdkId::Shift, 1), Done);
-    EXPECT_EQ(bits(), (Flags{Shift, ResetShift, StackerShift}));
+    EXPECT_EQ(bits(), (Flags{Shift, StackerShift}));
     EXPECT_EQ(bench.Set(SdkId::Shift, 0), Done);
-    EXPECT_TRUE(bits().None());
+    EXPECT_EQ(bits(), Flags(ResetShift));
+    EXPECT_EQ(bench.Reset(SdkId::Shift), Done);
+    EXPECT_EQ(bits(), (Flags{Shift, StackerShift}));
 
     bench.Options().finishers = Finisher::Staple;
+    settings.model.output.flags.Clear(StackerShift);
     EXPECT_EQ(bench.Set(SdkId::Shift, 0), Done);
     EXPECT_EQ(bits(), Flags(ResetShift));
     EXPECT_EQ(bench.Reset(SdkId::Shift), Done);
