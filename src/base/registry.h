@@ -14,6 +14,9 @@
 
 namespace vms {
 
+// Every product of the maker keeps its values below this key of HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE.
+inline constexpr std::wstring_view kMakerKey = L"Software\\Vemra\\";
+
 // While one lives, the reads of this thread open each key below a root once, and find a missing key missing once.
 // One made inside another adds nothing.
 // Building a DEVMODE reads the same user values in each of its merges, and Wine asks its server for every open.

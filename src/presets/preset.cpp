@@ -4,6 +4,7 @@
 
 #include "base/byte_reader.h"
 #include "base/file.h"
+#include "base/registry.h"
 #include "base/text.h"
 #include "context/driver_context.h"
 #include "context/user_data.h"
@@ -109,7 +110,7 @@ CmPreset::CmPreset(DriverContext& context, ContextKind kind)
     : context_(context),
       kind_(kind),
       printer_(context.GetPrinterHandle()),
-      baseKey_(std::wstring(L"Software\\Vemra\\").append(context.GetProductString())),
+      baseKey_(std::wstring(kMakerKey).append(context.GetProductString())),
       printerKeyName_(MakeKeySafe(context.GetPrinterName())) {}
 
 void CmPreset::ShowMessage(HWND owner, MessageId id) const {

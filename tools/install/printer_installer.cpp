@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "base/path.h"
+#include "base/registry.h"
 #include "base/text.h"
 #include "platform/handles.h"
 #include "platform/library.h"
@@ -114,7 +115,7 @@ DWORD InstallPrinter(const std::wstring& printerName, const std::wstring& driver
 }
 
 DWORD RemovePrinter(const std::wstring& printerName) {
-    RegDeleteTreeW(HKEY_CURRENT_USER, (L"Software\\Vemra\\ZO3\\" + printerName).c_str());
+    RegDeleteTreeW(HKEY_CURRENT_USER, std::wstring(kMakerKey).append(L"ZO3\\").append(printerName).c_str());
     PRINTER_DEFAULTSW administer{.DesiredAccess = PRINTER_ALL_ACCESS};
     UniquePrinter printer;
     return ErrorUnless(OpenPrinterW(Mutable(printerName), printer.Put(), &administer) && DeletePrinter(printer.Get()));

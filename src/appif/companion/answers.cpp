@@ -10,6 +10,7 @@
 #include "appif/companion/companion_rows.h"
 #include "appif/companion/fmix.h"
 #include "appif/companion/query_answers.h"
+#include "base/registry.h"
 #include "base/text.h"
 #include "context/driver_context.h"
 #include "core/description/device_description.h"
@@ -510,7 +511,7 @@ SdkResult CollateInDevice(FMIX& f, SdkBuffer data) {
 
 SdkResult RegistryPath(FMIX& f, SdkBuffer data) {
     if (!data) return SdkResult::Failed;
-    std::wstring path = L"Software\\Vemra\\";
+    std::wstring path(kMakerKey);
     path.append(f.Context().GetProductString()).append(L"\\").append(f.Context().GetPrinterName());
     constexpr std::size_t kCapacity = 256;
     const bool fits = path.size() < kCapacity;

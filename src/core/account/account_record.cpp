@@ -60,7 +60,7 @@ std::wstring NormalizePrinterKeyName(std::wstring_view printerName) {
 
 std::wstring BuildAccountKey(std::wstring_view printerName) {
     const std::wstring name = NormalizePrinterKeyName(printerName);
-    const std::wstring key = L"Software\\Vemra\\ZO3\\" + name + kAccountSubkey;
+    const std::wstring key = std::wstring(kMakerKey).append(L"ZO3\\").append(name).append(kAccountSubkey);
     return name.empty() || key.size() >= MAX_PATH ? std::wstring() : key;
 }
 

@@ -1,12 +1,13 @@
 #include "core/spooler/user_printer_key.h"
 
+#include "base/registry.h"
 #include "platform/handles.h"
 
 namespace vms {
 namespace {
 
 std::wstring ProductKey(const UserPrinterKey& key) {
-    return std::wstring(L"Software\\Vemra\\").append(key.product);
+    return std::wstring(kMakerKey).append(key.product);
 }
 
 // A shared printer, \\server\name, becomes a key for the server with one for the printer below it.
