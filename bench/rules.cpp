@@ -61,7 +61,7 @@ public:
     }
 
     void CopyClusterByHand() {
-        for (uint32_t id = 2; id <= kCluster; ++id) SetValueAtom({.id = id}, *GetValueAtom({.id = id / 2}));
+        for (uint32_t id = 2; id <= kCluster; ++id) SetValueAtom({.id = id}, values_[id / 2]);
     }
 
     std::optional<ValueType> GetValueType(Element) override { return ValueType::Choice; }
