@@ -192,8 +192,7 @@ Parser::Parsed Parser::Join(const ZULOpDef& definition, std::initializer_list<Te
 }
 
 Parser::Parsed Parser::JoinWithCommas(std::span<const Term> items) {
-    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the comma is a built-in infix operator that cannot be
-    // removed.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the comma is a fixed built-in infix operator.
     const ZULOpDef& comma = *OperatorsOf(*terms_.Functor(Keyword::And).name).infix;
     Parsed joined{items.back()};
     for (size_t i = items.size() - 1; i-- > 0;) joined = Join(comma, {items[i], joined.term});
