@@ -61,7 +61,9 @@ public:
     }
 
     void CopyClusterByHand() {
-        for (uint32_t id = 2; id <= kCluster; ++id) SetValueAtom({.id = id}, *GetValueAtom({.id = id / 2}));
+        for (uint32_t id = 2; id <= kCluster; ++id) {
+            if (const auto value = GetValueAtom({.id = id / 2})) SetValueAtom({.id = id}, *value);
+        }
     }
 
     std::optional<ValueType> GetValueType(Element) override { return ValueType::Choice; }

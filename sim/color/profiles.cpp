@@ -41,10 +41,10 @@ std::string_view FindTag(std::string_view bytes, uint32_t tag) {
     const uint32_t count = ReadBigEndian(bytes, kTagCountOffset).value_or(0);
     for (size_t i = 0; i < count; ++i) {
         const size_t entry = kTagCountOffset + 4 + i * kTagEntrySize;
+        const auto offset = ReadBigEndian(bytes, entry + 4);
         const auto size = ReadBigEndian(bytes, entry + 8);
-        if (!size) break;
-        const uint32_t offset = *ReadBigEndian(bytes, entry + 4);
-        if (ReadBigEndian(bytes, entry) == tag && offset < bytes.size()) return bytes.substr(offset, *size);
+        if (!offset || !size) break;
+        if (ReadBigEndian(bytes, entry) == tag && *offset < bytes.size()) return bytes.substr(*offset, *size);
     }
     return {};
 }
@@ -120,12 +120,13 @@ KlrStatus KLRGetTagText(KlrProfile* profile, uint32_t tag, uint32_t element, uin
                         char* text) {
     if (!profile || !length || element != 1) return KlrStatus::Failed;
     const std::string_view data = FindTag(profile->bytes, tag);
+    const auto kind = ReadBigEndian(data, 0);
     const auto stated = ReadBigEndian(data, kTextLengthOffset);
-    if (!stated || !data.starts_with("desc")) return KlrStatus::Failed;
+    if (!kind || !stated || !data.starts_with("desc")) return KlrStatus::Failed;
     std::string_view found = data.substr(kTextLengthOffset + 4, *stated);
     found = found.substr(0, found.find('\0'));
 
-    if (type) *type = *ReadBigEndian(data, 0);
+    if (type) *type = *kind;
     if (text) {
         found = found.substr(0, *length);
         text[found.copy(text, found.size())] = '\0';

@@ -62,7 +62,10 @@ void WriteName(ByteWriter& writer, const std::string& name) {
 }  // namespace
 
 SimulatedDevice::SimulatedDevice(Equipment equipment) : equipment_(std::move(equipment)) {
-    if (const std::uint32_t seed = Setting("fault").Number("garble")) garbler_.emplace(seed);
+    if (const std::uint32_t seed = Setting("fault").Number("garble")) {
+        garbling_ = true;
+        garbler_.seed(seed);
+    }
 }
 
 const EquipmentLine& SimulatedDevice::Setting(std::string_view keyword) const {
@@ -71,13 +74,13 @@ const EquipmentLine& SimulatedDevice::Setting(std::string_view keyword) const {
 }
 
 bool SimulatedDevice::Garbles(unsigned oneIn) {
-    return garbler_ && (*garbler_)() % oneIn == 0;
+    return garbling_ && garbler_() % oneIn == 0;
 }
 
 EquipmentLine SimulatedDevice::Garbled(EquipmentLine line) {
-    if (Garbles(6)) line.name.resize((*garbler_)() % 256, static_cast<char>((*garbler_)()));
+    if (Garbles(6)) line.name.resize(garbler_() % 256, static_cast<char>(garbler_()));
     for (auto& [key, values] : line.values) {
-        if (Garbles(4)) values.assign((*garbler_)() % 8, (*garbler_)() >> (*garbler_)() % 32);
+        if (Garbles(4)) values.assign(garbler_() % 8, garbler_() >> garbler_() % 32);
     }
     return line;
 }
@@ -351,8 +354,8 @@ Reply SimulatedDevice::Answer(const Packet& request) {
     if (writer.Size() == 0) return {kDeclinedUnknown};
 
     Bytes data = writer.Take();
-    if (Garbles(3)) data[(*garbler_)() % data.size()] = static_cast<std::uint8_t>((*garbler_)());
-    if (Garbles(6)) data.resize((*garbler_)() % data.size());
+    if (Garbles(3)) data[garbler_() % data.size()] = static_cast<std::uint8_t>(garbler_());
+    if (Garbles(6)) data.resize(garbler_() % data.size());
     const auto [length, bytes] = List<std::uint16_t>(data);
     return Finish(Packet{request.object, request.operation, bytes, length});
 }

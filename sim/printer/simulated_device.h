@@ -65,7 +65,8 @@ private:
 
     Equipment equipment_;
     EquipmentLine missing_;
-    std::optional<std::mt19937> garbler_;
+    bool garbling_ = false;  ///< the equipment asks for garbled answers
+    std::mt19937 garbler_;
     wire::Memory memory_;
 };
 

@@ -27,8 +27,9 @@ SimulatedJob::SimulatedJob(HANDLE printer, wchar_t* printerName, HMODULE driver,
 
 bool SimulatedJob::Run(DEVMODEW* settings, const std::function<void(const std::function<void()>&)>& startDocument) {
     DOCEVENT_CREATEDCPRE creation{.pszDevice = printerName_, .pdm = settings};
+    // The driver answers with a pointer to the DEVMODE that the DC is to use instead.
     DEVMODEW* replacement = nullptr;
-    if (Send(DOCUMENTEVENT_CREATEDCPRE, creation, &replacement, sizeof replacement) == DOCUMENTEVENT_UNSUPPORTED) {
+    if (Send(DOCUMENTEVENT_CREATEDCPRE, creation, &replacement, sizeof(DEVMODEW*)) == DOCUMENTEVENT_UNSUPPORTED) {
         return false;
     }
     Send(DOCUMENTEVENT_CREATEDCPOST, replacement);
@@ -48,6 +49,7 @@ bool SimulatedJob::Run(DEVMODEW* settings, const std::function<void(const std::f
 template <typename Input>
 int SimulatedJob::Send(int event, Input& input, void* output, ULONG outputSize) {
     if (std::ranges::count(wanted_, event) == 0) return DOCUMENTEVENT_UNSUPPORTED;
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): an input may be a pointer, as the DOCINFOW of a start of document is.
     const int answer = send_(printer_, renderer_.Dc(), event, sizeof input, &input, outputSize, output);
     if (answer == DOCUMENTEVENT_FAILURE)
         throw std::runtime_error("The driver failed document event " + std::to_string(event) + ".");

@@ -6,7 +6,7 @@
 
 // The C++ runtime's own, for leak checkers; declared in none of its headers.
 namespace __gnu_cxx {
-void __freeres() noexcept;
+void __freeres() noexcept;  // NOLINT(bugprone-reserved-identifier): the runtime's name, which is reserved to it
 }  // namespace __gnu_cxx
 
 namespace vms {

@@ -367,6 +367,28 @@ TEST_F(Companion, AnswersFollowTheComposersCodes) {
     EXPECT_EQ(Get(1141, 0x10), 0U);
 }
 
+// The record widens each setting byte of a slot as a signed one, so a byte past 127 arrives negative.
+TEST_F(Companion, TheColourRecordWidensTheSlotsBytesAsSignedOnes) {
+    IccRecord& images = Settings().colour.slots[kImageSlot].icc;
+    images.mode = MatchingMode::Profile;
+    images.intent = MatchingIntent::Vivid;
+    images.gamma = 0xFE;
+    std::strcpy(images.profileFile, "\\A.ICC");
+
+    FmixColourRecord record{};
+    ASSERT_EQ(Run(SdkOpCode::Get, 1148, &record), SdkResult::Done);
+    const FmixColourEntry& entry = record.entries[kImageSlot];
+    EXPECT_EQ(entry.values[0], 2);
+    EXPECT_EQ(entry.values[1], 5);
+    EXPECT_EQ(entry.values[2], -2);
+    EXPECT_STREQ(entry.profileFile, "\\A.ICC");
+
+    // A name that fills its field has no terminator to copy: the record keeps what fits and says so.
+    std::memset(images.profileFile, 'B', sizeof images.profileFile);
+    EXPECT_EQ(Run(SdkOpCode::Get, 1148, &record), SdkResult::Failed);
+    EXPECT_EQ(std::string_view(entry.profileFile), std::string(sizeof entry.profileFile - 1, 'B'));
+}
+
 TEST_F(Companion, AnnotationDefaultsScaleWithTheResolution) {
     Settings().job.resolutionX = 600;
     FmixAnnotationDefaults defaults;

@@ -208,7 +208,7 @@ TEST_F(ContextResources, AMessageIsShownOnlyWhenItsFormatSuitsTheArgument) {
             shown.push_back(std::wstring(title) + L": " + text);
             return IDYES;
         });
-    const auto show = [&](UINT text, std::variant<std::wstring, int32_t> argument) {
+    const auto show = [&](UINT text, const std::variant<std::wstring, int32_t>& argument) {
         return ShowMessageBoxFormatted(*context, nullptr, text, argument, IDS_TEST_TITLE, MB_YESNO);
     };
     EXPECT_EQ(show(IDS_TEST_WITH_TEXT, L"A4"), IDYES);

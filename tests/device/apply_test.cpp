@@ -33,8 +33,8 @@ UnitEntry Source(std::string name, Position position = {}, SourceType type = Sou
 /// Source n reports the level n + 1.
 PsOptionBlock ApplySources(const ModelFacts& facts, std::vector<UnitEntry> units, uint16_t paper = 2) {
     DeviceInfoRecord record{.sourceUnits = std::move(units)};
-    for (uint8_t level = 1; level <= record.sourceUnits.size(); ++level) {
-        record.sourceStatus.push_back({.media = 11, .paper = paper, .level = level});
+    for (size_t level = 1; level <= record.sourceUnits.size(); ++level) {
+        record.sourceStatus.push_back({.media = 11, .paper = paper, .level = static_cast<uint8_t>(level)});
     }
     PsOptionBlock options;
     ApplyPaperSources(facts, record, options);

@@ -2,6 +2,7 @@
 #include "base/text.h"
 #include "device/fonts/printer_font.h"
 #include "device/open_sheet.h"
+#include "platform/handles.h"
 
 namespace vms::test {
 namespace {
@@ -59,6 +60,7 @@ TEST(PrinterFont, AreListedForTheSelectedOptionsWhichStayUnsaved) {
     static bool diskWhileListing = false;
     const TestPrinter printer;
     current = &printer;
+    const ScopeExit forget([] { current = nullptr; });
     const ImportHook context(
         nullptr, "CreateICW", +[](LPCWSTR, LPCWSTR, LPCWSTR, const DEVMODEW*) {
             diskWhileListing = OpenSheet(*current).Options().options.Has(DeviceOption::HardDisk);

@@ -86,15 +86,15 @@ TEST(DeviceAddress, TheServerNameLosesItsLeadingBackslashes) {
     const TestPrinter printer;
     EXPECT_EQ(GetPrinterServerName(printer.Handle()), std::nullopt) << "a printer of this computer has none";
 
-    static const ImportHook* served = nullptr;
+    static decltype(&GetPrinterW) original = nullptr;
     const ImportHook hook(
         nullptr, "GetPrinterW", +[](HANDLE printer, DWORD level, BYTE* buffer, DWORD size, DWORD* needed) {
             static wchar_t server[] = L"\\\\spooler";
-            if (!served->Original<decltype(GetPrinterW)>()(printer, level, buffer, size, needed)) return FALSE;
+            if (!original(printer, level, buffer, size, needed)) return FALSE;
             if (level == 2) reinterpret_cast<PRINTER_INFO_2W*>(buffer)->pServerName = server;
             return TRUE;
         });
-    served = &hook;
+    original = hook.Original<decltype(GetPrinterW)>();
     EXPECT_EQ(GetPrinterServerName(printer.Handle()), "spooler");
     EXPECT_EQ(IsUsbPortName(L"usb001") && IsUsbPortName(L"USB001") && IsUsbPortName(L"uSb001"), true);
     EXPECT_FALSE(IsUsbPortName(L"US") || IsUsbPortName(L"") || IsUsbPortName(L"LPT1:"));

@@ -67,14 +67,15 @@ TEST_F(DocumentEvents, ADeviceContextGetsACopyThatKeepsWindowsFromMatchingColour
         DOCEVENT_CREATEDCPRE creation{.pdm = AsDevmode(devmode), .bIC = row.informationContext};
         DEVMODEW* copy = nullptr;
         EXPECT_EQ(DrvDocumentEvent(row.printer.Handle(), nullptr, DOCUMENTEVENT_CREATEDCPRE, sizeof creation, &creation,
-                                   sizeof copy, &copy),
+                                   sizeof(DEVMODEW*), &copy),
                   1);
         ASSERT_EQ(copy != nullptr, row.newMethod != 0);
         if (!copy) continue;
         AsDevmode(devmode)->dmFields = row.newFields;
         AsDevmode(devmode)->dmICMMethod = row.newMethod;
         EXPECT_EQ(std::memcmp(copy, devmode.data(), devmode.size()), 0);
-        DrvDocumentEvent(row.printer.Handle(), nullptr, DOCUMENTEVENT_CREATEDCPOST, sizeof copy, &copy, 0, nullptr);
+        DrvDocumentEvent(row.printer.Handle(), nullptr, DOCUMENTEVENT_CREATEDCPOST, sizeof(DEVMODEW*), &copy, 0,
+                         nullptr);
         EXPECT_EQ(copy, nullptr);
     }
 }
@@ -298,9 +299,9 @@ TEST_F(JobStart, AJobThatIsCancelledStillStartsWithoutAnError) {
     renderer.job.prompts = JobPrompt::HoldQueue;
     DOCINFOW document{.lpszOutput = L"out.ps"};
     DOCINFOW* pointer = &document;
-    EXPECT_EQ(
-        DrvDocumentEvent(printer.Handle(), renderer.Dc(), DOCUMENTEVENT_STARTDOC, sizeof pointer, &pointer, 0, nullptr),
-        1);
+    EXPECT_EQ(DrvDocumentEvent(printer.Handle(), renderer.Dc(), DOCUMENTEVENT_STARTDOC, sizeof(DOCINFOW*), &pointer, 0,
+                               nullptr),
+              1);
     EXPECT_EQ(GetLastError(), DWORD{ERROR_SUCCESS});
     EXPECT_EQ(Received(), "h");
     EXPECT_TRUE(renderer.flags.Has(JobFlag::Cancelled));

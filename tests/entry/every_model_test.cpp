@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "base/file.h"
@@ -539,7 +540,7 @@ protected:
             for (const std::wstring& title : current.Tabs().Entries()) current.ShowPage(title);
         }
         EXPECT_THAT(desktop::CheckLayout(current.Handle()), IsEmpty());
-        for (auto dialog = opened.rbegin(); dialog != opened.rend(); ++dialog) Cancel(*dialog);
+        for (const Window& dialog : std::views::reverse(opened)) Cancel(dialog);
     }
 
     static inline std::set<UINT> loadedTemplates;

@@ -112,7 +112,7 @@ public:
                 return;
             }
             Act(IsSheet(*top) ? top->CurrentPage() : *top, nested);
-        } catch (const std::runtime_error&) {
+        } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch): the step is over
             // The window changed under the step, as it does for a user: a control was greyed or a dialog closed.
         }
     }

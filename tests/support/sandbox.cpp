@@ -23,7 +23,7 @@ void AddBlankDriver(wchar_t* name) {
     GetPrinterDriverDirectoryW(nullptr, nullptr, 1, reinterpret_cast<BYTE*>(folder), sizeof folder, &size);
     std::filesystem::create_directories(folder);
     wchar_t file[] = L"blank.drv";
-    std::ofstream(std::filesystem::path(JoinPath(folder, file)));
+    std::ofstream(std::filesystem::path(JoinPath(folder, file))).close();  // an empty file
 
     DRIVER_INFO_2W driver{.cVersion = 3, .pName = name, .pDriverPath = file, .pDataFile = file, .pConfigFile = file};
     Require(AddPrinterDriverExW(nullptr, 2, reinterpret_cast<BYTE*>(&driver), APD_COPY_NEW_FILES), "add a driver");

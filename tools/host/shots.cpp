@@ -28,7 +28,8 @@ public:
     void Add(const std::wstring& name, const Window& shown, const Window& content) {
         desktop::SavePicture(shown, folder_ + L'/' + name);
         ++pictures_;
-        for (const std::wstring& fault : desktop::CheckLayout(content.Handle())) AddFault(name + L": " + fault);
+        for (const std::wstring& fault : desktop::CheckLayout(content.Handle()))
+            AddFault(FormatText(L"%s: %s", name.c_str(), fault.c_str()));
     }
 
     void AddFault(const std::wstring& fault) {

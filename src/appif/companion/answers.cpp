@@ -202,6 +202,11 @@ std::uint32_t Widened(std::int8_t value) {
     return static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
 }
 
+// The colour record holds each byte of a slot's settings as a signed one, widened to 32 bits.
+std::int32_t SignedByte(std::uint8_t byte) {
+    return static_cast<std::int32_t>(static_cast<std::int8_t>(byte));
+}
+
 SdkResult ColourBalance(FMIX& f, SdkBuffer data) {
     const IccRecord& slot = AdjustedSlot(f);
     return WriteTwoWords(data, Widened(slot.balanceX), Widened(slot.balanceY));
@@ -226,9 +231,9 @@ SdkResult ColourRecord(FMIX& f, SdkBuffer data) {
     for (int slot = 0; slot < 3; ++slot) {
         const IccRecord& icc = Colour(f).slots[slot].icc;
         FmixColourEntry& entry = record.entries[slot];
-        entry.values[0] = static_cast<std::int8_t>(ToRaw(icc.mode));
-        entry.values[1] = static_cast<std::int8_t>(ToRaw(icc.intent));
-        entry.values[2] = static_cast<std::int8_t>(icc.gamma);
+        entry.values[0] = SignedByte(ToRaw(icc.mode));
+        entry.values[1] = SignedByte(ToRaw(icc.intent));
+        entry.values[2] = SignedByte(icc.gamma);
         const std::size_t length = strnlen(icc.profileFile, sizeof icc.profileFile);
         if (length == sizeof icc.profileFile) answer = SdkResult::Failed;
         std::memcpy(entry.profileFile, icc.profileFile, std::min(length, sizeof entry.profileFile - 1));
@@ -302,19 +307,22 @@ Answer ModelNumberAnswer(const FMIX& f) {
 
 // ---- Banner, covers and inserted sheets
 
+bool ChoosesBannerByMedia(const FMIX& f) {
+    return f.Model().output.bannerPaperFlags.Has(BannerPaperFlag::SelectByType);
+}
 Answer BannerByMedia(const FMIX& f) {
-    return Switch(f.Model().output.bannerPaperFlags.Has(BannerPaperFlag::SelectByType));
+    return Switch(ChoosesBannerByMedia(f));
 }
 Answer BannerFromSource(const FMIX& f) {
-    if (*BannerByMedia(f)) return 0;
+    if (ChoosesBannerByMedia(f)) return 0;
     return Switch(f.Model().output.bannerSource != BinId::Auto);
 }
 Answer BannerSource(const FMIX& f) {
-    if (*BannerByMedia(f) || f.Model().output.bannerSource == BinId::Auto) return 0;
+    if (ChoosesBannerByMedia(f) || f.Model().output.bannerSource == BinId::Auto) return 0;
     return Signed16(static_cast<std::int16_t>(BinCode(f.Model().output.bannerSource)));
 }
 Answer BannerMedia(const FMIX& f) {
-    return *BannerByMedia(f) ? Signed16(static_cast<std::int16_t>(ToRaw(f.Model().output.bannerMedia))) : 0;
+    return ChoosesBannerByMedia(f) ? Signed16(static_cast<std::int16_t>(ToRaw(f.Model().output.bannerMedia))) : 0;
 }
 
 bool IsMultiBinderInUse(const FMIX& f) {

@@ -342,7 +342,7 @@ SdkResult HoldQueueName(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) 
             }
             const auto name = ReadFieldText(record.name);
             if (!name || name->size() >= std::size(destination.holdName)) return SdkResult::Failed;
-            store(false, *name);
+            store(false, name);
             return SdkResult::Done;
         }
         case SdkOpCode::Reset: {

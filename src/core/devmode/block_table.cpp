@@ -147,6 +147,7 @@ constexpr StreamField kBlockFields[kBlockCount] = {
     RecordField(18, VMS_PLACE(FullDevmode, profile), kProfileFields),
     RecordField(19, VMS_PLACE(FullDevmode, mailbox), kMailboxFields),
 };
+static_assert(WellFormed(kBlockFields));
 
 }  // namespace
 

@@ -22,7 +22,8 @@ bool ConvertPacked(CoreInstance& core, ByteView source, bool wide, FullDevmode& 
         if (!widened) return false;
         source = *widened;
     }
-    if (checked && !CheckPublicPart(*ReadAt<DEVMODEW>(source, 0))) return false;
+    const auto pub = ReadAt<DEVMODEW>(source, 0);
+    if (!pub || (checked && !CheckPublicPart(*pub))) return false;
     if (!ExpandPackedDevmode(core, source, destination)) return false;
     if (!wide && !core.GetHooks().OnWidened(core, destination)) return false;
     return !checked || CheckPrivateDevmode(core, destination);

@@ -100,11 +100,11 @@ DevmodeClass ClassifyDevmode(ByteView devmode, PdlFamily device, Widening wideni
         devmode.size() < sizes->publicPart) {
         return {};
     }
-    if (sizes->publicPart != kPublicSize || devmode.size() < kShortestWideWithPrivatePart) {
+    const auto header = ReadAt<PackedHeader>(devmode, kPublicSize);
+    if (sizes->publicPart != kPublicSize || devmode.size() < kShortestWideWithPrivatePart || !header) {
         return {IncomingKind::PublicOnly, CharacterWidth::Wide};
     }
-    const PackedHeader header = *ReadAt<PackedHeader>(devmode, kPublicSize);
-    return {KindOfPrivatePart(header, devmode.size() - kPackedTagsOffset, CharacterWidth::Wide, device),
+    return {KindOfPrivatePart(*header, devmode.size() - kPackedTagsOffset, CharacterWidth::Wide, device),
             CharacterWidth::Wide};
 }
 

@@ -157,13 +157,14 @@ Bytes WritePackedDevmode(CoreInstance& core, FullDevmode& source) {
 
 bool ExpandPackedDevmode(CoreInstance& core, ByteView source, FullDevmode& destination) {
     const FullDevmode* defaults = core.GetDevmode(DevmodeKind::DriverDefault);
+    const auto pub = ReadAt<DEVMODEW>(source, 0);
     const auto header = ReadAt<PackedHeader>(source, kPublicSize);
-    if (!defaults || !header) return false;
+    if (!defaults || !pub || !header) return false;
     const uint32_t version = header->identity.privateVersion;
     auto reader = StreamReader::Behind(source, kPackedTagsOffset, header->tagSize, version);
     if (!reader) return false;
 
-    destination.pub = *ReadAt<DEVMODEW>(source, 0);
+    destination.pub = *pub;
     destination.pub.dmDriverExtra = sizeof destination - kPublicSize;
     destination.header = defaults->header;
     destination.header.modelPartSize = 0;

@@ -22,11 +22,12 @@ const SettingField* FindField(const FullDevmode& devmode, SettingId id) {
     const SettingField* field = FindSettingField(MapLegacySettingId(ToRaw(id)));
     if (!field) return nullptr;
     const auto block = BlockOf(field->id);
-    return !block || devmode.Has(*block) ? field : nullptr;
+    if (block && !devmode.Has(*block)) return nullptr;
+    return field;
 }
 
 uint32_t NumberIn(ByteView value, FieldKind kind) {
-    if (kind == FieldKind::Signed && value.size() == sizeof(int16_t)) return *ReadAt<int16_t>(value, 0);
+    if (kind == FieldKind::Signed && value.size() == sizeof(int16_t)) return ByteReader(value).Read<int16_t>();
     uint32_t number = 0;
     std::ranges::copy(value, WritableBytesOf(number).begin());
     return number;

@@ -68,7 +68,8 @@ std::unique_ptr<FullDevmode> ReadCallersDevmode(CoreInstance& core, const FullDe
 }  // namespace
 
 std::unique_ptr<FullDevmode> CopyOf(const FullDevmode* devmode) {
-    return devmode ? std::make_unique<FullDevmode>(*devmode) : nullptr;
+    if (!devmode) return nullptr;
+    return std::make_unique<FullDevmode>(*devmode);
 }
 
 std::unique_ptr<FullDevmode> BuildPrinterDefault(CoreInstance& core) {

@@ -55,7 +55,8 @@ const ConfigRecordFile* CoreInstance::GetConfigRecords() {
 
 std::optional<ConfigPathRecord> CoreInstance::BuildPathRecord() {
     const std::optional<std::wstring> name = GetConfigFileName();
-    const std::optional<ConfigRecordFile>* file = name ? LoadConfigFile(*name) : nullptr;
+    if (!name) return std::nullopt;
+    const std::optional<ConfigRecordFile>* file = LoadConfigFile(*name);
     if (!file || !*file || (*file)->GetHeaderName().empty()) return std::nullopt;
     const size_t dot = name->rfind(L'.');
     if (dot == std::wstring::npos || dot == 0) return std::nullopt;

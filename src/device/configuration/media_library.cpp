@@ -53,9 +53,10 @@ void MediaLibrary::LoadMediaList() {
     if (IsPseudoPrinter(printer)) return;
     const std::optional<std::wstring> key = UserKey();
     const BrandMediaStore store(printer, key);
-    const std::uint32_t code = store.IsMediaListStale()
-                                   ? SpoolGetPrinterDataDword(printer, kCharacterCodeValue, kAbsent)
-                                   : RegReadDword(HKEY_CURRENT_USER, *key, kCharacterCodeValue, kAbsent);
+    // Without a user's key the printer's list counts.
+    const std::uint32_t code = key && !store.IsMediaListStale()
+                                   ? RegReadDword(HKEY_CURRENT_USER, *key, kCharacterCodeValue, kAbsent)
+                                   : SpoolGetPrinterDataDword(printer, kCharacterCodeValue, kAbsent);
     if (code == kAbsent) return;
     characterCode_ = code;
     brand_ = store.ReadBrandMediaRecords();

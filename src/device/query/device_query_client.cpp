@@ -78,7 +78,7 @@ Queried<Answers<Shape>> DeviceQueryClient::SendEach(Operation<Record> operation,
         // Taking a missing answer for "nothing installed" would wipe out the stored options.
         if (status.Ok() && !answer) status.status = QueryError::Failed;
         result.status = status;
-        if (!status.Ok()) break;
+        if (!status.Ok() || !answer) break;
         result.value.push_back(std::move(*answer));
     }
     return result;
@@ -223,7 +223,7 @@ Queried<std::array<Bytes, 3>> DeviceQueryClient::QueryByteLists() {
 Queried<std::int32_t> DeviceQueryClient::QueryDeviceValue(std::uint32_t department, std::uint32_t pin) {
     auto [status, answer] = RequestValue(department, pin);
     if (status.Ok() && !answer) status.status = QueryError::Failed;
-    return {status, status.Ok() ? answer->verdict : 0};
+    return {status, status.Ok() && answer ? answer->verdict : 0};
 }
 
 Queried<std::optional<std::uint32_t>> DeviceQueryClient::QueryDeviceValueByName(std::string_view name) {

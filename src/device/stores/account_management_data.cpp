@@ -73,12 +73,12 @@ bool AccountManagementData::SaveSecuredPrint() const {
 }
 
 bool AccountManagementData::Save() {
-    if (accountChanged_ && WriteAccountRecord(AccountKey(), *account_)) {
+    if (accountChanged_ && account_ && WriteAccountRecord(AccountKey(), *account_)) {
         accountChanged_ = false;
         account_.reset();
     }
     if (securedChanged_ && SaveSecuredPrint()) securedChanged_ = false;
-    if (irregularChanged_ && SetIrregularPaperFlag(context_.GetPrinterHandle(), *irregular_)) {
+    if (irregularChanged_ && irregular_ && SetIrregularPaperFlag(context_.GetPrinterHandle(), *irregular_)) {
         irregularChanged_ = false;
         irregular_.reset();
     }

@@ -41,6 +41,21 @@ bool ReadExactly(const std::wstring& key, const wchar_t* name, ByteSpan buffer) 
     return RegReadValue(HKEY_CURRENT_USER, key, name, buffer, &size) && size == buffer.size();
 }
 
+std::wstring PatternKey(const std::wstring& storeKey, std::size_t index) {
+    return storeKey + L"\\Pattern" + std::to_wstring(index);
+}
+
+bool SaveCalibrationPattern(const std::wstring& storeKey, const CalibrationPattern& pattern, std::size_t index) {
+    const std::wstring key = PatternKey(storeKey, index);
+    for (const auto& [name, field] : kNumberValues) {
+        if (!RegWriteDword(HKEY_CURRENT_USER, key, name, pattern.*field)) return false;
+    }
+    // The stamp goes last, since a matching one keeps the pattern from being written again.
+    return RegWriteBinary(HKEY_CURRENT_USER, key, kResolutionValue, BytesOf(pattern.resolution)) &&
+           RegWriteBinary(HKEY_CURRENT_USER, key, kTableValue, pattern.table) &&
+           RegWriteBinary(HKEY_CURRENT_USER, key, kStampValue, BytesOf(pattern.stamp));
+}
+
 }  // namespace
 
 std::optional<CalibrationPattern> BuildCalibrationPattern(const CalibrationRow& row, ByteView data, bool color) {
@@ -57,10 +72,6 @@ CalibrationStore::CalibrationStore(HANDLE printer, std::wstring_view printerName
     if (key_) *key_ += L"\\Calibration\\TABLE";
 }
 
-std::wstring CalibrationStore::PatternKey(std::size_t index) const {
-    return *key_ + L"\\Pattern" + std::to_wstring(index);
-}
-
 std::optional<std::uint32_t> CalibrationStore::LoadPatternCount() const {
     std::uint32_t count = 0;
     if (!key_ || !ReadExactly(*key_, kPatternCountValue, WritableBytesOf(count))) return std::nullopt;
@@ -69,7 +80,7 @@ std::optional<std::uint32_t> CalibrationStore::LoadPatternCount() const {
 
 std::optional<CalibrationPattern> CalibrationStore::LoadCalibrationPattern(std::size_t index) const {
     if (!key_) return std::nullopt;
-    const std::wstring key = PatternKey(index);
+    const std::wstring key = PatternKey(*key_, index);
     CalibrationPattern pattern;
     for (const auto& [name, field] : kNumberValues) {
         if (!ReadExactly(key, name, WritableBytesOf(pattern.*field))) return std::nullopt;
@@ -82,21 +93,10 @@ std::optional<CalibrationPattern> CalibrationStore::LoadCalibrationPattern(std::
     return pattern;
 }
 
-bool CalibrationStore::SaveCalibrationPattern(const CalibrationPattern& pattern, std::size_t index) const {
-    const std::wstring key = PatternKey(index);
-    for (const auto& [name, field] : kNumberValues) {
-        if (!RegWriteDword(HKEY_CURRENT_USER, key, name, pattern.*field)) return false;
-    }
-    // The stamp goes last, since a matching one keeps the pattern from being written again.
-    return RegWriteBinary(HKEY_CURRENT_USER, key, kResolutionValue, BytesOf(pattern.resolution)) &&
-           RegWriteBinary(HKEY_CURRENT_USER, key, kTableValue, pattern.table) &&
-           RegWriteBinary(HKEY_CURRENT_USER, key, kStampValue, BytesOf(pattern.stamp));
-}
-
 bool CalibrationStore::SavePatterns(std::span<const CalibrationPattern> patterns) const {
     if (!key_) return false;
     for (std::size_t index = 0; index < patterns.size(); ++index) {
-        if (!SaveCalibrationPattern(patterns[index], index)) return false;
+        if (!SaveCalibrationPattern(*key_, patterns[index], index)) return false;
     }
     return RegWriteDword(HKEY_CURRENT_USER, *key_, kPatternCountValue, static_cast<DWORD>(patterns.size()));
 }

@@ -41,9 +41,6 @@ public:
     bool SavePatterns(std::span<const CalibrationPattern> patterns) const;
 
 private:
-    std::wstring PatternKey(std::size_t index) const;
-    bool SaveCalibrationPattern(const CalibrationPattern& pattern, std::size_t index) const;
-
     std::optional<std::wstring> key_;
 };
 

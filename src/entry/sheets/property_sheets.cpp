@@ -45,7 +45,10 @@ LONG RunSheetReason(EntryCall& call, PROPSHEETUI_INFO& info, MakeRecord makeReco
     }
 
     const LONG answer = handler(*context);
-    if (info.UserData == reinterpret_cast<ULONG_PTR>(call.context.get())) (void)call.context.release();
+    // The block owns the context that the handler has put into it.
+    if (info.UserData == reinterpret_cast<ULONG_PTR>(call.context.get())) {
+        info.UserData = reinterpret_cast<ULONG_PTR>(call.context.release());
+    }
     if (answer >= 0) return answer;
     call.KeepLastError();
     return kFailed;

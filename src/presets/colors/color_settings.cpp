@@ -93,7 +93,8 @@ std::string ColorSettings::GetColorFolder(const ColorProfileLibrary& library) co
 
 std::vector<IcmProfileEntry> ColorSettings::BuildIcmProfileList() const {
     const auto library = ColorProfileLibrary::Load(context_);
-    const std::string folder = library ? GetColorFolder(*library) : std::string();
+    if (!library) return {};
+    const std::string folder = GetColorFolder(*library);
     KlrEnumerator* enumerator = nullptr;
     if (folder.empty() || library->getProfileEnumerator(&enumerator, folder.c_str()) != KlrStatus::Ok) return {};
     const ScopeExit dispose([&] { library->disposeProfileEnumerator(enumerator); });

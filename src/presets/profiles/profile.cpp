@@ -121,8 +121,10 @@ std::optional<ProfileRecord> Profile::BuildBuiltIn(const std::wstring& name) con
 
 std::optional<ProfileRecord> Profile::ReadStoredRecord(const std::wstring& name, ProfileKind kind) const {
     const auto bytes = storage_.ReadRecord(kind, name);
-    auto record = bytes ? ParseProfileRecord(*bytes) : std::nullopt;
-    const auto settings = record ? ExpandSettings(*record) : nullptr;
+    if (!bytes) return std::nullopt;
+    auto record = ParseProfileRecord(*bytes);
+    if (!record) return std::nullopt;
+    const auto settings = ExpandSettings(*record);
     if (!settings) return std::nullopt;
 
     // The record is found again by its name and kind, whatever it says of itself.

@@ -78,7 +78,9 @@ WatermarkList PresetsFromImages(ByteView images, std::uint32_t count) {
     WatermarkList presets;
     ByteReader reader(images);
     while (presets.size() < std::min<size_t>(count, kMaxPresets) && reader.Remaining() >= sizeof(WatermarkRecord)) {
-        WatermarkRecord& preset = presets.emplace_back(*FromStoredImage(reader.ReadBytes(sizeof(WatermarkRecord))));
+        const auto image = FromStoredImage(reader.ReadBytes(sizeof(WatermarkRecord)));
+        if (!image) break;
+        WatermarkRecord& preset = presets.emplace_back(*image);
         preset.number = static_cast<std::uint16_t>(presets.size());
         preset.origin = WatermarkOrigin::Preset;
     }

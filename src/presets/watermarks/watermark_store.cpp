@@ -31,7 +31,9 @@ void Renumber(std::span<WatermarkRecord> records, size_t first) {
 
 WatermarkList RecordsOf(std::span<const Bytes> images) {
     WatermarkList records;
-    for (const Bytes& image : images) records.push_back(*FromStoredImage(image));
+    for (const Bytes& image : images) {
+        if (auto record = FromStoredImage(image)) records.push_back(*record);
+    }
     return records;
 }
 
@@ -98,7 +100,8 @@ WatermarkList PDLWaterMark::LoadAll() const {
     WatermarkList list;
     if (FieldText(Settings().name).empty()) {
         const auto image = ReadStoredWatermark(kUnnamedNumber);
-        list.push_back(image ? *FromStoredImage(*image) : UnnamedRecord());
+        const auto stored = image ? FromStoredImage(*image) : std::nullopt;
+        list.push_back(stored ? *stored : UnnamedRecord());
     }
     const size_t first = list.empty() ? 1 : kUnnamedNumber;
     list.insert(list.end(), presets_.begin(), presets_.end());
@@ -122,7 +125,8 @@ void PDLWaterMark::ReloadList() {
 void PDLWaterMark::MigrateStoredRecords() {
     const auto first = ReadStoredWatermark(1);
     if (!first || IsPseudoPrinter(Printer())) return;
-    if (first->size() > kEarlierWatermarkSize && FromStoredImage(*first)->origin == WatermarkOrigin::User) return;
+    const auto record = FromStoredImage(*first);
+    if (first->size() > kEarlierWatermarkSize && record && record->origin == WatermarkOrigin::User) return;
     ReplaceStoredRecords(WithoutPresetCopies(RecordsOf(ReadStoredImages()), presets_,
                                              Context().LoadResourceString(IDS_WATERMARK_CHANGED_SUFFIX)));
 }

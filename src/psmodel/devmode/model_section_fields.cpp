@@ -381,6 +381,7 @@ constexpr StreamField kSectionFields[] = {
     GroupField(3, kColourFields),
     GroupField(4, kExceptionTableFields),
 };
+static_assert(WellFormed(kSectionFields));
 
 }  // namespace
 

@@ -85,7 +85,9 @@ void DecideWhoScalesAndBinds(LayoutContext& c) {
 
 bool HasOnlyTabMedia(ValidationContext& v) {
     MediaSet others = v.options.availableMedia;
-    for (const MediaType tab : {MediaType::Tab1, MediaType::Tab2}) others.SetMediaBit(*FindMediaIndex(tab), false);
+    for (const MediaType tab : {MediaType::Tab1, MediaType::Tab2}) {
+        if (const auto index = FindMediaIndex(tab)) others.SetMediaBit(*index, false);
+    }
     if (others.FindFirstMediaBit()) return false;
     if (v.Has(Feature::MediaInOptionBlock)) return true;
     if (v.Has(DeviceOption::SkipBrandMediaCheck)) return v.brandMedia.All().empty();

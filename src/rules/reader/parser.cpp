@@ -15,12 +15,13 @@ bool IsMissing(Term term) {
 
 /// The highest priority that may stand to the left of a name that is an infix operator, a postfix operator or both.
 int64_t LeftLimit(const ZULOperator& record) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): FollowingOperator finds only names that have one of the two.
     if (!record.postfix) return record.infix->LeftLimit();
     if (!record.infix) return record.postfix->LeftLimit();
     if (record.infix->priority == record.postfix->priority) {
         return std::max(record.infix->LeftLimit(), record.postfix->LeftLimit());
     }
-    return (record.infix->priority > record.postfix->priority ? record.infix : record.postfix)->LeftLimit();
+    return (record.infix->priority > record.postfix->priority ? *record.infix : *record.postfix).LeftLimit();
 }
 
 struct Reading {
@@ -191,6 +192,7 @@ Parser::Parsed Parser::Join(const ZULOpDef& definition, std::initializer_list<Te
 }
 
 Parser::Parsed Parser::JoinWithCommas(std::span<const Term> items) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the comma is a fixed built-in infix operator.
     const ZULOpDef& comma = *OperatorsOf(*terms_.Functor(Keyword::And).name).infix;
     Parsed joined{items.back()};
     for (size_t i = items.size() - 1; i-- > 0;) joined = Join(comma, {items[i], joined.term});

@@ -164,7 +164,7 @@ protected:
 
     Bytes Ansi(const StreamBuilder& stream, uint16_t formWord = 0x11) {
         DEVMODEA pub{};
-        std::strcpy(reinterpret_cast<char*>(pub.dmFormName), "A3");
+        std::memcpy(pub.dmFormName, "A3", sizeof "A3");
         pub.dmFields = DM_PAPERSIZE | DM_COPIES | DM_DITHERTYPE;
         pub.dmPaperSize = DMPAPER_A3;
         pub.dmCopies = 7;

@@ -49,7 +49,8 @@ TEST(RuleTexts, LoadWholeAndNameOnlyWhatExists) {
         for (std::string line; std::getline(lines, line);) {
             // The clauses with a quoted head are the compiler's.
             if (line.starts_with('#') || line.starts_with('\'')) continue;
-            if ((clause += line).ends_with('.')) clauses.insert(std::exchange(clause, {}));
+            clause += line;
+            if (clause.ends_with('.')) clauses.insert(std::exchange(clause, {}));
         }
     }
     for (const std::string_view key : kKeysOfOtherModels) values[std::string(key)];

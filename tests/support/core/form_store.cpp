@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <stdexcept>
 
 #include "base/text.h"
 
@@ -74,7 +75,9 @@ BOOL WINAPI DeleteStoredForm(HANDLE, wchar_t* name) {
 FormStore::FormStore(HMODULE module) {
     UniquePrinter server;
     OpenPrinterW(nullptr, server.Put(), nullptr);
-    forms = LoadForms(server.Get()).value();
+    auto builtIn = LoadForms(server.Get());
+    if (!builtIn) throw std::runtime_error("The spooler lists no forms");
+    forms = std::move(*builtIn);
     store = this;
     hooks_.emplace_back(module, "EnumFormsW", EnumStoredForms);
     hooks_.emplace_back(module, "GetFormW", GetStoredForm);

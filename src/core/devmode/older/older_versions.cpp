@@ -132,6 +132,8 @@ constexpr StreamField kMailboxFields[] = {
     Number(2, VMS_NOW(mailbox.number)),
     AnsiText(3, VMS_NOW(mailbox.documentName)),
 };
+static_assert(WellFormed(kPageFields) && WellFormed(kWatermarkFields) && WellFormed(kFinisherFields) &&
+              WellFormed(kQualityFields) && WellFormed(kMailboxFields));
 
 // A record that has the same fields today.
 StreamField Unchanged(uint8_t id, Block block) {
@@ -247,8 +249,9 @@ void MatchCustomPaper(std::span<const PaperListRow> papers, PaperId defaultPaper
 bool ConvertOldDevmode(CoreInstance& core, ByteView source, FullDevmode& destination) {
     const DeviceDescription* description = core.GetDeviceDescription();
     const FullDevmode* defaults = core.GetDevmode(DevmodeKind::DriverDefault);
+    const auto pub = ReadAt<DEVMODEW>(source, 0);
     const auto header = ReadAt<OlderHeader>(source, kPublicSize);
-    if (!description || !defaults || !header) return false;
+    if (!description || !defaults || !pub || !header) return false;
     const uint32_t version = header->identity.privateVersion;
     auto reader = StreamReader::Behind(source, kOlderTagsOffset, header->tagSize, version);
     if (!reader) return false;
@@ -257,7 +260,7 @@ bool ConvertOldDevmode(CoreInstance& core, ByteView source, FullDevmode& destina
     const bool modelFollows = ReadSettings(*reader, *settings);
     if (version < kLastOlderVersion) UpgradeToVersion500(*settings);
     destination = settings->devmode;
-    destination.pub = *ReadAt<DEVMODEW>(source, 0);
+    destination.pub = *pub;
     destination.pub.dmDriverExtra = sizeof destination - kPublicSize;
 
     destination.job.renderFlags.Set(RenderFlag::KeepIcmMethod);

@@ -108,6 +108,31 @@ struct StreamField {
     }
 };
 
+/// Whether the reader and the writer can follow a table and the records that it holds: the elements of an array are
+/// numbers, a list of records has at least one, and a path keeps room for its NUL. Every table is checked with it when
+/// it is built, which is what lets them divide by a width or a count.
+constexpr bool WellFormed(StreamFields fields) {
+    for (const StreamField& field : fields) {
+        switch (field.form) {
+            case FieldForm::Array:
+                if (WidthOf(field.type) == 0) return false;
+                break;
+            case FieldForm::Path:
+                if (field.place.offset == Nowhere().offset || field.place.size < sizeof(wchar_t)) return false;
+                break;
+            case FieldForm::Records:
+                if (field.elementCount == 0 || !WellFormed(field.Children())) return false;
+                break;
+            case FieldForm::Record:
+                if (!WellFormed(field.Children())) return false;
+                break;
+            case FieldForm::Number:
+            case FieldForm::Raw: break;
+        }
+    }
+    return true;
+}
+
 constexpr StreamField NumberField(std::uint8_t id, TypeCode type, FieldPlace place) {
     return {id, FieldForm::Number, type, place};
 }

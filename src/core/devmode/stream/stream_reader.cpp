@@ -65,6 +65,7 @@ void StreamReader::ReadNumber(TypeCode type, ByteSpan destination, Grammar gramm
 }
 
 void StreamReader::ReadElements(TypeCode type, size_t count, size_t width, ByteSpan destination, Grammar grammar) {
+    // NOLINTNEXTLINE(clang-analyzer-core.DivideZero): every table is WellFormed, so arrays hold numbers.
     const size_t capacity = destination.size() / width;
     if (count > capacity && grammar != Grammar::Older) Fail();
     if (!Ok()) return;

@@ -17,6 +17,7 @@ void StreamWriter::WriteField(const StreamField& field, ByteView object) {
             for (const uint8_t byte : value) data.push_back(byte);
             break;
         case FieldForm::Array:
+            // NOLINTNEXTLINE(clang-analyzer-core.DivideZero): every table is WellFormed, so the elements are numbers.
             tags.push_back(static_cast<uint8_t>(value.size() / WidthOf(field.type)));
             [[fallthrough]];
         case FieldForm::Raw: data.insert(data.end(), value.begin(), value.end()); break;
