@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/path.h"
 #include "platform/driver_interface.h"
+#include "platform/handles.h"
 #include "platform/library.h"
 #include "soak/soak.h"
 #include "support/preview/canvas.h"
@@ -26,6 +28,7 @@ struct Holdings {
     DWORD handles = 0;
     int gdiObjects = 0;
     std::string gdiKinds;  // how many of each object type, for a report
+    int dcsInUse = 0;      // window, screen and printer DCs that are taken, and not kept by Wine
     int windows = 0;
 };
 
@@ -66,15 +69,49 @@ int SettledGdiObjects() {
     return least;
 }
 
-std::string CountGdiKinds() {
+std::map<DWORD, int> GdiObjectsOfEachType() {
     constexpr UINT_PTR kHandleEnd = 0x10000;
     std::map<DWORD, int> kinds;
     for (UINT_PTR value = 1; value < kHandleEnd; ++value) {
         if (const DWORD kind = GetObjectType(reinterpret_cast<HGDIOBJ>(value))) ++kinds[kind];
     }
+    return kinds;
+}
+
+std::string CountGdiKinds() {
     std::string text;
-    for (const auto [kind, count] : kinds) text += " " + std::to_string(kind) + ":" + std::to_string(count);
+    for (const auto [kind, count] : GdiObjectsOfEachType())
+        text += " " + std::to_string(kind) + ":" + std::to_string(count);
     return text;
+}
+
+// Wine keeps each DC that a window has released, and a region with it, for that window for as long as the window is
+// there, and hands it to another window only when it keeps as many as it will. So its DCs grow with the number of
+// windows that painted while they were open at the same time, up to that ceiling, and that number changes with the
+// load: on a busy machine more controls paint before a sheet closes. Filling the cache before the first count leaves
+// it nothing to grow by. A full cache would hand a DC that is never released one that it keeps, so those are counted
+// apart: a DC that Wine keeps answers no question until it is handed out again.
+void FillWindowDcCache() {
+    // Once there are more windows that took a DC than there are DCs, one of them was handed over.
+    constexpr size_t kWindowsAtATime = 32, kMostWindows = 1024;
+    std::vector<UniqueWindow> windows;
+    while (windows.size() <= static_cast<size_t>(GdiObjectsOfEachType()[OBJ_DC]) && windows.size() < kMostWindows) {
+        for (size_t made = 0; made < kWindowsAtATime; ++made) {
+            windows.emplace_back(
+                CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
+            const WindowDc dc(windows.back().Get());
+        }
+    }
+}
+
+int CountDcsInUse() {
+    constexpr UINT_PTR kHandleEnd = 0x10000;
+    int count = 0;
+    for (UINT_PTR value = 1; value < kHandleEnd; ++value) {
+        const auto object = reinterpret_cast<HDC>(value);
+        count += GetObjectType(object) == OBJ_DC && GetMapMode(object) != 0;
+    }
+    return count;
 }
 
 // Kernel handles are multiples of four, and Wine's stay below 64 K.
@@ -101,6 +138,7 @@ Holdings Count() {
     now.handles = CountHandles();
     now.gdiObjects = SettledGdiObjects();
     now.gdiKinds = CountGdiKinds();
+    now.dcsInUse = CountDcsInUse();
     EnumWindows(CountOwnWindows, reinterpret_cast<LPARAM>(&now.windows));
     return now;
 }
@@ -126,16 +164,18 @@ void ExpectNoMoreThan(const Holdings& before, Holdings after, const char* doing)
     }
     std::printf(
         "%s: heap bytes %zu to %zu in %zu to %zu heaps, process heap %zu to %zu, handles %lu to %lu, "
-        "GDI objects %d to %d, windows %d to %d\n",
+        "GDI objects %d to %d, DCs in use %d to %d, windows %d to %d\n",
         doing, static_cast<size_t>(before.heapBytes), static_cast<size_t>(after.heapBytes), before.heaps, after.heaps,
         static_cast<size_t>(before.processHeapBytes), static_cast<size_t>(after.processHeapBytes), before.handles,
-        after.handles, before.gdiObjects, after.gdiObjects, before.windows, after.windows);
+        after.handles, before.gdiObjects, after.gdiObjects, before.dcsInUse, after.dcsInUse, before.windows,
+        after.windows);
     EXPECT_LE(after.heapBytes, before.heapBytes + kHeapSlack) << doing;
     EXPECT_LE(after.processHeapBytes, before.processHeapBytes + kProcessHeapSlack) << doing;
     EXPECT_LE(after.heaps, before.heaps) << doing;
     EXPECT_LE(after.handles, before.handles + kHandleSlack) << doing;
     EXPECT_LE(after.gdiObjects, before.gdiObjects + kGdiSlack)
         << doing << "; objects of each type before:" << before.gdiKinds << ", after:" << after.gdiKinds;
+    EXPECT_LE(after.dcsInUse, before.dcsInUse) << doing;
     EXPECT_LE(after.windows, before.windows) << doing;
 }
 
@@ -166,6 +206,7 @@ TEST_F(Leaks, OpeningAndClosingTheSheetsLeavesNothingBehind) {
         OpenAndCancelPreferences();
         OpenAndCancelProperties();
     }
+    FillWindowDcCache();
     const Holdings before = Count();
     const int openings = SoakCount(200, 10);
     for (int round = 0; round < openings / 2; ++round) {
