@@ -1,8 +1,12 @@
 // Opening and closing the sheets, and loading and unloading the library, again and again: nothing may pile up.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <map>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -21,14 +25,18 @@ namespace {
 
 // What the process holds. The driver's pool lives on a heap of its own, and its other memory comes from the C runtime's
 // heap; the process heap is mostly Wine's.
+// The type of each GDI object by its handle value, or 0, kept out of the heaps that are counted.
+constexpr UINT_PTR kGdiHandleEnd = 0x10000;
+using GdiTypes = std::array<uint8_t, kGdiHandleEnd>;
+
 struct Holdings {
     SIZE_T heapBytes = 0;  // in use, in every heap but the process heap
     SIZE_T processHeapBytes = 0;
     size_t heaps = 0;
     DWORD handles = 0;
     int gdiObjects = 0;
-    std::string gdiKinds;  // how many of each object type, for a report
-    int dcsInUse = 0;      // window, screen and printer DCs that are taken, and not kept by Wine
+    GdiTypes gdiTypes{};  // for a report
+    int dcsInUse = 0;     // window, screen and printer DCs that are taken, and not kept by Wine
     int windows = 0;
 };
 
@@ -69,20 +77,37 @@ int SettledGdiObjects() {
     return least;
 }
 
-std::map<DWORD, int> GdiObjectsOfEachType() {
-    constexpr UINT_PTR kHandleEnd = 0x10000;
-    std::map<DWORD, int> kinds;
-    for (UINT_PTR value = 1; value < kHandleEnd; ++value) {
-        if (const DWORD kind = GetObjectType(reinterpret_cast<HGDIOBJ>(value))) ++kinds[kind];
-    }
-    return kinds;
+GdiTypes GdiObjectTypes() {
+    GdiTypes types{};
+    for (UINT_PTR value = 1; value < kGdiHandleEnd; ++value)
+        types[value] = static_cast<uint8_t>(GetObjectType(reinterpret_cast<HGDIOBJ>(value)));
+    return types;
 }
 
-std::string CountGdiKinds() {
+int CountObjectsOfType(DWORD type) {
+    return static_cast<int>(std::ranges::count(GdiObjectTypes(), type));
+}
+
+// How many objects of each type there are, and which fonts and brushes are new since the other count.
+std::string DescribeGdiObjects(const GdiTypes& types, const GdiTypes* since = nullptr) {
+    std::map<DWORD, int> counts;
+    std::string added;
+    for (UINT_PTR value = 1; value < kGdiHandleEnd; ++value) {
+        const DWORD type = types[value];
+        if (!type) continue;
+        ++counts[type];
+        if (!since || (*since)[value] == type) continue;
+        const auto object = reinterpret_cast<HGDIOBJ>(value);
+        if (LOGFONTW font{}; type == OBJ_FONT && GetObjectW(object, sizeof font, &font)) {
+            const std::wstring face = font.lfFaceName;
+            added += " font '" + std::string(face.begin(), face.end()) + "' " + std::to_string(font.lfHeight);
+        } else if (LOGBRUSH brush{}; type == OBJ_BRUSH && GetObjectW(object, sizeof brush, &brush)) {
+            added += " brush of style " + std::to_string(brush.lbStyle) + ", colour " + std::to_string(brush.lbColor);
+        }
+    }
     std::string text;
-    for (const auto [kind, count] : GdiObjectsOfEachType())
-        text += " " + std::to_string(kind) + ":" + std::to_string(count);
-    return text;
+    for (const auto [type, count] : counts) text += " " + std::to_string(type) + ":" + std::to_string(count);
+    return added.empty() ? text : text + "; new:" + added;
 }
 
 // Wine keeps each DC that a window has released, and a region with it, for that window for as long as the window is
@@ -95,7 +120,7 @@ void FillWindowDcCache() {
     // Once there are more windows that took a DC than there are DCs, one of them was handed over.
     constexpr size_t kWindowsAtATime = 32, kMostWindows = 1024;
     std::vector<UniqueWindow> windows;
-    while (windows.size() <= static_cast<size_t>(GdiObjectsOfEachType()[OBJ_DC]) && windows.size() < kMostWindows) {
+    while (windows.size() <= static_cast<size_t>(CountObjectsOfType(OBJ_DC)) && windows.size() < kMostWindows) {
         for (size_t made = 0; made < kWindowsAtATime; ++made) {
             windows.emplace_back(
                 CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
@@ -105,9 +130,8 @@ void FillWindowDcCache() {
 }
 
 int CountDcsInUse() {
-    constexpr UINT_PTR kHandleEnd = 0x10000;
     int count = 0;
-    for (UINT_PTR value = 1; value < kHandleEnd; ++value) {
+    for (UINT_PTR value = 1; value < kGdiHandleEnd; ++value) {
         const auto object = reinterpret_cast<HDC>(value);
         count += GetObjectType(object) == OBJ_DC && GetMapMode(object) != 0;
     }
@@ -137,7 +161,7 @@ Holdings Count() {
     // one.
     now.handles = CountHandles();
     now.gdiObjects = SettledGdiObjects();
-    now.gdiKinds = CountGdiKinds();
+    now.gdiTypes = GdiObjectTypes();
     now.dcsInUse = CountDcsInUse();
     EnumWindows(CountOwnWindows, reinterpret_cast<LPARAM>(&now.windows));
     return now;
@@ -160,7 +184,7 @@ void ExpectNoMoreThan(const Holdings& before, Holdings after, const char* doing)
          waited += kSettleStepMs) {
         Sleep(kSettleStepMs);
         after.gdiObjects = SettledGdiObjects();
-        after.gdiKinds = CountGdiKinds();
+        after.gdiTypes = GdiObjectTypes();
     }
     std::printf(
         "%s: heap bytes %zu to %zu in %zu to %zu heaps, process heap %zu to %zu, handles %lu to %lu, "
@@ -174,7 +198,8 @@ void ExpectNoMoreThan(const Holdings& before, Holdings after, const char* doing)
     EXPECT_LE(after.heaps, before.heaps) << doing;
     EXPECT_LE(after.handles, before.handles + kHandleSlack) << doing;
     EXPECT_LE(after.gdiObjects, before.gdiObjects + kGdiSlack)
-        << doing << "; objects of each type before:" << before.gdiKinds << ", after:" << after.gdiKinds;
+        << doing << "; objects of each type before:" << DescribeGdiObjects(before.gdiTypes)
+        << ", after:" << DescribeGdiObjects(after.gdiTypes, &before.gdiTypes);
     EXPECT_LE(after.dcsInUse, before.dcsInUse) << doing;
     EXPECT_LE(after.windows, before.windows) << doing;
 }
