@@ -1,12 +1,18 @@
 // Opening and closing the sheets, and loading and unloading the library, again and again: nothing may pile up.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <map>
+#include <ranges>
 #include <string>
+#include <vector>
 
 #include "base/path.h"
 #include "platform/driver_interface.h"
+#include "platform/handles.h"
 #include "platform/library.h"
 #include "soak/soak.h"
 #include "support/preview/canvas.h"
@@ -19,13 +25,18 @@ namespace {
 
 // What the process holds. The driver's pool lives on a heap of its own, and its other memory comes from the C runtime's
 // heap; the process heap is mostly Wine's.
+// The type of each GDI object by its handle value, or 0, kept out of the heaps that are counted.
+constexpr UINT_PTR kGdiHandleEnd = 0x10000;
+using GdiTypes = std::array<uint8_t, kGdiHandleEnd>;
+
 struct Holdings {
     SIZE_T heapBytes = 0;  // in use, in every heap but the process heap
     SIZE_T processHeapBytes = 0;
     size_t heaps = 0;
     DWORD handles = 0;
     int gdiObjects = 0;
-    std::string gdiKinds;  // how many of each object type, for a report
+    GdiTypes gdiTypes{};  // for a report
+    int dcsInUse = 0;     // window, screen and printer DCs that are taken, and not kept by Wine
     int windows = 0;
 };
 
@@ -66,15 +77,65 @@ int SettledGdiObjects() {
     return least;
 }
 
-std::string CountGdiKinds() {
-    constexpr UINT_PTR kHandleEnd = 0x10000;
-    std::map<DWORD, int> kinds;
-    for (UINT_PTR value = 1; value < kHandleEnd; ++value) {
-        if (const DWORD kind = GetObjectType(reinterpret_cast<HGDIOBJ>(value))) ++kinds[kind];
+GdiTypes GdiObjectTypes() {
+    GdiTypes types{};
+    for (UINT_PTR value = 1; value < kGdiHandleEnd; ++value)
+        types[value] = static_cast<uint8_t>(GetObjectType(reinterpret_cast<HGDIOBJ>(value)));
+    return types;
+}
+
+int CountObjectsOfType(DWORD type) {
+    return static_cast<int>(std::ranges::count(GdiObjectTypes(), type));
+}
+
+// How many objects of each type there are, and which fonts and brushes are new since the other count.
+std::string DescribeGdiObjects(const GdiTypes& types, const GdiTypes* since = nullptr) {
+    std::map<DWORD, int> counts;
+    std::string added;
+    for (UINT_PTR value = 1; value < kGdiHandleEnd; ++value) {
+        const DWORD type = types[value];
+        if (!type) continue;
+        ++counts[type];
+        if (!since || (*since)[value] == type) continue;
+        const auto object = reinterpret_cast<HGDIOBJ>(value);
+        if (LOGFONTW font{}; type == OBJ_FONT && GetObjectW(object, sizeof font, &font)) {
+            const std::wstring face = font.lfFaceName;
+            added += " font '" + std::string(face.begin(), face.end()) + "' " + std::to_string(font.lfHeight);
+        } else if (LOGBRUSH brush{}; type == OBJ_BRUSH && GetObjectW(object, sizeof brush, &brush)) {
+            added += " brush of style " + std::to_string(brush.lbStyle) + ", colour " + std::to_string(brush.lbColor);
+        }
     }
     std::string text;
-    for (const auto [kind, count] : kinds) text += " " + std::to_string(kind) + ":" + std::to_string(count);
-    return text;
+    for (const auto [type, count] : counts) text += " " + std::to_string(type) + ":" + std::to_string(count);
+    return added.empty() ? text : text + "; new:" + added;
+}
+
+// Wine keeps each DC that a window has released, and a region with it, for that window for as long as the window is
+// there, and hands it to another window only when it keeps as many as it will. So its DCs grow with the number of
+// windows that painted while they were open at the same time, up to that ceiling, and that number changes with the
+// load: on a busy machine more controls paint before a sheet closes. Filling the cache before the first count leaves
+// it nothing to grow by. A full cache would hand a DC that is never released one that it keeps, so those are counted
+// apart: a DC that Wine keeps answers no question until it is handed out again.
+void FillWindowDcCache() {
+    // Once there are more windows that took a DC than there are DCs, one of them was handed over.
+    constexpr size_t kWindowsAtATime = 32, kMostWindows = 1024;
+    std::vector<UniqueWindow> windows;
+    while (windows.size() <= static_cast<size_t>(CountObjectsOfType(OBJ_DC)) && windows.size() < kMostWindows) {
+        for (size_t made = 0; made < kWindowsAtATime; ++made) {
+            windows.emplace_back(
+                CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
+            const WindowDc dc(windows.back().Get());
+        }
+    }
+}
+
+int CountDcsInUse() {
+    int count = 0;
+    for (UINT_PTR value = 1; value < kGdiHandleEnd; ++value) {
+        const auto object = reinterpret_cast<HDC>(value);
+        count += GetObjectType(object) == OBJ_DC && GetMapMode(object) != 0;
+    }
+    return count;
 }
 
 // Kernel handles are multiples of four, and Wine's stay below 64 K.
@@ -100,7 +161,8 @@ Holdings Count() {
     // one.
     now.handles = CountHandles();
     now.gdiObjects = SettledGdiObjects();
-    now.gdiKinds = CountGdiKinds();
+    now.gdiTypes = GdiObjectTypes();
+    now.dcsInUse = CountDcsInUse();
     EnumWindows(CountOwnWindows, reinterpret_cast<LPARAM>(&now.windows));
     return now;
 }
@@ -122,20 +184,23 @@ void ExpectNoMoreThan(const Holdings& before, Holdings after, const char* doing)
          waited += kSettleStepMs) {
         Sleep(kSettleStepMs);
         after.gdiObjects = SettledGdiObjects();
-        after.gdiKinds = CountGdiKinds();
+        after.gdiTypes = GdiObjectTypes();
     }
     std::printf(
         "%s: heap bytes %zu to %zu in %zu to %zu heaps, process heap %zu to %zu, handles %lu to %lu, "
-        "GDI objects %d to %d, windows %d to %d\n",
+        "GDI objects %d to %d, DCs in use %d to %d, windows %d to %d\n",
         doing, static_cast<size_t>(before.heapBytes), static_cast<size_t>(after.heapBytes), before.heaps, after.heaps,
         static_cast<size_t>(before.processHeapBytes), static_cast<size_t>(after.processHeapBytes), before.handles,
-        after.handles, before.gdiObjects, after.gdiObjects, before.windows, after.windows);
+        after.handles, before.gdiObjects, after.gdiObjects, before.dcsInUse, after.dcsInUse, before.windows,
+        after.windows);
     EXPECT_LE(after.heapBytes, before.heapBytes + kHeapSlack) << doing;
     EXPECT_LE(after.processHeapBytes, before.processHeapBytes + kProcessHeapSlack) << doing;
     EXPECT_LE(after.heaps, before.heaps) << doing;
     EXPECT_LE(after.handles, before.handles + kHandleSlack) << doing;
     EXPECT_LE(after.gdiObjects, before.gdiObjects + kGdiSlack)
-        << doing << "; objects of each type before:" << before.gdiKinds << ", after:" << after.gdiKinds;
+        << doing << "; objects of each type before:" << DescribeGdiObjects(before.gdiTypes)
+        << ", after:" << DescribeGdiObjects(after.gdiTypes, &before.gdiTypes);
+    EXPECT_LE(after.dcsInUse, before.dcsInUse) << doing;
     EXPECT_LE(after.windows, before.windows) << doing;
 }
 
@@ -166,6 +231,7 @@ TEST_F(Leaks, OpeningAndClosingTheSheetsLeavesNothingBehind) {
         OpenAndCancelPreferences();
         OpenAndCancelProperties();
     }
+    FillWindowDcCache();
     const Holdings before = Count();
     const int openings = SoakCount(200, 10);
     for (int round = 0; round < openings / 2; ++round) {
