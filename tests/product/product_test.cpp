@@ -3,15 +3,19 @@
 // settings API through the host program, and a job.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cwctype>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "base/bytes.h"
 #include "base/file.h"
 #include "base/flags.h"
 #include "base/text.h"
+#include "entry/exports.h"
 #include "platform/handles.h"
 #include "platform/library.h"
 #include "resources/common/ids.h"
@@ -135,9 +139,11 @@ protected:
             editor.Control(IDC_EXPORT_PROFILE).Click();
             ChooseFile(file);
         });
-        // The profile in use cannot go.
+        // The profile in use cannot go. The first profile has no watermark, so the one that the sheet shows at the
+        // end came back with the imported profile.
         sheet.Control(IDC_PROFILE).Select(0);
         Confirm();
+        EXPECT_FALSE(sheet.Control(IDC_STAMP).IsChecked());
         EditProfiles(sheet, [&](const Window& editor, const Window& list) {
             list.Select(profile);
             editor.Control(IDC_DELETE_PROFILE).Click();
@@ -149,6 +155,7 @@ protected:
         });
         sheet.Control(IDC_PROFILE).Select(profile);
         Confirm();
+        EXPECT_TRUE(sheet.Control(IDC_STAMP).IsChecked());
     }
 
     void EditProfiles(const Window& sheet, const std::function<void(const Window&, const Window&)>& edit) {
@@ -201,6 +208,26 @@ protected:
         const std::string output =
             RunHostProgram(FormatText(L"get 0x%X --printer \"%s\"", ToRaw(id), name.c_str())).second;
         return AnsiToWideACP(output.substr(0, output.find_first_of("\r\n")));
+    }
+
+    // The answer of the settings API of the loaded driver for the settings, in the host program's words.
+    std::wstring Read(SdkId id, std::vector<uint8_t> settings) const {
+        const UniqueModule driver = LoadLibraryByPath(DriverPath());
+        const auto request = GetExport<decltype(VemraDeviceModeW)>(driver.Get(), "VemraDeviceModeW");
+        auto* devmode = reinterpret_cast<DEVMODEW*>(settings.data());
+        uint32_t size = 0;
+        request(nullptr, name.c_str(), nullptr, SdkOpCode::Size, ToRaw(id), devmode, &size);
+        std::vector<std::byte> value(std::max<uint32_t>(size, sizeof size));
+        if (request(nullptr, name.c_str(), nullptr, SdkOpCode::Get, ToRaw(id), devmode, value.data()) !=
+            SdkResult::Done) {
+            return L"refused";
+        }
+        if (value.size() == sizeof size) {
+            std::memcpy(&size, value.data(), sizeof size);
+            return FormatText(L"%u (0x%X)", size, size);
+        }
+        const std::wstring text(reinterpret_cast<const wchar_t*>(value.data()), value.size() / sizeof(wchar_t));
+        return L'"' + text.substr(0, text.find(L'\0')) + L'"';
     }
 
     // Agrees to what the message boxes on top ask.
@@ -283,19 +310,21 @@ TEST_P(Product, AStapledBookletWithACoverAndAWatermarkGoesFromThePagesToTheRende
     if (covered) EXPECT_THAT(summary, HasSubstr(line(L"Covers", L"Front Cover")));
 
     // Another program reads the same through the settings API, from the settings that the printer now starts with.
+    std::map<SdkId, std::wstring> answers;
+    const auto ask = [&](SdkId id) -> const std::wstring& { return answers[id] = Get(id); };
     constexpr wchar_t kOn[] = L"1 (0x1)";
     constexpr wchar_t kSecuredJob[] = L"5 (0x5)";
-    EXPECT_EQ(Get(SdkId::CurrentProfile), L'"' + profile + L'"');
-    EXPECT_EQ(Get(SdkId::Stamp), kOn);
-    EXPECT_EQ(Get(SdkId::JobOperation), kSecuredJob);
-    if (booklet) EXPECT_EQ(Get(SdkId::Booklet), kOn);
-    if (stapled) EXPECT_EQ(Get(SdkId::CenterFoldStaple), kOn);
+    EXPECT_EQ(ask(SdkId::CurrentProfile), L'"' + profile + L'"');
+    EXPECT_EQ(ask(SdkId::Stamp), kOn);
+    EXPECT_EQ(ask(SdkId::JobOperation), kSecuredJob);
+    if (booklet) EXPECT_EQ(ask(SdkId::Booklet), kOn);
+    if (stapled) EXPECT_EQ(ask(SdkId::CenterFoldStaple), kOn);
     if (covered) {
         // Only the production lines offer the covers to other programs.
-        const std::wstring source = Get(SdkId::FrontCoverSource);
-        if (source.find(L"not supported") == source.npos) {
+        if (const std::wstring& source = ask(SdkId::FrontCoverSource); source.find(L"not supported") == source.npos) {
             EXPECT_NE(source, L"0 (0x0)");
         } else {
+            answers.erase(SdkId::FrontCoverSource);
             Skip("tell other programs of its covers");
         }
     }
@@ -309,6 +338,9 @@ TEST_P(Product, AStapledBookletWithACoverAndAWatermarkGoesFromThePagesToTheRende
     EXPECT_EQ(FieldText(secured.userName), user);
     EXPECT_EQ(FieldText(secured.securedPassword), pin);
     EXPECT_FALSE(renderer.flags.Has(JobFlag::Cancelled));
+
+    // The settings of the job's device context say the same, which is what the renderer goes by.
+    for (const auto& [id, answer] : answers) EXPECT_EQ(Read(id, renderer.devmode), answer) << ToRaw(id);
 
     const std::string exported = ReadFile(file);
     const std::string_view stored(reinterpret_cast<const char*>(devmode.data()), devmode.size());
