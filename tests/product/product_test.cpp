@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwctype>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -371,12 +372,25 @@ protected:
         STARTUPINFOW startup{.cb = sizeof startup};
         PROCESS_INFORMATION started;
         wchar_t command[] = L"notepad.exe";
-        EXPECT_TRUE(CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
+        // The sample printers print to a file, which Wine's own printer driver writes into the program's folder.
+        EXPECT_TRUE(CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, folder_.Path().c_str(),
+                                   &startup, &started));
         process_ = UniqueKernelHandle(started.hProcess);
         const UniqueKernelHandle thread(started.hThread);
         id_ = started.dwProcessId;
     }
-    ~Notepad() override { TerminateProcess(process_.Get(), 0); }
+    ~Notepad() override {
+        TerminateProcess(process_.Get(), 0);
+        WaitForSingleObject(process_.Get(), kAttempts * kPauseMs);
+    }
+
+    // What it has printed.
+    std::string Printed() const {
+        std::string printed;
+        for (const auto& file : std::filesystem::directory_iterator(folder_.Path()))
+            printed += ReadFile(file.path().wstring());
+        return printed;
+    }
 
     // The first visible window of the program that passes the test, once there is one.
     Window Await(const std::function<bool(const Window&)>& test) const {
@@ -418,6 +432,7 @@ private:
     static constexpr int kAttempts = 500;
     static constexpr DWORD kPauseMs = 20;
 
+    TempFolder folder_;
     UniqueKernelHandle process_;
     DWORD id_ = 0;
 };
@@ -425,7 +440,7 @@ private:
 TEST_F(Notepad, KeepsAChangeOfTheDriversPagesForItsNextVisit) {
     const Window main = Await([](const Window& window) { return window.ClassName() == L"Notepad"; });
     PostMessageW(main.Handle(), WM_COMMAND, kPrintCommand, 0);
-    const Window print = AwaitDialogWith(kPropertiesButton);
+    Window print = AwaitDialogWith(kPropertiesButton);
 
     // A public setting and one of the driver's own.
     Press(print.Control(kPropertiesButton));
@@ -439,12 +454,23 @@ TEST_F(Notepad, KeepsAChangeOfTheDriversPagesForItsNextVisit) {
     Press(sheet.Control(IDOK));
     ASSERT_TRUE(Gone(sheet));
 
-    Press(print.Control(kPropertiesButton));
-    sheet = AwaitDialogWith(IDC_LANDSCAPE);
-    EXPECT_TRUE(sheet.Control(IDC_LANDSCAPE).IsChecked());
-    EXPECT_TRUE(sheet.Control(IDC_STAMP).IsChecked());
-    Press(sheet.Control(IDCANCEL));
-    EXPECT_TRUE(Gone(sheet));
+    // Opened again from the same print dialog, and from the next one after printing, which keeps the settings.
+    const auto expectKept = [&] {
+        Press(print.Control(kPropertiesButton));
+        sheet = AwaitDialogWith(IDC_LANDSCAPE);
+        EXPECT_TRUE(sheet.Control(IDC_LANDSCAPE).IsChecked());
+        EXPECT_TRUE(sheet.Control(IDC_STAMP).IsChecked());
+        Press(sheet.Control(IDCANCEL));
+        EXPECT_TRUE(Gone(sheet));
+    };
+    expectKept();
+    Press(print.Control(IDOK));
+    ASSERT_TRUE(Gone(print));
+    PostMessageW(main.Handle(), WM_COMMAND, kPrintCommand, 0);
+    print = AwaitDialogWith(kPropertiesButton);
+    // It printed with the settings that the driver gave it.
+    EXPECT_THAT(Printed(), HasSubstr("%%Orientation: Landscape"));
+    expectKept();
     Press(print.Control(IDCANCEL));
     EXPECT_TRUE(Gone(print));
 }
