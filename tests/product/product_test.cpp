@@ -76,6 +76,27 @@ bool SelectEntryWith(const Window& list, std::wstring_view words) {
     return false;
 }
 
+// What each sample printer can make of the booklet, by its model: the office printers' finishers have no saddle
+// stitcher, and the mono printer takes no covers at all.
+struct Abilities {
+    bool booklet = true;
+    bool stapled = true;
+    bool covered = true;
+    bool coversByRequest = true;  ///< only the production lines tell other programs of their covers
+};
+const std::map<int, Abilities> kAbilitiesOfModels = {
+    {1017, {.stapled = false, .coversByRequest = false}},
+    {1057, {.stapled = false, .covered = false, .coversByRequest = false}},
+    {1001, {}},
+    {1036, {}}};
+
+int ModelOf(const std::wstring& printer) {
+    for (const SamplePrinterPackage& sample : ListSamplePrinters()) {
+        if (sample.printerName == printer) return sample.modelNumber;
+    }
+    return 0;
+}
+
 // The printers that ./run installs, unused at the start of each suite; the first is the default.
 class SamplePrinters : public testing::Test {
 protected:
@@ -297,6 +318,11 @@ TEST_P(Product, AStapledBookletWithACoverAndAWatermarkGoesFromThePagesToTheRende
             sheet.Control(IDOK).Click();
         });
     ASSERT_EQ(answer, IDOK);
+    // Each printer does all the steps that it can, so that none is skipped unnoticed.
+    const Abilities& can = kAbilitiesOfModels.at(ModelOf(name));
+    EXPECT_EQ(booklet, can.booklet);
+    EXPECT_EQ(stapled, can.stapled);
+    EXPECT_EQ(covered, can.covered);
     // As a program keeps what the user chose for the next documents.
     PRINTER_INFO_9W kept{settings};
     ASSERT_TRUE(SetPrinterW(printer.Get(), 9, reinterpret_cast<BYTE*>(&kept), 0));
@@ -320,14 +346,10 @@ TEST_P(Product, AStapledBookletWithACoverAndAWatermarkGoesFromThePagesToTheRende
     EXPECT_EQ(ask(SdkId::JobOperation), kSecuredJob);
     if (booklet) EXPECT_EQ(ask(SdkId::Booklet), kOn);
     if (stapled) EXPECT_EQ(ask(SdkId::CenterFoldStaple), kOn);
-    if (covered) {
-        // Only the production lines offer the covers to other programs.
-        if (const std::wstring& source = ask(SdkId::FrontCoverSource); source.find(L"not supported") == source.npos) {
-            EXPECT_NE(source, L"0 (0x0)");
-        } else {
-            answers.erase(SdkId::FrontCoverSource);
-            Skip("tell other programs of its covers");
-        }
+    if (covered && can.coversByRequest) {
+        EXPECT_NE(ask(SdkId::FrontCoverSource), L"0 (0x0)");
+    } else if (covered) {
+        Skip("tell other programs of its covers");
     }
 
     // The renderer gets the secured job's PIN; the settings, the profile's file and the summary do not hold it.
