@@ -174,6 +174,8 @@ protected:
             editor.Control(IDC_IMPORT_PROFILE).Click();
             ChooseFile(file);
             EXPECT_THAT(list.Entries(), testing::Contains(profile));
+            list.Select(profile);
+            profileSummary = ReadSummary(editor);
         });
         sheet.Control(IDC_PROFILE).Select(profile);
         Confirm();
@@ -187,8 +189,12 @@ protected:
         editor.Control(IDOK).Click();
     }
 
-    // As the user copies it to read it elsewhere.
+    // As the user copies it to read it elsewhere. Nothing that was copied before counts.
     static std::wstring ReadSummary(const Window& sheet) {
+        if (OpenClipboard(nullptr)) {
+            EmptyClipboard();
+            CloseClipboard();
+        }
         sheet.Control(IDC_VIEW_SETTINGS).Click();
         TopWindow().Control(IDC_SUMMARY_COPY).Click();
         TopWindow().Control(IDOK).Click();
@@ -286,6 +292,7 @@ protected:
     const std::wstring user = L"Alex";
     const std::wstring pin = L"2468";
 
+    std::wstring profileSummary;
     // What the printer could do, and the watermark that it offered.
     bool booklet = false;
     bool stapled = false;
@@ -327,14 +334,16 @@ TEST_P(Product, AStapledBookletWithACoverAndAWatermarkGoesFromThePagesToTheRende
     PRINTER_INFO_9W kept{settings};
     ASSERT_TRUE(SetPrinterW(printer.Get(), 9, reinterpret_cast<BYTE*>(&kept), 0));
 
-    // The summary reads what the pages show.
+    // The summaries of the imported profile and of the pages read what the pages show.
     const auto line = [&](const wchar_t* label, const wchar_t* value) { return std::wstring(label) + L'\t' + value; };
-    EXPECT_THAT(summary, HasSubstr(line(L"Print a watermark", L"On")));
-    // A profile keeps a copy of its watermark, not the name of a listed one: the summary shows the copy's text.
-    EXPECT_THAT(summary, HasSubstr(line(L"  Text", watermark.c_str())));
-    if (booklet) EXPECT_THAT(summary, HasSubstr(line(L"Print style", L"Booklet Printing")));
-    if (stapled) EXPECT_THAT(summary, HasSubstr(line(L"Center fold", L"Fold + Saddle Stitch")));
-    if (covered) EXPECT_THAT(summary, HasSubstr(line(L"Covers", L"Front Cover")));
+    for (const std::wstring& read : {profileSummary, summary}) {
+        EXPECT_THAT(read, HasSubstr(line(L"Print a watermark", L"On")));
+        // A profile keeps a copy of its watermark, not the name of a listed one: the summary shows the copy's text.
+        EXPECT_THAT(read, HasSubstr(line(L"  Text", watermark.c_str())));
+        if (booklet) EXPECT_THAT(read, HasSubstr(line(L"Print style", L"Booklet Printing")));
+        if (stapled) EXPECT_THAT(read, HasSubstr(line(L"Center fold", L"Fold + Saddle Stitch")));
+        if (covered) EXPECT_THAT(read, HasSubstr(line(L"Covers", L"Front Cover")));
+    }
 
     // Another program reads the same through the settings API, from the settings that the printer now starts with.
     std::map<SdkId, std::wstring> answers;
