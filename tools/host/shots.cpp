@@ -22,7 +22,10 @@ constexpr wchar_t kLanguageModule[] = L"VMS30MU409.DLL";
 
 class Album {
 public:
-    explicit Album(std::wstring folder) : folder_(std::move(folder)) { std::filesystem::create_directories(folder_); }
+    // The folder is made absolute first: some dialogs move the working directory while they are open.
+    explicit Album(const std::wstring& folder) : folder_(std::filesystem::absolute(folder).wstring()) {
+        std::filesystem::create_directories(folder_);
+    }
 
     /// Saves `shown` and checks the layout of `content`, which is the same window or a page in it.
     void Add(const std::wstring& name, const Window& shown, const Window& content) {
