@@ -6,6 +6,7 @@
 #include "core/account/account_record.h"
 #include "core/devmode/devmode_checks.h"
 #include "psmodel/quality/setting_record.h"
+#include "support/mutator.h"
 #include "support/psmodel/merge_bench.h"
 
 namespace vms::test {
@@ -40,15 +41,15 @@ TEST(Validation, SettlesOnEveryModel) {
 }
 
 // Arithmetic overflow and indexes out of range trap in this build.
-TEST(Validation, SurvivesWildSettingsAndOptions) {
-    std::mt19937 random(8);
+TEST(Validation, SurvivesMutatedSettingsAndOptions) {
+    std::mt19937 random(MutationSeed(8));
     const auto scramble = [&](ByteSpan bytes, unsigned oneIn) {
         for (auto& byte : bytes) {
             if (random() % oneIn == 0) byte = static_cast<ByteSpan::value_type>(random() % 3 ? random() % 8 : random());
         }
     };
     ForEachModel([&](B& b) {
-        for (unsigned round = 0; round < 12; ++round) {
+        for (unsigned round = 0; round < static_cast<unsigned>(Mutations(12)); ++round) {
             FullDevmode source = b.job;
             FullDevmode target = b.job;
             scramble(WritableBytesOf(b.options), 6);
