@@ -171,6 +171,54 @@ TEST(Layout, TheColorBoxesCloseUpOverTheSettingsThatThePrinterLacks) {
     }
 }
 
+// The rows for loose sheets close up over those that the printer lacks. The box keeps the room of the other print
+// styles while the output box stands below it, and ends below its last row when there is none.
+TEST(Layout, TheFinishingBoxClosesUpOverTheRowsThatThePrinterLacks) {
+    const struct {
+        SamplePrinter sample;
+        std::vector<PrintSide> styles;  // chosen in turn
+        int above;
+        int below;
+        int margin;  // dialog units, as the template leaves between the two
+    } cases[] = {
+        // Neither rotating nor folding: the shift takes the place of the rotation.
+        {SamplePrinter::ColourProduction, {PrintSide::TwoSided}, IDC_STAPLE_POSITION, IDC_SHIFT, 6},
+        {SamplePrinter::ColourProduction, {PrintSide::Booklet, PrintSide::OneSided}, IDC_STAPLE_POSITION, IDC_SHIFT, 6},
+        {SamplePrinter::ColourProduction, {PrintSide::OneSided}, IDC_FINISHING_FRAME, IDC_OUTPUT_FRAME, 4},
+        {SamplePrinter::ColourProduction, {PrintSide::Booklet}, IDC_FINISHING_FRAME, IDC_OUTPUT_FRAME, 4},
+        // The folding list reaches into the rotation's row.
+        {SamplePrinter::Production, {PrintSide::OneSided}, IDC_STAPLE_POSITION, IDC_SHIFT, 19},
+        {SamplePrinter::Colour, {PrintSide::OneSided}, IDC_ROTATE, IDC_SHIFT, 3},
+        {SamplePrinter::Mono, {PrintSide::OneSided}, IDC_FINISH_METHOD, IDC_FINISHING_FRAME, 5},
+        {SamplePrinter::Mono, {PrintSide::Booklet}, IDC_BOOKLET_OPTIONS, IDC_FINISHING_FRAME, 5},
+        {SamplePrinter::Mono, {PrintSide::Booklet, PrintSide::TwoSided}, IDC_FINISH_METHOD, IDC_FINISHING_FRAME, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.sample) << " " << c.above << " " << c.below);
+        const TestPrinter printer(c.sample);
+        PageBench bench(printer);
+        bench.Open(DialogKind::Finishing, [&](const Window& sheet) {
+            const Window page = sheet.ShowPage(L"Finishing");
+            for (const PrintSide style : c.styles) bench.Choose(sheet, IDC_PRINTING, ToRaw(style));
+            ASSERT_TRUE(Shows(page, c.above));
+            ASSERT_TRUE(Shows(page, c.below));
+            const auto placeOf = [&](int id) {
+                RECT place{};
+                GetWindowRect(page.Control(id).Handle(), &place);
+                return place;
+            };
+            RECT margin{.bottom = c.margin};
+            MapDialogRect(page.Handle(), &margin);
+            const RECT above = placeOf(c.above);
+            const RECT below = placeOf(c.below);
+            // A box ends below its last row; the next row or box stands below it.
+            const LONG edge = below.top >= above.bottom ? below.top : below.bottom;
+            EXPECT_NEAR(edge - above.bottom, margin.bottom, 1);
+            ExpectSoundLayout(sheet, L"closed up");
+        });
+    }
+}
+
 // A closed list with pictures is as tall as a plain one, so that the texts of a row stand in one line.
 TEST(Layout, ListsWithPicturesLineUpWithThePlainOnes) {
     const auto heightOf = [](const Window& control) {
