@@ -20,6 +20,7 @@
 #include "support/core/pseudo_printer_builder.h"
 #include "support/core/sample_printers.h"
 #include "support/device/simulated_printer.h"
+#include "support/room_below.h"
 #include "support/sheets/page_bench.h"
 #include "support/sheets/test_templates.h"
 #include "tools/desktop/layout_check.h"
@@ -172,7 +173,8 @@ TEST(Layout, TheColorBoxesCloseUpOverTheSettingsThatThePrinterLacks) {
 }
 
 // The rows for loose sheets close up over those that the printer lacks. The box keeps the room of the other print
-// styles while the output box stands below it, and ends below its last row when there is none.
+// styles while the output box stands below it, and ends below its last row when there is none. A box ends below its
+// last row, and the next row or box stands below it.
 TEST(Layout, TheFinishingBoxClosesUpOverTheRowsThatThePrinterLacks) {
     const struct {
         SamplePrinter sample;
@@ -202,18 +204,7 @@ TEST(Layout, TheFinishingBoxClosesUpOverTheRowsThatThePrinterLacks) {
             for (const PrintSide style : c.styles) bench.Choose(sheet, IDC_PRINTING, ToRaw(style));
             ASSERT_TRUE(Shows(page, c.above));
             ASSERT_TRUE(Shows(page, c.below));
-            const auto placeOf = [&](int id) {
-                RECT place{};
-                GetWindowRect(page.Control(id).Handle(), &place);
-                return place;
-            };
-            RECT margin{.bottom = c.margin};
-            MapDialogRect(page.Handle(), &margin);
-            const RECT above = placeOf(c.above);
-            const RECT below = placeOf(c.below);
-            // A box ends below its last row; the next row or box stands below it.
-            const LONG edge = below.top >= above.bottom ? below.top : below.bottom;
-            EXPECT_NEAR(edge - above.bottom, margin.bottom, 1);
+            EXPECT_NEAR(RoomBelow(page, c.above, c.below), UnitsDown(page, c.margin), 1);
             ExpectSoundLayout(sheet, L"closed up");
         });
     }
