@@ -6,6 +6,7 @@
 #include "resources/paper_source/ids.h"
 #include "resources/quality/ids.h"
 #include "resources/sub_dialogs/ids.h"
+#include "support/room_below.h"
 
 namespace vms::test {
 namespace {
@@ -234,18 +235,7 @@ TEST(Layout, DialogsCloseUpOverTheRowsThatThePrinterLacks) {
         ItemSheet sheet(c.sample);
         sheet.Work(c.kind, [&](const Window& dialog) {
             EXPECT_FALSE(dialog.Control(c.missing).IsVisible());
-            const auto placeOf = [&](int id) {
-                RECT place{};
-                GetWindowRect(dialog.Control(id).Handle(), &place);
-                return place;
-            };
-            RECT margin{.bottom = c.margin};
-            MapDialogRect(dialog.Handle(), &margin);
-            const RECT below = placeOf(c.below);
-            const RECT lastRow = placeOf(c.lastRow);
-            // A box ends below its last row; the next row or a button stands below it.
-            const LONG edge = below.top >= lastRow.bottom ? below.top : below.bottom;
-            EXPECT_NEAR(edge - lastRow.bottom, margin.bottom, 1);
+            EXPECT_NEAR(RoomBelow(dialog, c.lastRow, c.below), UnitsDown(dialog, c.margin), 1);
             dialog.Control(IDCANCEL).Click();
         });
     }
