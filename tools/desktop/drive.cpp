@@ -162,6 +162,16 @@ Window TopWindow() {
     throw std::runtime_error("No dialog is open.");
 }
 
+bool WaitUntilClosed(const Window& window) {
+    const auto deadline = std::chrono::steady_clock::now() + kLongestAppearance;
+    for (;;) {
+        if (!window.Exists()) return true;
+        if (const std::optional<Window> top = FindTopWindow(); top && top->IsMessageBox()) return false;
+        if (WindowsThread() == GetCurrentThreadId() || std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
 std::wstring AnswerMessageBox(int button) {
     const Window box = TopWindow();
     if (!box.IsMessageBox()) box.Fail("is not a message box");
