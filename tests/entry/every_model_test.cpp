@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 #include <ranges>
 #include <set>
 
@@ -153,7 +154,13 @@ protected:
         ASSERT_FALSE(sheet.IsMessageBox()) << testing::PrintToString(sheet.MessageText());
         look(sheet);
         sheet.Control(IDOK).Click();
-        EXPECT_FALSE(desktop::FindTopWindow()) << "OK was refused";
+        if (!desktop::WaitUntilClosed(sheet)) {
+            const std::optional<Window> top = desktop::FindTopWindow();
+            ADD_FAILURE() << "OK was refused"
+                          << (top && top->IsMessageBox() ? ": " + testing::PrintToString(top->MessageText()) : "");
+        } else if (const std::optional<Window> top = desktop::FindTopWindow()) {
+            ADD_FAILURE() << "left open after OK: " << testing::PrintToString(top->Text());
+        }
     }
 
     /// Each page in turn, with nothing to say and everything in its place.
