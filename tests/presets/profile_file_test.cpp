@@ -50,6 +50,7 @@ TEST_F(ProfileFiles, AreRefusedWhenForeignOldOrDamaged) {
         {40, '\\'},               // a name that leads to another key
         {kDevmode + 64, 0x400},   // dmSpecVersion
         {kDevmode + 66, 0x13FF},  // dmDriverVersion
+        {kDevmode + 76, 7},       // dmOrientation
         {kDevmode + 252, 0x100},  // another page language
         {kDevmode + 338, 0xEE},   // an unknown block
     };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/byte_reader.h"
+#include "base/byte_writer.h"
 #include "base/printer_data.h"
 #include "base/text.h"
 #include "presets/profiles/profile_tables.h"
@@ -125,6 +126,33 @@ TEST_F(ProfileStore, OnlyAMissingRecordLosesItsEntry) {
     ProfileBench sheet(printer, kDeviceSheet);
     EXPECT_THAT(sheet.AddedNames(), ElementsAre(L"Sound", L"Later", L"Damaged"));
     EXPECT_FALSE(ContainsProfile(*sheet.Profiles().ReadTable(PrinterWide), {L"Gone", PrinterWide}));
+}
+
+TEST_F(ProfileStore, ARecordWhoseSettingsAreDamagedIsNotOffered) {
+    Add(L"Shared", PrinterWide);
+    const Bytes sound = PrinterData(L"DATA-Shared01").value();
+    // The first chunk holds the record's header and the start of its DEVMODE, as far as the scale.
+    const size_t fieldsAt = sizeof(ProfileRecordHeader) + offsetof(DEVMODEW, dmFields);
+    const DWORD fields = ReadAt<DWORD>(sound, fieldsAt).value();
+    const struct {
+        DWORD field;
+        size_t offset;
+        short value;
+    } damages[] = {
+        {DM_ORIENTATION, offsetof(DEVMODEW, dmOrientation), 7},
+        {DM_PAPERSIZE, offsetof(DEVMODEW, dmPaperSize), -7454},
+        {DM_SCALE, offsetof(DEVMODEW, dmScale), -1},
+    };
+    for (const auto& [field, offset, value] : damages) {
+        SCOPED_TRACE(field);
+        Bytes damaged = sound;
+        ASSERT_TRUE(WriteAt(damaged, fieldsAt, fields | field) &&
+                    WriteAt(damaged, sizeof(ProfileRecordHeader) + offset, value));
+        SetPrinterDataBinary(printer.Handle(), L"DATA-Shared01", damaged);
+        EXPECT_THAT(NextSheet(kDeviceSheet), IsEmpty());
+    }
+    SetPrinterDataBinary(printer.Handle(), L"DATA-Shared01", sound);
+    EXPECT_THAT(NextSheet(kDeviceSheet), ElementsAre(L"Shared"));
 }
 
 TEST_F(ProfileStore, WhicheverWriteIsRefusedEveryEarlierProfileStays) {

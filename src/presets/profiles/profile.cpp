@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "context/driver_context.h"
 #include "context/user_data.h"
+#include "core/devmode/devmode_checks.h"
 #include "core/devmode/devmode_defaults.h"
 #include "core/spooler/pseudo_printer.h"
 #include "core/spooler/stored_values.h"
@@ -124,8 +125,10 @@ std::optional<ProfileRecord> Profile::ReadStoredRecord(const std::wstring& name,
     if (!bytes) return std::nullopt;
     auto record = ParseProfileRecord(*bytes);
     if (!record) return std::nullopt;
+    // The stored DEVMODE is not a caller's, so its conversion takes the public part as it stands; damage there is
+    // refused here, as it would be in an application's DEVMODE.
     const auto settings = ExpandSettings(*record);
-    if (!settings) return std::nullopt;
+    if (!settings || !CheckPublicPart(settings->pub)) return std::nullopt;
 
     // The record is found again by its name and kind, whatever it says of itself.
     if (!IsSameProfileName(record->name, name)) record->name = name;

@@ -58,7 +58,10 @@ std::optional<ImportedSettings> ReadImportedSettings(CoreInstance& core, ByteVie
 
     // A file may hold anything, so it gets the checks of an application's DEVMODE.
     auto settings = std::make_unique<FullDevmode>();
-    if (!ConvertIncomingDevmode(core, devmode, *settings) || !CheckPrivateDevmode(core, *settings)) return std::nullopt;
+    if (!ConvertIncomingDevmode(core, devmode, *settings) || !CheckPublicPart(settings->pub) ||
+        !CheckPrivateDevmode(core, *settings)) {
+        return std::nullopt;
+    }
     ResetColourLevels(*settings);
     NoteMonochrome(*settings);
     settings->header.modelNumber = description->ModelNumber();
