@@ -5,6 +5,7 @@
 #include "base/printer_data.h"
 #include "base/text.h"
 #include "core/core_data/stored_forms.h"
+#include "core/devmode/packed_form.h"
 #include "core/extension/hook_services.h"
 #include "core/spooler/stored_values.h"
 #include "resources/common/ids.h"
@@ -49,6 +50,10 @@ TEST_F(ExtensionModule, TakesPartInTheModelInformationTheDefaultsAndTheMerge) {
 
     FullDevmode merged = *core->GetDevmode(DevmodeKind::DriverDefault);
     EXPECT_EQ(merged.pub.dmCopies, 2);
+    // Its section may have any size, so only a pack shows the printer's.
+    EXPECT_EQ(MeasurePackedDevmode(*core), 0U);
+    FullDevmode packed = merged;
+    EXPECT_EQ(core->GetPackedDevmodeSize(), WritePackedDevmode(*core, packed).size());
     FullDevmode wanted = merged;
     wanted.pub.dmCopies = 50;
     SetPrinterDataDword(printer_.Handle(), L"CopyLimit", 10);

@@ -155,6 +155,17 @@ Bytes WritePackedDevmode(CoreInstance& core, FullDevmode& source) {
     return JoinPackedDevmode(pub, header, stream.tags, stream.data, size);
 }
 
+uint32_t MeasurePackedDevmode(CoreInstance& core) {
+    if (core.GetExtension()) return 0;
+    StreamSize stream{.tags = 1};  // the end mark
+    const uint32_t blockFlags = core.GetDriverInfo().blockFlags & kAllBlocks;
+    for (const Block block : kBlocks) {
+        if (blockFlags & BlockFlag(block)) stream += MeasureField(BlockField(block));
+    }
+    stream += core.GetHooks().MeasurePrivateDevmode(core);
+    return static_cast<uint32_t>((kPackedTagsOffset + stream.tags + stream.data + 3) & ~size_t{3});
+}
+
 bool ExpandPackedDevmode(CoreInstance& core, ByteView source, FullDevmode& destination) {
     const FullDevmode* defaults = core.GetDevmode(DevmodeKind::DriverDefault);
     const auto pub = ReadAt<DEVMODEW>(source, 0);

@@ -17,6 +17,10 @@ Bytes JoinPackedDevmode(DEVMODEW pub, const PackedHeader& header, ByteView tags,
 /// The packed bytes, rounded up to a multiple of four. Notes the ICM method in the source, see savedIcmMethod.
 Bytes WritePackedDevmode(CoreInstance& core, FullDevmode& source);
 
+/// The size of WritePackedDevmode's answer for every DEVMODE of the printer, from the tables alone. 0 while an
+/// extension writes a section of its own, whose size only a pack shows.
+uint32_t MeasurePackedDevmode(CoreInstance& core);
+
 /// Reads a wide DEVMODE of one of the packed kinds into a zeroed destination, which a failure leaves partly written.
 /// Blocks may come in any order, and those that the printer does not use are dropped.
 bool ExpandPackedDevmode(CoreInstance& core, ByteView source, FullDevmode& destination);

@@ -106,6 +106,8 @@ bool CoreInstance::MergeDevmode(FullDevmode& source, FullDevmode& destination, M
 uint32_t CoreInstance::GetPackedDevmodeSize() {
     uint32_t& size = devmodes_->packedSize;
     if (size == 0) size = info_.packedDevmodeSize;
+    // The tables give the size without a pack, but a printer whose defaults cannot be made still has none.
+    if (size == 0 && GetDevmode(DevmodeKind::DriverDefault)) size = MeasurePackedDevmode(*this);
     if (size == 0) {
         const auto defaults = CopyOf(GetDevmode(DevmodeKind::DriverDefault));
         if (defaults) size = static_cast<uint32_t>(WritePackedDevmode(*this, *defaults).size());

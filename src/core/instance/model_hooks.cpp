@@ -7,6 +7,7 @@
 #include "core/devmode/devmode_defaults.h"
 #include "core/devmode/older/ansi_form.h"
 #include "core/devmode/public_merge.h"
+#include "core/devmode/stream/stream_writer.h"
 #include "core/instance/core_instance.h"
 #include "core/lists/default_paper_list.h"
 
@@ -16,6 +17,10 @@ std::optional<uint32_t> ModelHooks::GetResourceLanguage(CoreInstance& core) {
     const DeviceDescription* description = core.GetDeviceDescription();
     if (!description) return std::nullopt;
     return static_cast<uint32_t>(description->identity.language);
+}
+
+StreamSize ModelHooks::MeasurePrivateDevmode(CoreInstance&) {
+    return {};
 }
 
 PaperList ModelHooks::BuildPaperList(CoreInstance& core) {

@@ -18,10 +18,11 @@ namespace vms {
 class ByteWriter;
 class CoreInstance;
 class StreamReader;
+struct StreamSize;
+struct StreamWriter;
 struct CoreDataRecord;
 struct FullDevmode;
 struct StoredCoreData;
-struct StreamWriter;
 
 /// Which half of the driver an instance serves.
 enum class CoreMode : uint32_t { Rendering = 1, UserInterface = 2 };
@@ -96,6 +97,8 @@ public:
     virtual void ExportPrivateDevmode(CoreInstance&, const FullDevmode&, StreamWriter&) {}
     /// Reads what follows that tag, and sets the model part's size.
     virtual bool ImportPrivateDevmode(CoreInstance&, StreamReader&, FullDevmode&) { return false; }
+    /// What ExportPrivateDevmode writes, in each area; by default nothing.
+    virtual StreamSize MeasurePrivateDevmode(CoreInstance& core);
     /// Whether the model's part of an application's DEVMODE holds only what the driver can produce.
     virtual bool IsPrivateDevmodeValid(CoreInstance&, const FullDevmode&) { return true; }
     /// Rewrites the values of the section that an ANSI driver packed. By default they are copied.

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "core/core_data/core_data_store.h"
 #include "core/description/device_description.h"
+#include "core/devmode/stream/stream_writer.h"
 #include "core/instance/core_instance.h"
 #include "core/lists/default_paper_list.h"
 #include "psmodel/devmode/model_checks.h"
@@ -134,6 +135,10 @@ DWORD PsModel::QueryDeviceCapability(CoreInstance& core, WORD capability, void* 
 
 void PsModel::ExportPrivateDevmode(CoreInstance&, const FullDevmode& devmode, StreamWriter& writer) {
     ExportModelPart(devmode.model, writer);
+}
+
+StreamSize PsModel::MeasurePrivateDevmode(CoreInstance&) {
+    return MeasureField(kModelSection);
 }
 
 bool PsModel::ImportPrivateDevmode(CoreInstance& core, StreamReader& reader, FullDevmode& devmode) {

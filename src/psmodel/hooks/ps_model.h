@@ -30,6 +30,7 @@ public:
     DWORD QueryDeviceCapability(CoreInstance& core, WORD capability, void* output, const DEVMODEW* devmode) override;
 
     void ExportPrivateDevmode(CoreInstance& core, const FullDevmode& devmode, StreamWriter& writer) override;
+    StreamSize MeasurePrivateDevmode(CoreInstance& core) override;
     bool ImportPrivateDevmode(CoreInstance& core, StreamReader& reader, FullDevmode& devmode) override;
     bool IsPrivateDevmodeValid(CoreInstance& core, const FullDevmode& devmode) override;
 

@@ -1,3 +1,4 @@
+#include "core/devmode/packed_form.h"
 #include "core/devmode/block_table.h"
 #include "core/devmode/devmode_checks.h"
 #include "core/devmode/devmode_fixture.h"
@@ -89,6 +90,16 @@ TEST_F(PackedForm, CarriesEveryFieldOfEveryBlock) {
         ++lost;
     }
     EXPECT_EQ(lost, 35U + 3 * 520 + 32);
+}
+
+TEST_F(PackedForm, KnowsItsSizeFromTheTablesWhicheverBlocksThePrinterUses) {
+    for (const uint32_t flags : {0x81U, BlockFlag(Block::Layout), kAllBlocks}) {
+        UseBlocks(flags);
+        FullDevmode devmode = Defaults();
+        const size_t packed = WritePackedDevmode(Core(), devmode).size();
+        EXPECT_EQ(MeasurePackedDevmode(Core()), packed) << flags;
+        EXPECT_EQ(Core().GetPackedDevmodeSize(), packed) << flags;
+    }
 }
 
 TEST_F(PackedForm, ShowsGdiTheDriversIcmMethodAndRestoresTheTrueOne) {

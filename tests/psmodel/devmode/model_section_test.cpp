@@ -32,6 +32,9 @@ TEST(ModelSection, HasOneSizeAndCarriesEveryFieldInOrder) {
     ExportModelPart(source.model, writer);
     EXPECT_EQ(writer.tags.size(), 8066U);
     ASSERT_EQ(writer.data.size(), 9376U);
+    const StreamSize measured = MeasureField(kModelSection);
+    EXPECT_EQ(measured.tags, writer.tags.size());
+    EXPECT_EQ(measured.data, writer.data.size());
     EXPECT_EQ(Bytes(writer.tags.begin(), writer.tags.begin() + 10), (Bytes{101, 100, 1, 100, 1, 100, 1, 3, 2, 2}));
 
     FullDevmode imported{};

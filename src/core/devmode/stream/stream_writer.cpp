@@ -35,6 +35,39 @@ void StreamWriter::WriteField(const StreamField& field, ByteView object) {
     }
 }
 
+namespace {
+
+StreamSize MeasureRecord(StreamFields fields) {
+    StreamSize size{.tags = 1};  // its end mark
+    for (const StreamField& field : fields) size += MeasureField(field);
+    return size;
+}
+
+}  // namespace
+
+StreamSize MeasureField(const StreamField& field) {
+    if (!field.written) return {};
+    StreamSize size{.tags = 2};  // the id and the type
+    switch (field.form) {
+        case FieldForm::Number:
+        case FieldForm::Raw: size.data = field.place.size; break;
+        case FieldForm::Array:
+            size.tags += 1;
+            size.data = field.place.size;
+            break;
+        case FieldForm::Path: size.tags += 2; break;
+        case FieldForm::Record: size += MeasureRecord(field.Children()); break;
+        case FieldForm::Records: {
+            size.tags += 1;
+            const StreamSize element = MeasureRecord(field.Children());
+            size.tags += element.tags * field.elementCount;
+            size.data += element.data * field.elementCount;
+            break;
+        }
+    }
+    return size;
+}
+
 void StreamWriter::WriteRecord(StreamFields fields, ByteView object) {
     for (const StreamField& field : fields) WriteField(field, object);
     tags.push_back(kEndTag);

@@ -5,6 +5,21 @@
 
 namespace vms {
 
+/// What a field adds to each area. It depends on the table alone, never on the values.
+struct StreamSize {
+    size_t tags = 0;
+    size_t data = 0;
+
+    StreamSize& operator+=(const StreamSize& other) {
+        tags += other.tags;
+        data += other.data;
+        return *this;
+    }
+};
+
+/// What WriteField adds for that field, without writing it.
+StreamSize MeasureField(const StreamField& field);
+
 /// Builds the two areas of a packed DEVMODE.
 struct StreamWriter {
     Bytes tags;
