@@ -2,12 +2,13 @@
 """tidy_files.py [--since REF]: lists the source files of the checked build that clang-tidy reads, one a line.
 
 With --since, only those that a change since REF can have made unclean: the sources that differ from REF (committed or
-not) and every source that includes a header that does, however deeply. A change to clang-tidy's settings or to the
-build's flags can make any file unclean, so then every file is listed, and a line on stderr says why."""
+not), every source that includes a header that does, however deeply, and every source below a folder whose clang-tidy
+settings or build settings changed; every source, when those of the whole tree did."""
 import argparse
 import json
 import pathlib
 import re
+import shlex
 import subprocess
 import sys
 
@@ -16,20 +17,30 @@ CHECKED = ("src", "sim", "tools", "bench", "tests")
 INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
 # Folders that quoted includes are looked up in, besides the including file's own.
 SEARCHED = (ROOT / "src", ROOT, ROOT / "tests")
-# What decides how every file is read: clang-tidy's settings and the compile flags.
-EVERYTHING = re.compile(r"(^|/)(\.clang-tidy|CMakeLists\.txt|CMakePresets\.json)$|^cmake/|^scripts/tidy")
+# What decides how every file is read: clang-tidy's settings and the compile flags of the whole build. A folder's own
+# settings (.clang-tidy, CMakeLists.txt) decide only how the files below it are read.
+EVERYTHING = re.compile(r"^(\.clang-tidy|CMakeLists\.txt|CMakePresets\.json|cmake/.*|scripts/tidy.*)$")
+FOLDER_SETTINGS = re.compile(r"^(.+)/(\.clang-tidy|CMakeLists\.txt)$")
 
 
 def checked_sources():
-    entries = json.loads((ROOT / "build/checked/compile_commands.json").read_text())
-    paths = {pathlib.Path(entry["file"]).resolve() for entry in entries}
-    names = (path.relative_to(ROOT) for path in paths if path.is_relative_to(ROOT) and path.suffix == ".cpp")
-    return sorted(name for name in names if name.parts[0] in CHECKED)
+    """Maps each source to the folders whose CMakeLists.txt builds it."""
+    sources = {}
+    for entry in json.loads((ROOT / "build/checked/compile_commands.json").read_text()):
+        path = pathlib.Path(entry["file"]).resolve()
+        if path.suffix != ".cpp" or not path.is_relative_to(ROOT) or path.relative_to(ROOT).parts[0] not in CHECKED:
+            continue
+        arguments = shlex.split(entry["command"])
+        # The object is written below the build folder of the CMakeLists.txt that made its target.
+        target = arguments[arguments.index("-o") + 1]
+        sources.setdefault(path.relative_to(ROOT), set()).add(pathlib.Path(target.split("CMakeFiles/")[0]))
+    return sources
 
 
 def changed_since(base):
     def git(*arguments):
-        return subprocess.run(["git", *arguments], cwd=ROOT, check=True, capture_output=True, text=True).stdout.splitlines()
+        answer = subprocess.run(["git", *arguments], cwd=ROOT, check=True, capture_output=True, text=True)
+        return answer.stdout.splitlines()
 
     changed = git("diff", "--name-only", "--no-renames", base, "--")
     return set(changed) | set(git("ls-files", "--others", "--exclude-standard"))
@@ -55,15 +66,23 @@ def includers():
 
 
 def touched(sources, changed):
-    included_by = includers()
+    """The sources that a change of the given files can have made unclean."""
+    if any(EVERYTHING.match(name) for name in changed):
+        return sorted(sources)
     reached = {pathlib.Path(name) for name in changed}
+    for settings in filter(None, map(FOLDER_SETTINGS.match, changed)):
+        folder = pathlib.Path(settings[1])
+        for name, builders in sources.items():
+            if name.is_relative_to(folder) or any(builder.is_relative_to(folder) for builder in builders):
+                reached.add(name)
+    included_by = includers()
     waiting = list(reached)
     while waiting:
         for including in included_by.get(waiting.pop(), ()):
             if including not in reached:
                 reached.add(including)
                 waiting.append(including)
-    return [name for name in sources if name in reached]
+    return sorted(name for name in sources if name in reached)
 
 
 def main():
@@ -71,14 +90,7 @@ def main():
     parser.add_argument("--since", metavar="REF")
     since = parser.parse_args().since
     sources = checked_sources()
-    if since:
-        changed = changed_since(since)
-        settings = sorted(name for name in changed if EVERYTHING.search(name))
-        if settings:
-            print(f"{settings[0]} changed since {since}: every file is checked.", file=sys.stderr)
-        else:
-            sources = touched(sources, changed)
-    print("\n".join(map(str, sources)))
+    print("\n".join(map(str, touched(sources, changed_since(since)) if since else sorted(sources))))
 
 
 if __name__ == "__main__":
