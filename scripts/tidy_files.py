@@ -90,7 +90,8 @@ def main():
     parser.add_argument("--since", metavar="REF")
     since = parser.parse_args().since
     sources = checked_sources()
-    print("\n".join(map(str, touched(sources, changed_since(since)) if since else sorted(sources))))
+    for name in touched(sources, changed_since(since)) if since else sorted(sources):
+        print(name)
 
 
 if __name__ == "__main__":
