@@ -47,7 +47,7 @@ int Run(std::span<wchar_t*> arguments) {
     }
 
     CreatePrivateHeap();
-    std::printf("%-46s %12s %12s %12s\n", "", "measured", "at most", "floor");
+    std::printf("%-64s %12s %12s %12s\n", "", "measured", "at most", "floor");
     for (const auto& [name, run] : Benchmarks()) {
         if (names.empty() || std::ranges::count(names, name)) run();
     }
@@ -77,7 +77,7 @@ Samples Time(int runs, const std::function<void()>& work) {
 
 void Report(const Figure& figure) {
     const std::string unit(figure.unit);
-    std::printf("%-46s", figure.work.c_str());
+    std::printf("%-64s", figure.work.c_str());
     for (double value : {figure.measured, figure.limit, figure.floor}) std::printf(" %9.3f %-2s", value, unit.c_str());
     std::printf("  (%s)%s\n", figure.floorWork.c_str(), figure.measured > figure.limit ? "  MISSED" : "");
     std::fflush(stdout);

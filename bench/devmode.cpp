@@ -5,8 +5,14 @@
 #include <stdexcept>
 
 #include "bench/bench.h"
+#include "context/driver_context.h"
 #include "core/instance/core_instance.h"
-#include "psmodel/hooks/ps_model_hooks.h"
+#include "core/spooler/spooler.h"
+#include "entry/entry_call.h"
+#include "entry/ps_customizer.h"
+#include "entry/sheets/property_sheets.h"
+#include "platform/activation_context.h"
+#include "platform/driver_interface.h"
 #include "support/import_hook.h"
 #include "vocabulary/full_devmode.h"
 
@@ -55,41 +61,70 @@ void MeasureAboveSpooler(std::string work, const std::function<void()>& call) {
             .limit = 0.5});
 }
 
+// As the exports make them: each call makes an instance of its own, or a context where the export needs one.
 const Benchmark kDevmode("devmode", [] {
-    const std::wstring name = BenchPrinter();
+    std::wstring name = BenchPrinter();
     UniquePrinter printer;
-    if (!OpenPrinterW(const_cast<wchar_t*>(name.c_str()), printer.Put(), nullptr)) {
-        throw std::runtime_error("Cannot open the printer");
-    }
-    const auto open = [&](const DEVMODEW* devmode) {
-        return CreateCoreInstance({.printer = printer.Get(), .printerName = name, .inputDevmode = devmode},
-                                  GetPsHookTable());
-    };
-    const Bytes packed = [core = open(nullptr)] {
+    if (!OpenPrinterW(name.data(), printer.Put(), nullptr)) throw std::runtime_error("Cannot open the printer");
+    const Bytes packed = [&] {
+        const auto core = CreatePsCore(printer.Get(), name, nullptr, GetDriverModule());
         return core->PackDevmode(*core->GetDevmode(DevmodeKind::Current));
     }();
-    const auto* devmode = reinterpret_cast<const DEVMODEW*>(packed.data());
+    // What a program hands back after changing the copies and the orientation, as programs do.
+    Bytes callers = packed;
+    auto* devmode = reinterpret_cast<DEVMODEW*>(callers.data());
+    devmode->dmCopies = 3;
+    devmode->dmOrientation = DMORIENT_LANDSCAPE;
 
     std::list<test::ImportHook> hooks;
-    Timed<1, decltype(GetPrinterW)>::Install(hooks, "GetPrinterW");
-    Timed<2, decltype(GetPrinterDriverW)>::Install(hooks, "GetPrinterDriverW");
-    Timed<3, decltype(GetPrinterDataW)>::Install(hooks, "GetPrinterDataW");
-    Timed<4, decltype(EnumFormsW)>::Install(hooks, "EnumFormsW");
+    Timed<1, decltype(OpenPrinterW)>::Install(hooks, "OpenPrinterW");
+    Timed<2, decltype(ClosePrinter)>::Install(hooks, "ClosePrinter");
+    Timed<3, decltype(GetPrinterW)>::Install(hooks, "GetPrinterW");
+    Timed<4, decltype(GetPrinterDriverW)>::Install(hooks, "GetPrinterDriverW");
+    Timed<5, decltype(GetPrinterDriverDirectoryW)>::Install(hooks, "GetPrinterDriverDirectoryW");
+    Timed<6, decltype(GetPrinterDataW)>::Install(hooks, "GetPrinterDataW");
+    Timed<7, decltype(EnumFormsW)>::Install(hooks, "EnumFormsW");
+    Timed<8, decltype(GetFormW)>::Install(hooks, "GetFormW");
 
-    // Each call makes an instance of its own, as the entry points do.
     const std::pair<const char*, WORD> queries[] = {{"ask whether the printer has a duplex unit", DC_DUPLEX},
                                                     {"count the printer's papers", DC_PAPERS},
                                                     {"ask for the fields of a caller's DEVMODE", DC_FIELDS}};
     for (const auto& query : queries) {
-        MeasureAboveSpooler(query.first, [&] { open(devmode)->QueryDeviceCapability(query.second, nullptr, devmode); });
+        MeasureAboveSpooler(query.first, [&] {
+            EntryCall call(L"DrvDeviceCapabilities", GetCustomizerOverrideTable);
+            call.Run<DWORD>(GDI_ERROR, [&]() -> DWORD {
+                CoreInstance* core = call.CreateCore(printer.Get(), name, devmode);
+                return core ? core->QueryDeviceCapability(query.second, nullptr, devmode) : GDI_ERROR;
+            });
+        });
     }
+
     Bytes output(packed.size());
     MeasureAboveSpooler("convert a caller's DEVMODE", [&] {
-        auto size = static_cast<LONG>(output.size());
-        open(devmode)->ConvertDevmode(devmode, reinterpret_cast<DEVMODEW*>(output.data()), &size,
-                                      ToRaw(ConvertMode::Convert));
+        EntryCall call(L"DrvConvertDevMode", GetCustomizerOverrideTable);
+        call.Run<BOOL>(FALSE, [&] {
+            if (!SpoolOpenPrinter(name.data(), call.printer.Put(), nullptr)) return false;
+            CoreInstance* core = call.CreateCore(call.printer.Get(), name, devmode);
+            auto size = static_cast<LONG>(output.size());
+            return core && core->ConvertDevmode(devmode, reinterpret_cast<DEVMODEW*>(output.data()), &size,
+                                                ToRaw(ConvertMode::Convert));
+        });
+    });
+    // What DocumentPropertiesW asks of the driver with DM_IN_BUFFER | DM_OUT_BUFFER.
+    MeasureAboveSpooler("validate a caller's DEVMODE", [&] {
+        DOCUMENTPROPERTYHEADER header{.cbSize = sizeof header,
+                                      .hPrinter = printer.Get(),
+                                      .pszPrinterName = name.data(),
+                                      .pdmIn = devmode,
+                                      .pdmOut = reinterpret_cast<DEVMODEW*>(output.data()),
+                                      .cbOut = static_cast<DWORD>(output.size()),
+                                      .fMode = DM_IN_BUFFER | DM_OUT_BUFFER};
+        EntryCall call(L"DrvDocumentPropertySheets", GetCustomizerOverrideTable);
+        if (call.Run<LONG>(
+                0, [&] { return DocumentPropertySheets(call, nullptr, reinterpret_cast<LPARAM>(&header)); }) <= 0) {
+            throw std::runtime_error("The printer refuses the DEVMODE");
+        }
     });
 });
-
 }  // namespace
 }  // namespace vms::bench

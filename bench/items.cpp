@@ -14,14 +14,26 @@ namespace vms::bench {
 namespace {
 
 void MeasureItems(UserData& user) {
-    const CmSvCnfRuleMng texts(user.Context());
-    const std::string_view mainRules = texts.GetMainRules();
-    const auto loadRules = [&] { rules::ZUL_main(*rules::prolog_init(0), mainRules); };
+    // The texts that a sheet loads, in its order and into an engine like its own. Only the constants that the items
+    // define are not there.
+    CmSvCnfRuleMng texts(user.Context());
+    texts.BuildSupplementaryRules();
+    const std::string_view ruleTexts[] = {texts.GetInitialRules(), texts.GetMainRules(), texts.GetCompatibleRules()};
+    const auto loadRules = [&] {
+        const rules::Engine engine = rules::prolog_init(CmSvConflict::kEngineOptions);
+        for (const std::string_view text : ruleTexts) {
+            if (!text.empty()) rules::ZUL_main(*engine, text);
+        }
+    };
     volatile size_t hash = 0;
     Report({.work = "load the printer's own rules",
             .measured = Time(30, loadRules).Median(),
-            .floorWork = "hash the text",
-            .floor = Time(30, [&] { hash = std::hash<std::string_view>{}(mainRules); }).Median(),
+            .floorWork = "hash the texts",
+            .floor = Time(30,
+                          [&] {
+                              for (const std::string_view text : ruleTexts) hash = std::hash<std::string_view>{}(text);
+                          })
+                         .Median(),
             .limit = 10});
     Report({.work = "create and evaluate a sheet's settings",
             .measured = Time(30, [&] { CreateItemManager(user); }).Median(),

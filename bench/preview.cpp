@@ -5,6 +5,7 @@
 #include "bench/sheet_data.h"
 #include "context/driver_context.h"
 #include "context/user_data.h"
+#include "items/framework/choice_item.h"
 #include "items/item_manager.h"
 #include "preview/control/basic_preview.h"
 #include "preview/drawing/draw_tools.h"
@@ -57,8 +58,20 @@ void MeasurePreview(UserData& user) {
     };
 
     CmSvConflict& manager = *user.GetItemManager();
+    // What the page does when its layout list changes: the item takes the choice, the rules follow, the preview paints.
+    CmSvMulti& layout = *manager.Find<CmSvMulti>(ItemId::PageLayout);
+    const auto choose = [&](size_t index) {
+        layout.Select(layout.ChoiceAt(index));
+        manager.ApplyChange(layout);
+    };
+    const size_t first = layout.CurrentIndex();
+    report("choose the next layout in its list and repaint, 99th percentile", [&] {
+        choose((layout.CurrentIndex() + 1) % layout.Choices().size());
+        preview.UpdateView();
+    });
+    choose(first);
     int step = 0;
-    report("change the layout and repaint, 99th percentile", [&] {
+    report("click the preview's layout and repaint, 99th percentile", [&] {
         if (!manager.HandlePreviewAction(PreviewTarget::PageLayout,
                                          {.action = static_cast<std::uint32_t>(++step % 3)})) {
             throw std::runtime_error("The printer refuses a page layout");

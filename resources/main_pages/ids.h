@@ -2,6 +2,7 @@
 
 #define IDC_PERFECT_BINDING_ICON 24814
 #define IDC_OUTPUT_FRAME 24815
+#define IDC_FINISHING_FRAME 24816
 
 // The band and the page setup.
 #define IDS_TIP_STATUS_MONITOR 4747

@@ -32,6 +32,10 @@ bool SimulatedJob::Run(DEVMODEW* settings, const std::function<void(const std::f
     if (Send(DOCUMENTEVENT_CREATEDCPRE, creation, &replacement, sizeof(DEVMODEW*)) == DOCUMENTEVENT_UNSUPPORTED) {
         return false;
     }
+    // The driver takes its copy back with the next event.
+    const DEVMODEW* used = replacement ? replacement : settings;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(used);
+    renderer_.devmode.assign(bytes, bytes + used->dmSize + used->dmDriverExtra);
     Send(DOCUMENTEVENT_CREATEDCPOST, replacement);
 
     DOCINFOW document{.cbSize = sizeof document, .lpszDocName = L"Sample document", .lpszOutput = L"sample.ps"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     /// Escapes that an older renderer would not know.
     std::vector<PrivateEscape> unsupported;
 
+    /// The settings of the device context that the job ran on, as the driver handed them to GDI.
+    std::vector<uint8_t> devmode;
     std::vector<Answer> answers;
     std::optional<std::wstring> outputName;
     Flags<JobFlag> flags;

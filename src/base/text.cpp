@@ -67,6 +67,12 @@ std::wstring TruncateToByteLength(std::wstring_view text, size_t limit, UINT cod
     return AnsiToWide(WideToAnsi(text.substr(0, length), codePage), codePage);
 }
 
+std::wstring_view TrimBlanks(std::wstring_view text) {
+    const size_t first = text.find_first_not_of(L' ');
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(L' ') - first + 1);
+}
+
 bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b) {
     if (a.size() != b.size()) return false;
     const int length = static_cast<int>(a.size());

@@ -58,6 +58,9 @@ bool ContainsDbcsCharacters(std::wstring_view text, UINT codePage = CP_ACP);
 // The text as the printer gets it: at most `limit` bytes, and never half of a double-byte character.
 std::wstring TruncateToByteLength(std::wstring_view text, size_t limit, UINT codePage = CP_ACP);
 
+// The text without the blanks before and after it; empty when it holds nothing else.
+std::wstring_view TrimBlanks(std::wstring_view text);
+
 // Compares as the registry and the file system do, whatever the user's locale.
 bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b);
 

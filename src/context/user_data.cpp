@@ -107,8 +107,15 @@ bool UserData::WritePermission(Permission permission) {
     HANDLE printer = context_.GetPrinterHandle();
     const bool select = permission != Permission::Neither;
     const bool edit = permission == Permission::SelectAndEdit;
-    return SpoolSetPrinterDataDword(printer, kPermitSelect, select, PseudoSlot::PermitSelect) &&
-           SpoolSetPrinterDataDword(printer, kPermitEdit, edit, PseudoSlot::PermitEdit);
+    PrinterDataUndo undo = SpoolPrinterDataUndo(printer);
+    undo.Remember(kPermitSelect);
+    undo.Remember(kPermitEdit);
+    if (!SpoolSetPrinterDataDword(printer, kPermitSelect, select, PseudoSlot::PermitSelect) ||
+        !SpoolSetPrinterDataDword(printer, kPermitEdit, edit, PseudoSlot::PermitEdit)) {
+        return false;
+    }
+    undo.Keep();
+    return true;
 }
 
 void UserData::InitUserDataFromContext() {

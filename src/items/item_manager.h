@@ -44,6 +44,8 @@ public:
         Pages,
         Api,  ///< serves requests alone, so controls and preview targets are not indexed
     };
+    /// The rules are written for one platform, whatever the driver runs on.
+    static constexpr std::uint32_t kEngineOptions = rules::option::kUnboundMode | rules::option::kWindows2000;
 
     /// Starts the engine and reads the device's rules. Without either, items still load, show and store.
     /// The context must have its user data, and that a working DEVMODE.

@@ -44,7 +44,8 @@ std::optional<std::wstring> RunFileDialog(const DriverContext& context, HWND own
         dialog.lpstrInitialDir = TextOrNull(request.folder);
         dialog.lpstrTitle = TextOrNull(request.title);
         dialog.lpstrDefExt = TextOrNull(request.extension);
-        dialog.Flags = flags;
+        // The dialog runs inside the program that prints, whose working directory stays its own.
+        dialog.Flags = flags | OFN_NOCHANGEDIR;
         if (show(&dialog)) {
             const auto fault = request.findFault ? request.findFault(FieldText(path)) : std::nullopt;
             if (!fault) return std::wstring(FieldText(path));

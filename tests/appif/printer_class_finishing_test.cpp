@@ -134,6 +134,28 @@ TEST_F(ProductionFinishing, FoldsAreListedByTheValuesThatTheyAreSetBy) {
     EXPECT_EQ(fold, folds.front());
 }
 
+// Staples take the offset of the sets away, and taking them off gives it back, to another program as on the page.
+TEST_F(ProductionFinishing, TheShiftComesBackWithTheStaplesOff) {
+    const auto set = [&](SdkId id, std::uint32_t value) { return api.Request(Set, id, &value); };
+    const auto shift = [&] {
+        std::uint32_t value = 99;
+        EXPECT_EQ(api.Request(Get, SdkId::Shift, &value), SdkResult::Done);
+        return value;
+    };
+    constexpr std::uint32_t kSort = 1;
+    constexpr std::uint32_t kStaple = 3;
+    ASSERT_EQ(set(SdkId::Shift, 1), SdkResult::Done);
+    ASSERT_EQ(set(SdkId::FinishMethod, kStaple), SdkResult::Done);
+    EXPECT_EQ(shift(), 0U);
+    ASSERT_EQ(set(SdkId::FinishMethod, kSort), SdkResult::Done);
+    EXPECT_EQ(shift(), 1U);
+
+    ASSERT_EQ(set(SdkId::Shift, 0), SdkResult::Done);
+    ASSERT_EQ(set(SdkId::FinishMethod, kStaple), SdkResult::Done);
+    ASSERT_EQ(set(SdkId::FinishMethod, kSort), SdkResult::Done);
+    EXPECT_EQ(shift(), 0U);
+}
+
 // A program that sets a fold must end where the user who chooses it on the page ends, through the same rules: one
 // fold after another, each judged by what the one before left.
 TEST(Folds, ARequestedFoldEndsWhereTheSameChoiceOnThePageDoes) {

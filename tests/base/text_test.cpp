@@ -54,6 +54,14 @@ TEST(Text, FormatsAsResourceStringsExpect) {
     EXPECT_FALSE(EqualsIgnoringCase(L"ab", L"ac"));
 }
 
+TEST(Text, TrimsBlanksOnlyAtTheEnds) {
+    EXPECT_EQ(TrimBlanks(L"  12 3 "), L"12 3");
+    EXPECT_EQ(TrimBlanks(L"12"), L"12");
+    EXPECT_EQ(TrimBlanks(L"   "), L"");
+    EXPECT_EQ(TrimBlanks(L""), L"");
+    EXPECT_EQ(TrimBlanks(L"\t1 "), L"\t1");  // only spaces are blanks
+}
+
 TEST(Path, OnlyAPlainNameStaysInItsFolder) {
     for (const wchar_t* name : {L"", L"..", L".. ", L"..\\a.dll", L"sub/a.dll", L"C:a.dll", L"a.dll:stream"}) {
         EXPECT_FALSE(IsPlainFileName(name)) << name;

@@ -141,6 +141,35 @@ TEST(DialogControls, KnownControlsFindAControlAgainOnceItHasGone) {
     EXPECT_FALSE(DialogControl(dialog.Get(), 999));
 }
 
+// As a page keeps the controls that it found from one message to the next.
+TEST(DialogControls, AKeptListFindsItsControlsInALaterScopeWithoutLookingAgain) {
+    static const ImportHook* hook = nullptr;
+    static int lookups = 0;
+    const ImportHook counting(
+        nullptr, "GetDlgItem", +[](HWND dialog, int id) {
+            ++lookups;
+            return hook->Original<decltype(GetDlgItem)>()(dialog, id);
+        });
+    hook = &counting;
+    const UniqueWindow dialog = CreateFrom(LoadTemplate(IDD_TEST_EXTENDED));
+    KnownControls::List kept;
+    const auto findInScope = [&](int id) {
+        const KnownControls known(kept);
+        return DialogControl(dialog.Get(), id);
+    };
+    const HWND edit = findInScope(IDC_TEST_EDIT);
+    ASSERT_TRUE(edit);
+    lookups = 0;
+    EXPECT_EQ(findInScope(IDC_TEST_EDIT), edit);
+    EXPECT_EQ(lookups, 0);
+
+    DestroyWindow(edit);
+    const HWND replacement = CreateWindowExW(0, L"Edit", L"", WS_CHILD, 0, 0, 10, 10, dialog.Get(),
+                                             reinterpret_cast<HMENU>(IDC_TEST_EDIT), nullptr, nullptr);
+    EXPECT_EQ(findInScope(IDC_TEST_EDIT), replacement);
+    EXPECT_EQ(lookups, 1);
+}
+
 TEST(Orientation, TheSheetTurnsForBookletsAndForPagesThatLieAcrossIt) {
     EXPECT_EQ(ToggleOrientationByMode(PageLayout::Booklet, NupPages::Four, 5), DMORIENT_PORTRAIT);
     EXPECT_EQ(ToggleOrientationByMode(PageLayout::Nup, NupPages::Eight, DMORIENT_PORTRAIT), DMORIENT_LANDSCAPE);

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cwchar>
+#include <vector>
+
 #include "base/last_error.h"
 #include "base/text.h"
 #include "core/spooler/stored_values.h"
@@ -237,6 +241,45 @@ TEST(Spooler, ARealPrinterGoesByNamesAndIgnoresSlots) {
     EXPECT_TRUE(SpoolSetPrinterDataBinary(printer, L"Both", Bytes{2}));
     EXPECT_EQ(SpoolRegReadDword(printer, HKEY_CURRENT_USER, L"Key", L"Both", 0), 1u);
     EXPECT_THAT(SpoolRegReadBinary(printer, L"Both"), Optional(ElementsAre(2)));
+}
+
+TEST(Spooler, ARecordComesWholeInAsFewCallsAsItsSizeAllows) {
+    // The record's size at each call: it may grow while the driver asks.
+    static std::vector<DWORD> sizes;
+    static size_t calls = 0;
+    const ImportHook answer(
+        nullptr, "GetPrinterDriverW", +[](HANDLE, LPWSTR, DWORD, BYTE* buffer, DWORD size, DWORD* needed) -> BOOL {
+            *needed = sizes[std::min(calls++, sizes.size() - 1)];
+            if (size < *needed) {
+                SetLastError(ERROR_INSUFFICIENT_BUFFER);
+                return FALSE;
+            }
+            auto* info = reinterpret_cast<DRIVER_INFO_2W*>(buffer);
+            info->pName = reinterpret_cast<wchar_t*>(buffer + *needed) - 2;
+            std::wcscpy(info->pName, L"x");
+            return TRUE;
+        });
+    const struct {
+        std::vector<DWORD> sizes;
+        size_t calls;
+        bool found;
+    } cases[] = {
+        {{300}, 1, true},
+        {{10000}, 2, true},
+        {{5000, 9000}, 3, true},
+        {{5000, 9000, 20000}, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sizes.back());
+        sizes = c.sizes;
+        calls = 0;
+        const Bytes record = SpoolGetPrinterDriverAlloc(nullptr, 2);
+        EXPECT_EQ(calls, c.calls);
+        ASSERT_EQ(!record.empty(), c.found);
+        if (!c.found) continue;
+        EXPECT_EQ(record.size(), c.sizes.back());
+        EXPECT_STREQ(reinterpret_cast<const DRIVER_INFO_2W*>(record.data())->pName, L"x");
+    }
 }
 
 TEST(Spooler, AFileThatTheClientMayNotOpenIsOpenedAsTheSpooler) {

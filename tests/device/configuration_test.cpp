@@ -3,6 +3,8 @@
 #include "base/printer_data.h"
 #include "base/registry.h"
 #include "base/text.h"
+#include "core/spooler/stored_values.h"
+#include "device/configuration/mailboxes.h"
 #include "device/open_sheet.h"
 #include "device/stores/calibration_store.h"
 #include "device/stores/identity_cache.h"
@@ -92,6 +94,16 @@ TEST(GetConfiguration, ANewContextSeesSourcesMailboxesProfilesAndMedia) {
     EXPECT_EQ(FieldText(profiles[1].name), "Coated Proof");
     EXPECT_EQ(profiles[1].colorSpace, ProfileColorSpace::Cmyk);
     EXPECT_THAT(BrandMediaNames(printer), ElementsAre(L"Company Letterhead", L"Brochure Gloss 160", L"Divider Tabs"));
+}
+
+TEST(GetConfiguration, AStoredMailboxNameWithoutItsTerminatorIsCutToTheLongestName) {
+    const TestPrinter printer;
+    constexpr size_t kStoredName = 66;
+    const Bytes names(kStoredName * 2, 'n');
+    ASSERT_TRUE(SpoolWritePrinterDataChunks(printer.Handle(), L"BoxName", names));
+    const Mailboxes boxes(printer.Handle());
+    EXPECT_EQ(boxes.GetName(0), std::wstring(kStoredName - 1, L'n'));
+    EXPECT_EQ(boxes.GetName(1), std::wstring(kStoredName - 1, L'n'));
 }
 
 TEST(GetConfiguration, APrinterControllerAlsoTellsThePapersNames) {

@@ -13,10 +13,11 @@ namespace vms::test {
 namespace {
 
 TEST(PrinterKey, FollowsTheDriversFamily) {
-    EXPECT_EQ(GetPdlRegistrySubkey(L"A TORVLX ZO3"), L"\\TORVLX\\");
-    EXPECT_EQ(GetPdlRegistrySubkey(L"A TORV"), L"\\TORV4\\");
-    EXPECT_EQ(GetPdlRegistrySubkey(L"A KEZII LT"), L"\\KEZ II\\");
-    EXPECT_EQ(GetPdlRegistrySubkey(L"A zo3"), L"");
+    EXPECT_EQ(GetDriverRegistryRoot(L"A TORVLX ZO3"), L"Software\\Vemra\\TORVLX\\");
+    EXPECT_EQ(GetDriverRegistryRoot(L"A TORV"), L"Software\\Vemra\\TORV4\\");
+    EXPECT_EQ(GetDriverRegistryRoot(L"A KEZII LT"), L"Software\\Vemra\\KEZ II\\");
+    EXPECT_EQ(GetDriverRegistryRoot(L"A WVX"), L"Software\\Vemra\\TORVLX\\");
+    EXPECT_EQ(GetDriverRegistryRoot(L"A zo3"), L"");
 
     const TestPrinter printer;
     EXPECT_EQ(BuildPrinterRegistryKey(printer.Handle(), L"\\\\server\\\\queue"),

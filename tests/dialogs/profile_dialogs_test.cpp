@@ -33,7 +33,14 @@ BOOL WINAPI ChooseFile(OPENFILENAMEW* dialog) {
     // Each name and pattern ends in a null, and the list in a second one.
     constexpr std::wstring_view kFilter{L"Profiles (*.vpf)\0*.vpf\0All Files (*.*)\0*.*\0\0", 44};
     EXPECT_EQ(std::wstring_view(dialog->lpstrFilter, kFilter.size()), kFilter);
+    // As the system's dialog does, unless it is asked not to.
+    if (!(dialog->Flags & OFN_NOCHANGEDIR)) SetCurrentDirectoryW(chosenFile.substr(0, chosenFile.rfind(L'\\')).c_str());
     return CopyText({dialog->lpstrFile, dialog->nMaxFile}, chosenFile);
+}
+
+std::wstring WorkingDirectory() {
+    wchar_t directory[MAX_PATH];
+    return std::wstring(directory, GetCurrentDirectoryW(MAX_PATH, directory));
 }
 
 void ExpectMessage(std::wstring_view words, int button = IDOK) {
@@ -201,6 +208,8 @@ TEST_F(ProfileDialogs, ARefusedWriteIsToldAndChangesNothing) {
 
 TEST_F(ProfileDialogs, AnExportedProfileImportsOnAnotherModelAfterAQuestion) {
     Add({L"Travels"});
+    // The file dialogs run inside the program that prints, whose working directory is its own.
+    const std::wstring workingDirectory = WorkingDirectory();
     const std::wstring exported = folder.Path() + L"\\out.vpf";
     Open(sheet, DialogKind::EditProfile, [&](const Window& dialog) {
         dialog.Control(IDC_PROFILE_LIST).Select(L"Travels");
@@ -238,6 +247,7 @@ TEST_F(ProfileDialogs, AnExportedProfileImportsOnAnotherModelAfterAQuestion) {
         dialog.Control(IDOK).Click();
     });
     EXPECT_THAT(ProfileBench(other).AddedNames(), ElementsAre(L"Travels"));
+    EXPECT_EQ(WorkingDirectory(), workingDirectory);
 }
 
 TEST_F(ProfileDialogs, TheAdministratorAddsRenamesAndDeletes) {

@@ -207,8 +207,9 @@ TEST(SummarySheet, NamesTheSettingsAsTheirPagesLabelThem) {
           IDC_PRO_PUNCHER}},
         {DialogKind::Quality,
          ReportPart::Quality,
-         {IDC_RESOLUTION_LABEL, IDC_TONER_SAVE_LABEL, IDC_ADVANCED_SMOOTH_LABEL, IDC_MODE_DETAIL_LABEL,
-          IDC_MIRROR_PRINT}},
+         {IDC_RESOLUTION_LABEL, IDC_TONER_SAVE_LABEL, IDC_MODE_DETAIL_LABEL, IDC_MIRROR_PRINT}},
+        // The summary lists advanced smoothing only for the models that have it, although the page always shows it.
+        {DialogKind::Quality, ReportPart::Quality, {IDC_ADVANCED_SMOOTH_LABEL}, Feature::AdvancedSmoothing},
         {DialogKind::Finishing,
          ReportPart::Finishing,
          {IDC_PRINTING_LABEL, IDC_BINDING_LOCATION_LABEL, IDC_FINISH_METHOD_LABEL, IDC_SHIFT, IDC_COPY_FOR_OFFSET_LABEL,

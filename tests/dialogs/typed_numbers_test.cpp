@@ -2,9 +2,11 @@
 #include "dialogs/finishing/typed_lengths.h"
 #include "dialogs/item_sheet.h"
 #include "resources/finishing/ids.h"
+#include "resources/job_output/ids.h"
 #include "resources/paper_source/ids.h"
 #include "resources/quality/ids.h"
 #include "resources/sub_dialogs/ids.h"
+#include "support/room_below.h"
 
 namespace vms::test {
 namespace {
@@ -225,23 +227,15 @@ TEST(Layout, DialogsCloseUpOverTheRowsThatThePrinterLacks) {
         {SamplePrinter::Colour, DialogKind::BookletOptions, IDC_BOOKLET_SADDLE_SHEETS, IDC_BOOKLET_SHEETS_PER_SET,
          IDC_BOOKLET_METHOD_GROUP, 8},
         {SamplePrinter::Production, DialogKind::TonerDensityCmyk, IDC_FINE_ADJUST, IDC_DENSITY_BLACK_SLIDER, IDOK, 10},
+        {SamplePrinter::Colour, DialogKind::SecuredPrintConfirm, IDC_SECURED_NOTE, IDC_SECURED_USER_NAME,
+         IDC_SECURED_PIN, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToRaw(c.kind));
         ItemSheet sheet(c.sample);
         sheet.Work(c.kind, [&](const Window& dialog) {
             EXPECT_FALSE(dialog.Control(c.missing).IsVisible());
-            const auto placeOf = [&](int id) {
-                RECT place{};
-                GetWindowRect(dialog.Control(id).Handle(), &place);
-                return place;
-            };
-            RECT margin{.bottom = c.margin};
-            MapDialogRect(dialog.Handle(), &margin);
-            const RECT below = placeOf(c.below);
-            // A box ends below its last row; a button stands below it.
-            const LONG edge = c.below == IDOK ? below.top : below.bottom;
-            EXPECT_NEAR(edge - placeOf(c.lastRow).bottom, margin.bottom, 1);
+            EXPECT_NEAR(RoomBelow(dialog, c.lastRow, c.below), UnitsDown(dialog, c.margin), 1);
             dialog.Control(IDCANCEL).Click();
         });
     }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 #include <ranges>
 #include <set>
 
@@ -49,6 +50,19 @@ std::vector<ModelNumber> ServedModels() {
     return models;
 }
 
+/// The served models, and the older numbers that per-model tables of paper sizes, sources and media still name; the
+/// driver gives those the features of a number that it does not know. 98, 1000 and 1064 stand for the numbers that
+/// no table names.
+std::vector<ModelNumber> NamedModels() {
+    constexpr ModelSet kOlder = "1-2, 4-28, 30-36, 38-85, 98";
+    std::vector<ModelNumber> models = ServedModels();
+    for (ModelNumber model = 1; model < 100; ++model) {
+        if (kOlder.Has(model)) models.push_back(model);
+    }
+    models.insert(models.end(), {1000, 1064});
+    return models;
+}
+
 /// The sample printer whose papers, trays and options are most like the model's.
 SamplePrinter SampleLike(ModelNumber model) {
     InstallModelPatches();  // as the driver has done by the time that any page asks
@@ -63,7 +77,7 @@ SamplePrinter SampleLike(ModelNumber model) {
 const std::set<ModelNumber>& ModelsOfTheirOwnLook() {
     static const std::set<ModelNumber> models = [] {
         std::map<std::vector<UINT>, ModelNumber> looks;
-        for (const ModelNumber model : ServedModels()) {
+        for (const ModelNumber model : NamedModels()) {
             std::vector<UINT> templates;
             for (const DialogKindRow& row : DialogKindTable()) {
                 templates.push_back(ChooseDialogTemplate(row.kind, {.model = model}));
@@ -140,7 +154,13 @@ protected:
         ASSERT_FALSE(sheet.IsMessageBox()) << testing::PrintToString(sheet.MessageText());
         look(sheet);
         sheet.Control(IDOK).Click();
-        EXPECT_FALSE(desktop::FindTopWindow()) << "OK was refused";
+        if (!desktop::WaitUntilClosed(sheet)) {
+            const std::optional<Window> top = desktop::FindTopWindow();
+            ADD_FAILURE() << "OK was refused"
+                          << (top && top->IsMessageBox() ? ": " + testing::PrintToString(top->MessageText()) : "");
+        } else if (const std::optional<Window> top = desktop::FindTopWindow()) {
+            ADD_FAILURE() << "left open after OK: " << testing::PrintToString(top->Text());
+        }
     }
 
     /// Each page in turn, with nothing to say and everything in its place.
@@ -195,7 +215,7 @@ TEST_P(EveryModel, BothSheetsShowEveryPageAndReturnAValidDevmode) {
     ExpectValid(devmode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Served, EveryModel, testing::ValuesIn(ServedModels()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Named, EveryModel, testing::ValuesIn(NamedModels()), testing::PrintToStringParamName());
 
 // ---- Dialogs whose button stays off until their setting is chosen, which a tour of the defaults cannot open
 
@@ -356,6 +376,11 @@ const GatedDialog kGatedDialogs[] = {
     {.kind = DialogKind::FinishingAdjust,
      .page = L"Finishing",
      .clicks = {{IDC_FINISHING_BINDING, ChoosePerfectBinding}, {IDC_FINISHING_ADJUST}}},
+    {.kind = DialogKind::FinishingBanner,
+     .page = L"Finishing",
+     .clicks = {{IDC_FINISHING_DETAILS}, {IDC_DETAIL_SUB_DIALOG, nullptr, L"Banner Page"}},
+     .choose = [](FullDevmode& d) { d.model.output.bannerFlags.Set(BannerFlag::On); },
+     .shows = [](ModelNumber model) { return TestModelFeature(model, Feature::Banner); }},
     {.kind = DialogKind::FinishingJobNote,
      .page = L"Finishing",
      .clicks = {{IDC_FINISHING_DETAILS}, {IDC_DETAIL_SUB_DIALOG, nullptr, L"Job Note"}}},

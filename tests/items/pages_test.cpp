@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "items/band/band_items.h"
 #include "items/finishing/finishing_items.h"
 #include "items/preview_mapping.h"
 #include "sample_items.h"
+#include "support/import_hook.h"
 #include "support/items/item_dialog.h"
 #include "tools/desktop/drive.h"
 
@@ -107,6 +110,50 @@ TEST(Lists, AreNotRefilledWhileDroppedDown) {
     frame.needsRefresh = true;
     dialog.Refresh();
     EXPECT_EQ(list.Entries().size(), 3u);
+}
+
+// Setting a combo box's selection field resizes the box, so a field that has its height is left alone.
+TEST(Lists, SetTheSelectionFieldOnlyWhenItsHeightDiffers) {
+    static const ImportHook* hook = nullptr;
+    static int fieldSets = 0;
+    const auto setsDuring = [](const std::function<void()>& work) {
+        const ImportHook counting(
+            nullptr, "SendMessageW", +[](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+                fieldSets += message == CB_SETITEMHEIGHT && wParam == static_cast<WPARAM>(-1);
+                return hook->Original<decltype(SendMessageW)>()(window, message, wParam, lParam);
+            });
+        hook = &counting;
+        fieldSets = 0;
+        work();
+        return fieldSets;
+    };
+    const auto field = [](HWND box) { return SendMessageW(box, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0); };
+    const auto boxHeight = [](HWND box) {
+        RECT rect{};
+        GetWindowRect(box, &rect);
+        return rect.bottom - rect.top;
+    };
+
+    for (const uint16_t fieldHeight : {uint16_t{0}, uint16_t{26}}) {
+        SCOPED_TRACE(fieldHeight);
+        ItemBench bench;
+        bench.Add(kFrame).look.fieldHeight = fieldHeight;
+        ItemDialog dialog(bench);
+        const HWND box = dialog.Control(kFrameCombo).Handle();
+        // A box of the same kind whose field was set in any case.
+        const UniqueWindow twin(CreateWindowExW(
+            0, WC_COMBOBOXW, L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0, 0,
+            140, 200, dialog.Handle(), nullptr, nullptr, nullptr));
+        SendMessageW(twin.Get(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight == 0 ? 15 : fieldHeight);
+        EXPECT_EQ(field(box), field(twin.Get()));
+        EXPECT_EQ(boxHeight(box), boxHeight(twin.Get()));
+
+        EXPECT_EQ(setsDuring([&] { dialog.Refresh(RefreshMode::All); }), 0);
+        SendMessageW(box, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), 40);
+        EXPECT_EQ(setsDuring([&] { dialog.Refresh(RefreshMode::All); }), 1);
+        EXPECT_EQ(field(box), field(twin.Get()));
+        EXPECT_EQ(boxHeight(box), boxHeight(twin.Get()));
+    }
 }
 
 TEST(Lists, LetADialogFilterTheEntries) {

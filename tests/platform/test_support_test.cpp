@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <filesystem>
+#include <string_view>
 
 #include "base/path.h"
 #include "support/crash_reports.h"
@@ -16,6 +17,10 @@ namespace {
 using namespace desktop;
 
 enum { kDialog = 1, kName = 10, kSize, kCheck, kGreyed };
+// A name under which OK closes the dialog only after a while.
+constexpr std::wstring_view kLateName = L"Later";
+constexpr UINT_PTR kLateClose = 1;
+constexpr UINT kLateCloseMs = 1000;
 
 INT_PTR CALLBACK AskForName(HWND dialog, UINT message, WPARAM command, LPARAM) {
     if (message == WM_INITDIALOG) {
@@ -24,6 +29,12 @@ INT_PTR CALLBACK AskForName(HWND dialog, UINT message, WPARAM command, LPARAM) {
         }
     } else if (message == WM_COMMAND && command == IDOK && Window(dialog).Control(kName).Text().empty()) {
         MessageBoxW(dialog, L"Enter a name.", L"Test", MB_OK);
+    } else if (message == WM_COMMAND && command == IDOK && Window(dialog).Control(kName).Text() == kLateName) {
+        // Stands for a window that ends its closing in a message that comes later, as a slow machine delivers it.
+        SetTimer(dialog, kLateClose, kLateCloseMs, nullptr);
+    } else if (message == WM_TIMER && command == kLateClose) {
+        KillTimer(dialog, kLateClose);
+        EndDialog(dialog, IDOK);
     } else if (message == WM_COMMAND && (command == IDOK || command == IDCANCEL)) {
         EndDialog(dialog, static_cast<INT_PTR>(command));
     }
@@ -55,6 +66,24 @@ TEST(TestSupport, AScriptWorksADialogAndItsMessageBox) {
           });
     EXPECT_EQ(result, IDOK);
     EXPECT_GT(std::filesystem::file_size(picture), 1000u);
+}
+
+// A closing that takes a while is waited for; a refusal is not mistaken for one.
+TEST(TestSupport, AScriptWaitsForADialogThatClosesLateAndNotForOneThatRefuses) {
+    INT_PTR result = 0;
+    Drive([&] { result = OpenDialog(); },
+          [&] {
+              const Window dialog = TopWindow();
+              dialog.Control(IDOK).Click();
+              EXPECT_FALSE(WaitUntilClosed(dialog)) << "the dialog asks for a name";
+              EXPECT_EQ(AnswerMessageBox(IDOK), L"Enter a name.");
+
+              dialog.Control(kName).Type(kLateName);
+              dialog.Control(IDOK).Click();
+              EXPECT_TRUE(dialog.Exists()) << "the closing has not yet ended";
+              EXPECT_TRUE(WaitUntilClosed(dialog));
+          });
+    EXPECT_EQ(result, IDOK);
 }
 
 TEST(TestSupport, AScriptThatFailsDoesNotLeaveItsDialogOpen) {

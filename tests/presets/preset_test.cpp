@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <memory>
+
 #include "base/file.h"
 #include "base/printer_data.h"
 #include "base/text.h"
@@ -42,6 +45,52 @@ TEST(Preset, AFailedWriteLeavesTheEarlierFileAndNoOther) {
     EXPECT_FALSE(ReadWholeFile(path, buffer));
     EXPECT_TRUE(ReadWholeFile(path, ByteSpan(buffer).first(2)));
     EXPECT_EQ(buffer[1], 5);
+}
+
+// Each file call of a replacement failing in turn: the disk is full, the write stops short, the file is held.
+TEST(Preset, AReplacementThatFailsAtAnyCallLeavesTheEarlierFileAlone) {
+    using Hook = std::unique_ptr<ImportHook>;
+    const std::pair<const char*, Hook (*)()> failures[] = {
+        {"CreateFileW",
+         [] {
+             return std::make_unique<ImportHook>(
+                 nullptr, "CreateFileW",
+                 +[](LPCWSTR, DWORD, DWORD, LPSECURITY_ATTRIBUTES, DWORD, DWORD, HANDLE) -> HANDLE {
+                     SetLastError(ERROR_DISK_FULL);
+                     return INVALID_HANDLE_VALUE;
+                 });
+         }},
+        {"WriteFile",
+         [] {
+             return std::make_unique<ImportHook>(
+                 nullptr, "WriteFile", +[](HANDLE, LPCVOID, DWORD, LPDWORD written, LPOVERLAPPED) -> BOOL {
+                     *written = 0;
+                     SetLastError(ERROR_DISK_FULL);
+                     return FALSE;
+                 });
+         }},
+        {"MoveFileExW",
+         [] {
+             return std::make_unique<ImportHook>(
+                 nullptr, "MoveFileExW", +[](LPCWSTR, LPCWSTR, DWORD) -> BOOL {
+                     SetLastError(ERROR_SHARING_VIOLATION);
+                     return FALSE;
+                 });
+         }},
+    };
+    for (const auto& [call, fail] : failures) {
+        SCOPED_TRACE(call);
+        const TempFolder folder;
+        const std::wstring path = folder.Write(L"kept", Bytes{1, 2, 3});
+        {
+            const Hook failing = fail();
+            ASSERT_TRUE(*failing);
+            EXPECT_FALSE(WriteWholeFile(path, Bytes{4, 5}));
+        }
+        EXPECT_EQ(ReadWholeFile(path), (Bytes{1, 2, 3}));
+        const auto files = std::distance(std::filesystem::directory_iterator(folder.Path()), {});
+        EXPECT_EQ(files, 1) << "a draft is left";
+    }
 }
 
 void UseCustomSize(FullDevmode& devmode, int width, int length) {

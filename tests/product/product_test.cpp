@@ -3,15 +3,20 @@
 // settings API through the host program, and a job.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cwctype>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "base/bytes.h"
 #include "base/file.h"
 #include "base/flags.h"
 #include "base/text.h"
+#include "entry/exports.h"
 #include "platform/handles.h"
 #include "platform/library.h"
 #include "resources/common/ids.h"
@@ -69,6 +74,27 @@ bool SelectEntryWith(const Window& list, std::wstring_view words) {
         return true;
     }
     return false;
+}
+
+// What each sample printer can make of the booklet, by its model: the office printers' finishers have no saddle
+// stitcher, and the mono printer takes no covers at all.
+struct Abilities {
+    bool booklet = true;
+    bool stapled = true;
+    bool covered = true;
+    bool coversByRequest = true;  ///< only the production lines tell other programs of their covers
+};
+const std::map<int, Abilities> kAbilitiesOfModels = {
+    {1017, {.stapled = false, .coversByRequest = false}},
+    {1057, {.stapled = false, .covered = false, .coversByRequest = false}},
+    {1001, {}},
+    {1036, {}}};
+
+int ModelOf(const std::wstring& printer) {
+    for (const SamplePrinterPackage& sample : ListSamplePrinters()) {
+        if (sample.printerName == printer) return sample.modelNumber;
+    }
+    return 0;
 }
 
 // The printers that ./run installs, unused at the start of each suite; the first is the default.
@@ -135,9 +161,11 @@ protected:
             editor.Control(IDC_EXPORT_PROFILE).Click();
             ChooseFile(file);
         });
-        // The profile in use cannot go.
+        // The profile in use cannot go. The first profile has no watermark, so the one that the sheet shows at the
+        // end came back with the imported profile.
         sheet.Control(IDC_PROFILE).Select(0);
         Confirm();
+        EXPECT_FALSE(sheet.Control(IDC_STAMP).IsChecked());
         EditProfiles(sheet, [&](const Window& editor, const Window& list) {
             list.Select(profile);
             editor.Control(IDC_DELETE_PROFILE).Click();
@@ -146,9 +174,12 @@ protected:
             editor.Control(IDC_IMPORT_PROFILE).Click();
             ChooseFile(file);
             EXPECT_THAT(list.Entries(), testing::Contains(profile));
+            list.Select(profile);
+            profileSummary = ReadSummary(editor);
         });
         sheet.Control(IDC_PROFILE).Select(profile);
         Confirm();
+        EXPECT_TRUE(sheet.Control(IDC_STAMP).IsChecked());
     }
 
     void EditProfiles(const Window& sheet, const std::function<void(const Window&, const Window&)>& edit) {
@@ -158,8 +189,12 @@ protected:
         editor.Control(IDOK).Click();
     }
 
-    // As the user copies it to read it elsewhere.
+    // As the user copies it to read it elsewhere. Nothing that was copied before counts.
     static std::wstring ReadSummary(const Window& sheet) {
+        if (OpenClipboard(nullptr)) {
+            EmptyClipboard();
+            CloseClipboard();
+        }
         sheet.Control(IDC_VIEW_SETTINGS).Click();
         TopWindow().Control(IDC_SUMMARY_COPY).Click();
         TopWindow().Control(IDOK).Click();
@@ -203,6 +238,26 @@ protected:
         return AnsiToWideACP(output.substr(0, output.find_first_of("\r\n")));
     }
 
+    // The answer of the settings API of the loaded driver for the settings, in the host program's words.
+    std::wstring Read(SdkId id, std::vector<uint8_t> settings) const {
+        const UniqueModule driver = LoadLibraryByPath(DriverPath());
+        const auto request = GetExport<decltype(VemraDeviceModeW)>(driver.Get(), "VemraDeviceModeW");
+        auto* devmode = reinterpret_cast<DEVMODEW*>(settings.data());
+        uint32_t size = 0;
+        request(nullptr, name.c_str(), nullptr, SdkOpCode::Size, ToRaw(id), devmode, &size);
+        std::vector<std::byte> value(std::max<uint32_t>(size, sizeof size));
+        if (request(nullptr, name.c_str(), nullptr, SdkOpCode::Get, ToRaw(id), devmode, value.data()) !=
+            SdkResult::Done) {
+            return L"refused";
+        }
+        if (value.size() == sizeof size) {
+            std::memcpy(&size, value.data(), sizeof size);
+            return FormatText(L"%u (0x%X)", size, size);
+        }
+        const std::wstring text(reinterpret_cast<const wchar_t*>(value.data()), value.size() / sizeof(wchar_t));
+        return L'"' + text.substr(0, text.find(L'\0')) + L'"';
+    }
+
     // Agrees to what the message boxes on top ask.
     static void Confirm() {
         for (Window box = TopWindow(); box.IsMessageBox(); box = TopWindow()) {
@@ -237,6 +292,7 @@ protected:
     const std::wstring user = L"Alex";
     const std::wstring pin = L"2468";
 
+    std::wstring profileSummary;
     // What the printer could do, and the watermark that it offered.
     bool booklet = false;
     bool stapled = false;
@@ -269,35 +325,40 @@ TEST_P(Product, AStapledBookletWithACoverAndAWatermarkGoesFromThePagesToTheRende
             sheet.Control(IDOK).Click();
         });
     ASSERT_EQ(answer, IDOK);
+    // Each printer does all the steps that it can, so that none is skipped unnoticed.
+    const Abilities& can = kAbilitiesOfModels.at(ModelOf(name));
+    EXPECT_EQ(booklet, can.booklet);
+    EXPECT_EQ(stapled, can.stapled);
+    EXPECT_EQ(covered, can.covered);
     // As a program keeps what the user chose for the next documents.
     PRINTER_INFO_9W kept{settings};
     ASSERT_TRUE(SetPrinterW(printer.Get(), 9, reinterpret_cast<BYTE*>(&kept), 0));
 
-    // The summary reads what the pages show.
+    // The summaries of the imported profile and of the pages read what the pages show.
     const auto line = [&](const wchar_t* label, const wchar_t* value) { return std::wstring(label) + L'\t' + value; };
-    EXPECT_THAT(summary, HasSubstr(line(L"Print a watermark", L"On")));
-    // A profile keeps a copy of its watermark, not the name of a listed one: the summary shows the copy's text.
-    EXPECT_THAT(summary, HasSubstr(line(L"  Text", watermark.c_str())));
-    if (booklet) EXPECT_THAT(summary, HasSubstr(line(L"Print style", L"Booklet Printing")));
-    if (stapled) EXPECT_THAT(summary, HasSubstr(line(L"Center fold", L"Fold + Saddle Stitch")));
-    if (covered) EXPECT_THAT(summary, HasSubstr(line(L"Covers", L"Front Cover")));
+    for (const std::wstring& read : {profileSummary, summary}) {
+        EXPECT_THAT(read, HasSubstr(line(L"Print a watermark", L"On")));
+        // A profile keeps a copy of its watermark, not the name of a listed one: the summary shows the copy's text.
+        EXPECT_THAT(read, HasSubstr(line(L"  Text", watermark.c_str())));
+        if (booklet) EXPECT_THAT(read, HasSubstr(line(L"Print style", L"Booklet Printing")));
+        if (stapled) EXPECT_THAT(read, HasSubstr(line(L"Center fold", L"Fold + Saddle Stitch")));
+        if (covered) EXPECT_THAT(read, HasSubstr(line(L"Covers", L"Front Cover")));
+    }
 
     // Another program reads the same through the settings API, from the settings that the printer now starts with.
+    std::map<SdkId, std::wstring> answers;
+    const auto ask = [&](SdkId id) -> const std::wstring& { return answers[id] = Get(id); };
     constexpr wchar_t kOn[] = L"1 (0x1)";
     constexpr wchar_t kSecuredJob[] = L"5 (0x5)";
-    EXPECT_EQ(Get(SdkId::CurrentProfile), L'"' + profile + L'"');
-    EXPECT_EQ(Get(SdkId::Stamp), kOn);
-    EXPECT_EQ(Get(SdkId::JobOperation), kSecuredJob);
-    if (booklet) EXPECT_EQ(Get(SdkId::Booklet), kOn);
-    if (stapled) EXPECT_EQ(Get(SdkId::CenterFoldStaple), kOn);
-    if (covered) {
-        // Only the production lines offer the covers to other programs.
-        const std::wstring source = Get(SdkId::FrontCoverSource);
-        if (source.find(L"not supported") == source.npos) {
-            EXPECT_NE(source, L"0 (0x0)");
-        } else {
-            Skip("tell other programs of its covers");
-        }
+    EXPECT_EQ(ask(SdkId::CurrentProfile), L'"' + profile + L'"');
+    EXPECT_EQ(ask(SdkId::Stamp), kOn);
+    EXPECT_EQ(ask(SdkId::JobOperation), kSecuredJob);
+    if (booklet) EXPECT_EQ(ask(SdkId::Booklet), kOn);
+    if (stapled) EXPECT_EQ(ask(SdkId::CenterFoldStaple), kOn);
+    if (covered && can.coversByRequest) {
+        EXPECT_NE(ask(SdkId::FrontCoverSource), L"0 (0x0)");
+    } else if (covered) {
+        Skip("tell other programs of its covers");
     }
 
     // The renderer gets the secured job's PIN; the settings, the profile's file and the summary do not hold it.
@@ -309,6 +370,9 @@ TEST_P(Product, AStapledBookletWithACoverAndAWatermarkGoesFromThePagesToTheRende
     EXPECT_EQ(FieldText(secured.userName), user);
     EXPECT_EQ(FieldText(secured.securedPassword), pin);
     EXPECT_FALSE(renderer.flags.Has(JobFlag::Cancelled));
+
+    // The settings of the job's device context say the same, which is what the renderer goes by.
+    for (const auto& [id, answer] : answers) EXPECT_EQ(Read(id, renderer.devmode), answer) << ToRaw(id);
 
     const std::string exported = ReadFile(file);
     const std::string_view stored(reinterpret_cast<const char*>(devmode.data()), devmode.size());
@@ -339,12 +403,25 @@ protected:
         STARTUPINFOW startup{.cb = sizeof startup};
         PROCESS_INFORMATION started;
         wchar_t command[] = L"notepad.exe";
-        EXPECT_TRUE(CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
+        // The sample printers print to a file, which Wine's own printer driver writes into the program's folder.
+        EXPECT_TRUE(CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, folder_.Path().c_str(),
+                                   &startup, &started));
         process_ = UniqueKernelHandle(started.hProcess);
         const UniqueKernelHandle thread(started.hThread);
         id_ = started.dwProcessId;
     }
-    ~Notepad() override { TerminateProcess(process_.Get(), 0); }
+    ~Notepad() override {
+        TerminateProcess(process_.Get(), 0);
+        WaitForSingleObject(process_.Get(), kAttempts * kPauseMs);
+    }
+
+    // What it has printed.
+    std::string Printed() const {
+        std::string printed;
+        for (const auto& file : std::filesystem::directory_iterator(folder_.Path()))
+            printed += ReadFile(file.path().wstring());
+        return printed;
+    }
 
     // The first visible window of the program that passes the test, once there is one.
     Window Await(const std::function<bool(const Window&)>& test) const {
@@ -386,6 +463,7 @@ private:
     static constexpr int kAttempts = 500;
     static constexpr DWORD kPauseMs = 20;
 
+    TempFolder folder_;
     UniqueKernelHandle process_;
     DWORD id_ = 0;
 };
@@ -393,7 +471,7 @@ private:
 TEST_F(Notepad, KeepsAChangeOfTheDriversPagesForItsNextVisit) {
     const Window main = Await([](const Window& window) { return window.ClassName() == L"Notepad"; });
     PostMessageW(main.Handle(), WM_COMMAND, kPrintCommand, 0);
-    const Window print = AwaitDialogWith(kPropertiesButton);
+    Window print = AwaitDialogWith(kPropertiesButton);
 
     // A public setting and one of the driver's own.
     Press(print.Control(kPropertiesButton));
@@ -407,12 +485,23 @@ TEST_F(Notepad, KeepsAChangeOfTheDriversPagesForItsNextVisit) {
     Press(sheet.Control(IDOK));
     ASSERT_TRUE(Gone(sheet));
 
-    Press(print.Control(kPropertiesButton));
-    sheet = AwaitDialogWith(IDC_LANDSCAPE);
-    EXPECT_TRUE(sheet.Control(IDC_LANDSCAPE).IsChecked());
-    EXPECT_TRUE(sheet.Control(IDC_STAMP).IsChecked());
-    Press(sheet.Control(IDCANCEL));
-    EXPECT_TRUE(Gone(sheet));
+    // Opened again from the same print dialog, and from the next one after printing, which keeps the settings.
+    const auto expectKept = [&] {
+        Press(print.Control(kPropertiesButton));
+        sheet = AwaitDialogWith(IDC_LANDSCAPE);
+        EXPECT_TRUE(sheet.Control(IDC_LANDSCAPE).IsChecked());
+        EXPECT_TRUE(sheet.Control(IDC_STAMP).IsChecked());
+        Press(sheet.Control(IDCANCEL));
+        EXPECT_TRUE(Gone(sheet));
+    };
+    expectKept();
+    Press(print.Control(IDOK));
+    ASSERT_TRUE(Gone(print));
+    PostMessageW(main.Handle(), WM_COMMAND, kPrintCommand, 0);
+    print = AwaitDialogWith(kPropertiesButton);
+    // It printed with the settings that the driver gave it.
+    EXPECT_THAT(Printed(), HasSubstr("%%Orientation: Landscape"));
+    expectKept();
     Press(print.Control(IDCANCEL));
     EXPECT_TRUE(Gone(print));
 }

@@ -19,7 +19,7 @@ constexpr GroupId kExceptionGroups[] = {
 };
 
 std::vector<ModelNumber> AllModels() {
-    std::vector<ModelNumber> models{5001, 5002};
+    std::vector<ModelNumber> models{95, 96, 97, 5001, 5002};
     for (ModelNumber model = 1001; model <= 1063; ++model) models.push_back(model);
     return models;
 }

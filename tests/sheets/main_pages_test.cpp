@@ -20,6 +20,7 @@
 #include "support/core/pseudo_printer_builder.h"
 #include "support/core/sample_printers.h"
 #include "support/device/simulated_printer.h"
+#include "support/room_below.h"
 #include "support/sheets/page_bench.h"
 #include "support/sheets/test_templates.h"
 #include "tools/desktop/layout_check.h"
@@ -167,6 +168,44 @@ TEST(Layout, TheColorBoxesCloseUpOverTheSettingsThatThePrinterLacks) {
             const LONG lowest = std::max(lastTops[0], lastTops[1]);
             EXPECT_GT(boxBottoms[0], lowest);
             EXPECT_LT(boxBottoms[0], lowest + pitches.front() * 2);
+        });
+    }
+}
+
+// The rows for loose sheets close up over those that the printer lacks. The box keeps the room of the other print
+// styles while the output box stands below it, and ends below its last row when there is none. A box ends below its
+// last row, and the next row or box stands below it.
+TEST(Layout, TheFinishingBoxClosesUpOverTheRowsThatThePrinterLacks) {
+    const struct {
+        SamplePrinter sample;
+        std::vector<PrintSide> styles;  // chosen in turn
+        int above;
+        int below;
+        int margin;  // dialog units, as the template leaves between the two
+    } cases[] = {
+        // Neither rotating nor folding: the shift takes the place of the rotation.
+        {SamplePrinter::ColourProduction, {PrintSide::TwoSided}, IDC_STAPLE_POSITION, IDC_SHIFT, 6},
+        {SamplePrinter::ColourProduction, {PrintSide::Booklet, PrintSide::OneSided}, IDC_STAPLE_POSITION, IDC_SHIFT, 6},
+        {SamplePrinter::ColourProduction, {PrintSide::OneSided}, IDC_FINISHING_FRAME, IDC_OUTPUT_FRAME, 4},
+        {SamplePrinter::ColourProduction, {PrintSide::Booklet}, IDC_FINISHING_FRAME, IDC_OUTPUT_FRAME, 4},
+        // The folding list reaches into the rotation's row.
+        {SamplePrinter::Production, {PrintSide::OneSided}, IDC_STAPLE_POSITION, IDC_SHIFT, 19},
+        {SamplePrinter::Colour, {PrintSide::OneSided}, IDC_ROTATE, IDC_SHIFT, 3},
+        {SamplePrinter::Mono, {PrintSide::OneSided}, IDC_FINISH_METHOD, IDC_FINISHING_FRAME, 5},
+        {SamplePrinter::Mono, {PrintSide::Booklet}, IDC_BOOKLET_OPTIONS, IDC_FINISHING_FRAME, 5},
+        {SamplePrinter::Mono, {PrintSide::Booklet, PrintSide::TwoSided}, IDC_FINISH_METHOD, IDC_FINISHING_FRAME, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.sample) << " " << c.above << " " << c.below);
+        const TestPrinter printer(c.sample);
+        PageBench bench(printer);
+        bench.Open(DialogKind::Finishing, [&](const Window& sheet) {
+            const Window page = sheet.ShowPage(L"Finishing");
+            for (const PrintSide style : c.styles) bench.Choose(sheet, IDC_PRINTING, ToRaw(style));
+            ASSERT_TRUE(Shows(page, c.above));
+            ASSERT_TRUE(Shows(page, c.below));
+            EXPECT_NEAR(RoomBelow(page, c.above, c.below), UnitsDown(page, c.margin), 1);
+            ExpectSoundLayout(sheet, L"closed up");
         });
     }
 }

@@ -6,8 +6,8 @@
 
 #include "soak/printer_values.h"
 #include "soak/soak.h"
-#include "support/context/test_context.h"
 #include "support/import_hook.h"
+#include "support/presets/profile_bench.h"
 #include "support/sandbox.h"
 
 namespace vms::test {
@@ -63,6 +63,22 @@ struct Save {
 
 // Saves that write several values of the printer's data. The device configuration's own test fails its writes in turn.
 const Save kSaves[] = {
+    {"the colour profiles", [](DriverContext& context) { return StoreColorProfiles(context, 2); },
+     [](DriverContext& context) { return StoreColorProfiles(context, 30); }},
+    {"the custom paper rows", [](DriverContext& context) { return StoreCustomPaperRows(context, 1000); },
+     [](DriverContext& context) { return StoreCustomPaperRows(context, 2000); }},
+    {"the user-defined paper", [](DriverContext& context) { return context.Core().SetUserDefinedPaper(1000, 2000); },
+     [](DriverContext& context) { return context.Core().SetUserDefinedPaper(1500, 2500); }},
+    {"the permissions",
+     [](DriverContext& context) { return context.GetUserData()->WritePermission(Permission::SelectAndEdit); },
+     [](DriverContext& context) { return context.GetUserData()->WritePermission(Permission::Neither); }},
+    {"the printer's current profile",
+     [](DriverContext& context) {
+         return ApplyPrinterProfile(context, L"Before", Permission::SelectAndEdit) &&
+                ApplyPrinterProfile(context, L"After", Permission::SelectAndEdit) &&
+                ApplyPrinterProfile(context, L"Before", Permission::SelectAndEdit);
+     },
+     [](DriverContext& context) { return ApplyPrinterProfile(context, L"After", Permission::SelectOnly); }},
     {"the font substitution table",
      [](DriverContext& context) { return WritePrinterFontSubstTable(context.GetPrinterHandle(), Substitutions(3)); },
      [](DriverContext& context) { return WritePrinterFontSubstTable(context.GetPrinterHandle(), Substitutions(90)); }},
@@ -77,13 +93,13 @@ TEST(FailingSaves, EachWriteFailingInTurnLeavesTheOldValues) {
     const TestPrinter printer;
     for (const Save& save : kSaves) {
         SCOPED_TRACE(save.what);
-        ASSERT_TRUE(save.old(TestContext(printer).Context()));
+        ASSERT_TRUE(save.old(ProfileBench(printer, kDeviceSheet).Context()));
         const PrinterValues before = ValuesOf(printer);
         constexpr int kMostWrites = 200;
         int failing = 1;
         for (; failing <= kMostWrites; ++failing) {
             SCOPED_TRACE("write " + std::to_string(failing) + " fails");
-            TestContext sheet(printer);
+            ProfileBench sheet(printer, kDeviceSheet);
             const FailingWrite failure(failing);
             const bool saved = save.next(sheet.Context());
             if (!failure.Reached()) {

@@ -88,7 +88,21 @@ int CountObjectsOfType(DWORD type) {
     return static_cast<int>(std::ranges::count(GdiObjectTypes(), type));
 }
 
-// How many objects of each type there are, and which fonts and brushes are new since the other count.
+constexpr const char* GdiTypeName(DWORD type) {
+    switch (type) {
+        case OBJ_PEN: return "pens";
+        case OBJ_BRUSH: return "brushes";
+        case OBJ_DC: return "DCs";
+        case OBJ_PAL: return "palettes";
+        case OBJ_FONT: return "fonts";
+        case OBJ_BITMAP: return "bitmaps";
+        case OBJ_REGION: return "regions";
+        case OBJ_MEMDC: return "memory DCs";
+        default: return "others";
+    }
+}
+
+// How many objects of each type there are, and which fonts, brushes and bitmaps are new since the other count.
 std::string DescribeGdiObjects(const GdiTypes& types, const GdiTypes* since = nullptr) {
     std::map<DWORD, int> counts;
     std::string added;
@@ -103,10 +117,14 @@ std::string DescribeGdiObjects(const GdiTypes& types, const GdiTypes* since = nu
             added += " font '" + std::string(face.begin(), face.end()) + "' " + std::to_string(font.lfHeight);
         } else if (LOGBRUSH brush{}; type == OBJ_BRUSH && GetObjectW(object, sizeof brush, &brush)) {
             added += " brush of style " + std::to_string(brush.lbStyle) + ", colour " + std::to_string(brush.lbColor);
+        } else if (DIBSECTION bitmap{}; type == OBJ_BITMAP && GetObjectW(object, sizeof bitmap, &bitmap)) {
+            added += " bitmap " + std::to_string(bitmap.dsBm.bmWidth) + " x " + std::to_string(bitmap.dsBm.bmHeight) +
+                     " of " + std::to_string(bitmap.dsBm.bmBitsPixel) + " bits" +
+                     (bitmap.dsBm.bmBits ? " (a section)" : "");
         }
     }
     std::string text;
-    for (const auto [type, count] : counts) text += " " + std::to_string(type) + ":" + std::to_string(count);
+    for (const auto [type, count] : counts) text += " " + std::string(GdiTypeName(type)) + " " + std::to_string(count);
     return added.empty() ? text : text + "; new:" + added;
 }
 
@@ -204,20 +222,37 @@ void ExpectNoMoreThan(const Holdings& before, Holdings after, const char* doing)
     EXPECT_LE(after.windows, before.windows) << doing;
 }
 
+// Wine makes the theme's images for a kind of control, and the brush of a system colour, the first time that one is
+// painted, and keeps them for the process. On a busy machine a sheet is often cancelled before its controls have
+// painted, so which opening paints a kind first, and makes them, is a matter of chance. The warm-up therefore paints
+// each sheet whole before it cancels it.
+enum class Painting { AsItComes, Whole };
+
 class Leaks : public testing::Test {
 protected:
-    void OpenAndCancelPreferences() {
+    void OpenAndCancelPreferences(Painting painting = Painting::AsItComes) {
         Bytes devmode = DefaultDevmode(printer);
         desktop::Drive(
             [&] {
                 DocumentPropertiesW(nullptr, printer.Handle(), name.data(), AsDevmode(devmode), AsDevmode(devmode),
                                     DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER);
             },
-            [] { desktop::TopWindow().Control(IDCANCEL).Click(); });
+            [painting] { Cancel(painting); });
     }
 
-    void OpenAndCancelProperties() {
-        desktop::Drive([&] { OpenPrinterProperties(printer); }, [] { desktop::TopWindow().Control(IDCANCEL).Click(); });
+    void OpenAndCancelProperties(Painting painting = Painting::AsItComes) {
+        desktop::Drive([&] { OpenPrinterProperties(printer); }, [painting] { Cancel(painting); });
+    }
+
+    static void Cancel(Painting painting) {
+        const desktop::Window sheet = desktop::TopWindow();
+        if (painting == Painting::Whole) {
+            desktop::Perform([&] {
+                RedrawWindow(sheet.Handle(), nullptr, nullptr,
+                             RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            });
+        }
+        sheet.Control(IDCANCEL).Click();
     }
 
     PrivateUserRegistry userRegistry;
@@ -228,8 +263,8 @@ protected:
 TEST_F(Leaks, OpeningAndClosingTheSheetsLeavesNothingBehind) {
     constexpr int kWarmUp = 3;
     for (int round = 0; round < kWarmUp; ++round) {
-        OpenAndCancelPreferences();
-        OpenAndCancelProperties();
+        OpenAndCancelPreferences(Painting::Whole);
+        OpenAndCancelProperties(Painting::Whole);
     }
     FillWindowDcCache();
     const Holdings before = Count();

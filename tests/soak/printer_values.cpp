@@ -4,8 +4,13 @@
 #include "context/driver_context.h"
 #include "device/configuration/mailboxes.h"
 #include "device/configuration/media_library.h"
+#include "device/configuration/profile_lists.h"
+#include "device/protocol/device_codes.h"
 #include "device/record/device_info_record.h"
+#include "dialogs/profiles/printer_profile_list.h"
 #include "platform/handles.h"
+#include "presets/custom_paper/custom_paper_store.h"
+#include "presets/profiles/profile.h"
 
 namespace vms::test {
 
@@ -60,6 +65,35 @@ bool StoreBrandMedia(DriverContext& context, int count, std::uint16_t weight) {
         media.push_back(record);
     }
     return MediaLibrary(context).StoreMediaListToPrinter(std::move(media));
+}
+
+bool StoreColorProfiles(DriverContext& context, int count) {
+    std::vector<ProfileRow> profiles;
+    for (int profile = 0; profile < count; ++profile) {
+        profiles.push_back({.name = "Added profile " + std::to_string(profile),
+                            .profileClass = static_cast<std::uint8_t>(1 + profile % 2),
+                            .format = wire::kIccFormat,
+                            .kind = wire::kAdded});
+    }
+    return ApplyIccProfileList(context.GetPrinterHandle(), profiles);
+}
+
+bool StoreCustomPaperRows(DriverContext& context, int width) {
+    CmCustomPaper papers(context);
+    for (CustomPaperRow& row : papers.Rows()) row.size.width = width++;
+    return papers.SaveRows();
+}
+
+bool ApplyPrinterProfile(DriverContext& context, const std::wstring& name, Permission permission) {
+    UserData& user = *context.GetUserData();
+    PrinterProfileList list(user);
+    if (!list.FindItemByName(name)) {
+        ProfileRecord record{{name, ProfileKind::PrinterWide, 3}, L"About " + name};
+        if (!user.GetProfile()->PackSettings(*user.GetDevmode(), record) || !list.Store(name, std::move(record))) {
+            return false;
+        }
+    }
+    return list.Apply(list.FindItemByName(name), permission);
 }
 
 }  // namespace vms::test

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/bytes.h"
+#include "context/user_data.h"
 #include "core/fonts/font_subst_table.h"
 #include "support/core/test_printer.h"
 
@@ -29,5 +30,14 @@ bool StoreBoxes(DriverContext& context, int count, const std::string& name);
 
 /// Stores `count` brand media of a weight in the printer's data.
 bool StoreBrandMedia(DriverContext& context, int count, std::uint16_t weight);
+
+/// Stores `count` colour profiles that were added to the device, as its configuration does.
+bool StoreColorProfiles(DriverContext& context, int count);
+
+/// Stores the custom paper rows, the first `width` hundredths of a millimetre wide.
+bool StoreCustomPaperRows(DriverContext& context, int width);
+
+/// Makes the printer-wide profile of that name the printer's current one. The profile is added first if it is new.
+bool ApplyPrinterProfile(DriverContext& context, const std::wstring& name, Permission permission);
 
 }  // namespace vms::test

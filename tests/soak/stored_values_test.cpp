@@ -19,6 +19,7 @@ void ExpectReadWithinBounds(const TestPrinter& printer) {
     if (const auto table = ReadPrinterFontSubstTable(printer.Handle())) {
         for (const FontSubstEntry& entry : *table) ASSERT_FALSE(entry.face.empty());
     }
+    // The name's field of 66 bytes keeps its last byte for the terminator, even when damage took that away.
     constexpr size_t kLongestBoxName = 65;
     const Mailboxes boxes(printer.Handle());
     for (size_t box = 0; box < Mailboxes::kCapacity; ++box) ASSERT_LE(boxes.GetName(box).size(), kLongestBoxName);

@@ -1,7 +1,9 @@
 // Random clicks, keys and entries across both sheets and every dialog that they open.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <random>
 
@@ -43,6 +45,27 @@ constexpr const wchar_t* kTexts[] = {L"",
                                      L"%s%n",
                                      L"Ünïcødé 名前",
                                      L"                                        "};
+// Settings that turn on buttons which the defaults keep off, so that the dialogs behind them are in reach. Each round
+// starts from one of them; the driver drops what the printer cannot do.
+constexpr void (*kStartingPoints[])(FullDevmode&) = {
+    [](FullDevmode&) {},
+    [](FullDevmode& d) { d.job.pageLayout = PageLayout::Booklet; },
+    [](FullDevmode& d) { d.job.operation = JobOperation::Secured; },
+    [](FullDevmode& d) {
+        d.model.output.mixedPaper.Set(MixedPaperFlag::On);
+        d.job.outputSize.id = PaperId::A4;
+    },
+    [](FullDevmode& d) { d.model.output.flags.Set({OutputFlag::CFold, OutputFlag::EmbedDocumentNumber}); },
+    [](FullDevmode& d) {
+        d.model.colour.monoHalftone = MonoHalftone::Custom;
+        d.model.ps.flags.Set(PsFlag::GreyMode);
+    },
+    [](FullDevmode& d) {
+        d.model.output.finishing.Set(FinishingFlag::MiddleFold);
+        d.paperSource.selection = PaperSelection::InsertSheet;
+    },
+};
+
 constexpr UINT kKeys[] = {VK_SPACE, VK_TAB, VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_HOME, VK_END, VK_DELETE, VK_BACK};
 
 // A window as a report names it. It sends the window no message, so that it works while the windows' thread is stuck.
@@ -86,6 +109,11 @@ bool IsSheet(const Window& window) {
 bool IsSystemDialog(const Window& window) {
     const auto module = reinterpret_cast<HMODULE>(GetWindowLongPtrW(window.Handle(), GWLP_HINSTANCE));
     return module && EqualsIgnoringCase(FileNameOf(GetModulePath(module)), L"comdlg32.dll");
+}
+
+// A button whose text ends in "..." opens a dialog.
+bool OpensADialog(const Window& control) {
+    return EqualsIgnoringCase(control.ClassName(), WC_BUTTONW) && control.Text().ends_with(L"...");
 }
 
 // A user who clicks about at random: in the window that takes input, one control a step.
@@ -180,7 +208,11 @@ private:
             usable.push_back(control);
         }
         if (usable.empty()) return;
-        const Window& control = usable[Below(usable.size())];
+        // A user tries the buttons that open further dialogs more than their share of the controls.
+        std::vector<Window> openers;
+        std::ranges::copy_if(usable, std::back_inserter(openers), OpensADialog);
+        const std::vector<Window>& choices = !openers.empty() && Below(4) == 0 ? openers : usable;
+        const Window& control = choices[Below(choices.size())];
         const std::wstring kind = control.ClassName();
         if (EqualsIgnoringCase(kind, WC_BUTTONW)) {
             if ((GetWindowLongW(control.Handle(), GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX) return;
@@ -239,6 +271,8 @@ void PressOk(Monkey& monkey, const Window& sheet) {
     std::string story;  // what each try met, for a sheet that stays open
     for (int attempt = 0; attempt < kMostTries && sheet.Exists(); ++attempt) {
         monkey.Mark("press OK, try " + std::to_string(attempt + 1));
+        // A click on a preview posts the command that opens its dialog, which then shows a round of messages later.
+        desktop::Perform([] {});
         monkey.CloseDownTo(sheet);
         try {
             sheet.Control(IDOK).Click();
@@ -275,6 +309,21 @@ protected:
         monkey.Mark("wait for the sheet to close");
     }
 
+    static size_t PrinterIndex() {
+        return static_cast<size_t>(std::ranges::find(kSamplePrinters, GetParam()) - std::begin(kSamplePrinters));
+    }
+
+    /// The printer's defaults with one of the starting points.
+    Bytes StartingFrom(size_t point) const {
+        const Bytes defaults = DefaultDevmode(printer);
+        FullDevmode settings = Unpacked(defaults);
+        kStartingPoints[point % std::size(kStartingPoints)](settings);
+        const auto context = DriverContext::Create({.printer = printer.Handle()});
+        Bytes packed = context->Core().PackDevmode(settings);
+        EXPECT_EQ(packed.size(), defaults.size());
+        return packed;
+    }
+
     /// The settings as they were packed, before the driver checks them.
     FullDevmode Unpacked(Bytes packed) const {
         const auto context = DriverContext::Create({.printer = printer.Handle()});
@@ -293,11 +342,22 @@ protected:
         return checked;
     }
 
-    /// The sheet returned settings that the driver takes, and that settle when it checks them.
+    /// The sheet returned whole settings that the driver takes, and that settle when it checks them. The first check
+    /// may still tidy what no setting uses, such as the pair of a mixed-paper job that was turned off.
     void ExpectValid(const Bytes& devmode) {
-        const Bytes once = Checked(devmode), twice = Checked(once);
+        ASSERT_GE(devmode.size(), sizeof(DEVMODEW));
+        Unpacked(devmode);
+        const DEVMODEW& header = *reinterpret_cast<const DEVMODEW*>(devmode.data());
+        EXPECT_EQ(header.dmSize, sizeof(DEVMODEW));
+        EXPECT_EQ(header.dmSize + header.dmDriverExtra, devmode.size());
+        EXPECT_EQ(std::wstring(header.dmDeviceName, wcsnlen(header.dmDeviceName, CCHDEVICENAME)),
+                  name.substr(0, CCHDEVICENAME - 1));
+        const Bytes once = Checked(devmode);
         ASSERT_EQ(once.size(), devmode.size());
-        const FullDevmode first = Unpacked(once), second = Unpacked(twice);
+        EXPECT_EQ(Changes(Unpacked(once), Unpacked(Checked(once))), "") << "checking them again changes these bytes";
+    }
+
+    static std::string Changes(const FullDevmode& first, const FullDevmode& second) {
         const ByteView before = BytesOf(first), after = BytesOf(second);
         std::string changed;
         for (size_t at = 0; at < before.size(); ++at) {
@@ -306,7 +366,7 @@ protected:
                     " " + std::to_string(at) + ": " + std::to_string(before[at]) + " to " + std::to_string(after[at]);
             }
         }
-        EXPECT_EQ(changed, "") << "checking the settings a second time changes these bytes";
+        return changed;
     }
 
     PrivateUserRegistry userRegistry;
@@ -331,7 +391,7 @@ TEST_P(RandomUse, LeavesNoCrashNoHangAndAValidDevmode) {
         desktop::Drive([&] { OpenPrinterProperties(printer); }, [&] { Work(monkey, count / rounds / 5); });
 
         monkey.Mark("open Printing Preferences, round " + std::to_string(round + 1));
-        Bytes devmode = DefaultDevmode(printer);
+        Bytes devmode = StartingFrom(PrinterIndex() + static_cast<size_t>(round));
         LONG result = 0;
         desktop::Drive(
             [&] {

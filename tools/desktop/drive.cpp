@@ -53,10 +53,23 @@ std::vector<Window> Dialogs() {
     return dialogs;
 }
 
-// Posted messages are taken in order, so this returns once all earlier ones have been taken by some message loop.
+// Posted messages are taken in order, so this returns once all earlier ones have been taken by some message loop, and
+// the ones that those posted in turn: a click posts mouse messages, on which a control may post a command that opens
+// a dialog. A thread that never stops posting is given up on after a number of rounds.
+void SignalOnceDrained(std::shared_ptr<UniqueKernelHandle> reached, int roundsLeft) {
+    Post([reached, roundsLeft] {
+        if (roundsLeft > 0 && HIWORD(GetQueueStatus(QS_POSTMESSAGE)) & QS_POSTMESSAGE) {
+            SignalOnceDrained(reached, roundsLeft - 1);
+        } else {
+            SetEvent(reached->Get());
+        }
+    });
+}
+
 void WaitForMessageLoop() {
+    constexpr int kMostRounds = 64;
     const auto reached = std::make_shared<UniqueKernelHandle>(CreateEventW(nullptr, TRUE, FALSE, nullptr));
-    Post([reached] { SetEvent(reached->Get()); });
+    SignalOnceDrained(reached, kMostRounds);
     if (WaitForSingleObject(reached->Get(), kLongestActionMs) != WAIT_OBJECT_0) {
         throw std::runtime_error("The window does not respond.");
     }
@@ -160,6 +173,16 @@ Window TopWindow() {
         std::this_thread::sleep_for(10ms);
     }
     throw std::runtime_error("No dialog is open.");
+}
+
+bool WaitUntilClosed(const Window& window) {
+    const auto deadline = std::chrono::steady_clock::now() + kLongestAppearance;
+    for (;;) {
+        if (!window.Exists()) return true;
+        if (const std::optional<Window> top = FindTopWindow(); top && top->IsMessageBox()) return false;
+        if (WindowsThread() == GetCurrentThreadId() || std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(10ms);
+    }
 }
 
 std::wstring AnswerMessageBox(int button) {

@@ -30,6 +30,11 @@ void Perform(const std::function<void()>& action);
 std::optional<Window> FindTopWindow();
 Window TopWindow();
 
+// Waits for a window that was told to close, such as a sheet whose OK was pressed, to go, for as long as a dialog may
+// take to appear on a busy machine. Answers whether it went. It stops waiting at once when a message box comes up in
+// front, as when a dialog refuses and says why.
+bool WaitUntilClosed(const Window& window);
+
 // Presses a button of the message box on top and answers the box's text. Throws when no message box is on top.
 std::wstring AnswerMessageBox(int button);
 

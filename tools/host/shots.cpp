@@ -22,7 +22,10 @@ constexpr wchar_t kLanguageModule[] = L"VMS30MU409.DLL";
 
 class Album {
 public:
-    explicit Album(std::wstring folder) : folder_(std::move(folder)) { std::filesystem::create_directories(folder_); }
+    // Made absolute first, so that the pictures land there even if a window of the tour moves the working directory.
+    explicit Album(const std::wstring& folder) : named_(folder), folder_(std::filesystem::absolute(folder).wstring()) {
+        std::filesystem::create_directories(folder_);
+    }
 
     /// Saves `shown` and checks the layout of `content`, which is the same window or a page in it.
     void Add(const std::wstring& name, const Window& shown, const Window& content) {
@@ -38,11 +41,12 @@ public:
     }
 
     int Close() const {
-        PrintLine(FormatText(L"%d pictures in %s, %d layout faults", pictures_, folder_.c_str(), faults_));
+        PrintLine(FormatText(L"%d pictures in %s, %d layout faults", pictures_, named_.c_str(), faults_));
         return faults_ == 0 ? 0 : 1;
     }
 
 private:
+    std::wstring named_;
     std::wstring folder_;
     int pictures_ = 0;
     int faults_ = 0;

@@ -64,7 +64,7 @@ HWND NextEnabledControl(HWND dialog, HWND start) {
 
 }  // namespace
 
-KnownControls::KnownControls() : outer_(std::exchange(knownControls, this)) {}
+KnownControls::KnownControls(List& kept) : outer_(std::exchange(knownControls, this)), known_(kept) {}
 
 KnownControls::~KnownControls() {
     knownControls = outer_;

@@ -27,19 +27,24 @@ enum class ControlClass { Other = 0, Button = 1, ListBox = 2, ComboBox = 3, Edit
 /// It remembers only controls that were found, and looks again for one that has gone.
 class KnownControls : Immovable {
 public:
-    KnownControls();
-    ~KnownControls();
-
-    HWND Find(HWND dialog, int id);
-
-private:
     struct Known {
         HWND dialog;
         int id;
         HWND control;
     };
+    using List = std::vector<Known>;
+
+    KnownControls() : KnownControls(own_) {}
+    /// Remembers in `kept`, which may outlive this, as a page keeps its controls from one message to the next.
+    explicit KnownControls(List& kept);
+    ~KnownControls();
+
+    HWND Find(HWND dialog, int id);
+
+private:
     KnownControls* outer_;
-    std::vector<Known> known_;
+    List own_;
+    List& known_;
 };
 
 /// GetDlgItem, through the KnownControls of this thread when there are any.

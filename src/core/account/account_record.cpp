@@ -6,6 +6,7 @@
 #include "base/registry.h"
 #include "base/text.h"
 #include "core/account/user_protection.h"
+#include "core/spooler/user_printer_key.h"
 
 namespace vms {
 namespace {
@@ -60,7 +61,7 @@ std::wstring NormalizePrinterKeyName(std::wstring_view printerName) {
 
 std::wstring BuildAccountKey(std::wstring_view printerName) {
     const std::wstring name = NormalizePrinterKeyName(printerName);
-    const std::wstring key = std::wstring(kMakerKey).append(L"ZO3\\").append(name).append(kAccountSubkey);
+    const std::wstring key = GetPdlRegistryRoot(PdlFamily::PostScript3).append(name).append(kAccountSubkey);
     return name.empty() || key.size() >= MAX_PATH ? std::wstring() : key;
 }
 

@@ -101,11 +101,15 @@ void CoreInstance::ApplyUserDefinedPaper() {
 bool CoreInstance::SetUserDefinedPaper(int16_t width, int16_t length) {
     BeginPaperLookupPeriod();
     const HANDLE printer = GetPrinterHandle();
+    // A width without its length would be a size that nobody asked for.
+    PrinterDataUndo undo = SpoolPrinterDataUndo(printer);
+    for (const wchar_t* name : {kUserPaperWidth, kUserPaperLength, kUserPaperEnabled}) undo.Remember(name);
     if (!SpoolSetPrinterDataDword(printer, kUserPaperWidth, width) ||
         !SpoolSetPrinterDataDword(printer, kUserPaperLength, length) ||
         !SpoolSetPrinterDataDword(printer, kUserPaperEnabled, 1)) {
         return false;
     }
+    undo.Keep();
     if (devmodePaperSize_) devmodePaperSize_ = SIZE{width, length};
     return true;
 }

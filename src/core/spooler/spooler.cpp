@@ -8,15 +8,31 @@
 namespace vms {
 namespace {
 
-/// Asks for the size, then for the record. `query(buffer, size, needed)` leaves its error with the thread.
+// Records of the usual levels fit, so that one spooler call does where two (size, then record) would. A printer's
+// record holds its DEVMODE, which is about 20 KB with this driver's private part.
+constexpr DWORD kUsualDriverRecordSize = 4096;
+constexpr DWORD kUsualPrinterRecordSize = 32768;
+// The record can grow between two calls when the printer is changed meanwhile.
+constexpr int kRecordAttempts = 3;
+
+/// Asks for the record in a buffer of `firstSize`, and again in one of the size that the spooler names.
+/// `query(buffer, size, needed)` leaves its error with the thread.
 template <typename Query>
-Bytes QueryRecord(Query query) {
-    DWORD needed = 0;
-    SetLastError(ERROR_SUCCESS);
-    if (query(nullptr, 0, &needed) || GetLastError() != ERROR_INSUFFICIENT_BUFFER) return {};
-    Bytes record(needed);
-    if (!query(record.data(), needed, &needed)) return {};
-    return record;
+Bytes QueryRecord(DWORD firstSize, Query query) {
+    Bytes record(firstSize);
+    for (int attempt = 0; attempt < kRecordAttempts; ++attempt) {
+        DWORD needed = 0;
+        SetLastError(ERROR_SUCCESS);
+        const auto size = static_cast<DWORD>(record.size());
+        if (query(record.data(), size, &needed)) {
+            // Shrinking keeps the buffer where it is, so the record's pointers into it stay valid.
+            if (needed != 0 && needed < size) record.resize(needed);
+            return record;
+        }
+        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed <= size) return {};
+        record.assign(needed, 0);
+    }
+    return {};
 }
 
 bool EnumServerForms(DWORD level, BYTE* buffer, DWORD size, DWORD* needed, DWORD* count) {
@@ -131,12 +147,13 @@ bool SpoolGetVersionEx(HANDLE printer, OSVERSIONINFOW& version) {
 }
 
 Bytes SpoolGetPrinterAlloc(HANDLE printer, DWORD level) {
-    return QueryRecord(
-        [&](void* buffer, DWORD size, DWORD* needed) { return SpoolGetPrinter(printer, level, buffer, size, needed); });
+    return QueryRecord(kUsualPrinterRecordSize, [&](void* buffer, DWORD size, DWORD* needed) {
+        return SpoolGetPrinter(printer, level, buffer, size, needed);
+    });
 }
 
 Bytes SpoolGetPrinterDriverAlloc(HANDLE printer, DWORD level) {
-    return QueryRecord([&](void* buffer, DWORD size, DWORD* needed) {
+    return QueryRecord(kUsualDriverRecordSize, [&](void* buffer, DWORD size, DWORD* needed) {
         return SpoolGetPrinterDriver(printer, nullptr, level, buffer, size, needed);
     });
 }
@@ -151,7 +168,8 @@ SpoolerInfo<DRIVER_INFO_3W> GetDriverInfo3(HANDLE printer) {
 
 SpoolerInfo<DRIVER_INFO_2W> GetDriverInfo2(HANDLE printer) {
     if (!printer) return {};
-    return SpoolerInfo<DRIVER_INFO_2W>(QueryRecord([&](void* buffer, DWORD size, DWORD* needed) {
+    return SpoolerInfo<DRIVER_INFO_2W>(QueryRecord(kUsualDriverRecordSize, [&](void* buffer, DWORD size,
+                                                                               DWORD* needed) {
         return RetryWhileSpoolerBusy([&] { return SpoolGetPrinterDriver(printer, nullptr, 2, buffer, size, needed); });
     }));
 }

@@ -6,6 +6,17 @@
 namespace vms {
 namespace {
 
+struct LanguageKey {
+    PdlFamily family;
+    std::wstring_view subkey;
+};
+
+constexpr LanguageKey kLanguageKeys[] = {
+    {PdlFamily::Torv4, L"TORV4\\"}, {PdlFamily::Pcl5e, L"PCL5e\\"},     {PdlFamily::Pcl5c, L"PCL5c\\"},
+    {PdlFamily::Pcl6, L"PCL6\\"},   {PdlFamily::PostScript3, L"ZO3\\"}, {PdlFamily::TorvLx, L"KEZ II\\"},
+};
+constexpr std::wstring_view kTorvLxEditionSubkey = L"TORVLX\\";
+
 std::wstring ProductKey(const UserPrinterKey& key) {
     return std::wstring(kMakerKey).append(key.product);
 }
@@ -16,6 +27,18 @@ std::wstring_view PrinterKey(const UserPrinterKey& key) {
 }
 
 }  // namespace
+
+bool IsTorvLxName(std::wstring_view name) {
+    return name.find(L"TORVLX") != std::wstring_view::npos || name.find(L"MELDO2") != std::wstring_view::npos;
+}
+
+std::wstring GetPdlRegistryRoot(PdlFamily family, bool torvLxEdition) {
+    if (family == PdlFamily::TorvLx && torvLxEdition) return std::wstring(kMakerKey).append(kTorvLxEditionSubkey);
+    for (const LanguageKey& language : kLanguageKeys) {
+        if (language.family == family) return std::wstring(kMakerKey).append(language.subkey);
+    }
+    return {};
+}
 
 std::optional<Bytes> ReadUserPrinterValue(const UserPrinterKey& key, const std::wstring& name) {
     return RegQueryJoinedKey({HKEY_CURRENT_USER, {ProductKey(key), PrinterKey(key), key.subKey}}, name);

@@ -5,12 +5,20 @@
 #include <string_view>
 
 #include "base/registry.h"
+#include "vocabulary/pdl_family.h"
 
 namespace vms {
 
 /// The subkey and the value in which each user keeps the page composer's lock button.
 inline constexpr wchar_t kUserCoreDataKey[] = L"CoreData";
 inline constexpr wchar_t kLockButtonValue[] = L"LockButtonStatus";
+
+/// Whether a printer's or driver's name shows the "TORVLX" edition of the language that is also sold as "KEZ II".
+bool IsTorvLxName(std::wstring_view name);
+
+/// The current user's key of a page description language, with a final backslash; empty for a language that has none.
+/// This driver's own language keeps its product's values there.
+std::wstring GetPdlRegistryRoot(PdlFamily family, bool torvLxEdition = false);
 
 struct UserPrinterKey {
     std::wstring_view product;

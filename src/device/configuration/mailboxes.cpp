@@ -1,6 +1,7 @@
 #include "device/configuration/mailboxes.h"
 
 #include <algorithm>
+#include <span>
 
 #include "base/flags.h"
 #include "base/text.h"
@@ -56,7 +57,9 @@ bool Mailboxes::ApplyBoxNames(std::span<const MailboxRow> rows) {
 }
 
 std::wstring Mailboxes::GetName(std::size_t index) const {
-    return index < kCapacity ? AnsiToWideACP(FieldText(names_[index])) : std::wstring();
+    // The last byte of a stored name is its terminator, which damaged data may lack.
+    return index < kCapacity ? AnsiToWideACP(FieldText(std::span(names_[index]).first(sizeof(Name) - 1)))
+                             : std::wstring();
 }
 
 }  // namespace vms

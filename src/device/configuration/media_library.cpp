@@ -6,6 +6,7 @@
 #include "core/description/device_description.h"
 #include "core/spooler/pseudo_printer.h"
 #include "core/spooler/stored_values.h"
+#include "core/spooler/user_printer_key.h"
 #include "psmodel/features/model_features.h"
 #include "psmodel/features/model_predicates.h"
 #include "psmodel/features/model_traits.h"

@@ -8,12 +8,26 @@
 #include "psmodel/profiles/color_profile_names.h"
 
 namespace vms {
+namespace {
+
+// The size says how much of the list a reader takes, so the two are kept as one.
+bool StoreIccProfileList(HANDLE printer, ByteView list, DWORD size) {
+    PrinterDataUndo undo = SpoolPrinterDataUndo(printer);
+    undo.Remember(kIccProfileValue);
+    undo.Remember(kIccProfileSizeValue);
+    if (!SpoolSetPrinterDataBinary(printer, kIccProfileValue, list) ||
+        !SpoolSetPrinterDataDword(printer, kIccProfileSizeValue, size)) {
+        return false;
+    }
+    undo.Keep();
+    return true;
+}
+
+}  // namespace
 
 bool ApplyIccProfileList(HANDLE printer, std::span<const ProfileRow> profiles) {
-    if (profiles.empty()) {
-        return SpoolSetPrinterDataDword(printer, kIccProfileSizeValue, 0) &&
-               SpoolSetPrinterDataBinary(printer, kIccProfileValue, BytesOf(DWORD{0}));
-    }
+    // No list is stored as a count of none, and a size of nothing.
+    if (profiles.empty()) return StoreIccProfileList(printer, BytesOf(DWORD{0}), 0);
 
     std::vector<DownloadedProfileRecord> rows;
     for (const ProfileRow& profile : profiles) {
@@ -26,8 +40,7 @@ bool ApplyIccProfileList(HANDLE printer, std::span<const ProfileRow> profiles) {
     ByteWriter value;
     value.Write(DownloadedProfileHeader{.count = static_cast<std::uint16_t>(rows.size())});
     value.WriteBytes(BytesOfElements(rows));
-    return SpoolSetPrinterDataBinary(printer, kIccProfileValue, value.View()) &&
-           SpoolSetPrinterDataDword(printer, kIccProfileSizeValue, static_cast<DWORD>(value.Size()));
+    return StoreIccProfileList(printer, value.View(), static_cast<DWORD>(value.Size()));
 }
 
 bool ApplyDownloadedProfileNames(HANDLE printer, std::span<const ProfileRow> profiles) {

@@ -2,6 +2,7 @@
 
 #include "base/registry.h"
 #include "core/account/account_record.h"
+#include "core/spooler/user_printer_key.h"
 #include "device/stores/printer_key.h"
 #include "psmodel/media/brand_media_store.h"
 
@@ -15,8 +16,8 @@ constexpr wchar_t kDataValue[] = L"DigregData";
 std::optional<std::wstring> IdentityKey(HANDLE printer, std::wstring_view printerName) {
     const std::wstring name = NormalizePrinterKeyName(printerName);
     if (!printer || name.empty()) return std::nullopt;
-    const std::wstring_view root = GetPdlRegistryRoot(PdlFamily::TorvLx, IsTorvLxName(GetPrinterDriverName(printer)));
-    return std::wstring(root) + name + L"\\Digreg";
+    const std::wstring root = GetPdlRegistryRoot(PdlFamily::TorvLx, IsTorvLxName(GetPrinterDriverName(printer)));
+    return root + name + L"\\Digreg";
 }
 
 }  // namespace

@@ -3,27 +3,31 @@
 #include "base/text.h"
 #include "core/account/account_record.h"
 #include "core/spooler/spooler.h"
+#include "core/spooler/user_printer_key.h"
 
 namespace vms {
 namespace {
 
-struct FamilyKey {
+struct DriverFamily {
     std::wstring_view inDriverName;
-    std::wstring_view subkey;
+    PdlFamily family;
+    bool torvLxEdition = false;
 };
 
 // The first row whose text the name contains counts.
-constexpr FamilyKey kFamilyKeys[] = {
-    {L"TORVLX", L"\\TORVLX\\"}, {L"TORV", L"\\TORV4\\"},  {L"MELDO2", L"\\TORVLX\\"}, {L"KEZ II", L"\\KEZ II\\"},
-    {L"KEZII", L"\\KEZ II\\"},  {L"PCL5c", L"\\PCL5c\\"}, {L"PCL5e", L"\\PCL5e\\"},   {L"PCL6", L"\\PCL6\\"},
-    {L"ZO3", L"\\ZO3\\"},       {L"WVX", L"\\TORVLX\\"},
+constexpr DriverFamily kDriverFamilies[] = {
+    {L"TORVLX", PdlFamily::TorvLx, true}, {L"TORV", PdlFamily::Torv4},   {L"MELDO2", PdlFamily::TorvLx, true},
+    {L"KEZ II", PdlFamily::TorvLx},       {L"KEZII", PdlFamily::TorvLx}, {L"PCL5c", PdlFamily::Pcl5c},
+    {L"PCL5e", PdlFamily::Pcl5e},         {L"PCL6", PdlFamily::Pcl6},    {L"ZO3", PdlFamily::PostScript3},
+    {L"WVX", PdlFamily::TorvLx, true},
 };
 
 }  // namespace
 
-std::wstring_view GetPdlRegistrySubkey(std::wstring_view driverName) {
-    for (const FamilyKey& family : kFamilyKeys) {
-        if (driverName.find(family.inDriverName) != std::wstring_view::npos) return family.subkey;
+std::wstring GetDriverRegistryRoot(std::wstring_view driverName) {
+    for (const DriverFamily& driver : kDriverFamilies) {
+        if (driverName.find(driver.inDriverName) != std::wstring_view::npos)
+            return GetPdlRegistryRoot(driver.family, driver.torvLxEdition);
     }
     return {};
 }
@@ -34,10 +38,10 @@ std::wstring GetPrinterDriverName(HANDLE printer) {
 }
 
 std::optional<std::wstring> BuildPrinterRegistryKey(HANDLE printer, std::wstring_view printerName) {
-    const std::wstring_view subkey = GetPdlRegistrySubkey(GetPrinterDriverName(printer));
+    const std::wstring root = GetDriverRegistryRoot(GetPrinterDriverName(printer));
     const std::wstring name = NormalizePrinterKeyName(printerName);
-    if (subkey.empty() || name.empty()) return std::nullopt;
-    return std::wstring(L"Software\\Vemra").append(subkey).append(name);
+    if (root.empty() || name.empty()) return std::nullopt;
+    return root + name;
 }
 
 }  // namespace vms

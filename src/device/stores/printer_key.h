@@ -8,8 +8,8 @@
 
 namespace vms {
 
-/// The branch of the registry that belongs to a driver's family, between backslashes; empty for an unknown family.
-std::wstring_view GetPdlRegistrySubkey(std::wstring_view driverName);
+/// The current user's key of a driver's family, with a final backslash; empty for an unknown family.
+std::wstring GetDriverRegistryRoot(std::wstring_view driverName);
 
 /// The name of the printer's driver; empty when the spooler does not tell it.
 std::wstring GetPrinterDriverName(HANDLE printer);

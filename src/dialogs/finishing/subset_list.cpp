@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "vocabulary/ps_option_block.h"
 
 namespace vms {
@@ -12,9 +13,8 @@ constexpr size_t kCapacity = kMaxStapleSubsets;
 constexpr std::uint32_t kLastPage = 9999;
 
 std::optional<std::uint16_t> ParsePage(std::wstring_view text) {
-    const size_t first = text.find_first_not_of(L' ');
-    if (first == std::wstring_view::npos) return std::nullopt;
-    const auto page = ParseDigitsOnly(text.substr(first, text.find_last_not_of(L' ') + 1 - first));
+    // No digits at all reads as 0, which is no page either.
+    const auto page = ParseDigitsOnly(TrimBlanks(text));
     if (!page || *page == 0 || *page > kLastPage) return std::nullopt;
     return static_cast<std::uint16_t>(*page);
 }

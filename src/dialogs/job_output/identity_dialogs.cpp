@@ -44,6 +44,8 @@ private:
         const bool ownName = Options().userNameFixed == 0 && !loaded_.userName.empty();
         ShowUserName(IDC_SECURED_USER_NAME, IDC_SECURED_NOTE,
                      ownName ? loaded_.userName : GetConfiguredOwnerName(Options()), Options().userNameFixed == 1);
+        // Only the short-name models have a note under the name.
+        if (!Has(Feature::ShortUserName)) CloseGap(IDC_SECURED_NOTE, IDC_SECURED_PIN);
         SetText(IDC_SECURED_PIN, data_ && data_->IsSecuredDataValid() ? loaded_.pin : FieldText(Options().defaultPin));
         LimitText(IDC_SECURED_PIN, kMaxAccountDigits);
         return true;

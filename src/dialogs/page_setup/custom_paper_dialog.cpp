@@ -184,11 +184,7 @@ private:
 
     // ---- Checking.
 
-    std::wstring TypedName() const {
-        const std::wstring name = Text(IDC_CUSTOM_NAME);
-        const size_t start = name.find_first_not_of(L' ');
-        return start == name.npos ? L"" : name.substr(start, name.find_last_not_of(L' ') - start + 1);
-    }
+    std::wstring TypedName() const { return std::wstring(TrimBlanks(Text(IDC_CUSTOM_NAME))); }
 
     /// A length that was not typed keeps the tenths that its text in inches has lost.
     bool TakeLength(int editId, bool edited, LengthRange range, std::uint32_t& length) {

@@ -4,15 +4,15 @@
 #include <set>
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "pcitems/inserts/inserted_sheet_items.h"
 
 namespace vms {
 namespace {
 
 std::optional<int> ParsePage(std::wstring_view text, std::uint32_t largest) {
-    const size_t start = text.find_first_not_of(L' ');
-    if (start == text.npos) return std::nullopt;
-    const std::uint32_t page = ParseDigitsOnly(text.substr(start, text.find_last_not_of(L' ') - start + 1)).value_or(0);
+    // No digits at all reads as 0, which is no page either.
+    const std::uint32_t page = ParseDigitsOnly(TrimBlanks(text)).value_or(0);
     return page >= 1 && page <= largest ? std::optional<int>(page) : std::nullopt;
 }
 

@@ -143,12 +143,18 @@ bool PrinterProfileList::Apply(std::optional<size_t> selected, Permission permis
     const bool previousIsCopy = IsOneOf(ReadCurrentKind(printer), {ProfileKind::BuiltIn, ProfileKind::Configured});
 
     const bool needsCopy = !pseudoPrinter_ && item.kind != ProfileKind::PrinterWide;
+    // Until the permission is written too, the printer keeps naming the earlier profile, whose record is still there.
+    PrinterDataUndo undo = SpoolPrinterDataUndo(printer);
+    for (const wchar_t* name : {kCurrentProfileName, kCurrentProfileKind, kPermitSelect, kPermitEdit}) {
+        undo.Remember(name);
+    }
     if ((needsCopy && !StoreCopyForCore(item)) ||
         !SpoolSetPrinterDataString(printer, kCurrentProfileName, item.name, PseudoSlot::CurrentProfileName) ||
         !SpoolSetPrinterDataDword(printer, kCurrentProfileKind, ToRaw(item.kind)) ||
         !user_.WritePermission(permission)) {
         return false;
     }
+    undo.Keep();
     if (previous && previousIsCopy && !IsSameProfileName(*previous, item.name)) store_.DeletePrinterDataCopy(*previous);
     return !pseudoPrinter_ || SaveOrder();
 }

@@ -6,6 +6,7 @@
 #include "base/private_heap.h"
 #include "base/text.h"
 #include "core/description/device_description.h"
+#include "core/devmode/stored_headers.h"
 #include "core/spooler/spooler.h"
 #include "entry/entry_call.h"
 #include "entry/events/job_start.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr DWORD kOwnEvents[] = {DOCUMENTEVENT_CREATEDCPRE, DOCUMENTEVENT_CREATEDCPOST, DOCUMENTEVENT_STARTDOC};
 constexpr size_t kEventCount = DOCUMENTEVENT_QUERYFILTER;
 constexpr UINT kNobodyAnswered = 0xFFFFFFFF;
-// The public part of Windows NT 4, the first to have the colour-matching fields.
-constexpr WORD kSizeWithIcmFields = 212;
 
 // The DEVMODE of a device context that is about to be created or reset.
 DEVMODEW* IncomingDevmode(const DocumentEvent& event) {
@@ -53,10 +52,11 @@ void TakeBackCopy(const DocumentEvent& event) {
     if (event.input) HeapBuffer::FreeReleased(std::exchange(*static_cast<DEVMODEW**>(event.input), nullptr));
 }
 
-// The printer matches colours itself, so Windows must not do it too.
+// The printer matches colours itself, so Windows must not do it too. A public part older than that of Windows NT 4
+// has no colour-matching fields.
 void KeepColorMatchingInDriver(const DriverContext& context, const DocumentEvent& event) {
     const DEVMODEW* devmode = ReplaceableDevmode(event);
-    if (!devmode || devmode->dmSize < kSizeWithIcmFields) return;
+    if (!devmode || devmode->dmSize < kPublicSize400) return;
     const DeviceDescription* description = context.GetDeviceDescription();
     if (!description) return;
 

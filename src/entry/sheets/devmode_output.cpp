@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/registry.h"
+#include "core/devmode/stored_headers.h"
 #include "entry/entry_context.h"
 #include "platform/wine_gaps.h"
 #include "vocabulary/full_devmode.h"
@@ -10,7 +11,7 @@
 namespace vms {
 namespace {
 
-constexpr wchar_t kSpoolKey[] = L"Software\\Vemra\\TORV\\Spool";
+constexpr std::wstring_view kSpoolSubkey = L"TORV\\Spool";
 constexpr DWORD kSpoolingForbidden = 1;
 
 // The public part as older versions of Windows knew it.
@@ -18,7 +19,7 @@ struct PublicVersion {
     WORD specVersion;
     WORD size;
 };
-constexpr PublicVersion kOlderVersions[] = {{0x400, 212}, {0x320, 188}};
+constexpr PublicVersion kOlderVersions[] = {{kSpecVersion400, kPublicSize400}, {kSpecVersion351, kPublicSize351}};
 
 DWORD SmallestOutputFor(const DEVMODEW* input) {
     for (const PublicVersion& version : kOlderVersions) {
@@ -71,9 +72,9 @@ bool WriteOutputDevmode(EntryContext& context, DOCUMENTPROPERTYHEADER& header, O
 
 void ApplySpoolSwitch(FullDevmode& devmode) {
     Flags<RenderFlag>& flags = devmode.job.renderFlags;
-    flags.Set(RenderFlag::SpoolSwitch,
-              flags.Has(RenderFlag::MetafileSpooling) &&
-                  RegReadDword(HKEY_CURRENT_USER, kSpoolKey, L"Spool", 0) != kSpoolingForbidden);
+    flags.Set(RenderFlag::SpoolSwitch, flags.Has(RenderFlag::MetafileSpooling) &&
+                                           RegReadDword(HKEY_CURRENT_USER, std::wstring(kMakerKey).append(kSpoolSubkey),
+                                                        L"Spool", 0) != kSpoolingForbidden);
 }
 
 }  // namespace vms

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/text.h"
 #include "context/ui/dialog_controls.h"
 #include "items/item_manager.h"
 
@@ -9,9 +10,7 @@ namespace vms {
 
 std::optional<std::int64_t> ReadDlgItemInteger(HWND dialog, int id, bool allowSign) {
     const std::wstring typed = DlgItemText(dialog, id);
-    const size_t first = typed.find_first_not_of(L' ');
-    if (first == std::wstring::npos) return std::nullopt;
-    std::wstring_view digits = std::wstring_view(typed).substr(first, typed.find_last_not_of(L' ') - first + 1);
+    std::wstring_view digits = TrimBlanks(typed);
 
     const bool negative = allowSign && digits.starts_with(L'-');
     if (negative) digits.remove_prefix(1);

@@ -1,6 +1,8 @@
 #include "items/controls/lists.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 
 #include "context/driver_context.h"
 #include "context/ui/bitmap_drawing.h"
@@ -48,6 +50,22 @@ constexpr WPARAM kSelectionField = static_cast<WPARAM>(-1);
 
 bool IsSelectable(const CmSvChoice& choice) {
     return choice.selectable;
+}
+
+// Setting a combo box's selection field resizes the box, which costs more than all the rest of filling it. A system may
+// report the field taller than it was set, counting its border, by the same amount for every box of a kind. That amount
+// is learnt from the first field that is set, and a field that already reports what setting the height would give is
+// left alone.
+void SetSelectionFieldHeight(HWND box, int height) {
+    constexpr int kUnknown = -1000;
+    constexpr DWORD kKinds = CBS_SIMPLE | CBS_DROPDOWN | CBS_DROPDOWNLIST;
+    static std::array<std::atomic<int>, kKinds + 1> reportedAbove{kUnknown, kUnknown, kUnknown, kUnknown};
+    std::atomic<int>& above = reportedAbove[static_cast<DWORD>(GetWindowLongW(box, GWL_STYLE)) & kKinds];
+    const int learnt = above.load(std::memory_order_relaxed);
+    if (learnt != kUnknown && SendMessageW(box, CB_GETITEMHEIGHT, kSelectionField, 0) == height + learnt) return;
+    if (SendMessageW(box, CB_SETITEMHEIGHT, kSelectionField, height) == CB_ERR) return;
+    const LRESULT reported = SendMessageW(box, CB_GETITEMHEIGHT, kSelectionField, 0);
+    if (reported != CB_ERR) above.store(static_cast<int>(reported) - height, std::memory_order_relaxed);
 }
 
 CmSvComboBox* FindComboBox(CmSvConflict& manager, GroupId group, int control) {
@@ -105,8 +123,7 @@ void CmSvChoiceList::SetEntryHeight(HWND list) const {
     if ((GetWindowLongW(list, GWL_STYLE) & messages_.ownerDrawStyles) == 0) return;
     const int height = User().ScaleByDisplayY(look.height);
     if (messages_.IsComboBox()) {
-        const int field = look.fieldHeight == 0 ? height : User().ScaleByDisplayY(look.fieldHeight);
-        SendMessageW(list, messages_.setItemHeight, kSelectionField, field);
+        SetSelectionFieldHeight(list, look.fieldHeight == 0 ? height : User().ScaleByDisplayY(look.fieldHeight));
     }
     SendMessageW(list, messages_.setItemHeight, 0, height);
 }

@@ -8,12 +8,6 @@
 #include "items/rule_texts/rule_manager.h"
 
 namespace vms {
-namespace {
-
-// The rules are written for one platform, whatever the driver runs on.
-constexpr std::uint32_t kEngineOptions = rules::option::kUnboundMode | rules::option::kWindows2000;
-
-}  // namespace
 
 CmSvConflict::CmSvConflict(DriverContext& context, Mode mode)
     : context_(context),

@@ -3,6 +3,7 @@
 #include "core/description/device_description.h"
 #include "pcitems/choice_rules.h"
 #include "pcitems/quality/field_slider.h"
+#include "psmodel/devmode/model_defaults.h"
 #include "resources/common/ids.h"
 #include "resources/image_quality/ids.h"
 #include "resources/quality/ids.h"
@@ -119,8 +120,6 @@ constexpr Choice kTrappingDensities[] = {
 /// These values are never stored. Two of them are the ids of their usual texts.
 enum class ModeDetail { OneBit = 1, HighSpeed = IDS_MODE_HIGH_SPEED, HighQuality = IDS_MODE_HIGH_QUALITY };
 
-constexpr std::uint8_t kTrueColorBits = 24;
-
 void ListModeDetails(CmSvMulti& item, const FullDevmode&) {
     const bool torv = item.Description() && item.Description()->identity.pageLanguage.family == PdlFamily::Torv4;
     const Choice modes[] = {
@@ -133,14 +132,14 @@ void ListModeDetails(CmSvMulti& item, const FullDevmode&) {
 }
 
 bool LoadModeDetail(CmSvMulti& item, const FullDevmode& devmode) {
-    if (devmode.job.bitsPerPixel == kTrueColorBits) return item.SelectValue(ModeDetail::HighQuality);
+    if (devmode.job.bitsPerPixel == kTrueColourBits) return item.SelectValue(ModeDetail::HighQuality);
     const bool oneBit = devmode.model.quality.flags.Has(QualityFlag::OneBit);
     return devmode.job.bitsPerPixel == 1 && item.SelectValue(oneBit ? ModeDetail::OneBit : ModeDetail::HighSpeed);
 }
 
 bool StoreModeDetail(CmSvMulti& item, FullDevmode& devmode) {
-    devmode.job.bitsPerPixel = item.Is(ModeDetail::HighQuality) ? kTrueColorBits : 1;
-    devmode.job.surfaceBitsPerPixel = kTrueColorBits;
+    devmode.job.bitsPerPixel = item.Is(ModeDetail::HighQuality) ? kTrueColourBits : 1;
+    devmode.job.surfaceBitsPerPixel = kTrueColourBits;
     devmode.model.quality.flags.Set(QualityFlag::OneBit, item.Is(ModeDetail::OneBit));
     return true;
 }

@@ -126,8 +126,16 @@ bool CmCustomPaper::SaveRows() const {
     stored.reserve(rows_.size() + 1);
     for (const CustomPaperRow& row : rows_) stored.push_back(ConvertRow<CurrentVersionRow>(row));
     stored.emplace_back();
-    return SpoolSetPrinterDataBinary(Printer(), kUserPaper, BytesOfElements(stored)) &&
-           SpoolSetPrinterDataBinary(Printer(), kUserPaperVersion, BytesOf(kCurrentVersion));
+    // The version says how the rows are read, so rows of one version never stand under the other.
+    PrinterDataUndo undo = SpoolPrinterDataUndo(Printer());
+    undo.Remember(kUserPaper);
+    undo.Remember(kUserPaperVersion);
+    if (!SpoolSetPrinterDataBinary(Printer(), kUserPaper, BytesOfElements(stored)) ||
+        !SpoolSetPrinterDataBinary(Printer(), kUserPaperVersion, BytesOf(kCurrentVersion))) {
+        return false;
+    }
+    undo.Keep();
+    return true;
 }
 
 CustomPaperRow CmCustomPaper::MakeRow(std::uint16_t kind, CustomPaperSize size) const {

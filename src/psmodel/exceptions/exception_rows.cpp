@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "vocabulary/full_devmode.h"
 
 namespace vms {
@@ -13,9 +14,7 @@ constexpr size_t kMaxPageDigits = 5;
 
 /// Blanks may stand around the digits, but not between them.
 std::optional<std::int32_t> ParsePage(std::wstring_view text) {
-    const size_t start = text.find_first_not_of(L' ');
-    if (start == text.npos) return std::nullopt;
-    const std::wstring_view digits = text.substr(start, text.find_last_not_of(L' ') - start + 1);
+    const std::wstring_view digits = TrimBlanks(text);
     const auto page = digits.size() <= kMaxPageDigits ? ParseDigitsOnly(digits) : std::nullopt;
     if (!page || *page == 0) return std::nullopt;
     return static_cast<std::int32_t>(*page);

@@ -8,6 +8,7 @@
 #include "core/description/device_description.h"
 #include "core/instance/core_instance.h"
 #include "core/spooler/stored_values.h"
+#include "core/spooler/user_printer_key.h"
 #include "psmodel/features/model_features.h"
 #include "psmodel/media/media_tests.h"
 #include "vocabulary/full_devmode.h"
@@ -65,23 +66,6 @@ std::optional<std::wstring> KeyPathOf(CoreInstance& core) {
 }
 
 }  // namespace
-
-bool IsTorvLxName(std::wstring_view printerName) {
-    return printerName.find(L"TORVLX") != std::wstring_view::npos ||
-           printerName.find(L"MELDO2") != std::wstring_view::npos;
-}
-
-std::wstring_view GetPdlRegistryRoot(PdlFamily family, bool torvLxEdition) {
-    switch (family) {
-        case PdlFamily::Torv4: return L"Software\\Vemra\\TORV4\\";
-        case PdlFamily::Pcl5e: return L"Software\\Vemra\\PCL5e\\";
-        case PdlFamily::Pcl5c: return L"Software\\Vemra\\PCL5c\\";
-        case PdlFamily::Pcl6: return L"Software\\Vemra\\PCL6\\";
-        case PdlFamily::PostScript3: return L"Software\\Vemra\\ZO3\\";
-        case PdlFamily::TorvLx: return torvLxEdition ? L"Software\\Vemra\\TORVLX\\" : L"Software\\Vemra\\KEZ II\\";
-        default: return {};
-    }
-}
 
 std::optional<std::wstring> BuildBrandMediaKeyPath(PdlFamily family, std::wstring_view printerName) {
     return BuildBrandMediaKeyPath(GetPdlRegistryRoot(family, IsTorvLxName(printerName)), printerName);

@@ -24,12 +24,6 @@ inline constexpr wchar_t kMediaCountValue[] = L"MediaCount";
 inline constexpr wchar_t kMediaRecordsValue[] = L"MediaParameter";
 inline constexpr wchar_t kMediaAvailabilityValue[] = L"MediaAvailArray";
 
-/// Whether the printer's name shows the "TORVLX" edition of the language that is also sold as "KEZ II".
-bool IsTorvLxName(std::wstring_view printerName);
-
-/// The language's key under HKEY_CURRENT_USER, with a final backslash; empty for a language that has none.
-std::wstring_view GetPdlRegistryRoot(PdlFamily family, bool torvLxEdition);
-
 /// The key of the user's copy; nothing for a language without a root, an empty name or a path beyond MAX_PATH.
 std::optional<std::wstring> BuildBrandMediaKeyPath(PdlFamily family, std::wstring_view printerName);
 std::optional<std::wstring> BuildBrandMediaKeyPath(std::wstring_view root, std::wstring_view printerName);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "psmodel/devmode/model_defaults.h"
 #include "psmodel/features/model_predicates.h"
 #include "psmodel/media/media_lists.h"
 #include "psmodel/quality/setting_record.h"
@@ -11,7 +12,6 @@
 namespace vms {
 namespace {
 
-constexpr std::uint8_t kTrueColorBits = 24;
 constexpr std::uint32_t kLargestMemory = 0x0FA00000;
 constexpr std::uint8_t kMaxTonerDensity = 17;
 constexpr std::int16_t kMaxFineAdjustment = 8;
@@ -41,7 +41,7 @@ struct QualityContext {
     }
     void RenderTrueColor() {
         flags.Clear(QualityFlag::OneBit);
-        job.bitsPerPixel = job.surfaceBitsPerPixel = kTrueColorBits;
+        job.bitsPerPixel = job.surfaceBitsPerPixel = kTrueColourBits;
     }
     void SetColor(bool color) {
         job.colourMode = color ? ColourMode::Auto : ColourMode::Mono;
@@ -88,7 +88,7 @@ void ResetColorOnNewDevice(Q& q) {
         q.SetColor(true);
     } else {
         q.job.bitsPerPixel = 1;
-        q.job.surfaceBitsPerPixel = kTrueColorBits;
+        q.job.surfaceBitsPerPixel = kTrueColourBits;
         q.flags.Set(QualityFlag::OneBit);
     }
     if (q.v.language == PdlFamily::Pcl6) q.flags.Clear(QualityFlag::OneBit);
@@ -103,7 +103,7 @@ void FitColorToUniversalDevice(Q& q) {
         if (pcl6 && q.job.colourMode == ColourMode::Auto && !q.v.SpoolsInPrinter()) q.v.RequireHostProcessing();
         if (q.InColor() && q.job.bitsPerPixel == 1 && (pcl6 || q.flags.Has(QualityFlag::OneBit))) {
             q.flags.Clear(QualityFlag::OneBit);
-            q.job.bitsPerPixel = kTrueColorBits;
+            q.job.bitsPerPixel = kTrueColourBits;
         }
     }
 
@@ -162,9 +162,9 @@ void LimitDeviceMatching(Q& q) {
 
 void ChooseOneBitSurface(Q& q) {
     const bool oneBitSurface = q.Has(Feature::OneBitSurface) && q.flags.Has(QualityFlag::OneBitSurface);
-    const std::uint8_t wrongSurface = oneBitSurface ? kTrueColorBits : 1;
+    const std::uint8_t wrongSurface = oneBitSurface ? kTrueColourBits : 1;
     if (q.job.bitsPerPixel != 1 || q.job.surfaceBitsPerPixel != wrongSurface) return;
-    q.job.surfaceBitsPerPixel = oneBitSurface ? 1 : kTrueColorBits;
+    q.job.surfaceBitsPerPixel = oneBitSurface ? 1 : kTrueColourBits;
     q.flags.Set(QualityFlag::OneBit);
 }
 
@@ -178,7 +178,7 @@ void LimitSolidHalftone(Q& q) {
     using enum DeviceHalftone;
     const bool raster = q.v.IsRasterMode();
     const bool fastRasterAtHighDepth = raster && q.IsFine() && q.depth == PixelDepth::High && q.job.bitsPerPixel == 1 &&
-                                       q.job.surfaceBitsPerPixel == kTrueColorBits;
+                                       q.job.surfaceBitsPerPixel == kTrueColourBits;
     if (q.Has(Feature::HalftoneByColorMode)) {
         if (q.InColor()) q.RefuseColorHalftones({Solid});
         if (q.IsHighDepth()) q.RefuseColorHalftones({FineGrain});
@@ -251,7 +251,7 @@ void SuperFineNeedsMemory(Q& q) {
 }
 
 void RasterizeInTrueColor(Q& q) {
-    if (q.Has(Feature::SeparateGraphicsMode) && q.v.IsRasterMode() && q.job.bitsPerPixel != kTrueColorBits) {
+    if (q.Has(Feature::SeparateGraphicsMode) && q.v.IsRasterMode() && q.job.bitsPerPixel != kTrueColourBits) {
         q.RenderTrueColor();
     }
 }

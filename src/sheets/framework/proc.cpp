@@ -50,8 +50,9 @@ CmProc::CmProc(const DialogInit& init)
 // ---- Dispatch
 
 INT_PTR CmProc::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
-    // Handling one message may look up the same controls, and ask for the paper list, many times.
-    const KnownControls knownControls;
+    // Handling one message may look up the same controls, and ask for the paper list, many times. The next message
+    // looks up most of them again.
+    const KnownControls knownControls(knownControls_);
     const StoredPaperLookups paperLookups;
     // Every message to the dialog clears DWLP_MSGRESULT, and handling one causes others. So the result is stored last.
     const ScopeExit storeResult([this, outer = std::exchange(messageResult_, std::nullopt)] {

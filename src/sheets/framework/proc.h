@@ -158,6 +158,8 @@ private:
     Accessibility accessibility_;
     ComboGuard comboGuard_;
     std::optional<LRESULT> messageResult_;
+    /// The dialog's controls, found while it handled its messages.
+    KnownControls::List knownControls_;
     bool contextHelpRemoved_ = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "base/flags.h"
 #include "context/driver_context.h"
+#include "context/ui/dialog_controls.h"
 #include "resources/common/ids.h"
 
 namespace vms {
@@ -45,7 +46,7 @@ CmTooltip::~CmTooltip() {
 }
 
 void CmTooltip::AddEntry(TooltipEntrySpec spec) {
-    HWND control = GetDlgItem(dialog_, spec.controlId);
+    HWND control = DialogControl(dialog_, spec.controlId);
     if (!control || entries_.size() == kCapacity) return;
     const bool enabled = IsOneOf(spec.kind, {TooltipKind::Hover, TooltipKind::Plain});
     entries_.push_back({std::move(spec), control, enabled});
@@ -53,14 +54,14 @@ void CmTooltip::AddEntry(TooltipEntrySpec spec) {
 }
 
 void CmTooltip::EnableEntry(int controlId, bool enable) {
-    Entry* entry = FindEntry(GetDlgItem(dialog_, controlId));
+    Entry* entry = FindEntry(DialogControl(dialog_, controlId));
     if (!entry) return;
     entry->enabled = enable;
     if (!enable && entry == current_) Hide();
 }
 
 void CmTooltip::SetEntryString(int controlId, UINT textId) {
-    if (Entry* entry = FindEntry(GetDlgItem(dialog_, controlId))) entry->spec.textId = textId;
+    if (Entry* entry = FindEntry(DialogControl(dialog_, controlId))) entry->spec.textId = textId;
 }
 
 bool CmTooltip::TrackPoint(POINT point) {

@@ -40,6 +40,13 @@ constexpr SubDialogButton kSubDialogs[] = {
     {IDC_FINISHING_OPTIONS, DialogKind::FinishingOptions},
 };
 
+// The rows for loose sheets, below the collating. The others of the box go with other print styles.
+constexpr int kStapleRow[] = {IDC_STAPLE_POSITION, IDC_FOLD_LABEL, IDC_FOLD, IDC_FOLD_DETAILS};
+constexpr int kRotateRow[] = {IDC_ROTATE};
+constexpr int kShiftRow[] = {IDC_SHIFT, IDC_COPY_FOR_OFFSET_LABEL, IDC_COPY_FOR_OFFSET, IDC_COPY_FOR_OFFSET_SPIN,
+                             IDC_COPY_FOR_OFFSET_RANGE};
+constexpr BoxRows::Row kLooseSheetRows[] = {kStapleRow, kRotateRow, kShiftRow};
+
 constexpr int kMixedPaperSummary[] = {IDC_MIXED_PAPER_PICTURE, IDC_MIXED_PAPER_SIZES_LABEL, IDC_MIXED_PAPER_SIZES_TEXT,
                                       IDC_MIXED_PAPER_BINDING_LABEL, IDC_MIXED_PAPER_BINDING_TEXT};
 
@@ -58,7 +65,8 @@ std::uint32_t SaddleLimit(const DeviceDescription& description, Flags<Finisher> 
 
 }  // namespace
 
-FinishingProc::FinishingProc(const DialogInit& init) : PDLSvBsProc(init, IDC_FINISHING_PREVIEW) {}
+FinishingProc::FinishingProc(const DialogInit& init)
+    : PDLSvBsProc(init, IDC_FINISHING_PREVIEW), looseSheetRows_(IDC_FINISHING_FRAME, kLooseSheetRows) {}
 
 std::span<const SubDialogButton> FinishingProc::GetSubDialogButtons() {
     return Has(Feature::SubsetStaple) ? std::span(kSubDialogs<DialogKind::SubsetStaple>)
@@ -67,6 +75,7 @@ std::span<const SubDialogButton> FinishingProc::GetSubDialogButtons() {
 
 bool FinishingProc::OnInitDialog() {
     PDLSvBsProc::OnInitDialog();
+    looseSheetRows_.Measure(Dialog());
     ReloadAll();
     if (HWND list = Control(IDC_FINISHING_SETTING_LIST)) {
         constexpr int kWidthLeftOver = 230;
@@ -363,11 +372,11 @@ void FinishingProc::ApplyHiddenControls() {
     PDLSvBsProc::ApplyHiddenControls();
 
     // A printer with one output tray and no stacker leaves the box empty.
-    const auto shown = [&](int id) {
-        HWND control = Control(id);
-        return control && (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
-    };
-    ShowDlgItem(Dialog(), IDC_OUTPUT_FRAME, shown(IDC_PAPER_OUTPUT) || shown(IDC_USE_COPY_FOR_STACK));
+    const bool output =
+        HasVisibleStyle(Dialog(), IDC_PAPER_OUTPUT) || HasVisibleStyle(Dialog(), IDC_USE_COPY_FOR_STACK);
+    ShowDlgItem(Dialog(), IDC_OUTPUT_FRAME, output);
+    // Without the output box below, the finishing box need not keep the room of other print styles.
+    looseSheetRows_.CloseUp(Dialog(), !output);
 }
 
 }  // namespace vms

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "sheets/band/band_page.h"
+#include "sheets/pages/box_rows.h"
 #include "sheets/pages/finishing_pictures.h"
 
 namespace vms {
@@ -41,6 +42,7 @@ private:
 
     // What is on the screen, so that a change of something else does not make it flicker.
     UINT icon_ = 0;
+    BoxRows looseSheetRows_;
     std::optional<MaskedPicture> stylePicture_;
     std::optional<MaskedPicture> mixedPicture_;
 };
