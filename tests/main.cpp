@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "platform/library.h"
 #include "support/crash_reports.h"
+#include "support/missing_resources.h"
 
 namespace {
 
@@ -36,5 +37,6 @@ int main(int argc, char** argv) {
     std::signal(SIGABRT, [](int) { PrintStack(nullptr); });
     vms::CreatePrivateHeap();
     vms::test::WatchCrashReports();
+    vms::test::WatchMissingResources();
     return RUN_ALL_TESTS();
 }

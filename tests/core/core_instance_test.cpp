@@ -17,6 +17,7 @@
 #include "support/core/test_model.h"
 #include "support/core/test_printer.h"
 #include "support/import_hook.h"
+#include "support/missing_resources.h"
 #include "support/sandbox.h"
 
 namespace vms::test {
@@ -254,9 +255,13 @@ TEST(LanguageModule, OutlivesItsChoosersAndGoesWithTheInstance) {
     EXPECT_EQ(ResourceChooser(*core).LoadResourceString(IDS_ON), L"On");
     EXPECT_EQ(chooser.LoadResourceString(IDS_OFF), L"Off");
     EXPECT_EQ(core->LoadResourceString(IDS_ON), L"On");
-    EXPECT_EQ(chooser.LoadResourceString(0xFFFF), L"");
     EXPECT_FALSE(chooser.LoadResourceData(VS_VERSION_INFO, RT_VERSION).empty());
-    EXPECT_TRUE(core->LoadResourceData(0xFFFF, RT_RCDATA).empty());
+    {
+        const ExpectedMissingResources missing;
+        EXPECT_EQ(chooser.LoadResourceString(0xFFFF), L"");
+        EXPECT_TRUE(core->LoadResourceData(0xFFFF, RT_RCDATA).empty());
+        EXPECT_THAT(missing.found, testing::ElementsAre("string 65535", "resource 65535"));
+    }
     core.reset();
     EXPECT_FALSE(GetModuleHandleW(L"VMS30MU409.DLL"));
 }
@@ -284,7 +289,11 @@ TEST(LanguageModule, GivesPicturesOfEveryKind) {
     EXPECT_TRUE(chooser.LoadResourceCursor(IDCUR_HAND));
     EXPECT_TRUE(DeleteObject(chooser.LoadResourceBitmap(IDB_SIDES_ONE_SIDED)));
     EXPECT_FALSE(chooser.LoadResourceData(IDB_SIDES_ONE_SIDED, RT_BITMAP).empty());
-    EXPECT_FALSE(chooser.LoadResourceMenu(IDB_SIDES_ONE_SIDED));
+    {
+        const ExpectedMissingResources missing;
+        EXPECT_FALSE(chooser.LoadResourceMenu(IDB_SIDES_ONE_SIDED));
+        EXPECT_THAT(missing.found, testing::ElementsAre("menu " + std::to_string(IDB_SIDES_ONE_SIDED)));
+    }
 
     const HIMAGELIST images = chooser.LoadImageList(IDB_SIDES_ONE_SIDED, 8, 0, CLR_NONE);
     EXPECT_GT(ImageList_GetImageCount(images), 1);

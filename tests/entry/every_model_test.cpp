@@ -1,5 +1,5 @@
 // Both sheets of the built DLL on every model that the driver serves, as a user opens them from a program and from the
-// printer folder.
+// printer folder. Every string, picture and template that the driver asks for on the way must be in its language DLL.
 #include <gmock/gmock.h>
 
 #include <map>
@@ -29,6 +29,7 @@
 #include "resources/watermarks/ids.h"
 #include "sheets/framework/dialog_registry.h"
 #include "support/import_hook.h"
+#include "support/missing_resources.h"
 #include "tools/desktop/drive.h"
 #include "tools/desktop/layout_check.h"
 #include "tools/desktop/tour.h"
@@ -91,6 +92,15 @@ const std::set<ModelNumber>& ModelsOfTheirOwnLook() {
     return models;
 }
 
+/// The path of the printer's configuration module, which the spooler loads for its sheets.
+std::wstring ConfigurationModule(HANDLE printer) {
+    DWORD size = 0;
+    GetPrinterDriverW(printer, nullptr, 2, nullptr, 0, &size);
+    Bytes buffer(size);
+    if (!GetPrinterDriverW(printer, nullptr, 2, buffer.data(), size, &size)) return {};
+    return reinterpret_cast<const DRIVER_INFO_2W*>(buffer.data())->pConfigFile;
+}
+
 TestPrinterOptions OptionsLike(SamplePrinter sample) {
     TestPrinterOptions options{.calledBySpooler = true};
     if (const std::wstring configuration = FilesOf(sample).configuration; !configuration.empty()) {
@@ -143,6 +153,7 @@ protected:
 
     void OpenProperties(const std::function<void(const Window&)>& look) {
         const DriverModule driver;
+        const MissingResources watch(driver.Handle());
         DEVICEPROPERTYHEADER header{
             .cbSize = sizeof header, .hPrinter = printer.Handle(), .pszPrinterName = name.data()};
         EXPECT_EQ(RunSheet(EXPORT_OF(driver, DrvDevicePropertySheets), &header, [&] { LookAndConfirm(look); }),
@@ -194,6 +205,11 @@ protected:
 };
 
 TEST_P(EveryModel, BothSheetsShowEveryPageAndReturnAValidDevmode) {
+    // The spooler loads the driver that this holds, and so keeps it where the watch is.
+    const UniqueModule driver = LoadLibraryByPath(ConfigurationModule(printer.Handle()));
+    ASSERT_TRUE(driver);
+    const MissingResources watch(driver.Get());
+
     Bytes devmode = DefaultDevmode();
     ExpectValid(devmode);
     OpenPreferences(devmode, [&](const Window& sheet) {
@@ -535,14 +551,6 @@ protected:
         return findResource(module, id, type);
     }
 
-    static std::wstring DriverPath(HANDLE printer) {
-        DWORD size = 0;
-        GetPrinterDriverW(printer, nullptr, 2, nullptr, 0, &size);
-        Bytes buffer(size);
-        if (!GetPrinterDriverW(printer, nullptr, 2, buffer.data(), size, &size)) return {};
-        return reinterpret_cast<const DRIVER_INFO_2W*>(buffer.data())->pConfigFile;
-    }
-
     /// As Escape does, also where there is no Cancel button.
     static void Cancel(const Window& window) {
         desktop::Perform([&] { SendMessageW(window.Handle(), WM_COMMAND, IDCANCEL, 0); });
@@ -587,8 +595,9 @@ protected:
 
 TEST_P(GatedDialogs, OpenFromTheirButtonOnceTheirSettingIsChosen) {
     // The spooler loads the driver that this holds, and so keeps it where the hook is.
-    const UniqueModule driver = LoadLibraryByPath(DriverPath(printer.Handle()));
+    const UniqueModule driver = LoadLibraryByPath(ConfigurationModule(printer.Handle()));
     ASSERT_TRUE(driver);
+    const MissingResources watch(driver.Get());
     const ImportHook record(driver.Get(), "FindResourceW", RecordTemplate);
     findResource = record.Original<decltype(FindResourceW)>();
     loadedTemplates.clear();

@@ -9,6 +9,7 @@
 #include "resources/preview/ids.h"
 #include "support/context/test_context.h"
 #include "support/import_hook.h"
+#include "support/missing_resources.h"
 #include "support/preview/canvas.h"
 
 namespace vms {
@@ -104,7 +105,11 @@ TEST_F(Drawing, GreysOnlyBitmapsWithAColourTable) {
 
     const Canvas other;
     DrawGreyBitmap(Context(), other.Dc(), 0, 0, IDB_BUTTON_FACE, nullptr);
-    DrawGreyBitmap(Context(), other.Dc(), 0, 0, kMissingBitmap, nullptr);
+    {
+        const test::ExpectedMissingResources missing;
+        DrawGreyBitmap(Context(), other.Dc(), 0, 0, kMissingBitmap, nullptr);
+        EXPECT_THAT(missing.found, testing::Contains("bitmap 1"));
+    }
     DrawMaskedGreyBitmap(Context(), other.Dc(), 0, 0, IDB_BUTTON_FACE, IDB_POSTER_PHOTO_MASK, nullptr);
     EXPECT_TRUE(other.IsBlank());
 }
@@ -116,7 +121,9 @@ TEST_F(Drawing, APaletteStopsAtTheEndOfTheColourTable) {
     EXPECT_EQ(count(IDB_POSTER_PHOTO, 16), 16U);
     EXPECT_EQ(count(IDB_POSTER_PHOTO, 5000), 256U);
     EXPECT_EQ(count(IDB_POSTER_PHOTO_MASK, 256), 2U);
+    const test::ExpectedMissingResources missing;
     EXPECT_FALSE(CreatePaletteFromResource(Context(), kMissingBitmap, 256));
+    EXPECT_THAT(missing.found, ElementsAre("bitmap 1"));
 }
 
 std::vector<int> Numbers(const PaperDescription& description) {

@@ -80,6 +80,8 @@ TEST(ModelStrings, ComeFromTheLanguageDll) {
 
     EXPECT_EQ(LoadStringByNumericName(*core, std::to_wstring(IDS_OFF)), L"Off");
     EXPECT_FALSE(LoadStringByNumericName(*core, L"12a"));
+    // Without a digit it names no string: the description left the name empty.
+    EXPECT_FALSE(LoadStringByNumericName(*core, L""));
     EXPECT_FALSE(LoadStringByNumericName(*core, L"0000000000014057"));
 }
 

@@ -672,6 +672,18 @@ TEST(DevicePage, LinesUpTheButtonsThatItsTemplateHas) {
     });
 }
 
+TEST(DevicePage, TheModelsThatKeepJobsAskForTheirBoxAtEveryJob) {
+    for (const ModelNumber model : {1050, 1057}) {
+        const TestPrinter printer(DescriptionForModel(model));
+        PageBench(printer, kDeviceSheet).Open(DialogKind::DeviceSettings, [&](const Window& sheet) {
+            const Window box = sheet.Control(IDC_BOX_NUMBER);
+            ASSERT_TRUE(box.Exists()) << model;
+            EXPECT_EQ(box.Text(), L"Ask for the stored-job bo&x at every job");
+            EXPECT_TRUE(IsShown(box.Handle()));
+        });
+    }
+}
+
 TEST(DevicePage, KeepsTheButtonsOfMissingFeaturesHiddenWhenShownAgain) {
     for (const auto& [model, buttons] : {std::pair(1028, std::vector{IDC_DEPARTMENT, IDC_ACCOUNT_MANAGEMENT}),
                                          {1042, std::vector{IDC_DEVICE_FUNCTION}}}) {

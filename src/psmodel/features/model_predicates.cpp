@@ -49,7 +49,7 @@ bool HasGrayCompensation(const DeviceDescription& description, GrayCompensation 
 }
 
 std::optional<std::wstring> LoadStringByNumericName(CoreInstance& core, std::wstring_view name) {
-    if (name.size() > kMaxNumericNameLength || !AreAllDigits(name)) return std::nullopt;
+    if (name.empty() || name.size() > kMaxNumericNameLength || !AreAllDigits(name)) return std::nullopt;
     const std::optional<std::uint32_t> id = ParseDigitsOnly(name);
     return id ? core.LoadResourceString(*id) : std::wstring();
 }

@@ -18,7 +18,7 @@ bool HasPixelDepth(const DeviceDescription& description, PixelDepth depth);
 bool HasTonerSaveChoice(const DeviceDescription& description, DeviceChoice choice);
 bool HasGrayCompensation(const DeviceDescription& description, GrayCompensation objects);
 
-/// The string that a description's name of up to 15 digits stands for, empty when the language DLL lacks it. Nothing
+/// The string that a description's name of 1 to 15 digits stands for, empty when the language DLL lacks it. Nothing
 /// for any other name.
 std::optional<std::wstring> LoadStringByNumericName(CoreInstance& core, std::wstring_view name);
 

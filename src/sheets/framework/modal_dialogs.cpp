@@ -120,7 +120,7 @@ DialogOutcome RunPropertySheetTransacted(DriverContext& context, HWND parent, UI
         record.pfnDlgProc = page.procedure;
     }
 
-    const std::wstring title = context.LoadResourceString(titleId);
+    const std::wstring title = titleId != 0 ? context.LoadResourceString(titleId) : std::wstring();
     PROPSHEETHEADERW header{};
     header.dwSize = sizeof header;
     header.dwFlags = PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW;

@@ -20,7 +20,7 @@ inline constexpr int kBandHeight = 45;
 
 DialogOutcome RunModalDialogTransacted(DriverContext& context, HWND parent, UINT templateId, DLGPROC procedure);
 
-/// `trim` dialog units are taken off the height of each page.
+/// A `titleId` of 0 leaves the sheet without a title. `trim` dialog units are taken off the height of each page.
 DialogOutcome RunPropertySheetTransacted(DriverContext& context, HWND parent, UINT titleId,
                                          std::span<const DialogDescriptor> pages, int startPage, int trim = 0);
 
