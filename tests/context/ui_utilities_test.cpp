@@ -143,14 +143,14 @@ TEST(DialogControls, KnownControlsFindAControlAgainOnceItHasGone) {
 
 // As a page keeps the controls that it found from one message to the next.
 TEST(DialogControls, AKeptListFindsItsControlsInALaterScopeWithoutLookingAgain) {
-    static const ImportHook* hook = nullptr;
+    static decltype(&GetDlgItem) original = nullptr;
     static int lookups = 0;
     const ImportHook counting(
         nullptr, "GetDlgItem", +[](HWND dialog, int id) {
             ++lookups;
-            return hook->Original<decltype(GetDlgItem)>()(dialog, id);
+            return original(dialog, id);
         });
-    hook = &counting;
+    original = counting.Original<decltype(GetDlgItem)>();
     const UniqueWindow dialog = CreateFrom(LoadTemplate(IDD_TEST_EXTENDED));
     KnownControls::List kept;
     const auto findInScope = [&](int id) {

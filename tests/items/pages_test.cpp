@@ -114,15 +114,15 @@ TEST(Lists, AreNotRefilledWhileDroppedDown) {
 
 // Setting a combo box's selection field resizes the box, so a field that has its height is left alone.
 TEST(Lists, SetTheSelectionFieldOnlyWhenItsHeightDiffers) {
-    static const ImportHook* hook = nullptr;
+    static decltype(&SendMessageW) original = nullptr;
     static int fieldSets = 0;
     const auto setsDuring = [](const std::function<void()>& work) {
         const ImportHook counting(
             nullptr, "SendMessageW", +[](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 fieldSets += message == CB_SETITEMHEIGHT && wParam == static_cast<WPARAM>(-1);
-                return hook->Original<decltype(SendMessageW)>()(window, message, wParam, lParam);
+                return original(window, message, wParam, lParam);
             });
-        hook = &counting;
+        original = counting.Original<decltype(SendMessageW)>();
         fieldSets = 0;
         work();
         return fieldSets;

@@ -56,7 +56,7 @@ std::vector<Window> Dialogs() {
 // Posted messages are taken in order, so this returns once all earlier ones have been taken by some message loop, and
 // the ones that those posted in turn: a click posts mouse messages, on which a control may post a command that opens
 // a dialog. A thread that never stops posting is given up on after a number of rounds.
-void SignalOnceDrained(std::shared_ptr<UniqueKernelHandle> reached, int roundsLeft) {
+void SignalOnceDrained(const std::shared_ptr<UniqueKernelHandle>& reached, int roundsLeft) {
     Post([reached, roundsLeft] {
         if (roundsLeft > 0 && HIWORD(GetQueueStatus(QS_POSTMESSAGE)) & QS_POSTMESSAGE) {
             SignalOnceDrained(reached, roundsLeft - 1);
