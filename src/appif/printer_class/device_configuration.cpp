@@ -145,7 +145,7 @@ SdkResult PaperSources(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
         for (const BinListRow& bin : bins) {
             Flags<TrayFlag> flags;
             flags.Set(TrayFlag::TakesTabPaper, tabs && HasPaperSource(sdk.Model(), bin.binId) &&
-                                                   CanFeedTabsFrom(sdk.Model(), *options, bin.binId, !international));
+                                                   CanFeedTabsFrom(sdk.Model(), *options, bin.binId, international));
             buffer.Write<TrayRecord>(
                 {ToRaw(bin.binId), ToRaw(bin.paperId), ReportedLevel(static_cast<std::int16_t>(bin.paperLevel)),
                  ToRaw(bin.mediaType), flags.Raw()},
