@@ -338,6 +338,37 @@ TEST(DeviceMedia, WhenPaperIsChosenByTypeTheJobTakesAnOfferedMedium) {
     EXPECT_EQ(api.devmode, before);
 }
 
+// Naming the job's medium changes the job's own paper only: media that the user gave the special pages stay.
+TEST(DeviceMedia, TheJobsMediumLeavesThePagesOfTheirOwn) {
+    TestPrinter printer(SamplePrinter::Colour);
+    DriverApi api(printer);
+    std::uint32_t byType = 1;
+    ASSERT_EQ(api.Request(Set, SdkId::PaperMethod, &byType), SdkResult::Done);
+    api.Change([](FullDevmode& settings) {
+        settings.paperSource.selection = PaperSelection::FirstLast;
+        settings.model.source.firstPage = {kStandardMedia, MediaType::Recycled};
+        settings.model.source.lastPage = {kStandardMedia, MediaType::Recycled};
+    });
+    const SourcePart before = api.Expanded().model.source;
+    ASSERT_EQ(before.firstPage.media, MediaType::Recycled);
+    ASSERT_EQ(before.lastPage.media, MediaType::Recycled);
+
+    struct MediaName {
+        wchar_t text[128];
+    };
+    const auto names = ListRecords<MediaName>(api, SdkId::JobMedia);
+    ASSERT_GE(names.size(), 2U);
+    MediaName wanted = names[1];
+    ASSERT_EQ(api.Request(Set, SdkId::JobMedia, &wanted), SdkResult::Done);
+    const SourcePart after = api.Expanded().model.source;
+    ASSERT_NE(after.otherPages, before.otherPages);
+    ASSERT_NE(after.otherPages, before.firstPage);
+    EXPECT_EQ(after.firstPage, before.firstPage);
+    EXPECT_EQ(after.secondPage, before.secondPage);
+    EXPECT_EQ(after.lastPage, before.lastPage);
+    EXPECT_EQ(after.interleaf, before.interleaf);
+}
+
 TEST(DeviceConfiguration, IsNotAskedForAtInstallationWhereTheModelForbidsIt) {
     ModelNumber model = 0;
     for (ModelNumber candidate = 1001; candidate <= 1063 && model == 0; ++candidate) {
