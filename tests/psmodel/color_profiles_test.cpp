@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 
 #include "base/printer_data.h"
@@ -46,7 +47,7 @@ TEST(ColorProfileNames, RowsAreTakenFromTheEndOfTheValue) {
     for (const std::size_t headerSize : {8U, 16U, 20U}) {
         SCOPED_TRACE(headerSize);
         Bytes value(headerSize, 0);
-        std::memcpy(value.data(), &stored.header, 4);
+        std::memcpy(value.data(), &stored.header, offsetof(DownloadedProfileHeader, reserved));
         value.insert(value.end(), rows.begin(), rows.end());
         EXPECT_EQ(ParseDownloadedProfiles(value).size(), 3U);
         SetPrinterDataDword(printer.Handle(), kIccProfileSizeValue, static_cast<DWORD>(value.size()));
