@@ -90,6 +90,8 @@ TEST(AccountManagement, ChecksWithThePrinterAndKeepsTheAccount) {
         sheet.ExpectRefusal(dialog, MessageId::AccountEntryInvalid, IDC_DEPARTMENT_ID, IDC_DEPARTMENT_VERIFY);
         dialog.Control(IDC_DEPARTMENT_ID).Type(L"1000");
         dialog.Control(IDC_DEPARTMENT_PIN).Type(L"x");
+        // The printer is asked only about an entry that OK would keep.
+        sheet.ExpectRefusal(dialog, MessageId::AccountEntryInvalid, IDC_DEPARTMENT_ID, IDC_DEPARTMENT_VERIFY);
         sheet.ExpectRefusal(dialog, MessageId::AccountEntryInvalid, IDC_DEPARTMENT_ID);
         dialog.Control(IDC_DEPARTMENT_PIN).Type(L"01234");
         dialog.Control(IDC_DEPARTMENT_VERIFY).Click();
