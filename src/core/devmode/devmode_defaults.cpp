@@ -33,7 +33,7 @@ ColourMode DefaultColourMode(DeviceColorMode mode, const DEVMODEW& devmode) {
 void SetJobDefaults(CoreInstance& core, FullDevmode& devmode) {
     const DeviceDescription* description = core.GetDeviceDescription();
     const auto papers = core.GetPaperList();
-    if (!description || papers.empty()) return;
+    if (!description || !core.HasPaperList()) return;
     const DeviceFeatures& features = description->features;
     const DEVMODEW& pub = devmode.pub;
     JobBlock& job = devmode.job;
@@ -130,7 +130,7 @@ void FillPrivateHeader(const DeviceDescription& description, FullDevmode& devmod
 bool SetPublicDevmodeDefaults(CoreInstance& core, FullDevmode& devmode) {
     const DeviceDescription* description = core.GetDeviceDescription();
     const auto papers = core.GetPaperList();
-    if (!description || papers.empty()) return false;
+    if (!description || !core.HasPaperList()) return false;
     const DeviceFeatures& features = description->features;
     DEVMODEW& pub = devmode.pub;
 

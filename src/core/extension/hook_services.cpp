@@ -228,8 +228,10 @@ constexpr HookServiceTable kServices = {
     .getLastError = [](Self* table) { return CoreOf(table).GetLastError(); },
     .setLastError = [](Self* table, DWORD error) { CoreOf(table).SetLastError(error); },
 
-    .defaultPaperList = [](Self* table,
-                           DWORD* size) { return HandOut(table, DefaultHookPaperList(CoreOf(table)), size); },
+    .defaultPaperList =
+        [](Self* table, DWORD* size) {
+            return HandOut(table, DefaultHookPaperList(CoreOf(table)).value_or(PaperList{}), size);
+        },
     .defaultBinList = DefaultHookBinList,
     .defaultFontSubstTable = DefaultHookFontSubst,
     .widenModelSection = CopyModelSection,

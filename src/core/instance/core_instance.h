@@ -183,6 +183,8 @@ public:
 
     /// Empty without a description. A reload reads the spooler's forms again.
     std::span<PaperListRow> GetPaperList(bool reload = false);
+    /// Whether the model could make the list, which may still be empty: a description need list no papers.
+    bool HasPaperList();
     std::span<BinListRow> GetBinList(bool reload = false);
     /// Null when the spooler does not list them.
     const FormList* GetFormsList();
@@ -263,6 +265,7 @@ private:
     std::optional<Flags<AppCompatFlag>> appCompatFlags_;
 
     PaperList papers_;
+    bool papersBuilt_ = false;
     BinList bins_;
     std::vector<PaperList> replacedPaperLists_;
     std::vector<BinList> replacedBinLists_;
