@@ -175,10 +175,15 @@ private:
         return rows;
     }
 
+    template <typename Row, typename Flag, typename Source>
+    void Flagged(stored::FlaggedList<Row>& list, Flag flag, const std::vector<Source>& sources) {
+        list.flag = Raw32(flag);
+        list.rows = List<Row>(sources, list.count);
+    }
+
     template <typename Row, typename Unit>
-    void Options(stored::OptionList<Row>& list, const OptionSet<Unit>& set) {
-        list.flag = Raw32(set.supported);
-        list.rows = List<Row>(set.units, list.count);
+    void Flagged(stored::FlaggedList<Row>& list, const OptionSet<Unit>& set) {
+        Flagged(list, set.supported, set.units);
     }
 
     const char* Text(const std::string& text) {
@@ -306,10 +311,8 @@ private:
         record.colorDevice = Raw32(features.color);
         record.switch295 = Raw32(features.inserterState);
         record.names295 = List<stored::NameEntry>(features.inserters, record.names295Count);
-        record.switch297 = Raw32(features.storageState);
-        record.storages = List<stored::StorageEntry>(features.storages, record.storagesCount);
-        record.switch299 = Raw32(features.faxState);
-        record.ranges299 = List<stored::RangeEntry>(features.faxes, record.ranges299Count);
+        Flagged(record.storages, features.storageState, features.storages);
+        Flagged(record.ranges299, features.faxState, features.faxes);
         CopyText(record.memoryOptionName, features.memoryOptionName);
         record.memoryOption = Raw16(features.memoryOption);
         record.flag304 = Raw32(features.pageProtectionSupported);
@@ -323,8 +326,7 @@ private:
         record.defaultFontId = features.defaultFont.id;
         record.fonts = List<stored::FontEntry>(features.fonts, record.fontsCount);
 
-        record.colorSpaceFlag = Raw32(features.colorSpacesSupported);
-        record.colorSpaces = List<std::uint16_t>(features.colorSpaces, record.colorSpacesCount);
+        Flagged(record.colorSpaces, features.colorSpacesSupported, features.colorSpaces);
         record.colorStandard = Raw16(features.colorStandard);
         record.sortUnit = Raw16(features.colorSwitching);
         record.colorModeFlag = Raw32(features.colorModesSupported);
@@ -335,11 +337,10 @@ private:
         record.resolutionValue316 = features.defaultResolution.verticalShift;
         record.resolutionUnit = Raw16(features.defaultResolution.unit);
         record.resolutions = List<stored::ResolutionEntry>(features.resolutions, record.resolutionsCount);
-        record.qualityFlag = Raw32(features.pixelDepthsSupported);
-        record.qualities = List<stored::ColorCodeEntry>(features.pixelDepths, record.qualitiesCount);
-        record.scalingSwitch = Raw32(features.layoutState);
-        record.scalings =
-            MarkedList<stored::CodeEntry>(features.layouts, record.scalingsCount, &stored::CodeEntry::code);
+        Flagged(record.qualities, features.pixelDepthsSupported, features.pixelDepths);
+        record.scalings.flag = Raw32(features.layoutState);
+        record.scalings.rows =
+            MarkedList<stored::CodeEntry>(features.layouts, record.scalings.count, &stored::CodeEntry::code);
 
         record.finishingSwitch = Raw32(features.finishingState);
         Store(record.finishing, features.finishing);
@@ -349,27 +350,19 @@ private:
 
         record.defaultPaper = Raw16(features.defaultPaper);
         record.papers = List<stored::PaperEntry>(features.papers, record.papersCount);
-        record.customSizeFlag = Raw32(features.customSizesSupported);
-        record.customSizes = List<stored::CustomSizeEntry>(features.customSizes, record.customSizesCount);
+        Flagged(record.customSizes, features.customSizesSupported, features.customSizes);
         record.defaultBin = Raw16(features.defaultBin);
         record.bins = List<stored::BinEntry>(features.bins, record.binsCount);
         record.defaultDestination = Raw16(features.defaultDestination);
         record.destinations = List<stored::DestinationEntry>(features.destinations, record.destinationsCount);
-        record.mediaFlag = Raw32(features.mediaSupported);
-        record.mediaTypes = List<stored::CodeEntry>(features.mediaTypes, record.mediaTypesCount);
+        Flagged(record.mediaTypes, features.mediaSupported, features.mediaTypes);
 
-        record.flag371 = Raw32(features.tonerSaveSupported);
-        record.choices371 = List<stored::CodeEntry>(features.tonerSaveChoices, record.choices371Count);
-        record.flag373 = Raw32(features.smoothingSupported);
-        record.choices373 = List<stored::CodeEntry>(features.smoothingChoices, record.choices373Count);
-        record.flag375 = Raw32(features.ditherSmoothingSupported);
-        record.choices375 = List<stored::CodeEntry>(features.ditherSmoothingChoices, record.choices375Count);
-        record.halftoneFlag = Raw32(features.halftonesSupported);
-        record.halftones = List<stored::ColorCodeEntry>(features.halftones, record.halftonesCount);
-        record.halftoneSetFlag = Raw32(features.halftoneSetsSupported);
-        record.halftoneSets = List<stored::HalftoneSetEntry>(features.halftoneSets, record.halftoneSetsCount);
-        record.objectFlag = Raw32(features.grayCompensationSupported);
-        record.objects = List<stored::CodeEntry>(features.grayCompensations, record.objectsCount);
+        Flagged(record.choices371, features.tonerSaveSupported, features.tonerSaveChoices);
+        Flagged(record.choices373, features.smoothingSupported, features.smoothingChoices);
+        Flagged(record.choices375, features.ditherSmoothingSupported, features.ditherSmoothingChoices);
+        Flagged(record.halftones, features.halftonesSupported, features.halftones);
+        Flagged(record.halftoneSets, features.halftoneSetsSupported, features.halftoneSets);
+        Flagged(record.objects, features.grayCompensationSupported, features.grayCompensations);
 
         record.maxCopies = features.maxCopies;
         record.value387 = features.maxBindMarginMm;
@@ -387,14 +380,14 @@ private:
 
         const OptionSets& options = features.options;
         stored::OptionSets& sets = record.optionSets;
-        Options(sets.valueSets, options.memory);
-        Options(sets.fontSets, options.fontCards);
-        Options(sets.paperSets, options.duplexUnits);
-        Options(sets.binSets, options.sourceUnits);
-        Options(sets.destinationSets, options.outputUnits);
-        Options(sets.nameSets, options.inserters);
-        Options(sets.storageSets, options.storage);
-        Options(sets.rangeSets, options.faxes);
+        Flagged(sets.valueSets, options.memory);
+        Flagged(sets.fontSets, options.fontCards);
+        Flagged(sets.paperSets, options.duplexUnits);
+        Flagged(sets.binSets, options.sourceUnits);
+        Flagged(sets.destinationSets, options.outputUnits);
+        Flagged(sets.nameSets, options.inserters);
+        Flagged(sets.storageSets, options.storage);
+        Flagged(sets.rangeSets, options.faxes);
     }
 
     void BuildProduct(stored::ProductInfo& record, const ProductInfo& product) {

@@ -56,6 +56,15 @@ struct NameEntry {
     Name name = {};
 };
 
+/// A list that a flag or a switch comes before. Where the flag would not start on 8 bytes, the three stand alone.
+template <typename Row>
+struct FlaggedList {
+    std::uint32_t flag = 0;
+    std::uint16_t count = 0;
+    Row* rows = nullptr;
+};
+static_assert(sizeof(FlaggedList<NameEntry>) == 16);
+
 /// The rows that pair a name with one code: page protections, layouts, choices, objects, staple positions, media.
 struct CodeEntry {
     Name name = {};
@@ -256,23 +265,15 @@ VMS_PIN(DestinationSetEntry, finishingSwitch, 144);
 VMS_PIN(DestinationSetEntry, finishing, 152);
 static_assert(sizeof(DestinationSetEntry) == 256);
 
-template <typename Row>
-struct OptionList {
-    std::uint32_t flag = 0;
-    std::uint16_t count = 0;
-    Row* rows = nullptr;
-};
-static_assert(sizeof(OptionList<NameEntry>) == 16);
-
 struct OptionSets {
-    OptionList<ValueSetEntry> valueSets;
-    OptionList<FontSetEntry> fontSets;
-    OptionList<PaperSetEntry> paperSets;
-    OptionList<BinSetEntry> binSets;
-    OptionList<DestinationSetEntry> destinationSets;
-    OptionList<NameEntry> nameSets;
-    OptionList<StorageEntry> storageSets;
-    OptionList<RangeEntry> rangeSets;
+    FlaggedList<ValueSetEntry> valueSets;
+    FlaggedList<FontSetEntry> fontSets;
+    FlaggedList<PaperSetEntry> paperSets;
+    FlaggedList<BinSetEntry> binSets;
+    FlaggedList<DestinationSetEntry> destinationSets;
+    FlaggedList<NameEntry> nameSets;
+    FlaggedList<StorageEntry> storageSets;
+    FlaggedList<RangeEntry> rangeSets;
 };
 static_assert(sizeof(OptionSets) == 128);
 
@@ -291,12 +292,8 @@ struct DeviceFeatures {
     std::uint32_t switch295 = 0;
     std::uint16_t names295Count = 0;
     NameEntry* names295 = nullptr;
-    std::uint32_t switch297 = 0;
-    std::uint16_t storagesCount = 0;
-    StorageEntry* storages = nullptr;
-    std::uint32_t switch299 = 0;
-    std::uint16_t ranges299Count = 0;
-    RangeEntry* ranges299 = nullptr;
+    FlaggedList<StorageEntry> storages;
+    FlaggedList<RangeEntry> ranges299;
     Name memoryOptionName = {};
     std::uint16_t memoryOption = 0;
     std::uint32_t flag304 = 0;
@@ -309,9 +306,7 @@ struct DeviceFeatures {
     std::uint16_t defaultFontId = 0;
     std::uint16_t fontsCount = 0;
     FontEntry* fonts = nullptr;
-    std::uint32_t colorSpaceFlag = 0;
-    std::uint16_t colorSpacesCount = 0;
-    std::uint16_t* colorSpaces = nullptr;
+    FlaggedList<std::uint16_t> colorSpaces;
     std::uint16_t colorStandard = 0;
     std::uint16_t sortUnit = 0;
     std::uint32_t colorModeFlag = 0;
@@ -323,12 +318,8 @@ struct DeviceFeatures {
     std::uint16_t resolutionUnit = 0;
     std::uint16_t resolutionsCount = 0;
     ResolutionEntry* resolutions = nullptr;
-    std::uint32_t qualityFlag = 0;
-    std::uint16_t qualitiesCount = 0;
-    ColorCodeEntry* qualities = nullptr;
-    std::uint32_t scalingSwitch = 0;
-    std::uint16_t scalingsCount = 0;
-    CodeEntry* scalings = nullptr;  // ends with kEndMark
+    FlaggedList<ColorCodeEntry> qualities;
+    FlaggedList<CodeEntry> scalings;  // ends with kEndMark
     std::uint32_t finishingSwitch = 0;
     FinishingGroup finishing;
     std::uint32_t switch343 = 0;
@@ -337,36 +328,20 @@ struct DeviceFeatures {
     std::uint16_t defaultPaper = 0;
     std::uint16_t papersCount = 0;
     PaperEntry* papers = nullptr;
-    std::uint32_t customSizeFlag = 0;
-    std::uint16_t customSizesCount = 0;
-    CustomSizeEntry* customSizes = nullptr;
+    FlaggedList<CustomSizeEntry> customSizes;
     std::uint16_t defaultBin = 0;
     std::uint16_t binsCount = 0;
     BinEntry* bins = nullptr;
     std::uint16_t defaultDestination = 0;
     std::uint16_t destinationsCount = 0;
     DestinationEntry* destinations = nullptr;
-    std::uint32_t mediaFlag = 0;
-    std::uint16_t mediaTypesCount = 0;
-    CodeEntry* mediaTypes = nullptr;
-    std::uint32_t flag371 = 0;
-    std::uint16_t choices371Count = 0;
-    CodeEntry* choices371 = nullptr;
-    std::uint32_t flag373 = 0;
-    std::uint16_t choices373Count = 0;
-    CodeEntry* choices373 = nullptr;
-    std::uint32_t flag375 = 0;
-    std::uint16_t choices375Count = 0;
-    CodeEntry* choices375 = nullptr;
-    std::uint32_t halftoneFlag = 0;
-    std::uint16_t halftonesCount = 0;
-    ColorCodeEntry* halftones = nullptr;
-    std::uint32_t halftoneSetFlag = 0;
-    std::uint16_t halftoneSetsCount = 0;
-    HalftoneSetEntry* halftoneSets = nullptr;
-    std::uint32_t objectFlag = 0;
-    std::uint16_t objectsCount = 0;
-    CodeEntry* objects = nullptr;
+    FlaggedList<CodeEntry> mediaTypes;
+    FlaggedList<CodeEntry> choices371;
+    FlaggedList<CodeEntry> choices373;
+    FlaggedList<CodeEntry> choices375;
+    FlaggedList<ColorCodeEntry> halftones;
+    FlaggedList<HalftoneSetEntry> halftoneSets;
+    FlaggedList<CodeEntry> objects;
     std::uint32_t maxCopies = 0;
     std::uint32_t value387 = 0;
     std::uint32_t outputFace = 0;
@@ -394,8 +369,8 @@ VMS_PIN(DeviceFeatures, colorModes, 552);
 VMS_PIN(DeviceFeatures, defaultResolution, 560);
 VMS_PIN(DeviceFeatures, finishing, 616);
 VMS_PIN(DeviceFeatures, papers, 736);
-VMS_PIN(DeviceFeatures, mediaTypes, 800);
-VMS_PIN(DeviceFeatures, objects, 896);
+VMS_PIN(DeviceFeatures, mediaTypes, 792);
+VMS_PIN(DeviceFeatures, objects, 888);
 VMS_PIN(DeviceFeatures, switch414, 936);
 VMS_PIN(DeviceFeatures, optionSets, 960);
 static_assert(sizeof(DeviceFeatures) == 1088);
