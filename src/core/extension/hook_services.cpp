@@ -9,6 +9,7 @@
 #include "core/capabilities/device_capabilities.h"
 #include "core/core_data/core_data_items.h"
 #include "core/description/device_attributes.h"
+#include "core/description/stored_description.h"
 #include "core/devmode/block_merge.h"
 #include "core/devmode/devmode_defaults.h"
 #include "core/devmode/older/ansi_form.h"
@@ -87,7 +88,10 @@ const void* GetDataBlock(Self* table, HookDataBlock kind, const void* object) {
         case HookDataBlock::CurrentDevmode: return GivenOrCurrent(table, nullptr);
         case HookDataBlock::CoreData: return core.GetCoreData();
         case HookDataBlock::PaperList: return HandOut(table, core.GetPaperList(), nullptr);
-        case HookDataBlock::Description: return core.GetDeviceDescription();
+        case HookDataBlock::Description: {
+            const DeviceDescription* description = core.GetDeviceDescription();
+            return description ? StoredRecordOf(*description) : nullptr;
+        }
         case HookDataBlock::ModelPart: return FindModelPart(GivenOrCurrent(table, object), false);
         case HookDataBlock::ModelPartEnd: return FindModelPart(GivenOrCurrent(table, object), true);
         case HookDataBlock::OptionBlock: return FindOptionBlock(CoreDataHeaderOf(table, object), false);
