@@ -145,6 +145,14 @@ TEST_F(ExtensionModule, ItsServicesTakeANumberByValueAndATextUpToItsNul) {
     EXPECT_EQ(core->GetCoreData()->header.flags.Raw(), 0x12U);
     ASSERT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::CoreDataMode), byValue(0x10002), 0));
     EXPECT_EQ(core->GetCoreData()->header.spoolMode, SpoolMode::Disabled);
+    // 0 by value is a number like any other, and clears what the two above set.
+    ASSERT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::Flags), nullptr, 0));
+    EXPECT_EQ(core->GetCoreData()->header.flags.Raw(), 0U);
+    ASSERT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::CoreDataMode), nullptr, 0));
+    EXPECT_EQ(core->GetCoreData()->header.spoolMode, SpoolMode::Auto);
+    EXPECT_FALSE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::Flags), nullptr, sizeof(uint32_t)));
+    // A setting takes its 0 through a pointer only.
+    EXPECT_FALSE(set(SettingId::ScalePercent, nullptr, 0));
     EXPECT_FALSE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::Tag), byValue(1), 0));
 }
 

@@ -145,13 +145,13 @@ BOOL GetItem(Self* table, const void* record, uint32_t item, void* buffer, uint1
 
 BOOL SetItem(Self* table, void* given, uint32_t item, const void* data, uint16_t size) {
     auto* record = given ? static_cast<CoreDataRecord*>(given) : CoreOf(table).GetCoreData();
-    if (!record || !data || record->header.form != CoreDataForm::Current ||
+    if (!record || record->header.form != CoreDataForm::Current ||
         record->header.optionBlockOffset != sizeof(CoreDataHeader)) {
         return FALSE;
     }
-    // A size of 0 hands the number over in the pointer itself.
-    return size == 0 ? SetCoreDataValue(*record, CoreDataItem{item}, ValueIn(data))
-                     : SetCoreDataItem(*record, CoreDataItem{item}, BytesAt(data, size));
+    // A size of 0 hands the number over in the pointer itself, so a null pointer is the value 0.
+    if (size == 0) return SetCoreDataValue(*record, CoreDataItem{item}, ValueIn(data));
+    return data && SetCoreDataItem(*record, CoreDataItem{item}, BytesAt(data, size));
 }
 
 int CopyString(Self* table, UINT id, wchar_t* buffer, int characters) {
