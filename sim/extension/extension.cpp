@@ -4,6 +4,7 @@
 
 #include "core/extension/extension_table.h"
 #include "core/extension/hook_service_table.h"
+#include "sim/extension/copies_area.h"
 
 namespace vms {
 namespace {
@@ -12,12 +13,13 @@ constexpr short kDefaultCopies = 2;
 
 BOOL WINAPI GetDriverInfo(HookServiceTable*, DriverInfoBlock* info) {
     info->coreFlags.Set(CoreFlag::TurnLandscapeForms);
+    info->modelPartSize = sizeof(CopiesArea);
     return TRUE;
 }
 
-BOOL WINAPI InitDevmode(HookServiceTable*, DEVMODEW* devmode) {
+BOOL WINAPI InitDevmode(HookServiceTable* services, DEVMODEW* devmode) {
     devmode->dmCopies = kDefaultCopies;
-    return TRUE;
+    return NoteAskedCopies(services, devmode, 0);
 }
 
 BOOL WINAPI MergeDevmode(HookServiceTable* services, const DEVMODEW*, DEVMODEW* destination, uint32_t) {
@@ -26,6 +28,7 @@ BOOL WINAPI MergeDevmode(HookServiceTable* services, const DEVMODEW*, DEVMODEW* 
     DWORD size = 0;
     if (services->getPrinterData(services, printer, L"CopyLimit", nullptr, &limit, sizeof limit, &size) ==
         ERROR_SUCCESS) {
+        NoteAskedCopies(services, destination, limit);
         destination->dmCopies = static_cast<short>(std::min<DWORD>(destination->dmCopies, limit));
     }
     return TRUE;
@@ -37,6 +40,8 @@ extern "C" BOOL WINAPI ExtGetFunctions(ExtensionTable* table) {
     table->getDriverInfo = GetDriverInfo;
     table->initDevmode = InitDevmode;
     table->mergeDevmode = MergeDevmode;
+    table->importDevmode = ImportCopiesArea;
+    table->exportDevmode = ExportCopiesArea;
     return TRUE;
 }
 

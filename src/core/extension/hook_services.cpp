@@ -10,6 +10,7 @@
 #include "core/core_data/core_data_items.h"
 #include "core/description/device_attributes.h"
 #include "core/devmode/block_merge.h"
+#include "core/devmode/block_table.h"
 #include "core/devmode/devmode_defaults.h"
 #include "core/devmode/older/ansi_form.h"
 #include "core/devmode/public_merge.h"
@@ -71,7 +72,10 @@ HANDLE GetHandle(Self* table, HookHandle kind) {
 }
 
 const void* FindModelPart(const FullDevmode* devmode, bool end) {
-    return devmode ? BytesOf(devmode->model).data() + (end ? devmode->header.modelPartSize : 0) : nullptr;
+    if (!devmode) return nullptr;
+    if (!end) return &devmode->model;
+    const std::optional<size_t> offset = ModelPartEnd(*devmode);
+    return offset ? BytesOf(*devmode).data() + *offset : nullptr;
 }
 
 const void* FindOptionBlock(ByteView header, bool end) {
