@@ -175,6 +175,17 @@ TEST(SecuredUser, FollowsWhatTheAdministratorImposes) {
     EXPECT_TRUE(kept.useLastSetting);
 }
 
+TEST(SecuredUser, KeepsThePrintersOwnPinConfirmationWordUntouched) {
+    ItemSheet sheet;
+    sheet.Options().confirmUserInfo = 2;
+    sheet.Work(DialogKind::SecuredPrint, [&](const Window& dialog) {
+        EXPECT_TRUE(dialog.Control(IDC_SECURED_CONFIRM_PIN).IsChecked());
+        dialog.Control(IDC_SECURED_PIN).Type(L"42");
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_EQ(sheet.User().GetAccountManagement()->Load().confirmUserInfo, 2U);
+}
+
 TEST(Mailboxes, OkNeedsABoxAndStoresIt) {
     ItemSheet sheet;
     sheet.Work(DialogKind::MailBoxSettings, [&](const Window& dialog) {
