@@ -7,6 +7,7 @@
 
 #include "core/extension/extension_table.h"
 #include "core/extension/hook_service_table.h"
+#include "sim/extension/copies_area.h"
 #include "sim/extension/device_view.h"
 
 namespace vms {
@@ -37,12 +38,13 @@ void ReadAt(uint64_t address, std::size_t offset, Value& value) {
 
 BOOL WINAPI GetDriverInfo(HookServiceTable*, DriverInfoBlock* info) {
     info->coreFlags.Set(CoreFlag::TurnLandscapeForms);
+    info->modelPartSize = sizeof(CopiesArea);
     return TRUE;
 }
 
-BOOL WINAPI InitDevmode(HookServiceTable*, DEVMODEW* devmode) {
+BOOL WINAPI InitDevmode(HookServiceTable* services, DEVMODEW* devmode) {
     devmode->dmCopies = kDefaultCopies;
-    return TRUE;
+    return NoteAskedCopies(services, devmode, 0);
 }
 
 BOOL WINAPI MergeDevmode(HookServiceTable* services, const DEVMODEW*, DEVMODEW* destination, uint32_t) {
@@ -51,6 +53,7 @@ BOOL WINAPI MergeDevmode(HookServiceTable* services, const DEVMODEW*, DEVMODEW* 
     DWORD size = 0;
     if (services->getPrinterData(services, printer, L"CopyLimit", nullptr, &limit, sizeof limit, &size) ==
         ERROR_SUCCESS) {
+        NoteAskedCopies(services, destination, limit);
         destination->dmCopies = static_cast<short>(std::min<DWORD>(destination->dmCopies, limit));
     }
     return TRUE;
@@ -97,6 +100,8 @@ extern "C" BOOL WINAPI ExtGetFunctions(ExtensionTable* table) {
     table->getDriverInfo = GetDriverInfo;
     table->initDevmode = InitDevmode;
     table->mergeDevmode = MergeDevmode;
+    table->importDevmode = ImportCopiesArea;
+    table->exportDevmode = ExportCopiesArea;
     return TRUE;
 }
 

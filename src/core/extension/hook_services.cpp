@@ -11,6 +11,7 @@
 #include "core/description/device_attributes.h"
 #include "core/description/stored_description.h"
 #include "core/devmode/block_merge.h"
+#include "core/devmode/block_table.h"
 #include "core/devmode/devmode_defaults.h"
 #include "core/devmode/older/ansi_form.h"
 #include "core/devmode/public_merge.h"
@@ -72,7 +73,10 @@ HANDLE GetHandle(Self* table, HookHandle kind) {
 }
 
 const void* FindModelPart(const FullDevmode* devmode, bool end) {
-    return devmode ? BytesOf(devmode->model).data() + (end ? devmode->header.modelPartSize : 0) : nullptr;
+    if (!devmode) return nullptr;
+    if (!end) return &devmode->model;
+    const std::optional<size_t> offset = ModelPartEnd(*devmode);
+    return offset ? BytesOf(*devmode).data() + *offset : nullptr;
 }
 
 const void* FindOptionBlock(ByteView header, bool end) {
@@ -149,13 +153,13 @@ BOOL GetItem(Self* table, const void* record, uint32_t item, void* buffer, uint1
 
 BOOL SetItem(Self* table, void* given, uint32_t item, const void* data, uint16_t size) {
     auto* record = given ? static_cast<CoreDataRecord*>(given) : CoreOf(table).GetCoreData();
-    if (!record || !data || record->header.form != CoreDataForm::Current ||
+    if (!record || record->header.form != CoreDataForm::Current ||
         record->header.optionBlockOffset != sizeof(CoreDataHeader)) {
         return FALSE;
     }
-    // A size of 0 hands the number over in the pointer itself.
-    return size == 0 ? SetCoreDataValue(*record, CoreDataItem{item}, ValueIn(data))
-                     : SetCoreDataItem(*record, CoreDataItem{item}, BytesAt(data, size));
+    // A size of 0 hands the number over in the pointer itself, so a null pointer is the value 0.
+    if (size == 0) return SetCoreDataValue(*record, CoreDataItem{item}, ValueIn(data));
+    return data && SetCoreDataItem(*record, CoreDataItem{item}, BytesAt(data, size));
 }
 
 int CopyString(Self* table, UINT id, wchar_t* buffer, int characters) {

@@ -20,6 +20,7 @@
 #include "core/lists/paper_list.h"
 #include "platform/handles.h"
 #include "platform/windows.h"
+#include "vocabulary/full_devmode.h"
 
 namespace vms {
 
@@ -105,6 +106,9 @@ public:
     std::wstring_view GetColorLibraryName() const { return info_.colorLibraryName; }
     /// Null unless the model names an extension module.
     Extension* GetExtension() { return extension_.get(); }
+    /// What a full DEVMODE of the printer states as its size: that of a FullDevmode up to its extension area, and the
+    /// part of the area that the extension module asks for, rounded up to a multiple of 4.
+    uint32_t GetFullDevmodeSize() const { return fullDevmodeSize_; }
     /// The number of a PostScript font; 0 when the printer does not have it.
     int16_t CallFontNameHook(std::wstring_view name);
 
@@ -250,6 +254,7 @@ private:
     std::unique_ptr<ModelHooks> hooks_;
     bool created_ = false;
     DriverInfoBlock info_;
+    uint32_t fullDevmodeSize_ = kFullDevmodeBaseSize;
     std::unique_ptr<Extension> extension_;
     std::unique_ptr<DevmodeCache> devmodes_;
     DWORD keptError_ = ERROR_SUCCESS;
