@@ -199,6 +199,33 @@ TEST_F(ExtensionModule, ItsServicesReachTheInstancesDevmodeAndCoreData) {
     EXPECT_EQ(value, ToRaw(mode));
 }
 
+TEST_F(ExtensionModule, ItsServicesGiveAnEmptyPaperListAsItsEndRowAndAMissingOneAsNull) {
+    DeviceDescription description = DescriptionForModel(1017, SamplePrinter::Mono);
+    description.features.papers.clear();
+    description.features.customSizesSupported = DeviceFlag::False;
+    const TestPrinter bare(description);
+    const auto core = CreateCoreInstance(bare.CoreRecord(), std::make_unique<TestModel>());
+    ASSERT_TRUE(core->HasPaperList() && core->GetPaperList().empty());
+    HookServices services(*core);
+
+    DWORD size = 0;
+    const PaperListRow* built = services.defaultPaperList(&services, &size);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(size, sizeof(PaperListRow));
+    EXPECT_EQ(built->paperId, PaperId::None);
+    const auto* kept =
+        static_cast<const PaperListRow*>(services.getDataBlock(&services, HookDataBlock::PaperList, nullptr));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->paperId, PaperId::None);
+
+    struct NoList : TestModel {
+        std::optional<PaperList> BuildPaperList(CoreInstance&) override { return std::nullopt; }
+    };
+    const auto failing = CreateCoreInstance(bare.CoreRecord(), std::make_unique<NoList>());
+    HookServices failingServices(*failing);
+    EXPECT_EQ(failingServices.getDataBlock(&failingServices, HookDataBlock::PaperList, nullptr), nullptr);
+}
+
 TEST_F(ExtensionModule, ItsServicesTakeANumberByValueAndATextUpToItsNul) {
     auto model = std::make_unique<TestModel>();
     model->info.blockFlags = kAllBlocks;
