@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -171,7 +172,8 @@ TEST(StoredDescription, EveryListHasItsRowsItsEndRowAndItsEndMark) {
         EXPECT_EQ(field(1), list.endMark ? 0xFFFFU : 0U);
         std::string end(list.rowSize, '\0');
         std::memcpy(end.data(), reinterpret_cast<const std::byte*>(rows) + list.rowSize, list.rowSize);
-        if (!list.endMark) EXPECT_EQ(end, std::string(list.rowSize, '\0')) << "the end row is zero";
+        if (list.endMark) std::fill_n(end.begin() + list.field, list.width, '\0');
+        EXPECT_EQ(end, std::string(list.rowSize, '\0')) << "the end row is zero beside its end mark";
     }
     EXPECT_EQ(Attribute(DescriptionOfTags("285{ 345{ 2=0 } }"), 0x2010113), 0U) << "an empty list has no rows";
 }
