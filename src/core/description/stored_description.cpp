@@ -404,12 +404,12 @@ private:
     StoredDescription& owner_;
 };
 
-StoredDescription::StoredDescription(const DeviceDescription& description) {
+StoredDescription::StoredDescription(Key, const DeviceDescription& description) {
     RecordBuilder(*this).Build(description);
 }
 
-void AttachStoredRecord(DeviceDescription& description) {
-    description.stored = std::make_shared<const StoredDescription>(description);
+void StoredDescription::Attach(DeviceDescription& description) {
+    description.stored = std::make_shared<const StoredDescription>(Key(), description);
 }
 
 const stored::DeviceDescription* StoredRecordOf(const DeviceDescription& description) {

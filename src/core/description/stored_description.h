@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "base/bytes.h"
 #include "core/description/device_description.h"
 #include "vocabulary/stored_field.h"
 
@@ -420,11 +422,19 @@ static_assert(sizeof(DeviceDescription) == 4960);
 
 namespace vms {
 
+enum class CoreMode : std::uint32_t;  // for the cache's friend declaration; in full with the model's hooks
+
 /// The record of one description with every list and text that it points to. It never changes, so a copy of the
 /// typed view may share it.
 class StoredDescription {
+    /// make_shared needs the constructor public; this keeps building a record to Attach.
+    class Key {
+        explicit Key() = default;
+        friend class StoredDescription;
+    };
+
 public:
-    explicit StoredDescription(const DeviceDescription& description);
+    StoredDescription(Key, const DeviceDescription& description);
     StoredDescription(const StoredDescription&) = delete;
     StoredDescription& operator=(const StoredDescription&) = delete;
 
@@ -432,6 +442,13 @@ public:
 
 private:
     friend class RecordBuilder;
+    // A new record frees the one that the description's earlier answers point into. So only the reader of a file and
+    // the cache attach one, before anybody else holds the description.
+    friend std::unique_ptr<DeviceDescription> ParseDeviceDescription(ByteView image);
+    friend std::shared_ptr<const DeviceDescription> GetCachedDescription(const std::wstring& path, CoreMode mode);
+
+    /// Builds the record of the description as it is now, which then keeps it.
+    static void Attach(DeviceDescription& description);
 
     /// The rows of a list, one more than given and zeroed, kept as long as the record.
     template <typename Row>
@@ -454,9 +471,6 @@ private:
     std::vector<std::unique_ptr<Block>> blocks_;
     stored::DeviceDescription record_;
 };
-
-/// Builds the stored record of a description, which then keeps it. Called again after the typed view changes.
-void AttachStoredRecord(DeviceDescription& description);
 
 /// Null for a description that was not read from a file.
 const stored::DeviceDescription* StoredRecordOf(const DeviceDescription& description);

@@ -217,7 +217,7 @@ TEST(StoredDescription, NestedListsKeepTheirPlacesAndEnds) {
 }
 
 TEST(StoredDescription, TheRecordOfTheDescriptionIsTheOneThatModulesSee) {
-    DeviceDescription description = DescriptionOfTags("259{ 260{ 1=1057 } } 422{ 427{ 1=rules 2=TEXT } }");
+    const DeviceDescription description = DescriptionOfTags("259{ 260{ 1=1057 } } 422{ 427{ 1=rules 2=TEXT } }");
     const stored::DeviceDescription* record = StoredRecordOf(description);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->recordSize, sizeof *record);
@@ -227,12 +227,6 @@ TEST(StoredDescription, TheRecordOfTheDescriptionIsTheOneThatModulesSee) {
         << "behind the size and three numbers";
     EXPECT_STREQ(record->ruleData.configData, "rules");
     EXPECT_EQ(record->ruleData.ruleText, nullptr);
-
-    // The description's rules may move once it is read; the record follows them.
-    description.ruleData.ruleText = std::exchange(description.ruleData.configData, {});
-    AttachStoredRecord(description);
-    EXPECT_STREQ(StoredRecordOf(description)->ruleData.ruleText, "rules");
-    EXPECT_EQ(StoredRecordOf(description)->ruleData.configData, nullptr);
     EXPECT_EQ(Attribute(DeviceDescription{}, 0x1000001), 0U) << "a description that no file gave";
 }
 
