@@ -182,6 +182,14 @@ TEST_F(ExtensionModule, ItsServicesReachTheInstancesDevmodeAndCoreData) {
     other.header.modelPartSize = 8;
     EXPECT_EQ(block(HookDataBlock{7}), nullptr);
 
+    // The description comes in the layout that a module built apart knows: its size first, the model name at 144.
+    const auto* description = static_cast<const std::byte*>(block(HookDataBlock::Description));
+    ASSERT_TRUE(description);
+    uint32_t recordSize = 0;
+    std::memcpy(&recordSize, description, sizeof recordSize);
+    ASSERT_EQ(recordSize, 4960U);
+    EXPECT_EQ(reinterpret_cast<const wchar_t*>(description + 144), core->GetDeviceDescription()->identity.modelName);
+
     uint16_t value = 150;
     EXPECT_TRUE(services.setSetting(&services, &other.pub, ToRaw(SettingId::ScalePercent), &value, sizeof value));
     EXPECT_TRUE(services.getSetting(&services, nullptr, ToRaw(SettingId::ScalePercent), &value, sizeof value));
