@@ -177,15 +177,23 @@ TEST(SecuredUser, FollowsWhatTheAdministratorImposes) {
     EXPECT_TRUE(kept.useLastSetting);
 }
 
-TEST(SecuredUser, KeepsThePrintersOwnPinConfirmationWordUntouched) {
-    ItemSheet sheet;
-    sheet.Options().confirmUserInfo = 2;
-    sheet.Work(DialogKind::SecuredPrint, [&](const Window& dialog) {
-        EXPECT_TRUE(dialog.Control(IDC_SECURED_CONFIRM_PIN).IsChecked());
-        dialog.Control(IDC_SECURED_PIN).Type(L"42");
-        dialog.Control(IDOK).Click();
-    });
-    EXPECT_EQ(sheet.User().GetAccountManagement()->Load().confirmUserInfo, 2U);
+TEST(SecuredUser, AfterOkThePinConfirmationIsWhatItsBoxShows) {
+    for (const bool cleared : {false, true}) {
+        ItemSheet sheet;
+        // A printer's own word that is neither on nor off; the box shows it ticked.
+        sheet.Options().confirmUserInfo = 2;
+        sheet.Work(DialogKind::SecuredPrint, [&](const Window& dialog) {
+            EXPECT_TRUE(dialog.Control(IDC_SECURED_CONFIRM_PIN).IsChecked());
+            if (cleared) dialog.Control(IDC_SECURED_CONFIRM_PIN).Click();
+            dialog.Control(IDC_SECURED_PIN).Type(L"42");
+            dialog.Control(IDOK).Click();
+        });
+        AccountManagementData& data = *sheet.User().GetAccountManagement();
+        EXPECT_EQ(data.Load().confirmUserInfo, cleared ? 0U : 1U);
+        ASSERT_TRUE(data.Save());
+        EXPECT_EQ(SecuredPrintStore(sheet.printer.Handle(), sheet.printer.Name()).GetSecuredConfirmUserInfo(), !cleared)
+            << cleared;
+    }
 }
 
 TEST(Mailboxes, OkNeedsABoxAndStoresIt) {

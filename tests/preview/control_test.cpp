@@ -232,7 +232,8 @@ TEST_F(PreviewControl, ClicksOnTheEdgesBindAndStaple) {
 
 TEST_F(PreviewControl, AWideSheetKeepsItsSizeUnlessItWouldLeaveThePicture) {
     const PreviewLayoutMetrics metrics;
-    for (const auto& [wide, size] : {std::pair{PaperExtent{2970, 2100}, SIZE{165, 111}}, {{4200, 1500}, {167, 56}}}) {
+    for (const auto& [wide, size] :
+         {std::pair{PaperExtent{2970, 2100}, SIZE{165, 111}}, {{2210, 1500}, {170, 110}}, {{4200, 1500}, {179, 60}}}) {
         Settings().job.pageSize.extent = Settings().job.outputSize.extent = wide;
         Open(ViewMode::Binding);
         const RECT paper = preview->GetPaperRect();

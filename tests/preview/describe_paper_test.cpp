@@ -81,7 +81,7 @@ TEST_F(SheetOfJob, HasThePlainSizeWhenItsOwnCannotBeWorkedOut) {
     EXPECT_EQ(denseSize(), std::pair(140L, 188L));
 
     job.job.outputSize.extent = {3200, 1480};
-    EXPECT_LT(Describe().sheet.Right(), 179);
+    EXPECT_LE(Describe().sheet.Right(), PreviewLayoutMetrics{}.paperAreaWidth);
 }
 
 TEST_F(SheetOfJob, IsMadeSmallerOnlyWhenItWouldLeaveThePicture) {
@@ -89,19 +89,28 @@ TEST_F(SheetOfJob, IsMadeSmallerOnlyWhenItWouldLeaveThePicture) {
         PaperExtent output;
         short orientation;
         Flags<DrawingFlag> parts;
+        TwoSidedDisplay display;
         PixelRect sheet;
     };
+    using enum TwoSidedDisplay;
     for (const Case& c : {
-             Case{{2970, 2100}, DMORIENT_PORTRAIT, {}, {7, 31, 165, 116}},
-             {{2970, 2100}, DMORIENT_LANDSCAPE, {}, {31, 7, 116, 165}},
-             {{2970, 2100}, DMORIENT_LANDSCAPE, DrawingFlag::Tabs, {37, 24, 104, 148}},
-             {{2970, 4200}, DMORIENT_PORTRAIT, DrawingFlag::Tabs, {40, 29, 99, 138}},
-             {{4200, 1500}, DMORIENT_PORTRAIT, {}, {6, 61, 167, 56}},
+             Case{{2970, 2100}, DMORIENT_PORTRAIT, {}, None, {7, 31, 165, 116}},
+             {{2970, 2100}, DMORIENT_LANDSCAPE, {}, None, {31, 7, 116, 165}},
+             {{2210, 1500}, DMORIENT_PORTRAIT, {}, None, {4, 34, 170, 110}},
+             {{2970, 4200}, DMORIENT_PORTRAIT, DrawingFlag::Tabs, None, {40, 29, 99, 138}},
+             {{2100, 2970}, DMORIENT_PORTRAIT, {}, SideBySide, {44, 27, 91, 125}},
+             // The tab row, the cover of a bound book and the arrows at its spine take room.
+             {{2970, 2100}, DMORIENT_LANDSCAPE, DrawingFlag::Tabs, None, {34, 19, 111, 159}},
+             {{2210, 1500}, DMORIENT_PORTRAIT, {}, SideBySide, {8, 37, 162, 104}},
+             {{2970, 2100}, DMORIENT_LANDSCAPE, {}, Stacked, {32, 8, 114, 163}},
+             {{4200, 1500}, DMORIENT_PORTRAIT, {}, None, {0, 59, 179, 60}},
          }) {
         job.job.outputSize.extent = c.output;
         job.pub.dmOrientation = c.orientation;
-        const PixelRect sheet = PixelRect::FromCorners(CentreSheet(ComputeSheetSize(job, kRange, {}), c.parts, {}));
-        EXPECT_EQ(sheet, c.sheet) << c.output.width << " x " << c.output.length << " " << c.orientation;
+        const PixelRect sheet =
+            PixelRect::FromCorners(CentreSheet(ComputeSheetSize(job, kRange, {}), c.parts, {}, c.display));
+        EXPECT_EQ(sheet, c.sheet) << c.output.width << " x " << c.output.length << " " << c.orientation << " "
+                                  << static_cast<int>(c.display);
     }
 }
 

@@ -287,6 +287,23 @@ TEST_F(Drawing, PageNumbersGrowWithTheDialogsFont) {
     EXPECT_GT(numberHeight(-17), standard * 5 / 4);
 }
 
+// What is centred in the picture is fitted by this reach, so it must be all that the drawing adds around the sheet.
+TEST_F(Drawing, ASpreadDrawsNoFurtherThanItsReach) {
+    constexpr int kShadow = 2;  // below and right of any sheet, which the picture leaves room for
+    for (int i = 0; i <= 6; ++i) {
+        const auto display = static_cast<TwoSidedDisplay>(i);
+        const SheetReach reach = GetSpreadReach(display);
+        const RECT grown = {kTall.x - reach.left, kTall.y - reach.top, kTall.Right() + reach.right,
+                            kTall.Bottom() + reach.bottom};
+        const RECT drawn = Draw({.sheet = kTall, .twoSidedDisplay = display})
+                               ->BoundsWhere([](COLORREF pixel) { return pixel != kWorkArea; })
+                               .Corners();
+        EXPECT_EQ(std::pair(drawn.left, drawn.top), std::pair(grown.left, grown.top)) << i;
+        EXPECT_TRUE(drawn.right >= grown.right && drawn.right <= grown.right + kShadow) << i;
+        EXPECT_TRUE(drawn.bottom >= grown.bottom && drawn.bottom <= grown.bottom + kShadow) << i;
+    }
+}
+
 TEST_F(Drawing, EveryKindOfBorderSpreadAndPosterLooksDifferent) {
     std::set<std::vector<COLORREF>> pictures;
     const auto isNew = [&](const PaperDescription& description) {

@@ -107,6 +107,23 @@ TEST(PrinterSheet, ABoundBookShowsItsPrintedHalves) {
     EXPECT_EQ(display(), TwoSidedDisplay::Stacked);
 }
 
+// A sheet that fits the picture by itself is made smaller for the cover, the spine and its arrows around a bound book,
+// but not for an exception page, which is drawn alone.
+TEST(PrinterSheet, ABoundBookLeavesRoomForItsCover) {
+    test::PrinterPreviewBench bench(1017);
+    FullDevmode& job = bench.Settings();
+    job.job.pageSize.extent = job.job.outputSize.extent = {2210, 1500};
+    PrintTwoSided(job);
+    const auto width = [&](DialogKind kind) {
+        const RECT sheet = bench.Show(kind)->GetPaperRect();
+        return sheet.right - sheet.left;
+    };
+    const int alone = width(DialogKind::LayoutOptions);
+    job.model.output.flags.Set(OutputFlag::PerfectBinding);
+    EXPECT_LT(width(DialogKind::LayoutOptions), alone);
+    EXPECT_EQ(width(DialogKind::ExceptionPage), alone);
+}
+
 TEST(MixedPaper, TheLargerPaperLiesAcrossTheSmaller) {
     using enum SheetRotation;
     const struct {

@@ -64,6 +64,9 @@ private:
         if (!Require(IsPinText(working_.user.pin), IDC_SECURED_PIN, MessageId::PinInvalid)) return false;
         working_.user.userName =
             IsNameFixed() ? saved_.user.userName : Text(IDC_SECURED_USER_NAME).substr(0, kMaxSecuredUserNameLength);
+        // What the user saw and accepted. The printer's own word may be neither 0 nor 1; it shows as ticked, and a
+        // store would take any word but 1 as off.
+        working_.confirmUserInfo = IsChecked(IDC_SECURED_CONFIRM_PIN) ? 1 : 0;
 
         const bool leavesDefault =
             (!data_->IsConfirmUserNameValid() && working_.confirmUserName != ConfirmsNameByDefault()) ||

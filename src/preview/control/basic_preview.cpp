@@ -191,7 +191,7 @@ void CmBasicPreview::FillPaperDescription(PaperDescription& description) const {
 
 RECT CmBasicPreview::GetPaperRect() const {
     const SIZE size = ComputePaperPixelSize(GetPaperLengthRange(Context().GetDeviceDescription()));
-    return CentreSheet(size, drawingFlags_, metrics_);
+    return CentreSheet(size, drawingFlags_, metrics_, GetTwoSidedDisplay());
 }
 
 SIZE CmBasicPreview::ComputePaperPixelSize(PaperLengthRange range) const {

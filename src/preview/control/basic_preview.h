@@ -53,6 +53,8 @@ protected:
     virtual void AddBitmaps(BitmapList& /*list*/) {}
     virtual SIZE ComputePaperPixelSize(PaperLengthRange range) const;
     virtual void FillPaperDescription(PaperDescription& description) const;
+    /// Whether the sheet is drawn as the spread of a bound book, with a cover behind it, which needs room around it.
+    virtual TwoSidedDisplay GetTwoSidedDisplay() const { return TwoSidedDisplay::None; }
     virtual HoleCount GetPunchKind() const { return HoleCount::TwoHoles; }
 
     // Around the picture.

@@ -20,14 +20,6 @@ constexpr ColourScheme kSampleSchemes[] = {
     {kRed, kWhite},   {kBlue, kWhite},   {kBlue, kMagenta}, {kMagenta, kWhite},
 };
 
-// A spread needs room for its spine.
-PixelRect WidenedSheet(const PaperDescription& description) {
-    const PixelRect& sheet = description.sheet;
-    if (IsSideBySide(description.twoSidedDisplay)) return {sheet.x - 2, sheet.y, sheet.width + 5, sheet.height};
-    if (IsStacked(description.twoSidedDisplay)) return {sheet.x, sheet.y - 3, sheet.width, sheet.height + 5};
-    return sheet;
-}
-
 int LimitedTurnSize(int size, SIZE curl, const PixelRect& sheet) {
     return std::min(std::max<int>(size, curl.cx + 1), sheet.width - 1);
 }
@@ -92,7 +84,7 @@ void DrawGuides(HDC dc, const PixelRect& sheet) {
 
 void CmPvPaperDrawingSet::Draw(DriverContext& context, HDC dc) const {
     const ScopedDcState state(dc);
-    const PixelRect sheet = WidenedSheet(description);
+    const PixelRect sheet = WidenedSheet(description.sheet, description.twoSidedDisplay);
     DrawBackSheet(dc, sheet, description.twoSidedDisplay);
     DrawFront(context, dc, sheet);
 

@@ -25,6 +25,14 @@ struct TextPageGeometry {
     PixelRect picture;
 };
 
+/// In pixels, on each side of a sheet.
+struct SheetReach {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
 /// Two colours that are mixed half and half.
 struct ColourScheme {
     COLORREF first = 0;
@@ -39,6 +47,12 @@ namespace CmDrawPaperTools {
 // Sheets.
 
 void DrawSheet(HDC dc, const PixelRect& sheet);
+/// The front of a bound book's spread, widened for its spine; any other sheet as it is. DrawBackSheet and
+/// DrawFlipArrows take this one.
+PixelRect WidenedSheet(const PixelRect& sheet, TwoSidedDisplay display);
+/// How far a spread's cover and the arrows at its spine's foot reach beyond the sheet that the description gives, not
+/// counting the shadows that every sheet casts. Nothing where no cover is drawn.
+SheetReach GetSpreadReach(TwoSidedDisplay display);
 /// The cover behind the spread of a bound book.
 void DrawBackSheet(HDC dc, const PixelRect& sheet, TwoSidedDisplay display);
 /// The spine between the two sides of that spread, with arrows for turning.

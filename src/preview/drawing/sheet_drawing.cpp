@@ -35,6 +35,38 @@ struct Axes {
     POINT operator()(int x, int y) const { return exchanged ? POINT{y, x} : POINT{x, y}; }
 };
 
+// A bound book's spread, told upright (its spine runs down) and turned by Axes when it is stacked.
+// The front sheet grows across the spine to make room for it; a stacked one starts a pixel sooner.
+constexpr int kSpineRoom = 5;
+constexpr int kSpineRoomBefore = 2;
+constexpr int kStackedSpineRoomBefore = 3;
+// The back sheet shows beyond both ends of the widened front sheet and below it.
+constexpr int kBackSheetBefore = 5;
+constexpr int kBackSheetLonger = 11;
+constexpr int kBackSheetDrop = 4;
+// The arrows at the foot of the spine hang below the sheet, in IDB_SPINE_BOTTOM of this size (IDB_SPINE_RIGHT when
+// stacked).
+constexpr int kSpineFootBefore = 10;
+constexpr SIZE kSpineFootSize = {23, 15};
+
+bool HasBackSheet(TwoSidedDisplay display) {
+    return IsSideBySide(display) || IsStacked(display);
+}
+
+PixelRect BackSheetOf(const PixelRect& widened, TwoSidedDisplay display) {
+    const Axes axes{IsStacked(display)};
+    const PixelRect spread = axes(widened);
+    return axes(
+        {spread.x - kBackSheetBefore, spread.y + kBackSheetDrop, spread.width + kBackSheetLonger, spread.height});
+}
+
+PixelRect SpineFootOf(const PixelRect& widened, TwoSidedDisplay display) {
+    const Axes axes{IsStacked(display)};
+    const PixelRect spread = axes(widened);
+    const int centre = spread.x + spread.width / 2;
+    return axes({centre - kSpineFootBefore, spread.Bottom(), kSpineFootSize.cx, kSpineFootSize.cy});
+}
+
 // The bitmap gives a piece of the sheet's outline another shape, so what was there has to go.
 void ReplaceOutline(DriverContext& context, HDC dc, const PixelRect& area, UINT bitmapId,
                     const PreviewLayoutMetrics& metrics) {
@@ -73,16 +105,38 @@ void DrawSheet(HDC dc, const PixelRect& sheet) {
     DrawPaper(dc, sheet, kWhite, kGrey);
 }
 
-void DrawBackSheet(HDC dc, const PixelRect& sheet, TwoSidedDisplay display) {
-    if (!IsSideBySide(display) && !IsStacked(display)) return;
+PixelRect WidenedSheet(const PixelRect& sheet, TwoSidedDisplay display) {
+    if (!HasBackSheet(display)) return sheet;
     const Axes axes{IsStacked(display)};
     const PixelRect spread = axes(sheet);
-    DrawPaper(dc, axes({spread.x - 5, spread.y + 4, spread.width + 11, spread.height}), kNearWhite, kSilver);
+    const int before = axes.exchanged ? kStackedSpineRoomBefore : kSpineRoomBefore;
+    return axes({spread.x - before, spread.y, spread.width + kSpineRoom, spread.height});
+}
+
+SheetReach GetSpreadReach(TwoSidedDisplay display) {
+    if (!HasBackSheet(display)) return {};
+    // Any sheet wider than the arrows at its foot.
+    constexpr PixelRect kAnySheet = {0, 0, 100, 100};
+    const PixelRect widened = WidenedSheet(kAnySheet, display);
+    RECT drawn = widened.Corners();
+    for (const PixelRect& part : {BackSheetOf(widened, display), SpineFootOf(widened, display)}) {
+        const RECT corners = part.Corners();
+        UnionRect(&drawn, &drawn, &corners);
+    }
+    return {.left = kAnySheet.x - drawn.left,
+            .top = kAnySheet.y - drawn.top,
+            .right = drawn.right - kAnySheet.Right(),
+            .bottom = drawn.bottom - kAnySheet.Bottom()};
+}
+
+void DrawBackSheet(HDC dc, const PixelRect& sheet, TwoSidedDisplay display) {
+    if (!HasBackSheet(display)) return;
+    DrawPaper(dc, BackSheetOf(sheet, display), kNearWhite, kSilver);
 }
 
 void DrawFlipArrows(DriverContext& context, HDC dc, const PixelRect& sheet, TwoSidedDisplay display,
                     const PreviewLayoutMetrics& metrics) {
-    if (!IsSideBySide(display) && !IsStacked(display)) return;
+    if (!HasBackSheet(display)) return;
     const Axes axes{IsStacked(display)};
     const PixelRect spread = axes(sheet);
     const int centre = spread.x + spread.width / 2;
@@ -96,7 +150,7 @@ void DrawFlipArrows(DriverContext& context, HDC dc, const PixelRect& sheet, TwoS
     drawSpine(-1, 1, kSlate);
     drawSpine(0, 4, kLightGrey);
     drawSpine(4, 1, kGrey);
-    const POINT foot = axes(centre - 10, spread.Bottom());
+    const PixelRect foot = SpineFootOf(sheet, display);
     DrawMonoBitmap(context, dc, foot.x, foot.y, axes.exchanged ? IDB_SPINE_RIGHT : IDB_SPINE_BOTTOM);
 }
 

@@ -22,6 +22,8 @@ public:
 
 private:
     void DrawPaperImage(HDC dc) override;
+    /// Its pages are drawn one by one.
+    TwoSidedDisplay GetTwoSidedDisplay() const override { return TwoSidedDisplay::None; }
     /// Nothing when the printer has neither the row's paper nor its own default one.
     std::optional<RECT> GetExceptionPaperRect(const ExceptionRecord& row) const;
 };

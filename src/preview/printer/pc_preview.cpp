@@ -52,6 +52,12 @@ void PCBasicPreview::FillPaperDescription(PaperDescription& description) const {
     if (IsPerfectBound(Settings())) DescribeBoundBook(Settings(), description);
 }
 
+TwoSidedDisplay PCBasicPreview::GetTwoSidedDisplay() const {
+    const FullDevmode& settings = Settings();
+    // Mixed papers are drawn by their own rules, never as a book.
+    return IsPerfectBound(settings) && !IsMixedPaper(settings) ? BoundBookDisplay(settings) : TwoSidedDisplay::None;
+}
+
 HoleCount PCBasicPreview::GetPunchKind() const {
     const DeviceDescription* device = Context().GetDeviceDescription();
     const PsOptionBlock* options = Options();

@@ -17,6 +17,7 @@ protected:
     void DrawPaperImage(HDC dc) override;
     SIZE ComputePaperPixelSize(PaperLengthRange range) const override;
     void FillPaperDescription(PaperDescription& description) const override;
+    TwoSidedDisplay GetTwoSidedDisplay() const override;
     HoleCount GetPunchKind() const override;
     bool IsPrintStyleButtonEnabled() const override;
     std::wstring BuildCaptionText() const override;

@@ -69,17 +69,18 @@ bool IsPerfectBound(const FullDevmode& settings) {
     return settings.model.output.flags.Has(OutputFlag::PerfectBinding);
 }
 
-void DescribeBoundBook(const FullDevmode& settings, PaperDescription& description) {
+TwoSidedDisplay BoundBookDisplay(const FullDevmode& settings) {
     using enum TwoSidedDisplay;
     const bool portrait = settings.pub.dmOrientation == DMORIENT_PORTRAIT;
     if (settings.pub.dmDuplex != DMDUP_SIMPLEX && settings.job.printFlags.Has(PrintFlag::TwoSided)) {
-        description.twoSidedDisplay = portrait ? SideBySide : Stacked;
-    } else if (settings.layout.bookletBinding == BookletBinding::LeftTop) {
-        description.twoSidedDisplay = portrait ? RightOnly : LowerOnly;
-    } else {
-        description.twoSidedDisplay = portrait ? LeftOnly : UpperOnly;
+        return portrait ? SideBySide : Stacked;
     }
+    if (settings.layout.bookletBinding == BookletBinding::LeftTop) return portrait ? RightOnly : LowerOnly;
+    return portrait ? LeftOnly : UpperOnly;
+}
 
+void DescribeBoundBook(const FullDevmode& settings, PaperDescription& description) {
+    description.twoSidedDisplay = BoundBookDisplay(settings);
     description.bindingEdge = BindingEdge::None;
     description.booklet = BookletKind::None;
     description.pagesPerSheet = PageGrid::Single;

@@ -21,6 +21,8 @@ SIZE ComputePrinterSheetSize(const FullDevmode& settings, SpoolMode spoolMode, P
 HoleCount CountPunchHoles(const FullDevmode& settings, Flags<Puncher> punchers, Language language);
 
 bool IsPerfectBound(const FullDevmode& settings);
+/// How a bound book is shown open: both sides when it prints on both, else the one that its binding leaves in view.
+TwoSidedDisplay BoundBookDisplay(const FullDevmode& settings);
 /// Turns the description of a sheet into that of an open book.
 void DescribeBoundBook(const FullDevmode& settings, PaperDescription& description);
 

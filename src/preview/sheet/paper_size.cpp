@@ -6,21 +6,40 @@
 
 #include "context/orientation.h"
 #include "core/description/device_description.h"
+#include "preview/drawing/paper_tools.h"
 #include "vocabulary/full_devmode.h"
 
 namespace vms {
 namespace {
 
-// The sheet drawn behind a two-sided one shows up to this far beyond it, on a screen of 96 dots per inch.
-constexpr int kBackSheetReach = 6;
+// Where a sheet is drawn along one side of the paper area, and how much of the area its drawing may use.
+struct PaperAreaSide {
+    int length = 0;  ///< in which the sheet is centred
+    int shift = 0;   ///< by which the centred sheet moves
+    int first = 0;   ///< the first pixel that the drawing may use
+    int before = 0;  ///< how far the drawing reaches before the sheet
+    int after = 0;   ///< and after it
 
-// A paper far wider than long, or far beyond the device's range, would leave the picture; every other keeps its size.
-SIZE FitIntoPaperArea(SIZE size, Flags<DrawingFlag> parts, const PreviewLayoutMetrics& metrics) {
-    const std::int64_t roomAcross = metrics.paperAreaWidth - 2 * kBackSheetReach;
-    const std::int64_t roomDown =
-        metrics.paperAreaHeight - (parts.Has(DrawingFlag::Tabs) ? metrics.tabRowHeight : 0) - 2 * kBackSheetReach;
-    if (roomAcross <= 0 || roomDown <= 0 || size.cx <= 0 || size.cy <= 0) return size;
-    if (size.cx <= roomAcross && size.cy <= roomDown) return size;
+    int Start(int side) const { return (length - side) / 2 + shift; }
+    bool Fits(int side) const {
+        const int start = Start(side);
+        return start - before >= first && start + side + after <= length;
+    }
+    /// The longest side up to `side` whose drawing fits; 0 when none does.
+    int Room(int side) const {
+        side = std::min(side, length);
+        while (side > 0 && !Fits(side)) --side;
+        return side;
+    }
+};
+
+// The picture keeps the size of every sheet whose drawing fits it; one that would leave it, such as a paper far wider
+// than long, is made smaller as it lies.
+SIZE FitIntoPaperArea(SIZE size, const PaperAreaSide& across, const PaperAreaSide& down) {
+    if (size.cx <= 0 || size.cy <= 0 || (across.Fits(size.cx) && down.Fits(size.cy))) return size;
+    const std::int64_t roomAcross = across.Room(size.cx);
+    const std::int64_t roomDown = down.Room(size.cy);
+    if (roomAcross <= 0 || roomDown <= 0) return size;
     // By the side that overruns most; cross-multiplied to stay in whole pixels.
     const bool byWidth = size.cx * roomDown >= size.cy * roomAcross;
     const std::int64_t room = byWidth ? roomAcross : roomDown;
@@ -72,11 +91,18 @@ SIZE ComputeSheetSize(const FullDevmode& settings, PaperLengthRange range, const
     return *size;
 }
 
-RECT CentreSheet(SIZE size, Flags<DrawingFlag> parts, const PreviewLayoutMetrics& metrics) {
-    size = FitIntoPaperArea(size, parts, metrics);
-    const int belowTabs = parts.Has(DrawingFlag::Tabs) ? metrics.tabRowHeight / 2 : 0;
-    const int left = (metrics.paperAreaWidth - size.cx) / 2;
-    const int top = (metrics.paperAreaHeight - size.cy) / 2 + belowTabs;
+RECT CentreSheet(SIZE size, Flags<DrawingFlag> parts, const PreviewLayoutMetrics& metrics, TwoSidedDisplay display) {
+    const SheetReach reach = CmDrawPaperTools::GetSpreadReach(display);
+    const bool tabs = parts.Has(DrawingFlag::Tabs);
+    const PaperAreaSide across = {.length = metrics.paperAreaWidth, .before = reach.left, .after = reach.right};
+    const PaperAreaSide down = {.length = metrics.paperAreaHeight,
+                                .shift = tabs ? metrics.tabRowHeight / 2 : 0,
+                                .first = tabs ? metrics.tabRowHeight : 0,
+                                .before = reach.top,
+                                .after = reach.bottom};
+    size = FitIntoPaperArea(size, across, down);
+    const int left = across.Start(size.cx);
+    const int top = down.Start(size.cy);
     return {left, top, left + size.cx, top + size.cy};
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "preview/drawing/layout_metrics.h"
+#include "preview/drawing/paper_description.h"
 #include "vocabulary/paper_geometry.h"
 
 namespace vms {
@@ -31,7 +32,9 @@ std::optional<SIZE> ScalePaper(PaperExtent paper, PaperLengthRange range, const 
 /// The job's output paper, lying as its pages are read.
 SIZE ComputeSheetSize(const FullDevmode& settings, PaperLengthRange range, const PreviewLayoutMetrics& metrics);
 
-/// Centred in the paper area, below the tabs; made smaller, as it lies, only where it would not fit there.
-RECT CentreSheet(SIZE size, Flags<DrawingFlag> parts, const PreviewLayoutMetrics& metrics);
+/// Centred in the paper area, below the tabs; made smaller, as it lies, only where it would not fit there together with
+/// the cover and spine that a bound book's display draws around it.
+RECT CentreSheet(SIZE size, Flags<DrawingFlag> parts, const PreviewLayoutMetrics& metrics,
+                 TwoSidedDisplay display = TwoSidedDisplay::None);
 
 }  // namespace vms
