@@ -158,7 +158,8 @@ TEST_F(Stamps, FollowTheStore) {
 
     const std::wstring longest(32, L'N');
     store_.stamps.resize(100, {.number = 13, .name = longest});
-    EXPECT_THAT(bench_.Act(*item_, {"REFRESH"}), HasText("USERDEF12"));
+    // A rule may say more after the verb; the item needs none of it.
+    EXPECT_THAT(bench_.Act(*item_, {"REFRESH", "STAMP", "ON"}), HasText("USERDEF12"));
     EXPECT_EQ(item_->Choices().size(), 100u);
     EXPECT_EQ(Set(longest), Done);
     EXPECT_TRUE(item_->MatchesSource(CmSvSource::Settings));
