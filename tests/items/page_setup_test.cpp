@@ -98,6 +98,11 @@ TEST(PrintPosition, IsRememberedWhileSwitchedOff) {
     EXPECT_TRUE(date.MatchesSource(CmSvSource::Settings));
     EXPECT_EQ(bench.Set(SdkId::PrintDatePosition, 4), Done);
     EXPECT_EQ(word.Raw(), 0x1008);
+
+    // A stored word that names no single position shows none.
+    word = Flags<TextPosition>::FromRaw(0x1003);
+    date.LoadValue(bench.Settings());
+    EXPECT_EQ(CurrentKeyword(date), "NONE");
 }
 
 class Stamps : public testing::Test {
