@@ -218,6 +218,10 @@ TEST(StaplePosition, IsKeptToTheBindingEdge) {
     EXPECT_THAT(bench.List(SdkId::StaplePosition), Optional(testing::IsEmpty()));
     EXPECT_TRUE(position.Is(StapleLocation::TopLeft));
     EXPECT_EQ(bench.Reset(SdkId::StaplePosition), Refused);
+
+    // Setting up again offers every point until the rules grey some anew.
+    position.Init(bench.Settings());
+    EXPECT_THAT(bench.List(SdkId::StaplePosition), Optional(testing::SizeIs(8)));
 }
 
 }  // namespace
