@@ -83,7 +83,7 @@ TEST_F(ProfileRequests, AProgramAddsSelectsAndDeletesAProfile) {
     EXPECT_THAT(Names(), testing::Not(testing::Contains(L"Reports")));
 }
 
-TEST_F(ProfileRequests, ASelectedProfileBringsItsOwnGeneralFlagsButThoseOfTheJob) {
+TEST_F(ProfileRequests, ASelectedProfileLeavesTheJobItsGeneralFlags) {
     constexpr Flags<GeneralFlag> kJobsPart = kProfileKeepsPaper | GeneralFlag::JobOptionB;
     const auto setFlags = [&](Flags<GeneralFlag> on, Flags<GeneralFlag> off) {
         api.Change(
@@ -97,7 +97,7 @@ TEST_F(ProfileRequests, ASelectedProfileBringsItsOwnGeneralFlagsButThoseOfTheJob
     std::wcscpy(name.text, L"Named by file");
     ASSERT_EQ(api.Request(Set, SdkId::CurrentProfile, &name), SdkResult::Done);
     const Flags<GeneralFlag> flags = api.Expanded().job.generalFlags;
-    EXPECT_EQ(flags & (kJobGeneralFlags | GeneralFlag::UseDataName), kJobsPart | GeneralFlag::UseDataName);
+    EXPECT_EQ(flags & (kJobGeneralFlags | GeneralFlag::UseDataName), kJobsPart);
 }
 
 TEST_F(ProfileRequests, TheUserHasFiftyProfilesAtMost) {

@@ -102,11 +102,12 @@ ProfileOutcome ApplyProfile(DriverContext& context, const ProfileRecord& profile
     FullDevmode& settings = *copy;
     if (!ConvertIncomingDevmode(context.Core(), profile.devmode, settings)) return {};
 
-    // The profile brings its own general flags, but for the ones that belong to the job; both name its kind.
+    // The general flags are the job's: a program's wishes, the composer's, the lock and the spool wish never come from
+    // a profile. Both name the profile's kind.
     const auto merged = std::make_unique<FullDevmode>(working);
     Flags<GeneralFlag>& flags = merged->job.generalFlags;
     flags.CopyFrom(FlagsOfKind(profile.kind), kProfileKindFlags);
-    settings.job.generalFlags.CopyFrom(flags, kProfileKindFlags | kJobGeneralFlags);
+    settings.job.generalFlags = flags;
     settings.job.operation = working.job.operation;
 
     const bool keepsPaper = flags.HasAny(kProfileKeepsPaper);
