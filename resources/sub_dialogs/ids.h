@@ -27,7 +27,7 @@
 // The printer's paper sources.
 #define IDC_SOURCE_NAME 8585
 #define IDC_SOURCE_PAPER 8587
-#define IDC_SOURCE_SHORT_EDGE 8588
+#define IDC_SOURCE_AUTO_SELECT 8588
 #define IDC_AVAILABLE_MEDIA 8590
 #define IDC_SOURCE_LIST 8591
 

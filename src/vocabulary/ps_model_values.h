@@ -208,7 +208,7 @@ enum class ShiftUnit : std::uint16_t { Millimetres = 0, Inches = 1, Unset = 9 };
 enum class PaperFlag : std::uint32_t {
     Millimetres = 0x1,
     Inches = 0x2,           ///< sizes are shown in inches
-    PrefixDateText = 0x10,  ///< the page composer puts string 14096 before the printed date
+    PrefixDateText = 0x10,  ///< the line of annotations that begins with the date begins with the driver's text for it
 };
 
 /// At 1036: where the job's department account comes from.

@@ -95,10 +95,14 @@ TEST_F(CommonRequests, ARefusedWatermarkLeavesTheDevmodeAsItWas) {
     badColour.colour = 16;
     SdkWatermarkRecord unterminated = Watermark(30);
     std::fill(std::begin(unterminated.face), std::end(unterminated.face), L'x');
+    // The name and text are checked before the face: an empty name wins over a face that does not end.
+    SdkWatermarkRecord emptyAndUnterminated = unterminated;
+    emptyAndUnterminated.name[0] = 0;
     const Bytes before = api.devmode;
     EXPECT_EQ(api.Request(Set, SdkId::WatermarkRecord, &empty), SdkResult::NotSupported);
     EXPECT_EQ(api.Request(Set, SdkId::WatermarkRecord, &badColour), SdkResult::NotSupported);
     EXPECT_EQ(api.Request(Set, SdkId::WatermarkRecord, &unterminated), SdkResult::Failed);
+    EXPECT_EQ(api.Request(Set, SdkId::WatermarkRecord, &emptyAndUnterminated), SdkResult::NotSupported);
     EXPECT_EQ(api.devmode, before);
 }
 

@@ -10,6 +10,7 @@
 #include "core/description/device_description.h"
 #include "device/user/job_names.h"
 #include "psmodel/features/model_features.h"
+#include "resources/companion/ids.h"
 #include "support/appif/driver_api.h"
 #include "support/context/test_context.h"
 #include "vocabulary/core_data.h"
@@ -287,6 +288,72 @@ TEST_F(Companion, TheStampRecordDoublesBackslashesAndTakesItsFont) {
     EXPECT_EQ(record.offsetX, 120);
     EXPECT_EQ(record.offsetY, 70);
     EXPECT_EQ(record.fixed1216[3], 100U);
+}
+
+// The composer reads the first record's layer with its own code for a stamp that is not overprinted.
+TEST_F(Companion, TheFirstRecordMarksAStampThatIsNotOverprinted) {
+    NameUsers(false);
+    Settings().layout.datePosition = Printed(TextPosition::LowerLeft);
+    Settings().watermark.flags = {WatermarkFlag::On, WatermarkFlag::Transparent};
+    auto records = TextRecords();
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[0].layer, 0x81U);
+    EXPECT_EQ(records[1].layer, 5U);
+
+    Settings().watermark.flags.Set(WatermarkFlag::Alternate);
+    EXPECT_EQ(TextRecords()[0].layer, 0x82U);
+    Settings().watermark.flags.Clear(WatermarkFlag::On);
+    records = TextRecords();
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records[0].layer, 5U);
+}
+
+// Where the job asks for it, the line that begins with the date begins with the driver's own text for it instead.
+TEST_F(Companion, TheDateLineTakesTheDriversDateText) {
+    NameUsers(false);
+    const std::wstring dateText = context.Context().LoadResourceString(IDS_COMPANION_DATE_TEXT);
+    ASSERT_NE(dateText.find(L"\\D"), std::wstring::npos) << "the text still prints the date";
+    const struct {
+        bool prefixed;
+        bool stamp;
+        TextPosition date, user;
+        std::wstring expected;
+    } cases[] = {
+        {false, false, TextPosition::LowerLeft, TextPosition::UpperLeft, L"\\D"},
+        {true, false, TextPosition::LowerLeft, TextPosition::UpperLeft, dateText},
+        {true, true, TextPosition::LowerLeft, TextPosition::UpperLeft, dateText},
+        {true, false, TextPosition::LowerLeft, TextPosition::LowerLeft, dateText + L" \\u"},
+        {true, true, TextPosition::LowerLeft, TextPosition::LowerLeft, dateText + L" \\u"},
+        // A first line without the date keeps its text.
+        {true, false, TextPosition{}, TextPosition::UpperLeft, L"\\u"},
+    };
+    for (const auto& [prefixed, stamp, date, user, expected] : cases) {
+        SCOPED_TRACE(expected);
+        Settings().model.paper.flags.Set(PaperFlag::PrefixDateText, prefixed);
+        Settings().watermark.flags.Set(WatermarkFlag::On, stamp);
+        Settings().layout.datePosition = date == TextPosition{} ? Flags<TextPosition>{} : Printed(date);
+        Settings().layout.userNamePosition = Printed(user);
+        const auto records = TextRecords();
+        ASSERT_GT(records.size(), stamp ? 1U : 0U);
+        EXPECT_EQ(std::wstring_view(records[stamp ? 1 : 0].text), expected);
+        if (stamp) EXPECT_NE(std::wstring_view(records[0].text), expected);
+    }
+}
+
+// The job's switch to join documents in a binder has no say over the banner sheet.
+TEST_F(Companion, TheBannerSheetStaysWithDocumentsJoinedInABinder) {
+    ASSERT_EQ(context.Context().GetModelNumber(), 1017U);
+    constexpr std::size_t kBannerField = 79;  // request 1159
+    context.Context().GetDeviceOptionWords()->options.Set(DeviceOption::HardDisk);
+    Settings().model.output.bannerFlags.Set(BannerFlag::On);
+    for (const bool joined : {false, true}) {
+        SCOPED_TRACE(joined);
+        Settings().job.generalFlags.Set(GeneralFlag::MultiBinder, joined);
+        EXPECT_EQ(Get(1159), 1U);
+        FmixSettingsRecord record{};
+        ASSERT_EQ(Run(SdkOpCode::Get, 1024, &record), SdkResult::Done);
+        EXPECT_EQ(record.words[kBannerField], 1U);
+    }
 }
 
 TEST_F(Companion, TheOwnerTakesThePlaceOfItsPlaceholderWhereThePrinterNamesUsers) {

@@ -11,6 +11,8 @@
 #include "base/printer_data.h"
 #include "base/text.h"
 #include "context/driver_context.h"
+#include "context/printer_traits.h"
+#include "core/description/device_description.h"
 #include "device/configuration/media_library.h"
 #include "psmodel/features/model_features.h"
 #include "psmodel/sources/paper_sources.h"
@@ -19,6 +21,7 @@
 #include "support/core/sample_printers.h"
 #include "vocabulary/bin_id.h"
 #include "vocabulary/core_data.h"
+#include "vocabulary/variant.h"
 
 namespace vms::test {
 namespace {
@@ -256,6 +259,30 @@ TEST(DeviceMedia, TabPaperIsOneOfTheListedTabMedia) {
     EXPECT_EQ(api.Request(Set, SdkId::TabMedia, &wanted), SdkResult::Failed);
 }
 
+// On the early function version of these models the second cassette feeds tab paper only in the international
+// variant, which the test language holds; the tray list must tell a program what the page and validation allow.
+TEST(DeviceLists, TheTabPaperOfATrayFollowsTheRegionalVariant) {
+    constexpr ModelNumber kModel = 1003;
+    DeviceDescription description = DescriptionForModel(kModel);
+    description.features.mediaTypes.push_back({L"Tab", MediaType::Tab1});
+    TestPrinter printer(description);
+    TestContext context(printer);
+    ASSERT_TRUE(MatchesVariantString(context.Context(), Variant::International));
+    for (CoreDataRecord* coreData : {context.User().GetCoreData(), context.Context().GetCoreData()}) {
+        coreData->options.version = FunctionVersion::V1;
+        coreData->options.feeders = {};
+        coreData->options.finishers = {};
+    }
+    std::uint32_t count = 0;
+    ASSERT_EQ(RunPrinterClassCommandOnce(context.Context(), Count, SdkId::PaperSources, &count), SdkResult::Done);
+    std::vector<TrayRecord> trays(count);
+    ASSERT_EQ(RunPrinterClassCommandOnce(context.Context(), List, SdkId::PaperSources, trays.data()), SdkResult::Done);
+    ASSERT_TRUE(HasPaperSource(kModel, BinId::Cassette2));
+    const auto tray = std::ranges::find(trays, ToRaw(BinId::Cassette2), &TrayRecord::bin);
+    ASSERT_NE(tray, trays.end());
+    EXPECT_EQ(tray->flags & 0x1, 0x1U);
+}
+
 TEST(DeviceLists, TrimRangesAreCountedAsTheyAreListed) {
     TestPrinter printer(SamplePrinter::Production);
     DriverApi api(printer, true);
@@ -309,6 +336,37 @@ TEST(DeviceMedia, WhenPaperIsChosenByTypeTheJobTakesAnOfferedMedium) {
     const Bytes before = api.devmode;
     EXPECT_EQ(api.Request(Set, SdkId::JobMedia, &wanted), SdkResult::NotSupported);
     EXPECT_EQ(api.devmode, before);
+}
+
+// Naming the job's medium changes the job's own paper only: media that the user gave the special pages stay.
+TEST(DeviceMedia, TheJobsMediumLeavesThePagesOfTheirOwn) {
+    TestPrinter printer(SamplePrinter::Colour);
+    DriverApi api(printer);
+    std::uint32_t byType = 1;
+    ASSERT_EQ(api.Request(Set, SdkId::PaperMethod, &byType), SdkResult::Done);
+    api.Change([](FullDevmode& settings) {
+        settings.paperSource.selection = PaperSelection::FirstLast;
+        settings.model.source.firstPage = {kStandardMedia, MediaType::Recycled};
+        settings.model.source.lastPage = {kStandardMedia, MediaType::Recycled};
+    });
+    const SourcePart before = api.Expanded().model.source;
+    ASSERT_EQ(before.firstPage.media, MediaType::Recycled);
+    ASSERT_EQ(before.lastPage.media, MediaType::Recycled);
+
+    struct MediaName {
+        wchar_t text[128];
+    };
+    const auto names = ListRecords<MediaName>(api, SdkId::JobMedia);
+    ASSERT_GE(names.size(), 2U);
+    MediaName wanted = names[1];
+    ASSERT_EQ(api.Request(Set, SdkId::JobMedia, &wanted), SdkResult::Done);
+    const SourcePart after = api.Expanded().model.source;
+    ASSERT_NE(after.otherPages, before.otherPages);
+    ASSERT_NE(after.otherPages, before.firstPage);
+    EXPECT_EQ(after.firstPage, before.firstPage);
+    EXPECT_EQ(after.secondPage, before.secondPage);
+    EXPECT_EQ(after.lastPage, before.lastPage);
+    EXPECT_EQ(after.interleaf, before.interleaf);
 }
 
 TEST(DeviceConfiguration, IsNotAskedForAtInstallationWhereTheModelForbidsIt) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/text.h"
 #include "context/control_filter.h"
 #include "presets/profiles/profile_file.h"
 #include "resources/page_setup/ids.h"
@@ -98,6 +99,63 @@ TEST_F(ProfileRequests, ASelectedProfileLeavesTheJobItsGeneralFlags) {
     ASSERT_EQ(api.Request(Set, SdkId::CurrentProfile, &name), SdkResult::Done);
     const Flags<GeneralFlag> flags = api.Expanded().job.generalFlags;
     EXPECT_EQ(flags & (kJobGeneralFlags | GeneralFlag::UseDataName), kJobsPart);
+}
+
+// A program that selects a profile takes where the job goes and whose it is from the profile; only the job's
+// operation and its own general flags stay.
+TEST_F(ProfileRequests, ASelectedProfileBringsTheDestinationAndOwner) {
+    const auto destine = [&](std::uint8_t mailbox, const wchar_t* queue, const wchar_t* owner) {
+        api.Change([&](FullDevmode& devmode) {
+            devmode.mailbox.number = mailbox;
+            CopyText(devmode.model.destination.holdName, queue);
+            CopyText(devmode.model.securedJob.userName, owner);
+        });
+    };
+    destine(2, L"Profile queue", L"Ann");
+    ASSERT_EQ(Add(L"Ann's"), SdkResult::Done);
+    destine(3, L"Job queue", L"Bob");
+    const FullDevmode job = api.Expanded();
+    ASSERT_EQ(job.mailbox.number, 3);
+    ASSERT_EQ(FieldText(job.model.destination.holdName), L"Job queue");
+    ASSERT_EQ(FieldText(job.model.securedJob.userName), L"Bob");
+
+    Name name;
+    std::wcscpy(name.text, L"Ann's");
+    ASSERT_EQ(api.Request(Set, SdkId::CurrentProfile, &name), SdkResult::Done);
+    const FullDevmode selected = api.Expanded();
+    EXPECT_EQ(selected.mailbox.number, 2);
+    EXPECT_EQ(FieldText(selected.model.destination.holdName), L"Profile queue");
+    EXPECT_EQ(FieldText(selected.model.securedJob.userName), L"Ann");
+    EXPECT_EQ(selected.job.operation, job.job.operation);
+}
+
+// When the job keeps its paper, a user-defined page keeps the unit it was given in, whatever the output paper.
+TEST_F(ProfileRequests, AKeptCustomPageKeepsItsUnit) {
+    api.Change([](FullDevmode& devmode) {
+        devmode.job.printFlags.Set(PrintFlag::OutputSizeDiffers);
+        devmode.layout.customPaperUnit = 0;
+    });
+    ASSERT_EQ(Add(L"Own output"), SdkResult::Done);
+    api.Change([](FullDevmode& devmode) {
+        devmode.job.generalFlags.Set(kProfileKeepsPaper);
+        devmode.job.pageSize.code = devmode.job.pageSize.id = PaperId::Custom;
+        devmode.job.pageSize.extent = {1270, 2540};
+        devmode.pub.dmPaperSize = DMPAPER_USER;
+        devmode.pub.dmPaperWidth = 1270;
+        devmode.pub.dmPaperLength = 2540;
+        devmode.layout.customPaperUnit = 2;
+    });
+    const FullDevmode job = api.Expanded();
+    ASSERT_EQ(job.job.pageSize.id, PaperId::Custom);
+    ASSERT_EQ(job.layout.customPaperUnit, 2);
+
+    Name name;
+    std::wcscpy(name.text, L"Own output");
+    ASSERT_EQ(api.Request(Set, SdkId::CurrentProfile, &name), SdkResult::Done);
+    const FullDevmode selected = api.Expanded();
+    EXPECT_TRUE(selected.job.printFlags.Has(PrintFlag::OutputSizeDiffers));
+    EXPECT_EQ(selected.job.pageSize.id, PaperId::Custom);
+    EXPECT_EQ(selected.layout.customPaperUnit, 2);
 }
 
 TEST_F(ProfileRequests, TheUserHasFiftyProfilesAtMost) {

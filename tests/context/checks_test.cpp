@@ -79,6 +79,36 @@ TEST_F(Checks, TheRepairReplacesOnlyWhatIsGone) {
     EXPECT_EQ(source.transparency, (MediaSelection{0, MediaType::Transparency}));
 }
 
+TEST(MediaRepair, FallsBackToAMediumOfTheBodyWhenTheSourcesHoldOnlyACoversMedium) {
+    // On this model a saddle-stitched booklet's body has media of its own: the heavy paper suits only its cover.
+    DeviceDescription description = DescriptionForModel(1003);
+    description.features.mediaSupported = DeviceFlag::True;
+    description.features.mediaTypes = {{L"Heavy", MediaType::Heavy2}, {L"Plain", MediaType::Plain3}};
+    const TestPrinter printer(description);
+    TestContext sheet(printer);
+    FullDevmode& job = sheet.Settings();
+    PsOptionBlock& options = sheet.Context().GetCoreData()->options;
+    options.availableMedia = {};
+    for (const MediaType media : {MediaType::Heavy2, MediaType::Plain3}) {
+        options.availableMedia.SetMediaBit(*FindMediaIndex(media));
+    }
+    for (SourceSetting& row : options.sources) row = {};
+    for (const BinId bin : {BinId::Cassette1, BinId::Cassette2, BinId::Cassette3}) {
+        options.sources[ToRaw(bin) - 1] = {.bin = bin, .media = MediaType::Heavy2};
+    }
+    job.layout.bookletFlags.Set(BookletFlag::CentreFoldStaple);
+    SourcePart& source = job.model.source;
+    source.otherPages = source.firstPage = source.secondPage = source.lastPage = source.interleaf = kLostBrand;
+    ASSERT_FALSE(IsMediaAllowed(MediaAvailabilityFilter(sheet.Context(), job, true), MediaType::Heavy2));
+    ASSERT_TRUE(IsMediaAllowed(MediaAvailabilityFilter(sheet.Context(), job, false), MediaType::Heavy2));
+
+    EXPECT_TRUE(CheckPaperSourceDevmode(sheet.Context()));
+    for (const MediaSelection& selection :
+         {source.otherPages, source.firstPage, source.secondPage, source.lastPage, source.interleaf}) {
+        EXPECT_EQ(selection, (MediaSelection{kStandardMedia, MediaType::Plain3}));
+    }
+}
+
 TEST_F(Checks, ExceptionPagesLoseMediaThatAreGone) {
     const MediaSelection before[] = {{0, MediaType::Plain}, {0, MediaType::Color}, kBrandTabs, kLostBrand};
     for (int row = 0; row < 4; ++row) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/printer_data.h"
 #include "resources/color/ids.h"
 #include "resources/common/ids.h"
@@ -167,6 +169,8 @@ TEST(Utility, NumbersTakeTheChosenSeparator) {
 TEST(Utility, FontListHasTrueTypeFacesButSymbol) {
     CmFontList list;
     ASSERT_THAT(list.GetFonts().size(), Gt(1u));
+    std::set<std::wstring> faces;
+    for (const LOGFONTW& font : list.GetFonts()) EXPECT_TRUE(faces.insert(font.lfFaceName).second) << "a face twice";
     EXPECT_EQ(list.FindByName(list.GetFonts()[0].lfFaceName), &list.GetFonts()[0]);
     EXPECT_EQ(list.FindByName(L"Symbol"), nullptr);
     EXPECT_EQ(list.FindByName(L"System"), nullptr);

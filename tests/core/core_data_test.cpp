@@ -138,12 +138,22 @@ TEST_F(CoreData, OfAPseudoPrinterLivesInItsBlock) {
     EXPECT_EQ(Read().header.spoolMode, SpoolMode::Auto);
 }
 
-TEST_F(CoreData, TakesTheLockButtonFromTheUser) {
+TEST_F(CoreData, TakesTheLockButtonFromTheCallingUsersOwnHive) {
+    // A thread that acts for a client sees the process's user under the predefined key, and the client's own hive
+    // only through RegOpenCurrentUser.
+    const ImportHook client(
+        nullptr, "RegOpenCurrentUser", +[](REGSAM access, HKEY* key) {
+            return RegCreateKeyExW(HKEY_CURRENT_USER, L"Client hive", 0, nullptr, 0, access, nullptr, key, nullptr);
+        });
+    ASSERT_TRUE(client);
+    const std::wstring key = L"Software\\Vemra\\ZO3\\" + Printer().Name() + L"\\CoreData";
+    ASSERT_TRUE(RegWriteDword(HKEY_CURRENT_USER, key, L"LockButtonStatus", 0));
+
     Store(Changed(Current(), 20, ToRaw(CoreDataFlag::LockButton)));
-    EXPECT_TRUE(Read().header.flags.Has(CoreDataFlag::LockButton));
+    EXPECT_TRUE(Read().header.flags.Has(CoreDataFlag::LockButton)) << "without a value of the client's";
     for (const DWORD status : {5, 1, 0}) {
-        WriteUserPrinterValue({L"ZO3", Printer().Name(), L"CoreData"}, L"LockButtonStatus", REG_DWORD, BytesOf(status));
-        EXPECT_EQ(Read().header.flags.Has(CoreDataFlag::LockButton), status == 1);
+        ASSERT_TRUE(RegWriteDword(HKEY_CURRENT_USER, L"Client hive\\" + key, L"LockButtonStatus", status));
+        EXPECT_EQ(Read().header.flags.Has(CoreDataFlag::LockButton), status == 1) << status;
     }
 }
 

@@ -83,9 +83,9 @@ TEST_F(Capabilities, AnswerFromTheDescriptionAndTheDevmode) {
 
 TEST_F(Capabilities, ListThePapers) {
     struct Model : BlockModel {
-        PaperList BuildPaperList(CoreInstance&) override {
-            return {{PaperId::A3, PaperId::A3, L"Large", L"", 2970, 40000},
-                    {PaperId::A4, PaperId::A4, L"Small", L"", 2100, 2970}};
+        std::optional<PaperList> BuildPaperList(CoreInstance&) override {
+            return PaperList{{PaperId::A3, PaperId::A3, L"Large", L"", 2970, 40000},
+                             {PaperId::A4, PaperId::A4, L"Small", L"", 2100, 2970}};
         }
     };
     Open(nullptr, std::make_unique<Model>());
@@ -101,7 +101,7 @@ TEST_F(Capabilities, ListThePapers) {
 
 TEST_F(Capabilities, OfNoPapersAreEmptyAndTheExtentsStayAtTheirLimits) {
     struct Model : BlockModel {
-        PaperList BuildPaperList(CoreInstance&) override { return {}; }
+        std::optional<PaperList> BuildPaperList(CoreInstance&) override { return PaperList{}; }
     };
     Open(nullptr, std::make_unique<Model>());
     ASSERT_TRUE(Core().GetPaperList().empty());

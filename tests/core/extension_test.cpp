@@ -2,14 +2,21 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "base/printer_data.h"
 #include "base/text.h"
 #include "core/core_data/stored_forms.h"
+#include "core/devmode/incoming_conversion.h"
 #include "core/devmode/packed_form.h"
+#include "core/devmode/stored_headers.h"
+#include "core/devmode/stream/stream_reader.h"
+#include "core/devmode/stream/stream_writer.h"
 #include "core/extension/hook_services.h"
 #include "core/spooler/stored_values.h"
 #include "resources/common/ids.h"
 #include "support/core/pseudo_printer_builder.h"
+#include "support/core/stream_builder.h"
 #include "support/core/test_model.h"
 #include "support/core/test_printer.h"
 #include "support/import_hook.h"
@@ -21,6 +28,15 @@ namespace {
 
 constexpr wchar_t kModule[] = L"VMSEXT.DLL";
 
+/// The area that the sample module keeps behind the model part.
+struct CopiesArea {
+    uint32_t askedCopies;
+    uint32_t limit;
+
+    bool operator==(const CopiesArea&) const = default;
+};
+
+/// Has a whole model part and a section of its own that holds nothing, so that the module's area and section follow.
 class ExtendedModel : public TestModel {
 public:
     explicit ExtendedModel(std::wstring name) : name_(std::move(name)) {
@@ -28,6 +44,18 @@ public:
         info.blockFlags = BlockFlag(Block::Layout);
     }
     std::wstring GetExtensionName(CoreInstance&, CoreMode) override { return name_; }
+
+    bool InitPrivateDevmode(CoreInstance&, FullDevmode& devmode) override {
+        devmode.header.modelPartSize = sizeof devmode.model;
+        return true;
+    }
+    void ExportPrivateDevmode(CoreInstance&, const FullDevmode&, StreamWriter& writer) override {
+        writer.tags.insert(writer.tags.end(), {kModelSectionTag, kEndTag});
+    }
+    bool ImportPrivateDevmode(CoreInstance&, StreamReader& reader, FullDevmode& devmode) override {
+        devmode.header.modelPartSize = sizeof devmode.model;
+        return reader.ReadTag() == kEndTag;
+    }
 
 private:
     std::wstring name_;
@@ -46,7 +74,7 @@ TEST_F(ExtensionModule, TakesPartInTheModelInformationTheDefaultsAndTheMerge) {
     const auto core = Create();
     ASSERT_TRUE(core);
     EXPECT_TRUE(core->GetDriverInfo().coreFlags.Has({CoreFlag::KeepPaperNames, CoreFlag::TurnLandscapeForms}));
-    EXPECT_EQ(core->GetDriverInfo().modelPartSize, sizeof(PsModelPart));
+    EXPECT_EQ(core->GetDriverInfo().modelPartSize, sizeof(PsModelPart) + sizeof(CopiesArea));
 
     FullDevmode merged = *core->GetDevmode(DevmodeKind::DriverDefault);
     EXPECT_EQ(merged.pub.dmCopies, 2);
@@ -59,6 +87,59 @@ TEST_F(ExtensionModule, TakesPartInTheModelInformationTheDefaultsAndTheMerge) {
     SetPrinterDataDword(printer_.Handle(), L"CopyLimit", 10);
     ASSERT_TRUE(core->MergeDevmode(wanted, merged));
     EXPECT_EQ(merged.pub.dmCopies, 10);
+}
+
+TEST_F(ExtensionModule, KeepsItsAreaBehindTheModelPartWhereverTheDevmodeGoes) {
+    const auto core = Create();
+    ASSERT_TRUE(core);
+    const auto areaOf = [&](const FullDevmode& devmode) {
+        uintptr_t address = 0;
+        CopiesArea area{};
+        EXPECT_EQ(devmode.header.trailerSize, sizeof area);
+        if (core->GetSetting(devmode, SettingId::TrailerAddress, WritableBytesOf(address)))
+            std::memcpy(&area, reinterpret_cast<const void*>(address), sizeof area);
+        return area;
+    };
+
+    FullDevmode devmode = *core->GetDevmode(DevmodeKind::DriverDefault);
+    EXPECT_EQ(devmode.pub.dmDriverExtra, kFullDevmodeBaseSize + sizeof(CopiesArea) - sizeof(DEVMODEW));
+    EXPECT_EQ(devmode.header.privateSize, devmode.pub.dmDriverExtra);
+    uintptr_t address = 0;
+    ASSERT_TRUE(core->GetSetting(devmode, SettingId::TrailerAddress, WritableBytesOf(address)));
+    EXPECT_EQ(address, reinterpret_cast<uintptr_t>(&devmode.model + 1));
+    EXPECT_EQ(areaOf(devmode), (CopiesArea{2, 0}));
+    FullDevmode wanted = devmode;
+    wanted.pub.dmCopies = 50;
+    SetPrinterDataDword(printer_.Handle(), L"CopyLimit", 10);
+    ASSERT_TRUE(core->MergeDevmode(wanted, devmode));
+    EXPECT_EQ(areaOf(devmode), (CopiesArea{50, 10}));
+
+    const Bytes packed = core->PackDevmode(devmode);
+    EXPECT_EQ(ReadAt<PackedHeader>(packed, kPublicSize)->extensionDataSize, int16_t{sizeof(CopiesArea)});
+    FullDevmode expanded;
+    ASSERT_TRUE(ConvertIncomingDevmode(*core, packed, expanded));
+    EXPECT_EQ(areaOf(expanded), (CopiesArea{50, 10}));
+    // The size that the module's import answers is the area's, whatever the header says.
+    Bytes unsized = packed;
+    WriteAt(unsized, offsetof(PackedHeader, extensionDataSize) + kPublicSize, int16_t{0});
+    ASSERT_TRUE(ConvertIncomingDevmode(*core, unsized, expanded));
+    EXPECT_EQ(areaOf(expanded), (CopiesArea{50, 10}));
+    // Another device's section means nothing here, so the area is the printer's default.
+    Bytes foreign = packed;
+    WriteAt(foreign, offsetof(FullDevmode, header.deviceCode), uint16_t{0x7777});
+    ASSERT_TRUE(ConvertIncomingDevmode(*core, foreign, expanded));
+    EXPECT_EQ(areaOf(expanded), (CopiesArea{2, 0}));
+
+    // An earlier driver's stream: an empty main record, the model's section and then the module's.
+    StreamBuilder stream;
+    stream.Tags({1, 100, 0, kModelSectionTag, kEndTag}).Field(1, 10, uint32_t{7}).Field(2, 10, uint32_t{5});
+    stream.Close().Close();
+    Bytes head = packed;
+    head.resize(kOlderTagsOffset);
+    WriteAt(head, offsetof(FullDevmode, header.privateVersion), kLastOlderVersion);
+    WriteAt(head, offsetof(FullDevmode, header.trailerSize), static_cast<uint16_t>(stream.tags.size()));
+    ASSERT_TRUE(ConvertIncomingDevmode(*core, stream.Behind(head, offsetof(DEVMODEW, dmSize), kPublicSize), expanded));
+    EXPECT_EQ(areaOf(expanded), (CopiesArea{7, 5}));
 }
 
 TEST_F(ExtensionModule, IsUnloadedByItsLastHolderAndByNobodyElse) {
@@ -96,6 +177,9 @@ TEST_F(ExtensionModule, ItsServicesReachTheInstancesDevmodeAndCoreData) {
     EXPECT_EQ(block(HookDataBlock::CurrentDevmode, &other), &current);
     EXPECT_EQ(block(HookDataBlock::ModelPart), &current.model);
     EXPECT_EQ(block(HookDataBlock::ModelPartEnd, &other), BytesOf(other.model).data() + 8);
+    other.header.modelPartSize = -1;
+    EXPECT_EQ(block(HookDataBlock::ModelPartEnd, &other), nullptr);
+    other.header.modelPartSize = 8;
     EXPECT_EQ(block(HookDataBlock{7}), nullptr);
 
     uint16_t value = 150;
@@ -145,6 +229,14 @@ TEST_F(ExtensionModule, ItsServicesTakeANumberByValueAndATextUpToItsNul) {
     EXPECT_EQ(core->GetCoreData()->header.flags.Raw(), 0x12U);
     ASSERT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::CoreDataMode), byValue(0x10002), 0));
     EXPECT_EQ(core->GetCoreData()->header.spoolMode, SpoolMode::Disabled);
+    // 0 by value is a number like any other, and clears what the two above set.
+    ASSERT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::Flags), nullptr, 0));
+    EXPECT_EQ(core->GetCoreData()->header.flags.Raw(), 0U);
+    ASSERT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::CoreDataMode), nullptr, 0));
+    EXPECT_EQ(core->GetCoreData()->header.spoolMode, SpoolMode::Auto);
+    EXPECT_FALSE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::Flags), nullptr, sizeof(uint32_t)));
+    // A setting takes its 0 through a pointer only.
+    EXPECT_FALSE(set(SettingId::ScalePercent, nullptr, 0));
     EXPECT_FALSE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::Tag), byValue(1), 0));
 }
 

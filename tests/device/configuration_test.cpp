@@ -177,23 +177,37 @@ TEST(GetConfiguration, MailboxesAreNotListedWithoutADisk) {
     EXPECT_FALSE(sheet.Options().options.Has(DeviceOption::HardDisk));
 }
 
+// Each step that fails tells so once; only the library's calibration is silent when it cannot reach the device, and
+// only the identity over USB always.
 TEST(GetConfiguration, ReadsCalibrationAndIdentityByNetworkOrUsb) {
     const std::string first = "\ncalibration id=0xF3000001 halftone=1 date=2026-04-01";
     const std::string second = "\ncalibration id=0xF3000000 halftone=4 date=2026-04-01";
     struct Case {
         const wchar_t* port;
         std::string equipment;
-        bool complete;
+        long incomplete;
         uint32_t storedId;
+        bool identityRefused = false;
     };
     const Case cases[] = {
-        {L"vmmfnp_1", "address \"192.0.2.7\"\nidentity id=1" + first + second, true, 1},
-        {L"uSb001", "usb\nidentity id=2" + first + second, true, 2},
-        {L"LPT1:", "identity id=3\ncalibration halftone=1", true, 3},
-        {L"LPT1:", "identity id=4" + first, false, 4},
-        {L"LPT1:", "identity id=5" + first + second + " size=0xFFFFFFF0", false, 5},
-        {L"USB001", "usb failing\nidentity id=6" + first + second, false, 5},
+        {L"vmmfnp_1", "address \"192.0.2.7\"\nidentity id=1" + first + second, 0, 1},
+        {L"uSb001", "usb\nidentity id=2" + first + second, 0, 2},
+        {L"LPT1:", "identity id=3\ncalibration halftone=1", 0, 3},
+        {L"LPT1:", "identity id=4" + first, 1, 4},
+        {L"LPT1:", "identity id=5" + first + second + " size=0xFFFFFFF0", 1, 5},
+        {L"USB001", "usb failing\nidentity id=6" + first + second, 1, 5},
+        {L"USB001", "identity id=7" + first + second, 1, 5},
+        {L"LPT1:", "identity id=8" + first, 2, 5, true},
     };
+    static bool refuseIdentity;
+    const ImportHook identityWrite(
+        nullptr, "RegSetValueExW",
+        +[](HKEY key, LPCWSTR name, DWORD reserved, DWORD type, const BYTE* data, DWORD size) -> LSTATUS {
+            if (refuseIdentity && name && std::wstring_view(name) == L"DigregData") return ERROR_ACCESS_DENIED;
+            const auto write = reinterpret_cast<decltype(&RegSetValueExW)>(
+                reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"advapi32.dll"), "RegSetValueExW")));
+            return write(key, name, reserved, type, data, size);
+        });
     const PrivateUserRegistry registry;
     TestPrinter printer(DescriptionForModel(1014));
     OpenSheet sheet(printer);
@@ -202,8 +216,9 @@ TEST(GetConfiguration, ReadsCalibrationAndIdentityByNetworkOrUsb) {
         const SimulatedPort port(test.port);
         const MessageLog log;
         Equip(printer, test.equipment);
+        refuseIdentity = test.identityRefused;
         EXPECT_TRUE(sheet.Configuration().GetConfigurationFromDevice(log.window.Get()));
-        EXPECT_EQ(std::ranges::count(log.texts, sheet.Text(MessageId::DeviceDetailsIncomplete)), !test.complete);
+        EXPECT_EQ(std::ranges::count(log.texts, sheet.Text(MessageId::DeviceDetailsIncomplete)), test.incomplete);
         const auto identity = LoadDeviceIdentity(printer.Handle(), printer.Name());
         ASSERT_TRUE(identity);
         EXPECT_EQ(identity->id, test.storedId);

@@ -80,6 +80,17 @@ TEST(DeviceAddress, HasTheIpAddressOnlyWhenTheMonitorTellsIt) {
     EXPECT_EQ(address(1014, L"VMMFNP_A", true), "P");
     EXPECT_EQ(address(1014, L"IP_A", false), "P");
     EXPECT_EQ(address(1017, L"VMMFNP_A", false), "P");
+
+    // What the monitor answers is the address, whatever its own status word says.
+    const SimulatedPort port(L"VMMFNP_A");
+    const ImportHook monitor(
+        nullptr, "XcvDataW", +[](HANDLE, const wchar_t*, BYTE*, DWORD, BYTE* output, DWORD, DWORD*, DWORD* status) {
+            constexpr BYTE kAddress[] = {198, 51, 100, 4};
+            std::ranges::copy(kAddress, output);
+            *status = ERROR_NOT_SUPPORTED;
+            return TRUE;
+        });
+    EXPECT_EQ(GetDeviceAddress(1014, printer.Handle(), L"P").value().text, "P!!!198.51.100.4");
 }
 
 TEST(DeviceAddress, TheServerNameLosesItsLeadingBackslashes) {

@@ -92,6 +92,20 @@ TEST(AccountManagementData, HoldsChangesUntilTheyAreSaved) {
     EXPECT_EQ(FieldText(account.VerifyEntry().value().pin), L"1234");
 }
 
+TEST(AccountManagementData, StoresThePinConfirmationAsOnOnlyForAFlagOfOne) {
+    const TestPrinter printer;
+    OpenSheet sheet(printer);
+    AccountManagementData& data = *sheet.user.GetAccountManagement();
+    const std::wstring key = *BuildPrinterRegistryKey(printer.Handle(), printer.Name()) + L"\\Secured";
+    for (const auto [flag, stored] : {std::pair{0U, 0U}, {1U, 1U}, {2U, 0U}}) {
+        SecuredPrintSettings settings;
+        settings.confirmUserInfo = flag;
+        data.SetUserBlock(settings);
+        ASSERT_TRUE(data.Save());
+        EXPECT_EQ(RegReadDword(HKEY_CURRENT_USER, key, L"ConfirmUserInfo", 7), stored) << flag;
+    }
+}
+
 TEST(Account, IsCheckedForItsFormAndThenByTheDevice) {
     using enum MessageId;
     struct Case {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "dialogs/details/detail_rows.h"
 #include "dialogs/open_dialog.h"
 #include "items/controls/control.h"
@@ -154,6 +156,18 @@ TEST(FormatDialog, KeepsTheFormatWithinItsLimits) {
     open.Work(DialogKind::FormatSettings, [](const Window& dialog) {
         EXPECT_EQ(dialog.Control(IDC_FORMAT_STYLE).SelectedIndex(), 3);
         EXPECT_FALSE(dialog.Control(IDC_FORMAT_STYLE).IsEnabled());
+    });
+}
+
+// The same font list fills the watermark's font box.
+TEST(FormatDialog, ListsEachFaceOnceInTheOrderOfTheFontList) {
+    OpenPrinter open;
+    std::vector<std::wstring> faces;
+    for (const LOGFONTW& font : open.User().GetUtility().fonts.GetFonts()) faces.emplace_back(font.lfFaceName);
+    EXPECT_EQ(std::set(faces.begin(), faces.end()).size(), faces.size());
+    open.Work(DialogKind::FormatSettings, [&](const Window& dialog) {
+        EXPECT_EQ(dialog.Control(IDC_FORMAT_FACE).Entries(), faces);
+        dialog.Control(IDCANCEL).Click();
     });
 }
 

@@ -270,22 +270,38 @@ TEST(ExceptionColorPage, ShowsTheRowsOfTheJobsColorPageWithoutGaps) {
     }
 }
 
-TEST_F(ExceptionPage, EachListStandsClearOfTheLabelBelowIt) {
-    const auto bounds = [](const Window& control) {
-        RECT rect{};
-        Perform([&] { GetWindowRect(control.Handle(), &rect); });
-        return rect;
+// The lists of a few choices have entries as tall as the print style's, and cover nothing that stands below them.
+TEST(ExceptionSheet, ShortListsHaveTallEntriesThatCoverNothing) {
+    constexpr int kTallEntry = 33;
+    OpenPrinter open(SamplePrinter::ColourProduction);
+    const LRESULT tall = open.User().ScaleByDisplayY(kTallEntry);
+    const auto expectTall = [&](const Window& window, std::initializer_list<int> lists) {
+        for (const int id : lists) {
+            const Window list = window.Control(id);
+            EXPECT_TRUE(list.IsVisible()) << id;
+            Perform([&] {
+                EXPECT_EQ(SendMessageW(list.Handle(), CB_GETITEMHEIGHT, 0, 0), tall) << id;
+                RECT field{};
+                GetClientRect(list.Handle(), &field);
+                EXPECT_GE(field.bottom, tall) << id;
+            });
+        }
+        EXPECT_THAT(desktop::CheckLayout(window.Handle()), testing::IsEmpty());
     };
-    Work([&](const Window& page) {
-        const Window sheet = OpenSheet(page, IDC_EX_ADD);
-        EXPECT_LT(bounds(sheet.Control(IDC_EX_SELECT_BY)).bottom, bounds(sheet.Control(IDC_EX_PAPER_SOURCE_LABEL)).top);
+    open.WorkPage(DialogKind::ExceptionSettings, [&](const Window& page) {
+        page.Control(IDC_EX_ADD).Click();
+        const Window sheet = TopWindow();
+        expectTall(sheet.CurrentPage(), {IDC_EX_SELECT_BY});
         sheet.Control(IDC_EX_RANGE).Type(L"1");
-        const Window quality = sheet.ShowPage(L"Quality");
-        EXPECT_LT(bounds(quality.Control(IDC_EX_RESOLUTION)).bottom,
-                  bounds(quality.Control(IDC_EX_ADVANCED_SMOOTHING_LABEL)).top);
+        expectTall(sheet.ShowPage(L"Quality"),
+                   {IDC_EX_RESOLUTION, IDC_EX_ADVANCED_SMOOTHING, IDC_EX_SHARPNESS, IDC_EX_DENSITY_FINE});
+        expectTall(sheet.ShowPage(L"Color"), {IDC_EX_COLOR_MODE});
         sheet.Control(IDCANCEL).Click();
         page.Control(IDCANCEL).Click();
     });
+    open.User().GetException()->subDialog.drawingShift = ToRaw(ExceptionSwitch::On);
+    open.Work(DialogKind::ExceptionFinishingAdvanced,
+              [&](const Window& dialog) { expectTall(dialog, {IDC_EX_DRAWING_SHIFT}); });
 }
 
 TEST_F(ExceptionPage, DetailDialogsCheckTheirNumbers) {

@@ -90,6 +90,8 @@ TEST(AccountManagement, ChecksWithThePrinterAndKeepsTheAccount) {
         sheet.ExpectRefusal(dialog, MessageId::AccountEntryInvalid, IDC_DEPARTMENT_ID, IDC_DEPARTMENT_VERIFY);
         dialog.Control(IDC_DEPARTMENT_ID).Type(L"1000");
         dialog.Control(IDC_DEPARTMENT_PIN).Type(L"x");
+        // The printer is asked only about an entry that OK would keep.
+        sheet.ExpectRefusal(dialog, MessageId::AccountEntryInvalid, IDC_DEPARTMENT_ID, IDC_DEPARTMENT_VERIFY);
         sheet.ExpectRefusal(dialog, MessageId::AccountEntryInvalid, IDC_DEPARTMENT_ID);
         dialog.Control(IDC_DEPARTMENT_PIN).Type(L"01234");
         dialog.Control(IDC_DEPARTMENT_VERIFY).Click();
@@ -173,6 +175,17 @@ TEST(SecuredUser, FollowsWhatTheAdministratorImposes) {
     const SecuredPrintSettings& kept = sheet.User().GetAccountManagement()->Load();
     EXPECT_EQ(kept.user, (SecuredUser{L"Front desk", L"42"}));
     EXPECT_TRUE(kept.useLastSetting);
+}
+
+TEST(SecuredUser, KeepsThePrintersOwnPinConfirmationWordUntouched) {
+    ItemSheet sheet;
+    sheet.Options().confirmUserInfo = 2;
+    sheet.Work(DialogKind::SecuredPrint, [&](const Window& dialog) {
+        EXPECT_TRUE(dialog.Control(IDC_SECURED_CONFIRM_PIN).IsChecked());
+        dialog.Control(IDC_SECURED_PIN).Type(L"42");
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_EQ(sheet.User().GetAccountManagement()->Load().confirmUserInfo, 2U);
 }
 
 TEST(Mailboxes, OkNeedsABoxAndStoresIt) {

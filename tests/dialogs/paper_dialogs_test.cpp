@@ -132,6 +132,14 @@ TEST(PaperSources, KeepTheirPaperAndAtLeastOneMedium) {
     EXPECT_EQ(options.sources[1].paper, PaperId::Executive);
 }
 
+TEST(PaperSources, TheSwitchOfASourceSaysThatItChoosesAutomaticSelection) {
+    ItemSheet sheet;
+    sheet.Work(DialogKind::PaperSourceSettings, [](const Window& dialog) {
+        EXPECT_EQ(dialog.Control(IDC_SOURCE_AUTO_SELECT).Text(), L"&Use for automatic selection");
+        dialog.Control(IDCANCEL).Click();
+    });
+}
+
 TEST(PaperSources, AreKeptUpToTheRowsOfTheSettings) {
     static constexpr size_t kRows = std::size(PsOptionBlock{}.sources);
     DeviceDescription description = DescriptionForModel(1017);

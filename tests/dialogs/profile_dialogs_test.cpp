@@ -2,6 +2,7 @@
 
 #include "base/printer_data.h"
 #include "base/text.h"
+#include "context/page_context.h"
 #include "dialogs/dialog_classes.h"
 #include "platform/handles.h"
 #include "presets/profiles/profile_file.h"
@@ -9,6 +10,7 @@
 #include "resources/common/ids.h"
 #include "resources/page_setup/ids.h"
 #include "resources/profiles/ids.h"
+#include "sheets/framework/dialog_registry.h"
 #include "sheets/framework/modal_dialogs.h"
 #include "support/core/pseudo_printer_builder.h"
 #include "support/presets/profile_bench.h"
@@ -17,6 +19,7 @@
 #include "vocabulary/full_devmode.h"
 
 #include <cderr.h>
+#include <commctrl.h>
 #include <commdlg.h>
 
 namespace vms::test {
@@ -403,6 +406,47 @@ TEST_F(ProfileDialogs, APseudoPrintersListIsOrderedAndReset) {
         page.Control(IDC_DEFAULTS).Click();
         EXPECT_EQ(page.Control(IDC_SHARED_PROFILE_LIST).Entries().size(), 7U);
     });
+}
+
+TEST_F(ProfileDialogs, AnExportMarksThePageOfTheDeviceSheetChangedUnlessItIsCancelled) {
+    ProfileBench device(printer, kDeviceSheet);
+    ASSERT_TRUE(device.Profiles().AddProfile(device.Record(L"Travels", ProfileKind::PrinterWide)));
+    device.User().Members().findDialogClass = FindDialogClass;
+    const auto page = BuildDialogDescriptor(device.Context(), DialogKind::PrinterProfiles);
+    ASSERT_TRUE(page);
+
+    // The page as the device sheet holds it, in a window that stands for the sheet.
+    static int changes = 0;
+    const UniqueWindow sheetWindow(
+        CreateWindowExW(0, WC_STATICW, nullptr, WS_POPUP, 0, 0, 600, 500, nullptr, nullptr, nullptr, nullptr));
+    SetWindowSubclass(
+        sheetWindow.Get(),
+        [](HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+            if (message == PSM_CHANGED) ++changes;
+            return DefSubclassProc(window, message, wParam, lParam);
+        },
+        0, 0);
+    PageContext pageContext = CreatePageContext(device.Context(), nullptr, PageMode::SheetPage);
+    const PROPSHEETPAGEW record{.lParam = reinterpret_cast<LPARAM>(&pageContext)};
+    const UniqueWindow dialog(CreateDialogIndirectParamW(
+        device.Context().Core().LoadResourceModule(), reinterpret_cast<const DLGTEMPLATE*>(page->dialogTemplate.data()),
+        sheetWindow.Get(), page->procedure, reinterpret_cast<LPARAM>(&record)));
+    ASSERT_TRUE(dialog);
+    HWND list = GetDlgItem(dialog.Get(), IDC_SHARED_PROFILE_LIST);
+    SendMessageW(list, LB_SETCURSEL, SendMessageW(list, LB_GETCOUNT, 0, 0) - 1, 0);
+    const auto exportSelected = [&] {
+        changes = 0;
+        SendMessageW(dialog.Get(), WM_COMMAND, MAKEWPARAM(IDC_EXPORT_SHARED_PROFILE, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog.Get(), IDC_EXPORT_SHARED_PROFILE)));
+        return changes;
+    };
+    {
+        const ImportHook cancelled(nullptr, "GetSaveFileNameW", +[](OPENFILENAMEW*) -> BOOL { return FALSE; });
+        EXPECT_EQ(exportSelected(), 0);
+    }
+    chosenFile = folder.Path() + L"\\out.vpf";
+    EXPECT_EQ(exportSelected(), 1);
+    EXPECT_NE(GetFileAttributesW(chosenFile.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(ProfileDialogs, TheFileDialogAsksAgainAfterAnInvalidName) {

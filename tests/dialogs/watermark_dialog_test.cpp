@@ -82,6 +82,15 @@ TEST_F(WatermarkDialog, ANewWatermarkShowsEachChangeAndReachesTheJobAndTheNextSh
     EXPECT_THAT(Stored(), ElementsAre(L"Mine"));
 }
 
+TEST_F(WatermarkDialog, TheFontBoxListsTheFontListAsItStands) {
+    std::vector<std::wstring> faces;
+    for (const LOGFONTW& font : sheet.User().GetUtility().fonts.GetFonts()) faces.emplace_back(font.lfFaceName);
+    Open([&](const Window& dialog) {
+        EXPECT_EQ(dialog.Control(IDC_WATERMARK_FONT).Entries(), faces);
+        dialog.Control(IDCANCEL).Click();
+    });
+}
+
 TEST_F(WatermarkDialog, ARecordWithoutItsOwnNameOrATextCannotBeLeft) {
     Open([](const Window& dialog) {
         dialog.Control(IDC_WATERMARK_NEW).Click();

@@ -229,7 +229,26 @@ TEST_F(PropertySheets, OnlyEditingTheUsersDefaultStoresTheLockButton) {
             EXPECT_EQ(DocumentSheets(&info, reinterpret_cast<LPARAM>(&result)), 1);
             const std::wstring key =
                 L"Software\\Vemra\\" + std::wstring(context.GetProductString()) + L"\\" + name + L"\\CoreData";
-            EXPECT_EQ(RegReadDword(HKEY_CURRENT_USER, key, L"LockButtonStatus", 9), mode == kPrompt ? 9U : 2U);
+            EXPECT_EQ(RegReadDword(HKEY_CURRENT_USER, key, L"LockButtonStatus", 9), mode == kPrompt ? 9U : 1U);
+        });
+    }
+}
+
+TEST_F(PropertySheets, LockedSettingsAreStillLockedAtTheNextOpening) {
+    // Printing Preferences runs as the user whose hive the predefined key is.
+    const ImportHook user(
+        nullptr, "RegOpenCurrentUser", +[](REGSAM, HKEY* key) { return RegOpenKeyW(HKEY_CURRENT_USER, L"", key); });
+    ASSERT_TRUE(user);
+    for (const bool locked : {true, false, true}) {
+        auto header = HeaderFor(nullptr, defaults.data(), kPrompt | DM_USER_DEFAULT);
+        Inspect(DocumentSheets, &header, [&](EntryContext& context, PROPSHEETUI_INFO& info) {
+            context.GetCoreData()->header.flags.Set(CoreDataFlag::LockButton, locked);
+            SETRESULT_INFO result{.Result = CPSUI_OK};
+            info.Reason = PROPSHEETUI_REASON_SET_RESULT;
+            EXPECT_EQ(DocumentSheets(&info, reinterpret_cast<LPARAM>(&result)), 1);
+        });
+        Inspect(DocumentSheets, &header, [&](EntryContext& context, PROPSHEETUI_INFO&) {
+            EXPECT_EQ(context.GetCoreData()->header.flags.Has(CoreDataFlag::LockButton), locked) << locked;
         });
     }
 }

@@ -53,6 +53,21 @@ TEST(TaggedRules, YieldTheLastRuleElementOrNothing) {
     for (const auto& [file, text] : cases) EXPECT_EQ(ParseTaggedRules(file).text, text) << file;
 }
 
+TEST(TaggedRules, PassOverBytesBeyondAsciiInTheMarkup) {
+    const std::string e = "\xC3\xA9";
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"<?xml version=\"1.0\"?><" + e + "t" + e + "><rule>a.</rule></" + e + "t" + e + ">", "a."},
+        {"<r" + e + "gles a='" + e + "'><rule>a.</rule></r" + e + "gles>", "a."},
+        {"<" + e + "?x?" + e + "><!" + e + "-" + e + "- b -" + e + "-" + e + "><rule>a.</rule>", "a."},
+        {"<" + e + "![CDATA[<rule>x</rule>]" + e + "]><rule>a.</rule>", "a."},
+        {"<rule>a.</rule><" + e + "/" + e + "b>", "a."},
+        // Nothing beyond ASCII makes a tag's name.
+        {"<rule>a.</rule><" + e + e + ">", std::nullopt},
+        {"<rule>a.</rule></" + e + " >", std::nullopt},
+    };
+    for (const auto& [file, text] : cases) EXPECT_EQ(ParseTaggedRules(file).text, text) << file;
+}
+
 TEST(TaggedRules, KeepTheVersionWhenTheFileTurnsOutDamaged) {
     const MainRules rules = ParseTaggedRules("<rule>CommonRuleVersion(110) :- true.</rule>< ");
     EXPECT_FALSE(rules.text);

@@ -230,6 +230,24 @@ TEST_F(PreviewControl, ClicksOnTheEdgesBindAndStaple) {
     EXPECT_THAT(Click({paper.left + 3, paper.top + 3}), ElementsAre(Sent{PreviewArea::BindingLocation, 0, 0}));
 }
 
+TEST_F(PreviewControl, AWideSheetKeepsItsSizeUnlessItWouldLeaveThePicture) {
+    const PreviewLayoutMetrics metrics;
+    for (const auto& [wide, size] : {std::pair{PaperExtent{2970, 2100}, SIZE{165, 111}}, {{4200, 1500}, {167, 56}}}) {
+        Settings().job.pageSize.extent = Settings().job.outputSize.extent = wide;
+        Open(ViewMode::Binding);
+        const RECT paper = preview->GetPaperRect();
+        EXPECT_EQ(std::pair(paper.right - paper.left, paper.bottom - paper.top), std::pair(size.cx, size.cy));
+        EXPECT_TRUE(paper.left >= 0 && paper.top >= metrics.tabRowHeight && paper.right <= metrics.paperAreaWidth &&
+                    paper.bottom <= metrics.paperAreaHeight);
+        const auto strip = std::ranges::find_if(preview->GetHotSpots(), [](const PreviewHotSpot& spot) {
+            return spot.flags.Has(HotSpotFlag::Area) && spot.subKind == ToRaw(AreaKind::BindingStrip);
+        });
+        ASSERT_NE(strip, preview->GetHotSpots().end());
+        EXPECT_TRUE(strip->hit.left >= paper.left && strip->hit.right <= paper.right && strip->hit.top >= paper.top &&
+                    strip->hit.bottom <= paper.bottom);
+    }
+}
+
 TEST_F(PreviewControl, AStapleShowsWhereItWasClicked) {
     const PreviewClick staple = {.action = ToRaw(PreviewCommand::Staple), .fromMenu = true};
     ASSERT_TRUE(sheet.User().GetItemManager()->HandlePreviewAction(PreviewTarget::FinishingMethod, staple));

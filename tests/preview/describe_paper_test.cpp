@@ -84,6 +84,27 @@ TEST_F(SheetOfJob, HasThePlainSizeWhenItsOwnCannotBeWorkedOut) {
     EXPECT_LT(Describe().sheet.Right(), 179);
 }
 
+TEST_F(SheetOfJob, IsMadeSmallerOnlyWhenItWouldLeaveThePicture) {
+    struct Case {
+        PaperExtent output;
+        short orientation;
+        Flags<DrawingFlag> parts;
+        PixelRect sheet;
+    };
+    for (const Case& c : {
+             Case{{2970, 2100}, DMORIENT_PORTRAIT, {}, {7, 31, 165, 116}},
+             {{2970, 2100}, DMORIENT_LANDSCAPE, {}, {31, 7, 116, 165}},
+             {{2970, 2100}, DMORIENT_LANDSCAPE, DrawingFlag::Tabs, {37, 24, 104, 148}},
+             {{2970, 4200}, DMORIENT_PORTRAIT, DrawingFlag::Tabs, {40, 29, 99, 138}},
+             {{4200, 1500}, DMORIENT_PORTRAIT, {}, {6, 61, 167, 56}},
+         }) {
+        job.job.outputSize.extent = c.output;
+        job.pub.dmOrientation = c.orientation;
+        const PixelRect sheet = PixelRect::FromCorners(CentreSheet(ComputeSheetSize(job, kRange, {}), c.parts, {}));
+        EXPECT_EQ(sheet, c.sheet) << c.output.width << " x " << c.output.length << " " << c.orientation;
+    }
+}
+
 TEST_F(SheetOfJob, IsBoundPunchedAndStapledOnOneEdgeAndTurnedOnTheOther) {
     job.job.printFlags = PrintFlag::TwoSided;
     job.finisher.flags = {FinisherFlag::Staple, FinisherFlag::Punch};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
+
 #include "base/printer_data.h"
 #include "psmodel/profiles/color_profile_names.h"
 #include "psmodel/profiles/device_option_records.h"
@@ -36,12 +39,34 @@ TEST(ColorProfileNames, DownloadedOnesFollowTheBuiltIn) {
     EXPECT_EQ(name(ProfileList::CmykIlluminant, 2), std::wstring(128, L'x'));
 }
 
-TEST(ColorProfileNames, CountIsBoundByTheBytes) {
+// The header's length is that of whoever wrote it: the rows are the last ones of the value, as many as it counts.
+TEST(ColorProfileNames, RowsAreTakenFromTheEndOfTheValue) {
+    const test::PrivatePrinter printer;
     StoredProfiles stored;
-    stored.header.count = 0xFFFF;
+    const ByteView rows = BytesOf(stored.rows);
+    for (const std::size_t headerSize : {8U, 16U, 20U}) {
+        SCOPED_TRACE(headerSize);
+        Bytes value(headerSize, 0);
+        std::memcpy(value.data(), &stored.header, offsetof(DownloadedProfileHeader, reserved));
+        value.insert(value.end(), rows.begin(), rows.end());
+        EXPECT_EQ(ParseDownloadedProfiles(value).size(), 3U);
+        SetPrinterDataDword(printer.Handle(), kIccProfileSizeValue, static_cast<DWORD>(value.size()));
+        SetPrinterDataBinary(printer.Handle(), kIccProfileValue, value);
+        EXPECT_EQ(GetColorProfileName(1017, printer.Handle(), ProfileList::RgbIlluminant, 6), L"Shop");
+        EXPECT_EQ(GetColorProfileName(1017, printer.Handle(), ProfileList::CmykIlluminant, 2), L"Press");
+    }
+}
+
+TEST(ColorProfileNames, AValueShorterThanItsCountHoldsNone) {
+    StoredProfiles stored;
     EXPECT_EQ(ParseDownloadedProfiles(BytesOf(stored)).size(), 3U);
-    EXPECT_EQ(ParseDownloadedProfiles(BytesOf(stored).first(sizeof stored - 1)).size(), 2U);
-    EXPECT_TRUE(ParseDownloadedProfiles(BytesOf(stored).first(4)).empty());
+    stored.header.count = 0;
+    EXPECT_TRUE(ParseDownloadedProfiles(BytesOf(stored)).empty());
+    stored.header.count = 4;
+    EXPECT_TRUE(ParseDownloadedProfiles(BytesOf(stored)).empty());
+    stored.header.count = 3;
+    EXPECT_TRUE(ParseDownloadedProfiles(BytesOf(stored).first(3 * sizeof(DownloadedProfileRecord))).empty());
+    EXPECT_TRUE(ParseDownloadedProfiles(BytesOf(stored).first(2)).empty());
 }
 
 TEST(DeviceOptionRecords, AttributesFillTheRecordOfThePosition) {

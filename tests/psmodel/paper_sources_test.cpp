@@ -116,6 +116,10 @@ TEST(PaperSources, InserterTraysGoByListOrSize) {
     EXPECT_FALSE(takes(1024, BinId::Inserter, Sra3, false));
     EXPECT_TRUE(takes(1001, BinId::InserterUpper, PaperId{300}, false, {2000, 3000}));
     EXPECT_FALSE(takes(1001, BinId::InserterUpper, Custom, false, {1000, 3000}));
+    // The inserter trays judge by size every code from the first form's up to 4000.
+    EXPECT_TRUE(takes(1001, BinId::InserterUpper, PaperId{4000}, false, {2000, 3000}));
+    EXPECT_FALSE(takes(1001, BinId::InserterUpper, PaperId{4000}, false, {1000, 3000}));
+    EXPECT_FALSE(takes(1001, BinId::InserterUpper, PaperId{4001}, false, {2000, 3000}));
 }
 
 TEST(Inserters, TraysDependOnTheUnitAndTheUse) {

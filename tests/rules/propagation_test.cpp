@@ -177,6 +177,38 @@ TEST_F(Propagation, AValueReadByAFailedRuleIsNotHandedBackLater) {
     EXPECT_EQ(host.Describe("B"), "ON");
 }
 
+TEST_F(Propagation, AStatusVariableBeingWorkedOutReadsAnotherByItsValue) {
+    // apply/1, which works a `$` variable out, clears the mode of evaluating one for the rules that it runs (Part
+    // 4.125), so that the goals of another `$` variable in them still take the shortcut to its value.
+    const auto holds = [](std::string_view rules, const std::string& goal) {
+        FakeHost host;
+        host.AddSwitches({"Sw"});
+        EXPECT_EQ(host.Load(rules), 0) << LastError(*host.engine).text;
+        return host.Holds(goal);
+    };
+    EXPECT_TRUE(holds("$b(ON) :- Sw(ON).  $a(_X) :- $b(_X).  r(_V) :- $a(_V).  ?- sstatus($b, ON).", "r(ON)"));
+    EXPECT_TRUE(holds("$b(ON) :- Sw(ON).  $a(ON) :- $b(OFF).  r(_V) :- $a(_V).  ?- sstatus($b, ON).", "r(OFF)"));
+}
+
+TEST_F(Propagation, WhatAFailedRuleReadIsEvaluatedAgainWhenItsCauseChanges) {
+    // $c is worked out, to OFF, inside K's first rule, which fails. K's second rule puts K back to a, and that makes
+    // $c ON, and so Out.
+    host.AddChoice("K", {"a", "b"});
+    host.AddSwitches({"Other", "Out"});
+    ASSERT_EQ(host.Load("K(b) :- $c(ON), Other(ON).  K(a) :- true.  $c(ON) :- K(a).  Out(ON) :- $c(ON)."), 0);
+    EXPECT_EQ(host.Change("K", "b"), CheckResult::Passed);
+    EXPECT_EQ(host.Describe("K"), "a");
+    EXPECT_EQ(host.Describe("Out"), "ON");
+}
+
+TEST_F(Propagation, AChoiceKeepsTheFirstClauseThatHoldsAlthoughAPlatformAtomEmptiedIt) {
+    // On NT the first rule gives Tray@MANUAL a clause that holds and says nothing.
+    Start("E(ON) :- (winNT | disable_element(Tray, [MANUAL])).  B(ON) :- A(ON), disable_element(Tray, [MANUAL]).");
+    host.Change("A", "ON");
+    EXPECT_EQ(host.Describe("B"), "ON");
+    EXPECT_EQ(host.Describe("Tray@MANUAL"), "");
+}
+
 TEST_F(Propagation, AnActionsEffectIsNotUndoneByAnEarlierRead) {
     Start("B(_) :- A(ON), Tray(_).  Tray(_) :- A(ON), B(_), action(Tray, [SET, UPPER]).");
     host.Change("A", "ON");

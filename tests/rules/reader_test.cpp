@@ -177,5 +177,21 @@ TEST(Rewrites, GiveEachControlledChoiceAClause) {
     });
 }
 
+TEST(Rewrites, CutChoicesFromABodySimplifiedOnlyWhenItsGoalsLeaveTruthBehind) {
+    ExpectRewrites({
+        // A state word asks for no simplification, so the choice's goal is found in the disjunction.
+        {"E(ON) :- disable, (true | disable_element(K, [a])).", "E(ON) :- enable(E,1,OFF). K@a(_) :- K(_)."},
+        // enable/3, show/3, readonly/3 and wait/1 leave truth behind, so the disjunction is gone before choices are
+        // looked for.
+        {"E(ON) :- enable(E, 1, OFF), (true | disable_element(K, [a])).", "E(ON) :- enable(E,1,OFF)."},
+        {"E(ON) :- show(E, 1, ON), (true | disable_element(K, [a])).", "E(ON) :- show(E,1,ON)."},
+        {"E(ON) :- readonly(E, 1, ON), (true | disable_element(K, [a])).", "E(ON) :- readonly(E,1,ON)."},
+        {"E(ON) :- wait([A]), (true | disable_element(K, [a])).", "true."},
+        // A platform atom simplifies the stored rule only; the choices come from the body as the atom left it.
+        {"E(ON) :- (winNT | disable_element(K, [a])).", "true. K@a(_) :- K(_)."},
+        {"E(ON) :- (winNT | select_enable(K, [a])).", "true. K@a(_) :- K(_). K@b(_) :- K(_)."},
+    });
+}
+
 }  // namespace
 }  // namespace vms::rules

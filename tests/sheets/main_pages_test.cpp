@@ -659,6 +659,26 @@ TEST(DevicePage, OptionsCountAsThePrintersUntilOneIsChangedByHand) {
     });
 }
 
+// When the page is left, the items take up again what is installed.
+TEST(DevicePage, AChoiceOfAnOptionCountsAsAChangeEvenWhereTheItemsKeepTheirValues) {
+    const TestPrinter printer;
+    for (const int chosen : {IDC_SPOOL_SETTING, IDC_FINISHER_NAME}) {
+        PageBench bench(printer, kDeviceSheet);
+        const bool hadCopyTray = bench.Options().finishers.Has(Finisher::CopyTray);
+        bench.Open(DialogKind::DeviceSettings, [&](const Window& sheet) {
+            const HWND list = sheet.Control(chosen).Handle();
+            const HWND page = GetParent(list);
+            desktop::Perform([&] {
+                SendMessageW(page, WM_COMMAND, MAKEWPARAM(chosen, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+                bench.Options().finishers.Toggle(Finisher::CopyTray);
+                NMHDR header{.hwndFrom = sheet.Handle(), .code = static_cast<UINT>(PSN_KILLACTIVE)};
+                SendMessageW(page, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+            });
+            EXPECT_EQ(sheet.Control(IDC_COPY_TRAY).IsChecked(), hadCopyTray == (chosen == IDC_SPOOL_SETTING)) << chosen;
+        });
+    }
+}
+
 TEST(DevicePage, LinesUpTheButtonsThatItsTemplateHas) {
     const TestTemplates templates;
     const TestPrinter printer(DescriptionForModel(1008));

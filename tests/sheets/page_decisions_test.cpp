@@ -82,6 +82,37 @@ TEST(FinishingPictures, MixedPaperFollowsThePairAndTheOrientation) {
         << "two pages turn the sheet";
 }
 
+// The dialog's buttons take an output paper of neither pair for Letter in every pattern of the international variant.
+TEST(FinishingPictures, ThePatternButtonsTakeAnUnpairedPaperForLetter) {
+    using enum MixedPaperSize;
+    const struct {
+        MixedPaperSize pair;
+        std::uint8_t pattern;
+        short orientation;
+        UINT page;
+        UINT buttons;
+    } cases[] = {
+        {LetterLegal, 1, DMORIENT_PORTRAIT, IDB_MIXED_LEGAL_PORTRAIT_1, IDB_MIXED_LEGAL_PORTRAIT_1},
+        {LetterLegal, 3, DMORIENT_PORTRAIT, IDB_MIXED_SIDE_BY_SIDE_3, IDB_MIXED_LEGAL_PORTRAIT_3},
+        {LetterLegal, 4, DMORIENT_LANDSCAPE, IDB_MIXED_STACKED_4, IDB_MIXED_LEGAL_LANDSCAPE_4},
+        {A4A5, 3, DMORIENT_PORTRAIT, IDB_MIXED_STACKED_3, IDB_MIXED_SIDE_BY_SIDE_3},
+        {A3A4, 4, DMORIENT_PORTRAIT, IDB_MIXED_SIDE_BY_SIDE_4, IDB_MIXED_SIDE_BY_SIDE_4},
+    };
+    FullDevmode settings{};
+    settings.job.outputSize.code = PaperId::Executive;
+    for (const auto& [pair, pattern, orientation, page, buttons] : cases) {
+        settings.model.output.mixedPaperSize = pair;
+        settings.model.output.mixedPaperPattern = pattern;
+        settings.pub.dmOrientation = orientation;
+        EXPECT_EQ(GetMixedPaperImages(settings, 1001, true).picture, page)
+            << static_cast<int>(pair) << " " << int{pattern};
+        EXPECT_EQ(GetMixedPaperImages(settings, 1001, true, MixedPaperView::PatternButtons).picture, buttons)
+            << static_cast<int>(pair) << " " << int{pattern};
+        EXPECT_EQ(GetMixedPaperImages(settings, 1001, false, MixedPaperView::PatternButtons).picture,
+                  GetMixedPaperImages(settings, 1001, false).picture);
+    }
+}
+
 TEST(BindingDetails, ListLengthsInTheUsersUnit) {
     const TestPrinter printer(SamplePrinter::Production);
     PageBench bench(printer);

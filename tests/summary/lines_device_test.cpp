@@ -52,6 +52,18 @@ TEST(DeviceLines, DepartmentManagementWritesOneLineWhenOff) {
     }
 }
 
+TEST(DeviceLines, TheFunctionVersionIsItsTwoNumbersAsTheyAre) {
+    test::TestPrinter printer(test::SamplePrinter::Production);
+    test::TestContext sheet(printer);
+    PsOptionBlock* options = sheet.Context().GetDeviceOptionWords();
+    ASSERT_NE(options, nullptr);
+    for (const auto& [version, text] : {std::pair{0x205U, L"2.5"}, {0x30AU, L"3.10"}, {0x300U, L"3.0"}}) {
+        options->version = FunctionVersion{version};
+        EXPECT_NE(DeviceLines(sheet).find(L"Function version\t" + std::wstring(text) + L"\r\n"), std::wstring::npos)
+            << text;
+    }
+}
+
 // Each model names its own units; a row of the wrong model or bit would name another unit or none.
 TEST(DeviceLines, NameTheUnitsOfEachModel) {
     enum class Word { Feeders, Finishers, Punchers };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "summary/lines/page_setup_lines.h"
 #include "summary/lines/section_lines.h"
 #include "summary/report/printer_class_report.h"
@@ -13,6 +14,7 @@
 #include "summary/report/summary_writer.h"
 #include "support/context/test_context.h"
 #include "vocabulary/full_devmode.h"
+#include "vocabulary/ps_option_block.h"
 
 namespace vms {
 namespace {
@@ -121,6 +123,8 @@ TEST_P(ChangedSetting, ShowsUnderItsCaptionInTheWordsOfItsControl) {
 }
 
 const LineCase kLineCases[] = {
+    {"FinishedSizeOfABoundBook", test::SamplePrinter::ColourProduction, ReportPart::Finishing,
+     [](FullDevmode& s) { s.model.output.flags.Set(OutputFlag::PerfectBinding); }, L"\r\nFinished Size\tLetter\r\n"},
     {"Rotate", test::SamplePrinter::Production, ReportPart::Finishing,
      [](FullDevmode& s) { s.model.output.flags.Set(OutputFlag::Rotate180); }, L"\r\nRotate by 180 degrees\tOn\r\n"},
     {"DatePrinted", test::SamplePrinter::Colour, ReportPart::PageSetup,
@@ -229,6 +233,48 @@ const LineCase kLineCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ChangedSetting, ::testing::ValuesIn(kLineCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+std::wstring LinesOf(test::TestContext& sheet, void (*append)(SummaryWriter&)) {
+    ReportText text;
+    SummaryWriter writer(sheet.Context(), sheet.Settings(), text);
+    append(writer);
+    return text.Take();
+}
+
+TEST(FormLines, AStoredFormTellsItsNameAndDateUnderItsHeading) {
+    test::TestPrinter printer(test::SamplePrinter::Production);
+    test::TestContext sheet(printer);
+    FullDevmode& s = sheet.Settings();
+    s.overlay.mode = OverlayMode::UseForm;
+    FormPart& form = s.model.form;
+    form.useLocation = FormLocation::Device;
+    form.clearToner = ClearTonerMode::UseForm;
+    form.id = 7;
+    CopyText(form.name, L"Letterhead");
+    form.time = {.year = 2024, .month = 3, .day = 5, .hour = 14, .minute = 7};
+    EXPECT_NE(LinesOf(sheet, AppendOverlayLines)
+                  .find(L"\r\n  Stored form\t\r\n  Name\tLetterhead\r\n  Stored on\t2024/03/05 14:07\r\n"),
+              std::wstring::npos)
+        << LinesOf(sheet, AppendOverlayLines);
+    EXPECT_NE(LinesOf(sheet, AppendClearTonerLines)
+                  .find(L"\r\nStored form\t\r\n    Name\tLetterhead\r\n    Stored on\t2024/03/05 14:07\r\n"),
+              std::wstring::npos)
+        << LinesOf(sheet, AppendClearTonerLines);
+}
+
+TEST(PaperSourceLines, TransparenciesHaveTheirSourceOnlyWhereTheFunctionVersionAllowsIt) {
+    test::TestPrinter printer(test::DescriptionForModel(1021));
+    test::TestContext sheet(printer);
+    sheet.Settings().paperSource.selection = PaperSelection::Transparency;
+    sheet.Settings().model.source.flags.Clear(SourceFlag::SelectByType);
+    PsOptionBlock* options = sheet.Context().GetDeviceOptionWords();
+    ASSERT_NE(options, nullptr);
+    for (const auto [version, shown] : {std::pair{FunctionVersion::V2, true}, {FunctionVersion::V1, false}}) {
+        options->version = version;
+        const std::wstring part = BuildReportPart(sheet.Context(), sheet.Settings(), ReportPart::PaperSource);
+        EXPECT_EQ(part.find(L"Transparencies\t") != std::wstring::npos, shown) << part;
+    }
+}
 
 TEST(FormInfoText, KeepsEachCaptionWithItsValueInTheValueColumn) {
     EXPECT_EQ(FlattenFormInfoText(L"Title:\tLetterhead\r\nPage size:\tA4\r\n"),

@@ -166,6 +166,19 @@ TEST(SummaryDriverVersion, CarriesTheBuildOfTheConfiguration) {
     EXPECT_TRUE(DriverVersionText(built.Context()).ends_with(L".00001234 for the sales office"));
 }
 
+TEST(SummaryDriverVersion, HasNoVersionWhenTheSpoolerDoesNotKnowTheDriver) {
+    SummaryFixture report;
+    const std::wstring name = report.Context().LoadResourceString(IDS_SUMMARY_DRIVER_NAME);
+    EXPECT_TRUE(DriverVersionText(report.Context()).starts_with(name + L" ")) << "a version where one can be had";
+    const ImportHook unknown(
+        nullptr, "GetPrinterDriverW", +[](HANDLE, LPWSTR, DWORD, LPBYTE, DWORD, LPDWORD) -> BOOL {
+            SetLastError(ERROR_UNKNOWN_PRINTER_DRIVER);
+            return FALSE;
+        });
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(DriverVersionText(report.Context()), name);
+}
+
 TEST(SummaryFileColumns, GiveTheVersionAndTheDateOfTheFile) {
     const TempFolder folder;
     const std::wstring bare = folder.Write(L"bare.dat", Bytes(4));

@@ -56,7 +56,9 @@ SdkResult SelectProfile(CmNonSvSDK& sdk, Profile& profiles, std::wstring_view na
     const auto node = std::ranges::find_if(nodes, [&](const ProfileRecord& each) { return each.name == name; });
     if (node == nodes.end()) return SdkResult::NotSupported;
     if (node->devmode.empty()) return SdkResult::Failed;
-    if (!ApplyProfile(sdk.Context(), *node, *sdk.Settings()).applied) return SdkResult::Failed;
+    if (!ApplyProfile(sdk.Context(), *node, *sdk.Settings(), ProfileChooser::Program).applied) {
+        return SdkResult::Failed;
+    }
     if (PDLWaterMark* watermarks = sdk.User()->GetWaterMark()) watermarks->ReloadList();
     sdk.ReloadItems();
     return SdkResult::Done;
@@ -79,14 +81,14 @@ SdkResult AnswerCurrentProfile(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer b
             if (!buffer || !profiles) return SdkResult::Failed;
             const ProfileTable table = profiles->ReadTable(ProfileKind::PerUser).value_or(ProfileTable{});
             if (operation == SdkOpCode::Count) return AnswerU32(buffer, static_cast<std::uint32_t>(table.size()));
-            // Every row is written, as the count said, so that the caller's list has no unset rows.
-            SdkResult result = SdkResult::Done;
+            // A name that had to be cut is the last one written; the answer reports it.
             for (std::size_t i = 0; i < table.size(); ++i) {
                 wchar_t name[kNameCharacters] = {};
-                if (!CopyText(name, table[i].name)) result = SdkResult::Failed;
+                const bool whole = CopyText(name, table[i].name);
                 buffer.Write<decltype(name)>(name, i);
+                if (!whole) return SdkResult::Failed;
             }
-            return result;
+            return SdkResult::Done;
         }
         case SdkOpCode::Set: {
             if (!profiles) return SdkResult::Failed;

@@ -94,9 +94,10 @@ std::int32_t ClampOffset(std::int32_t offset) {
 SdkResult Apply(const SdkWatermarkRecord& record, WatermarkBlock& watermark) {
     const auto name = ReadFieldText(record.name);
     const auto text = ReadFieldText(record.text);
-    const auto face = ReadFieldText(record.face);
-    if (!name || !text || !face) return SdkResult::Failed;
+    if (!name || !text) return SdkResult::Failed;
     if (name->empty() || text->empty()) return SdkResult::NotSupported;
+    const auto face = ReadFieldText(record.face);
+    if (!face) return SdkResult::Failed;
     if (record.style >= std::size(kStyles) || record.colour >= std::size(kColours)) return SdkResult::NotSupported;
     if (record.print > ToRaw(Print::Overprint) || record.frame > ToRaw(Frame::Rectangle) || record.firstPageOnly > 1) {
         return SdkResult::NotSupported;

@@ -13,6 +13,7 @@
 #include "base/registry.h"
 #include "base/text.h"
 #include "context/driver_context.h"
+#include "context/printer_traits.h"
 #include "core/description/device_description.h"
 #include "core/instance/core_instance.h"
 #include "psmodel/options/output_abilities.h"
@@ -325,16 +326,12 @@ Answer BannerMedia(const FMIX& f) {
     return ChoosesBannerByMedia(f) ? Signed16(static_cast<std::int16_t>(ToRaw(f.Model().output.bannerMedia))) : 0;
 }
 
-bool IsMultiBinderInUse(const FMIX& f) {
-    return f.Has(Feature::MultiBinder) && Job(f).generalFlags.Has(GeneralFlag::MultiBinder);
-}
-
 Answer BannerSheet(const FMIX& f) {
     const JobBlock& job = Job(f);
     if (!f.Model().output.bannerFlags.Has(BannerFlag::On) ||
         Layout(f).bookletFlags.Has(BookletFlag::CentreFoldStaple) ||
         job.operation.HasAny({JobOperation::Store, JobOperation::Secured, JobOperation::Hold}) ||
-        f.Devmode().overlay.mode == OverlayMode::CreateForm || IsMultiBinderInUse(f) ||
+        f.Devmode().overlay.mode == OverlayMode::CreateForm || StaplesLandscapeAtFixedPosition(f.Context()) ||
         OutputHas(f, OutputFlag::CFold)) {
         return 0;
     }

@@ -23,6 +23,11 @@ constexpr std::uint32_t kAnnotationLayer = 5;
 constexpr std::uint32_t kStampPosition = 36;
 constexpr std::size_t kTextCapacity = std::size(FmixTextRecord{}.text);
 constexpr std::uint16_t kPositionBits = static_cast<std::uint16_t>(~ToRaw(TextPosition::Printed));
+constexpr std::uint32_t kOverprintLayer = 4;
+constexpr std::uint32_t kUnderlaidLayer = 8;
+// The composer reads a stamp that is not overprinted by this code when its record comes first.
+constexpr std::uint32_t kFirstUnderlaidLayer = 0x80;
+constexpr std::size_t kMaxDateLine = 31;
 
 /// The three annotations in the order the composer takes them, with the placeholder of each.
 struct Annotation {
@@ -35,6 +40,7 @@ constexpr Annotation kAnnotations[] = {
     {&LayoutBlock::pageNumberPosition, L"\\n"},
 };
 constexpr std::wstring_view kOwnerPlaceholder = L"\\u";
+constexpr std::wstring_view kDatePlaceholder = L"\\D";
 
 std::wstring DoubledBackslashes(std::wstring_view text) {
     std::wstring doubled;
@@ -82,7 +88,8 @@ bool FillStamp(const FMIX& f, FmixTextRecord& record) {
     const WatermarkBlock& stamp = f.Devmode().watermark;
     const auto flags = stamp.flags;
     FillFixedFields(record);
-    record.layer = (flags.Has(WatermarkFlag::Alternate) ? 2 : 1) + (flags.Has(WatermarkFlag::Overprint) ? 4 : 8);
+    record.layer = (flags.Has(WatermarkFlag::Alternate) ? 2 : 1) +
+                   (flags.Has(WatermarkFlag::Overprint) ? kOverprintLayer : kUnderlaidLayer);
     const bool framed = flags.Has(WatermarkFlag::Framed);
     const bool circular = framed && flags.Has(WatermarkFlag::CircularFrame);
     record.frame = !framed ? 0 : circular ? 1 : 4;
@@ -154,6 +161,17 @@ bool FillAnnotations(const FMIX& f, FmixTextRecord& record, std::uint16_t& usedP
     return StoreText(record.text, text) && faceFits;
 }
 
+/// Begins the line that begins with the date with the driver's text for it. Any other line keeps its placeholders: the
+/// date is not printed there. False, changing nothing, when the line would be too long.
+bool PutDateText(FMIX& f, FmixTextRecord& record) {
+    const std::wstring_view text = FieldText(record.text);
+    if (!text.starts_with(kDatePlaceholder)) return true;
+    std::wstring line = f.Context().LoadResourceString(IDS_COMPANION_DATE_TEXT).substr(0, kMaxDateLine);
+    // The placeholders of a line are parted by blanks.
+    if (text.size() > kDatePlaceholder.size()) line.append(L" ").append(text.substr(kDatePlaceholder.size() + 1));
+    return line.size() <= kMaxDateLine && StoreText(record.text, line);
+}
+
 /// Puts the job's owner in place of the owner's placeholder of each line of annotations, where the printer is set to
 /// name the user.
 bool InsertOwnerName(const FMIX& f, std::span<FmixTextRecord> annotations) {
@@ -205,7 +223,14 @@ SdkResult FMIX::FillInfoRecord(SdkBuffer data) {
     if (stamp) fits = FillStamp(*this, records[next++]);
     std::uint16_t usedPositions = 0;
     for (; fits && next < records.size(); ++next) fits = FillAnnotations(*this, records[next], usedPositions);
-    if (fits) fits = InsertOwnerName(*this, std::span(records).subspan(stamp ? 1 : 0));
+    if (FmixTextRecord& first = records.front(); (first.layer & kUnderlaidLayer) != 0) {
+        first.layer = (first.layer & ~kUnderlaidLayer) | kFirstUnderlaidLayer;
+    }
+    const std::size_t firstLine = stamp ? 1 : 0;
+    if (fits && Model().paper.flags.Has(PaperFlag::PrefixDateText) && firstLine < records.size()) {
+        fits = PutDateText(*this, records[firstLine]);
+    }
+    if (fits) fits = InsertOwnerName(*this, std::span(records).subspan(firstLine));
     std::memcpy(data.Data(), records.data(), records.size() * sizeof(FmixTextRecord));
     return fits ? SdkResult::Done : SdkResult::Failed;
 }

@@ -115,11 +115,12 @@ void ChooseMedium(SourcePart& source, MediaSelection medium) {
     source.interleaf = medium;
 }
 
-// The medium's tray would take the choice back the next time the DEVMODE is read.
+// A medium named for the job is the job's paper only: special pages keep the media the user gave them. The medium's
+// tray would take the choice back the next time the DEVMODE is read.
 void ChooseMediumByName(CmNonSvSDK& sdk, const MediaRecord& chosen) {
     FullDevmode& settings = *sdk.Settings();
     const MediaSelection medium{chosen.brandId, chosen.media};
-    ChooseMedium(settings.model.source, medium);
+    settings.model.source.otherPages = medium;
     if (!sdk.Has(Feature::BrandMediaAsSources)) return;
     const BinId source =
         SourceForChosenMedium(static_cast<BinId>(settings.pub.dmDefaultSource), medium, DeviceMediaTrays(sdk));
@@ -145,7 +146,7 @@ SdkResult PaperSources(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) {
         for (const BinListRow& bin : bins) {
             Flags<TrayFlag> flags;
             flags.Set(TrayFlag::TakesTabPaper, tabs && HasPaperSource(sdk.Model(), bin.binId) &&
-                                                   CanFeedTabsFrom(sdk.Model(), *options, bin.binId, !international));
+                                                   CanFeedTabsFrom(sdk.Model(), *options, bin.binId, international));
             buffer.Write<TrayRecord>(
                 {ToRaw(bin.binId), ToRaw(bin.paperId), ReportedLevel(static_cast<std::int16_t>(bin.paperLevel)),
                  ToRaw(bin.mediaType), flags.Raw()},

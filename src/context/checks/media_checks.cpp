@@ -123,11 +123,19 @@ bool CheckPaperSourceDevmode(const DriverContext& context) {
                                 ? forBody
                                 : MediaAvailabilityFilter(context, *devmode, false);
 
+    // A selection that nothing replaces has had every source looked at, and a source's standard medium is judged as
+    // for body pages: the last judgement then decides the medium that stands in.
+    const CoreDataRecord* coreData = GetWorkingCoreData(context);
+    if (!coreData) return false;
+    const PsOptionBlock& options = coreData->options;
+    const bool sourcesJudgedAsBody = std::ranges::any_of(
+        SourcesWithMedia(options), [](const SourceSetting& row) { return row.brandId == kStandardMedia; });
+    const MediaSet& fallback = sourcesJudgedAsBody ? forBody : usable;
+
     for (MediaSelection* selection :
          {&source.otherPages, &source.firstPage, &source.secondPage, &source.lastPage, &source.interleaf}) {
         if ((selection == &source.otherPages && !ownMediumCounts) || usableIn(usable)(*selection)) continue;
-        *selection = ChooseReplacementMedia(*description, GetWorkingCoreData(context)->options, brandMedia, usable,
-                                            usableIn(forBody));
+        *selection = ChooseReplacementMedia(*description, options, brandMedia, fallback, usableIn(forBody));
     }
     if (!store.IsTransparencyMedia(source.transparency.media, source.transparency.libraryId)) {
         source.transparency = {kStandardMedia, MediaType::Transparency};

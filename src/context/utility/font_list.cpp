@@ -9,10 +9,15 @@
 namespace vms {
 namespace {
 
+// A system may name a family once for each of its character sets; the first stands for it.
 int CALLBACK CollectFont(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM list) {
-    if ((type & TRUETYPE_FONTTYPE) == 0 || FieldText(font->lfFaceName) == L"Symbol") return TRUE;
+    const std::wstring_view face = FieldText(font->lfFaceName);
+    if ((type & TRUETYPE_FONTTYPE) == 0 || face == L"Symbol") return TRUE;
+    auto& fonts = *reinterpret_cast<std::vector<LOGFONTW>*>(list);
+    if (std::ranges::any_of(fonts, [&](const LOGFONTW& known) { return FieldText(known.lfFaceName) == face; }))
+        return TRUE;
     try {
-        reinterpret_cast<std::vector<LOGFONTW>*>(list)->push_back(*font);
+        fonts.push_back(*font);
         return TRUE;
     } catch (const std::bad_alloc&) {
         return FALSE;

@@ -9,7 +9,7 @@
 
 namespace vms {
 
-/// The TrueType font families of the screen, without "Symbol". They are enumerated on first use.
+/// The TrueType font families of the screen, each once, without "Symbol". They are enumerated on first use.
 class CmFontList {
 public:
     /// In the reverse order of enumeration.

@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "core/description/description_keywords.h"
 #include "core/description/description_schema.h"
+#include "core/description/stored_description.h"
 #include "platform/windows.h"
 
 namespace vms {
@@ -176,6 +177,7 @@ std::unique_ptr<DeviceDescription> ParseDeviceDescription(ByteView image) {
         DescriptionReader reader(tags, pool, CodePageOfLanguage(*language));
         if (!reader.ReadRoot([&] { Describe(reader, *description); })) return nullptr;
         description->identity.fileHeaderWord = header->headerWord;
+        AttachStoredRecord(*description);
         return description;
     } catch (const std::bad_alloc&) {
         return nullptr;

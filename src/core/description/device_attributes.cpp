@@ -1,196 +1,208 @@
 #include "core/description/device_attributes.h"
 
-#include <type_traits>
+#include <cstddef>
+#include <cstring>
+
+#include "core/description/stored_description.h"
 
 namespace vms {
 namespace {
 
-template <typename Value>
-std::uint64_t Answer(Value value) {
-    if constexpr (std::is_pointer_v<Value>) {
-        return reinterpret_cast<std::uintptr_t>(value);
-    } else {
-        return static_cast<std::uint64_t>(value);
-    }
-}
+using Record = stored::DeviceDescription;
+using Id = DeviceAttributeId;
 
-template <typename Char>
-std::uint64_t Answer(const std::basic_string<Char>& text) {
-    return Answer(text.c_str());
-}
+enum class Answer : std::uint8_t {
+    Value,    ///< the field, zero-extended
+    Address,  ///< where the field is
+    Rows,     ///< the list's rows, which the field points to
+};
 
-template <typename Row>
-std::uint64_t Answer(const std::vector<Row>& rows) {
-    return rows.empty() ? 0 : Answer(rows.data());
-}
+struct AttributeRow {
+    DeviceAttributeId id;
+    std::size_t offset;  ///< in the stored record
+    std::size_t size;    ///< of a value
+    Answer answer;
+};
+
+#define VMS_AT(member) offsetof(Record, member)
+#define VMS_VALUE(name, member) {Id::name, VMS_AT(member), sizeof(Record{}.member), Answer::Value}
+#define VMS_ADDRESS(name, member) {Id::name, VMS_AT(member), 0, Answer::Address}
+#define VMS_ROWS(name, member) {Id::name, VMS_AT(member), sizeof(Record{}.member), Answer::Rows}
+
+constexpr AttributeRow kAttributes[] = {
+    {Id::ModelNumber, VMS_AT(identity.modelNumber), 2, Answer::Value},  // only the low half counts
+    VMS_VALUE(DescriptionVersion, identity.descriptionVersion),
+    VMS_VALUE(FileHeaderWord, identity.fileHeaderWord),
+    VMS_VALUE(Language, identity.language),
+    VMS_ADDRESS(MakerName, identity.makerName),
+    VMS_ADDRESS(ModelName, identity.modelName),
+    VMS_ADDRESS(SeriesName, identity.seriesName),
+    VMS_ADDRESS(RegionName, identity.regionName),
+    VMS_ADDRESS(Note1, identity.notes[0]),
+    VMS_ADDRESS(Note2, identity.notes[1]),
+    VMS_ADDRESS(Note3, identity.notes[2]),
+    VMS_ADDRESS(Note4, identity.notes[3]),
+    VMS_ADDRESS(Note5, identity.notes[4]),
+    VMS_ADDRESS(Note6, identity.notes[5]),
+    VMS_ADDRESS(PageLanguage, identity.pdlRecords[0]),
+    VMS_ADDRESS(ImageLanguage, identity.pdlRecords[1]),
+    VMS_ADDRESS(JobLanguage, identity.pdlRecords[2]),
+    VMS_ADDRESS(IdentityProductName1, identity.productNames[0]),
+    VMS_ADDRESS(IdentityProductName2, identity.productNames[1]),
+    VMS_ADDRESS(IdentityProductName3, identity.productNames[2]),
+    VMS_ADDRESS(IdentityProductName4, identity.productNames[3]),
+    VMS_ADDRESS(IdentityProductName5, identity.productNames[4]),
+    VMS_VALUE(Color, features.colorDevice),
+    VMS_VALUE(MaxCopies, features.maxCopies),
+    VMS_VALUE(MaxBindMarginMm, features.value387),
+    VMS_VALUE(DefaultFace, features.outputFace),
+    VMS_VALUE(PaperNamesSupported, features.flag389),
+    VMS_VALUE(FixingModeSupported, features.flag390),
+    VMS_VALUE(HighRegistrationSupported, features.flag391),
+    VMS_VALUE(ColorCalibrationSupported, features.flag392),
+    VMS_VALUE(EngineType, features.printerType),
+    VMS_VALUE(PagesPerMinute, features.printRate),
+    VMS_VALUE(MemorySupported, features.memoryFlag),
+    VMS_ADDRESS(Memory, features.memorySize),
+    VMS_VALUE(MemorySize, features.memorySize),
+    VMS_VALUE(MemoryWorkSize, features.memoryValue288),
+    VMS_VALUE(MemorySlotCount, features.memoryValue289),
+    VMS_VALUE(RomSupported, features.flag290),
+    VMS_ADDRESS(RomSlots, features.value291),
+    VMS_VALUE(RomSlotCount, features.value291),
+    VMS_VALUE(RomFontSlotCount, features.value292),
+    VMS_VALUE(RomFlashSlotCount, features.value293),
+    VMS_VALUE(InserterState, features.switch295),
+    VMS_VALUE(InserterCount, features.names295Count),
+    VMS_ROWS(Inserters, features.names295),
+    VMS_VALUE(StorageState, features.storages.flag),
+    VMS_VALUE(StorageCount, features.storages.count),
+    VMS_ROWS(Storages, features.storages.rows),
+    VMS_VALUE(FaxState, features.ranges299.flag),
+    VMS_VALUE(FaxCount, features.ranges299.count),
+    VMS_ROWS(Faxes, features.ranges299.rows),
+    VMS_ADDRESS(MemoryOptionName, features.memoryOptionName),
+    VMS_VALUE(MemoryOption, features.memoryOption),
+    VMS_VALUE(PageProtectionSupported, features.flag304),
+    VMS_VALUE(PageProtectionCount, features.autoSwitches304Count),
+    VMS_ROWS(PageProtections, features.autoSwitches304),
+    VMS_VALUE(FontsSupported, features.fontFlag),
+    VMS_ADDRESS(DefaultFont, features.defaultFontName),
+    VMS_VALUE(FontCount, features.fontsCount),
+    VMS_ROWS(Fonts, features.fonts),
+    VMS_VALUE(ColorSpacesSupported, features.colorSpaces.flag),
+    VMS_VALUE(ColorSpaceCount, features.colorSpaces.count),
+    VMS_ROWS(ColorSpaces, features.colorSpaces.rows),
+    VMS_VALUE(ColorStandard, features.colorStandard),
+    VMS_VALUE(ColorSwitching, features.sortUnit),
+    VMS_ADDRESS(DefaultResolution, features.defaultResolution),
+    VMS_VALUE(ResolutionCount, features.resolutionsCount),
+    VMS_ROWS(Resolutions, features.resolutions),
+    VMS_VALUE(PixelDepthsSupported, features.qualities.flag),
+    VMS_VALUE(PixelDepthCount, features.qualities.count),
+    VMS_ROWS(PixelDepths, features.qualities.rows),
+    VMS_VALUE(LayoutState, features.scalings.flag),
+    VMS_VALUE(LayoutCount, features.scalings.count),
+    VMS_ROWS(Layouts, features.scalings.rows),
+    VMS_VALUE(FinishingState, features.finishingSwitch),
+    VMS_ADDRESS(Finishing, features.finishing),
+    VMS_VALUE(FormState, features.switch343),
+    VMS_VALUE(PdlFormSupported, features.flag344a),
+    VMS_VALUE(CopyFormSupported, features.flag344b),
+    VMS_VALUE(DefaultPaper, features.defaultPaper),
+    VMS_VALUE(PaperCount, features.papersCount),
+    VMS_ROWS(Papers, features.papers),
+    VMS_VALUE(CustomSizesSupported, features.customSizes.flag),
+    VMS_VALUE(CustomSizeCount, features.customSizes.count),
+    VMS_ROWS(CustomSizes, features.customSizes.rows),
+    VMS_VALUE(DefaultBin, features.defaultBin),
+    VMS_VALUE(BinCount, features.binsCount),
+    VMS_ROWS(Bins, features.bins),
+    VMS_VALUE(DefaultDestination, features.defaultDestination),
+    VMS_VALUE(DestinationCount, features.destinationsCount),
+    VMS_ROWS(Destinations, features.destinations),
+    VMS_VALUE(MediaSupported, features.mediaTypes.flag),
+    VMS_VALUE(MediaTypeCount, features.mediaTypes.count),
+    VMS_ROWS(MediaTypes, features.mediaTypes.rows),
+    VMS_VALUE(TonerSaveSupported, features.choices371.flag),
+    VMS_VALUE(TonerSaveChoiceCount, features.choices371.count),
+    VMS_ROWS(TonerSaveChoices, features.choices371.rows),
+    VMS_VALUE(SmoothingSupported, features.choices373.flag),
+    VMS_VALUE(SmoothingChoiceCount, features.choices373.count),
+    VMS_ROWS(SmoothingChoices, features.choices373.rows),
+    VMS_VALUE(DitherSmoothingSupported, features.choices375.flag),
+    VMS_VALUE(DitherSmoothingChoiceCount, features.choices375.count),
+    VMS_ROWS(DitherSmoothingChoices, features.choices375.rows),
+    VMS_VALUE(HalftonesSupported, features.halftones.flag),
+    VMS_VALUE(HalftoneCount, features.halftones.count),
+    VMS_ROWS(Halftones, features.halftones.rows),
+    VMS_VALUE(HalftoneSetsSupported, features.halftoneSets.flag),
+    VMS_VALUE(HalftoneSetCount, features.halftoneSets.count),
+    VMS_ROWS(HalftoneSets, features.halftoneSets.rows),
+    VMS_VALUE(GrayCompensationSupported, features.objects.flag),
+    VMS_VALUE(GrayCompensationCount, features.objects.count),
+    VMS_ROWS(GrayCompensations, features.objects.rows),
+    VMS_VALUE(JobManagementState, features.switch413),
+    VMS_ADDRESS(JobModes, features.switch414),
+    VMS_VALUE(PromoteJobState, features.switch414),
+    VMS_VALUE(InterruptJobState, features.switch415),
+    VMS_VALUE(StoreJobState, features.switch416),
+    VMS_VALUE(SecureJobState, features.switch417),
+    VMS_VALUE(ProductFlag1, product.productFlag409),
+    VMS_ADDRESS(Personality, product.personality),
+    VMS_VALUE(ProductFlag2, product.productFlag411),
+    VMS_VALUE(ProductFlag3, product.productFlag412),
+    VMS_VALUE(ProductCode1, product.productCode418),
+    VMS_VALUE(ProductCode2, product.productCode419),
+    VMS_VALUE(TrueTypeFlags, product.trueTypeFlags),
+    VMS_ADDRESS(ProductName1, product.productTexts[0]),
+    VMS_ADDRESS(ProductName2, product.productTexts[1]),
+    VMS_ADDRESS(ProductName3, product.productTexts[2]),
+    VMS_ADDRESS(ProductName4, product.productTexts[3]),
+    VMS_ADDRESS(ProductName5, product.productTexts[4]),
+    VMS_VALUE(MemoryModulesSupported, features.optionSets.valueSets.flag),
+    VMS_VALUE(MemoryModuleCount, features.optionSets.valueSets.count),
+    VMS_ROWS(MemoryModules, features.optionSets.valueSets.rows),
+    VMS_VALUE(FontCardsSupported, features.optionSets.fontSets.flag),
+    VMS_VALUE(FontCardCount, features.optionSets.fontSets.count),
+    VMS_ROWS(FontCards, features.optionSets.fontSets.rows),
+    VMS_VALUE(DuplexUnitsSupported, features.optionSets.paperSets.flag),
+    VMS_VALUE(DuplexUnitCount, features.optionSets.paperSets.count),
+    VMS_ROWS(DuplexUnits, features.optionSets.paperSets.rows),
+    VMS_VALUE(SourceUnitsSupported, features.optionSets.binSets.flag),
+    VMS_VALUE(SourceUnitCount, features.optionSets.binSets.count),
+    VMS_ROWS(SourceUnits, features.optionSets.binSets.rows),
+    VMS_VALUE(OutputUnitsSupported, features.optionSets.destinationSets.flag),
+    VMS_VALUE(OutputUnitCount, features.optionSets.destinationSets.count),
+    VMS_ROWS(OutputUnits, features.optionSets.destinationSets.rows),
+    VMS_VALUE(InserterUnitsSupported, features.optionSets.nameSets.flag),
+    VMS_VALUE(InserterUnitCount, features.optionSets.nameSets.count),
+    VMS_ROWS(InserterUnits, features.optionSets.nameSets.rows),
+    VMS_VALUE(StorageUnitsSupported, features.optionSets.storageSets.flag),
+    VMS_VALUE(StorageUnitCount, features.optionSets.storageSets.count),
+    VMS_ROWS(StorageUnits, features.optionSets.storageSets.rows),
+    VMS_VALUE(FaxUnitsSupported, features.optionSets.rangeSets.flag),
+    VMS_VALUE(FaxUnitCount, features.optionSets.rangeSets.count),
+    VMS_ROWS(FaxUnits, features.optionSets.rangeSets.rows),
+};
+
+#undef VMS_AT
+#undef VMS_VALUE
+#undef VMS_ADDRESS
+#undef VMS_ROWS
 
 }  // namespace
 
 std::uint64_t GetDeviceAttribute(const DeviceDescription& description, DeviceAttributeId id) {
-    const DeviceIdentity& identity = description.identity;
-    const DeviceFeatures& features = description.features;
-    const ProductInfo& product = description.product;
-    const OptionSets& options = features.options;
-
-    using Id = DeviceAttributeId;
-    switch (id) {
-        case Id::ModelNumber: return Answer(description.ModelNumber());
-        case Id::DescriptionVersion: return Answer(identity.descriptionVersion);
-        case Id::FileHeaderWord: return Answer(identity.fileHeaderWord);
-        case Id::Language: return Answer(identity.language);
-        case Id::MakerName: return Answer(identity.makerName);
-        case Id::ModelName: return Answer(identity.modelName);
-        case Id::SeriesName: return Answer(identity.seriesName);
-        case Id::RegionName: return Answer(identity.regionName);
-        case Id::Note1: return Answer(identity.notes[0]);
-        case Id::Note2: return Answer(identity.notes[1]);
-        case Id::Note3: return Answer(identity.notes[2]);
-        case Id::Note4: return Answer(identity.notes[3]);
-        case Id::Note5: return Answer(identity.notes[4]);
-        case Id::Note6: return Answer(identity.notes[5]);
-        case Id::PageLanguage: return Answer(&identity.pageLanguage);
-        case Id::ImageLanguage: return Answer(&identity.imageLanguage);
-        case Id::JobLanguage: return Answer(&identity.jobLanguage);
-        case Id::IdentityProductName1: return Answer(identity.productNames[0]);
-        case Id::IdentityProductName2: return Answer(identity.productNames[1]);
-        case Id::IdentityProductName3: return Answer(identity.productNames[2]);
-        case Id::IdentityProductName4: return Answer(identity.productNames[3]);
-        case Id::IdentityProductName5: return Answer(identity.productNames[4]);
-
-        case Id::Color: return Answer(features.color);
-        case Id::MaxCopies: return Answer(features.maxCopies);
-        case Id::MaxBindMarginMm: return Answer(features.maxBindMarginMm);
-        case Id::DefaultFace: return Answer(features.defaultFace);
-        case Id::PaperNamesSupported: return Answer(features.paperNamesSupported);
-        case Id::FixingModeSupported: return Answer(features.fixingModeSupported);
-        case Id::HighRegistrationSupported: return Answer(features.highRegistrationSupported);
-        case Id::ColorCalibrationSupported: return Answer(features.colorCalibrationSupported);
-        case Id::EngineType: return Answer(features.engineType);
-        case Id::PagesPerMinute: return Answer(features.pagesPerMinute);
-        case Id::MemorySupported: return Answer(features.memorySupported);
-        case Id::Memory: return Answer(&features.memory);
-        case Id::MemorySize: return Answer(features.memory.size);
-        case Id::MemoryWorkSize: return Answer(features.memory.workSize);
-        case Id::MemorySlotCount: return Answer(features.memory.slotCount);
-        case Id::RomSupported: return Answer(features.romSupported);
-        case Id::RomSlots: return Answer(&features.romSlots);
-        case Id::RomSlotCount: return Answer(features.romSlots.count);
-        case Id::RomFontSlotCount: return Answer(features.romSlots.fontCount);
-        case Id::RomFlashSlotCount: return Answer(features.romSlots.flashCount);
-        case Id::InserterState: return Answer(features.inserterState);
-        case Id::InserterCount: return Answer(features.inserters.size());
-        case Id::Inserters: return Answer(features.inserters);
-        case Id::StorageState: return Answer(features.storageState);
-        case Id::StorageCount: return Answer(features.storages.size());
-        case Id::Storages: return Answer(features.storages);
-        case Id::FaxState: return Answer(features.faxState);
-        case Id::FaxCount: return Answer(features.faxes.size());
-        case Id::Faxes: return Answer(features.faxes);
-        case Id::MemoryOptionName: return Answer(features.memoryOptionName);
-        case Id::MemoryOption: return Answer(features.memoryOption);
-        case Id::PageProtectionSupported: return Answer(features.pageProtectionSupported);
-        case Id::PageProtectionCount: return Answer(features.pageProtections.size());
-        case Id::PageProtections: return Answer(features.pageProtections);
-        case Id::FontsSupported: return Answer(features.fontsSupported);
-        case Id::DefaultFont: return Answer(&features.defaultFont);
-        case Id::FontCount: return Answer(features.fonts.size());
-        case Id::Fonts: return Answer(features.fonts);
-        case Id::ColorSpacesSupported: return Answer(features.colorSpacesSupported);
-        case Id::ColorSpaceCount: return Answer(features.colorSpaces.size());
-        case Id::ColorSpaces: return Answer(features.colorSpaces);
-        case Id::ColorStandard: return Answer(features.colorStandard);
-        case Id::ColorSwitching: return Answer(features.colorSwitching);
-        case Id::DefaultResolution: return Answer(&features.defaultResolution);
-        case Id::ResolutionCount: return Answer(features.resolutions.size());
-        case Id::Resolutions: return Answer(features.resolutions);
-        case Id::PixelDepthsSupported: return Answer(features.pixelDepthsSupported);
-        case Id::PixelDepthCount: return Answer(features.pixelDepths.size());
-        case Id::PixelDepths: return Answer(features.pixelDepths);
-        case Id::LayoutState: return Answer(features.layoutState);
-        case Id::LayoutCount: return Answer(features.layouts.size());
-        case Id::Layouts: return Answer(features.layouts);
-        case Id::FinishingState: return Answer(features.finishingState);
-        case Id::Finishing: return Answer(&features.finishing);
-        case Id::FormState: return Answer(features.formState);
-        case Id::PdlFormSupported: return Answer(features.pdlFormSupported);
-        case Id::CopyFormSupported: return Answer(features.copyFormSupported);
-        case Id::DefaultPaper: return Answer(features.defaultPaper);
-        case Id::PaperCount: return Answer(features.papers.size());
-        case Id::Papers: return Answer(features.papers);
-        case Id::CustomSizesSupported: return Answer(features.customSizesSupported);
-        case Id::CustomSizeCount: return Answer(features.customSizes.size());
-        case Id::CustomSizes: return Answer(features.customSizes);
-        case Id::DefaultBin: return Answer(features.defaultBin);
-        case Id::BinCount: return Answer(features.bins.size());
-        case Id::Bins: return Answer(features.bins);
-        case Id::DefaultDestination: return Answer(features.defaultDestination);
-        case Id::DestinationCount: return Answer(features.destinations.size());
-        case Id::Destinations: return Answer(features.destinations);
-        case Id::MediaSupported: return Answer(features.mediaSupported);
-        case Id::MediaTypeCount: return Answer(features.mediaTypes.size());
-        case Id::MediaTypes: return Answer(features.mediaTypes);
-        case Id::TonerSaveSupported: return Answer(features.tonerSaveSupported);
-        case Id::TonerSaveChoiceCount: return Answer(features.tonerSaveChoices.size());
-        case Id::TonerSaveChoices: return Answer(features.tonerSaveChoices);
-        case Id::SmoothingSupported: return Answer(features.smoothingSupported);
-        case Id::SmoothingChoiceCount: return Answer(features.smoothingChoices.size());
-        case Id::SmoothingChoices: return Answer(features.smoothingChoices);
-        case Id::DitherSmoothingSupported: return Answer(features.ditherSmoothingSupported);
-        case Id::DitherSmoothingChoiceCount: return Answer(features.ditherSmoothingChoices.size());
-        case Id::DitherSmoothingChoices: return Answer(features.ditherSmoothingChoices);
-        case Id::HalftonesSupported: return Answer(features.halftonesSupported);
-        case Id::HalftoneCount: return Answer(features.halftones.size());
-        case Id::Halftones: return Answer(features.halftones);
-        case Id::HalftoneSetsSupported: return Answer(features.halftoneSetsSupported);
-        case Id::HalftoneSetCount: return Answer(features.halftoneSets.size());
-        case Id::HalftoneSets: return Answer(features.halftoneSets);
-        case Id::GrayCompensationSupported: return Answer(features.grayCompensationSupported);
-        case Id::GrayCompensationCount: return Answer(features.grayCompensations.size());
-        case Id::GrayCompensations: return Answer(features.grayCompensations);
-        case Id::JobManagementState: return Answer(features.jobManagementState);
-        case Id::JobModes: return Answer(&features.jobModes);
-        case Id::PromoteJobState: return Answer(features.jobModes.promote);
-        case Id::InterruptJobState: return Answer(features.jobModes.interrupt);
-        case Id::StoreJobState: return Answer(features.jobModes.store);
-        case Id::SecureJobState: return Answer(features.jobModes.secure);
-
-        case Id::ProductFlag1: return Answer(product.flags[0]);
-        case Id::Personality: return Answer(product.personality);
-        case Id::ProductFlag2: return Answer(product.flags[1]);
-        case Id::ProductFlag3: return Answer(product.flags[2]);
-        case Id::ProductCode1: return Answer(product.codes[0]);
-        case Id::ProductCode2: return Answer(product.codes[1]);
-        case Id::TrueTypeFlags: return Answer(product.trueTypeFlags);
-        case Id::ProductName1: return Answer(product.names[0]);
-        case Id::ProductName2: return Answer(product.names[1]);
-        case Id::ProductName3: return Answer(product.names[2]);
-        case Id::ProductName4: return Answer(product.names[3]);
-        case Id::ProductName5: return Answer(product.names[4]);
-
-        case Id::MemoryModulesSupported: return Answer(options.memory.supported);
-        case Id::MemoryModuleCount: return Answer(options.memory.units.size());
-        case Id::MemoryModules: return Answer(options.memory.units);
-        case Id::FontCardsSupported: return Answer(options.fontCards.supported);
-        case Id::FontCardCount: return Answer(options.fontCards.units.size());
-        case Id::FontCards: return Answer(options.fontCards.units);
-        case Id::DuplexUnitsSupported: return Answer(options.duplexUnits.supported);
-        case Id::DuplexUnitCount: return Answer(options.duplexUnits.units.size());
-        case Id::DuplexUnits: return Answer(options.duplexUnits.units);
-        case Id::SourceUnitsSupported: return Answer(options.sourceUnits.supported);
-        case Id::SourceUnitCount: return Answer(options.sourceUnits.units.size());
-        case Id::SourceUnits: return Answer(options.sourceUnits.units);
-        case Id::OutputUnitsSupported: return Answer(options.outputUnits.supported);
-        case Id::OutputUnitCount: return Answer(options.outputUnits.units.size());
-        case Id::OutputUnits: return Answer(options.outputUnits.units);
-        case Id::InserterUnitsSupported: return Answer(options.inserters.supported);
-        case Id::InserterUnitCount: return Answer(options.inserters.units.size());
-        case Id::InserterUnits: return Answer(options.inserters.units);
-        case Id::StorageUnitsSupported: return Answer(options.storage.supported);
-        case Id::StorageUnitCount: return Answer(options.storage.units.size());
-        case Id::StorageUnits: return Answer(options.storage.units);
-        case Id::FaxUnitsSupported: return Answer(options.faxes.supported);
-        case Id::FaxUnitCount: return Answer(options.faxes.units.size());
-        case Id::FaxUnits: return Answer(options.faxes.units);
+    const Record* record = StoredRecordOf(description);
+    if (!record) return 0;
+    for (const AttributeRow& row : kAttributes) {
+        if (row.id != id) continue;
+        const auto* field = reinterpret_cast<const std::byte*>(record) + row.offset;
+        if (row.answer == Answer::Address) return reinterpret_cast<std::uintptr_t>(field);
+        std::uint64_t value = 0;
+        std::memcpy(&value, field, row.size);
+        return value;
     }
     return 0;
 }

@@ -6,8 +6,9 @@
 
 namespace vms {
 
-/// A field of a description by number. The top byte is the area. An id with bit 16 set is answered with an address:
-/// that of a record, of a text's first character, or of a list's first row (0 for an empty list).
+/// A field of a description by number. The top byte is the area. An id with bit 16 set is answered with an address in
+/// the description's stored record (stored_description.h): that of a record, of a text's first character, or of a
+/// list's first row (0 for an empty list).
 enum class DeviceAttributeId : std::uint32_t {
     // The identity.
     ModelNumber = 0x1000001,
@@ -172,7 +173,7 @@ enum class DeviceAttributeId : std::uint32_t {
     FaxUnits = 0x4010083,
 };
 
-/// The field's value or address; 0 for an unknown id.
+/// The field's value or address; 0 for an unknown id and for a description that has no stored record.
 std::uint64_t GetDeviceAttribute(const DeviceDescription& description, DeviceAttributeId id);
 
 }  // namespace vms

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 // digits alone is the id of a resource string. The numbers in brackets are the sections of the file.
 
 namespace vms {
+
+class StoredDescription;
 
 struct DeviceSize {
     std::uint32_t width = 0;
@@ -400,6 +403,8 @@ struct DeviceDescription {
     DeviceFeatures features;  // [285]
     ProductInfo product;      // [408]
     RuleData ruleData;        // [422]
+    /// The same in the layout that extension modules read; see stored_description.h.
+    std::shared_ptr<const StoredDescription> stored;
 
     std::uint16_t ModelNumber() const { return static_cast<std::uint16_t>(identity.modelNumber); }
     bool IsColor() const { return IsPresent(features.color); }

@@ -176,7 +176,22 @@ void LayoutPrivateBlocks(FullDevmode& devmode, uint32_t blockFlags) {
 
 void TakeModelPart(const FullDevmode& source, FullDevmode& destination) {
     destination.model = source.model;
+    std::ranges::copy(source.extension, destination.extension);
     destination.header.modelPartSize = source.header.modelPartSize;
+    destination.header.trailerSize = source.header.trailerSize;
+}
+
+std::optional<size_t> ModelPartEnd(const FullDevmode& devmode) {
+    const int16_t size = devmode.header.modelPartSize;
+    if (size < 0 || offsetof(FullDevmode, model) + size > sizeof devmode) return std::nullopt;
+    return offsetof(FullDevmode, model) + size;
+}
+
+ByteView ExtensionArea(const FullDevmode& devmode) {
+    const std::optional<size_t> start = ModelPartEnd(devmode);
+    const size_t size = devmode.header.trailerSize;
+    if (!start || size == 0 || *start + size > sizeof devmode) return {};
+    return BytesOf(devmode).subspan(*start, size);
 }
 
 }  // namespace vms

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "base/bytes.h"
 #include "core/devmode/stream/stream_field.h"
@@ -30,6 +31,14 @@ ByteSpan BlockBytes(FullDevmode& devmode, Block block);
 /// Marks the blocks of those flags as used and clears the others.
 void LayoutPrivateBlocks(FullDevmode& devmode, std::uint32_t blockFlags);
 
+/// The model part and the extension area behind it, with both their sizes.
 void TakeModelPart(const FullDevmode& source, FullDevmode& destination);
+
+/// Where the model part ends, when the size that the header states leaves it within the DEVMODE.
+std::optional<std::size_t> ModelPartEnd(const FullDevmode& devmode);
+
+/// The extension module's area as the header states it; empty while its size is 0, and when it would reach beyond
+/// the DEVMODE.
+ByteView ExtensionArea(const FullDevmode& devmode);
 
 }  // namespace vms

@@ -33,7 +33,7 @@ ColourMode DefaultColourMode(DeviceColorMode mode, const DEVMODEW& devmode) {
 void SetJobDefaults(CoreInstance& core, FullDevmode& devmode) {
     const DeviceDescription* description = core.GetDeviceDescription();
     const auto papers = core.GetPaperList();
-    if (!description || papers.empty()) return;
+    if (!description || !core.HasPaperList()) return;
     const DeviceFeatures& features = description->features;
     const DEVMODEW& pub = devmode.pub;
     JobBlock& job = devmode.job;
@@ -112,10 +112,10 @@ void SetPublicColour(const DeviceFeatures& features, DEVMODEW& pub) {
 
 }  // namespace
 
-void FillPrivateHeader(const DeviceDescription& description, FullDevmode& devmode) {
+void FillPrivateHeader(const DeviceDescription& description, uint32_t fullSize, FullDevmode& devmode) {
     PrivateHeader& header = devmode.header;
     CopyText(header.signature, kPrivateSignature);
-    header.privateSize = sizeof devmode - kPublicSize;
+    header.privateSize = fullSize - kPublicSize;
     header.reserved232 = 0;
     header.headerWord = kPrivateHeaderWord;
     header.privateFlags = 0;
@@ -130,7 +130,7 @@ void FillPrivateHeader(const DeviceDescription& description, FullDevmode& devmod
 bool SetPublicDevmodeDefaults(CoreInstance& core, FullDevmode& devmode) {
     const DeviceDescription* description = core.GetDeviceDescription();
     const auto papers = core.GetPaperList();
-    if (!description || papers.empty()) return false;
+    if (!description || !core.HasPaperList()) return false;
     const DeviceFeatures& features = description->features;
     DEVMODEW& pub = devmode.pub;
 
@@ -138,7 +138,7 @@ bool SetPublicDevmodeDefaults(CoreInstance& core, FullDevmode& devmode) {
     pub.dmSpecVersion = kSpecVersion;
     pub.dmDriverVersion = kCoreDriverVersion;
     pub.dmSize = kPublicSize;
-    pub.dmDriverExtra = sizeof devmode - kPublicSize;
+    pub.dmDriverExtra = static_cast<WORD>(core.GetFullDevmodeSize() - kPublicSize);
     pub.dmFields = kDefaultFields | (IsPresent(features.finishing.duplex) ? DM_DUPLEX : 0);
 
     pub.dmOrientation = DMORIENT_PORTRAIT;
@@ -189,7 +189,7 @@ std::unique_ptr<FullDevmode> BuildBuiltInDefaults(CoreInstance& core) {
 
     auto devmode = std::make_unique<FullDevmode>();
     LayoutPrivateBlocks(*devmode, core.GetDriverInfo().blockFlags);
-    FillPrivateHeader(*description, *devmode);
+    FillPrivateHeader(*description, core.GetFullDevmodeSize(), *devmode);
     if (!hooks.SetPublicDefaults(core, *devmode)) return nullptr;
     for (const Block block : kBlocks) {
         if (devmode->Has(block)) SetBlockDefaults(core, *devmode, block);

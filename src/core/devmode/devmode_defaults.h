@@ -15,8 +15,9 @@ inline constexpr std::int16_t kUnsetWatermarkAngle = 0;
 
 inline constexpr COLORREF kWatermarkGrey = RGB(0x80, 0x80, 0x80);
 
-/// Names the driver and the device in the header. The block offsets and the model part's size stay.
-void FillPrivateHeader(const DeviceDescription& description, FullDevmode& devmode);
+/// Names the driver and the device in the header, and states the printer's full size
+/// (CoreInstance::GetFullDevmodeSize). The block offsets and the sizes of the model part and the extension area stay.
+void FillPrivateHeader(const DeviceDescription& description, std::uint32_t fullSize, FullDevmode& devmode);
 
 /// The core's default of the hook of that name. False without a description or a paper list.
 bool SetPublicDevmodeDefaults(CoreInstance& core, FullDevmode& devmode);

@@ -40,6 +40,8 @@ void ExpandHeader(const PackedHeader& packed, PrivateHeader& header) {
     header.descriptionLanguage = identity.descriptionLanguage;
     header.modelNumber = identity.modelNumber;
     std::ranges::copy(identity.modelName, header.modelName);
+    // The extension module's import states the size again, when there is one to read its section.
+    header.trailerSize = static_cast<uint16_t>(packed.extensionDataSize);
     header.formWord = packed.formWord;
 }
 
@@ -103,7 +105,10 @@ bool ReadSections(CoreInstance& core, StreamReader& reader, uint8_t tag, FullDev
         if (tag == kModelSectionTag) {
             if (!core.GetHooks().ImportPrivateDevmode(core, reader, devmode)) return false;
         } else if (tag == kExtensionSectionTag) {
-            CallExtension(core.GetExtension(), &ExtensionTable::importDevmode, &devmode.pub, &reader);
+            Extension* extension = core.GetExtension();
+            const uint32_t size =
+                extension ? extension->Call(&ExtensionTable::importDevmode, 0U, &devmode.pub, &reader) : 0;
+            if (size != 0) devmode.header.trailerSize = static_cast<uint16_t>(size);
         } else {
             return false;
         }
@@ -145,8 +150,14 @@ Bytes WritePackedDevmode(CoreInstance& core, FullDevmode& source) {
     };
     std::tie(header.modelTagSize, header.identity.modelDataSize) =
         writeSection([&] { core.GetHooks().ExportPrivateDevmode(core, source, stream); });
-    std::tie(header.extensionTagSize, header.extensionDataSize) =
-        writeSection([&] { CallExtension(core.GetExtension(), &ExtensionTable::exportDevmode, &stream, &source.pub); });
+    // Without a module to write its section, the area travels as its size alone.
+    header.extensionDataSize = static_cast<int16_t>(source.header.trailerSize);
+    if (Extension* extension = core.GetExtension(); extension && extension->Has(&ExtensionTable::exportDevmode)) {
+        std::tie(header.extensionTagSize, header.extensionDataSize) = writeSection([&] {
+            stream.tags.push_back(kExtensionSectionTag);
+            extension->Call(&ExtensionTable::exportDevmode, 0U, &stream, &source.pub);
+        });
+    }
     stream.tags.push_back(kEndTag);
     header.tagSize = static_cast<uint16_t>(stream.tags.size());
     header.formWord = kWideForm | (stream.convertible ? kWideFormConvertible : 0);
@@ -176,7 +187,7 @@ bool ExpandPackedDevmode(CoreInstance& core, ByteView source, FullDevmode& desti
     if (!reader) return false;
 
     destination.pub = *pub;
-    destination.pub.dmDriverExtra = sizeof destination - kPublicSize;
+    destination.pub.dmDriverExtra = static_cast<WORD>(core.GetFullDevmodeSize() - kPublicSize);
     destination.header = defaults->header;
     destination.header.modelPartSize = 0;
     const bool sameDevice = header->identity.deviceCode == defaults->header.deviceCode;

@@ -172,7 +172,7 @@ private:
 
 bool MergePublicDevmode(CoreInstance& core, FullDevmode& source, FullDevmode& destination) {
     const DeviceDescription* description = core.GetDeviceDescription();
-    if (!description || core.GetPaperList().empty()) return false;
+    if (!description || !core.HasPaperList()) return false;
 
     PublicMerge merge(core, description->features, source.pub, destination.pub);
     if (merge.Has(DM_PAPERSIZE | kExtentFields)) {

@@ -57,13 +57,14 @@ bool StoreNumber(uint32_t number, ByteSpan buffer) {
 bool GetPrivateSetting(const FullDevmode& devmode, SettingId id, ByteSpan buffer) {
     const SettingField* field = FindField(devmode, id);
     if (!field) return false;
-    const bool ofTrailer = field->id == SettingId::TrailerSize || field->id == SettingId::TrailerAddress;
-    if (ofTrailer && devmode.header.trailerSize == 0) return false;
+    if (field->id == SettingId::TrailerSize && devmode.header.trailerSize == 0) return false;
 
-    const ByteView value = BytesOf(devmode).subspan(field->offset, field->size);
+    const ByteView value = field->id == SettingId::TrailerAddress
+                               ? ExtensionArea(devmode)
+                               : BytesOf(devmode).subspan(field->offset, field->size);
     if (field->IsNumber()) return StoreNumber(NumberIn(value, field->kind), buffer);
     if (field->kind == FieldKind::Address) {
-        return WriteAt(buffer, 0, reinterpret_cast<uintptr_t>(value.data() + (ofTrailer ? value.size() : 0)));
+        return !value.empty() && WriteAt(buffer, 0, reinterpret_cast<uintptr_t>(value.data()));
     }
     if (buffer.size() < value.size()) return false;
     std::ranges::copy(value, buffer.begin());

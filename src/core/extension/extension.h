@@ -26,6 +26,11 @@ public:
     /// Lets the module amend the model's block, and adds the sizes that it asks for to the model's.
     void AddDriverInfo(DriverInfoBlock& info);
 
+    template <typename Function>
+    bool Has(Function ExtensionTable::* function) const {
+        return table_.*function != nullptr;
+    }
+
     /// Calls a function of the module, or answers `absent` when it has none:
     ///     extension->Call(&ExtensionTable::initDevmode, TRUE, devmode)
     template <typename Function, typename Result, typename... Arguments>

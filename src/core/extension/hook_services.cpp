@@ -9,7 +9,9 @@
 #include "core/capabilities/device_capabilities.h"
 #include "core/core_data/core_data_items.h"
 #include "core/description/device_attributes.h"
+#include "core/description/stored_description.h"
 #include "core/devmode/block_merge.h"
+#include "core/devmode/block_table.h"
 #include "core/devmode/devmode_defaults.h"
 #include "core/devmode/older/ansi_form.h"
 #include "core/devmode/public_merge.h"
@@ -71,7 +73,10 @@ HANDLE GetHandle(Self* table, HookHandle kind) {
 }
 
 const void* FindModelPart(const FullDevmode* devmode, bool end) {
-    return devmode ? BytesOf(devmode->model).data() + (end ? devmode->header.modelPartSize : 0) : nullptr;
+    if (!devmode) return nullptr;
+    if (!end) return &devmode->model;
+    const std::optional<size_t> offset = ModelPartEnd(*devmode);
+    return offset ? BytesOf(*devmode).data() + *offset : nullptr;
 }
 
 const void* FindOptionBlock(ByteView header, bool end) {
@@ -87,7 +92,10 @@ const void* GetDataBlock(Self* table, HookDataBlock kind, const void* object) {
         case HookDataBlock::CurrentDevmode: return GivenOrCurrent(table, nullptr);
         case HookDataBlock::CoreData: return core.GetCoreData();
         case HookDataBlock::PaperList: return HandOut(table, core.GetPaperList(), nullptr);
-        case HookDataBlock::Description: return core.GetDeviceDescription();
+        case HookDataBlock::Description: {
+            const DeviceDescription* description = core.GetDeviceDescription();
+            return description ? StoredRecordOf(*description) : nullptr;
+        }
         case HookDataBlock::ModelPart: return FindModelPart(GivenOrCurrent(table, object), false);
         case HookDataBlock::ModelPartEnd: return FindModelPart(GivenOrCurrent(table, object), true);
         case HookDataBlock::OptionBlock: return FindOptionBlock(CoreDataHeaderOf(table, object), false);
@@ -145,13 +153,13 @@ BOOL GetItem(Self* table, const void* record, uint32_t item, void* buffer, uint1
 
 BOOL SetItem(Self* table, void* given, uint32_t item, const void* data, uint16_t size) {
     auto* record = given ? static_cast<CoreDataRecord*>(given) : CoreOf(table).GetCoreData();
-    if (!record || !data || record->header.form != CoreDataForm::Current ||
+    if (!record || record->header.form != CoreDataForm::Current ||
         record->header.optionBlockOffset != sizeof(CoreDataHeader)) {
         return FALSE;
     }
-    // A size of 0 hands the number over in the pointer itself.
-    return size == 0 ? SetCoreDataValue(*record, CoreDataItem{item}, ValueIn(data))
-                     : SetCoreDataItem(*record, CoreDataItem{item}, BytesAt(data, size));
+    // A size of 0 hands the number over in the pointer itself, so a null pointer is the value 0.
+    if (size == 0) return SetCoreDataValue(*record, CoreDataItem{item}, ValueIn(data));
+    return data && SetCoreDataItem(*record, CoreDataItem{item}, BytesAt(data, size));
 }
 
 int CopyString(Self* table, UINT id, wchar_t* buffer, int characters) {
@@ -228,8 +236,10 @@ constexpr HookServiceTable kServices = {
     .getLastError = [](Self* table) { return CoreOf(table).GetLastError(); },
     .setLastError = [](Self* table, DWORD error) { CoreOf(table).SetLastError(error); },
 
-    .defaultPaperList = [](Self* table,
-                           DWORD* size) { return HandOut(table, DefaultHookPaperList(CoreOf(table)), size); },
+    .defaultPaperList =
+        [](Self* table, DWORD* size) {
+            return HandOut(table, DefaultHookPaperList(CoreOf(table)).value_or(PaperList{}), size);
+        },
     .defaultBinList = DefaultHookBinList,
     .defaultFontSubstTable = DefaultHookFontSubst,
     .widenModelSection = CopyModelSection,

@@ -94,7 +94,7 @@ bool CoreInstance::MergeDevmode(FullDevmode& source, FullDevmode& destination, M
     if (!description) return false;
 
     hooks_->MergePublicPart(*this, source, destination);
-    FillPrivateHeader(*description, destination);
+    FillPrivateHeader(*description, GetFullDevmodeSize(), destination);
     destination.header.modelPartSize = source.header.modelPartSize;
     MergePrivateBlocks(*this, *description, source, destination);
 

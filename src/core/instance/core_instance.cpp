@@ -48,10 +48,17 @@ bool CoreInstance::Initialize() {
 bool CoreInstance::LoadModelInformation() {
     DriverInfoBlock info;
     if (!hooks_->GetDriverInfo(*this, info)) return false;
+    const uint32_t modelPartSize = info.modelPartSize;
     if (extension_) extension_->AddDriverInfo(info);
+    // The block adds the two, so what the module asks for is the difference, and a wrapped sum asks for too much.
+    const uint32_t extensionAreaSize = info.modelPartSize - modelPartSize;
     if (std::ranges::count(info.colorLibraryName, L'\0') == 0) return false;
-    // A FullDevmode and a CoreDataRecord have no room beyond the PostScript model's parts.
-    if (info.modelPartSize > sizeof(PsModelPart) || info.coreDataModelSize > sizeof(PsOptionBlock)) return false;
+    // A FullDevmode and a CoreDataRecord have no room beyond the PostScript model's parts and the extension area.
+    if (modelPartSize > sizeof(PsModelPart) || extensionAreaSize > kExtensionAreaRoom ||
+        info.coreDataModelSize > sizeof(PsOptionBlock)) {
+        return false;
+    }
+    fullDevmodeSize_ = kFullDevmodeBaseSize + ((extensionAreaSize + 3) & ~3U);
 
     info.blockFlags |= BlockFlag(Block::Job);
     if (info.firstUserPaperId == 0 || info.userPaperIdLimit == 0) {

@@ -20,6 +20,7 @@
 #include "core/lists/paper_list.h"
 #include "platform/handles.h"
 #include "platform/windows.h"
+#include "vocabulary/full_devmode.h"
 
 namespace vms {
 
@@ -105,6 +106,9 @@ public:
     std::wstring_view GetColorLibraryName() const { return info_.colorLibraryName; }
     /// Null unless the model names an extension module.
     Extension* GetExtension() { return extension_.get(); }
+    /// What a full DEVMODE of the printer states as its size: that of a FullDevmode up to its extension area, and the
+    /// part of the area that the extension module asks for, rounded up to a multiple of 4.
+    uint32_t GetFullDevmodeSize() const { return fullDevmodeSize_; }
     /// The number of a PostScript font; 0 when the printer does not have it.
     int16_t CallFontNameHook(std::wstring_view name);
 
@@ -183,6 +187,8 @@ public:
 
     /// Empty without a description. A reload reads the spooler's forms again.
     std::span<PaperListRow> GetPaperList(bool reload = false);
+    /// Whether the model could make the list, which may still be empty: a description need list no papers.
+    bool HasPaperList();
     std::span<BinListRow> GetBinList(bool reload = false);
     /// Null when the spooler does not list them.
     const FormList* GetFormsList();
@@ -248,6 +254,7 @@ private:
     std::unique_ptr<ModelHooks> hooks_;
     bool created_ = false;
     DriverInfoBlock info_;
+    uint32_t fullDevmodeSize_ = kFullDevmodeBaseSize;
     std::unique_ptr<Extension> extension_;
     std::unique_ptr<DevmodeCache> devmodes_;
     DWORD keptError_ = ERROR_SUCCESS;
@@ -263,6 +270,7 @@ private:
     std::optional<Flags<AppCompatFlag>> appCompatFlags_;
 
     PaperList papers_;
+    bool papersBuilt_ = false;
     BinList bins_;
     std::vector<PaperList> replacedPaperLists_;
     std::vector<BinList> replacedBinLists_;

@@ -58,14 +58,21 @@ StoredPaperLookups::~StoredPaperLookups() {
 std::span<PaperListRow> CoreInstance::GetPaperList(bool reload) {
     if (reload) forms_.reset();
     if (!GetDeviceDescription()) return {};
-    if (reload || papers_.empty()) {
-        ReplaceRows(papers_, hooks_->BuildPaperList(*this), replacedPaperLists_);
+    if (reload || !papersBuilt_) {
+        std::optional<PaperList> built = hooks_->BuildPaperList(*this);
+        papersBuilt_ = built.has_value();
+        ReplaceRows(papers_, std::move(built).value_or(PaperList{}), replacedPaperLists_);
         userPaperApplied_ = false;
         userPaperMissingAt_ = 0;
     }
     const bool knownMissing = userPaperMissingAt_ != 0 && userPaperMissingAt_ == RememberedPaperLookup();
     if (!userPaperApplied_ && !knownMissing && !papers_.empty()) ApplyUserDefinedPaper();
     return papers_;
+}
+
+bool CoreInstance::HasPaperList() {
+    GetPaperList();
+    return papersBuilt_;
 }
 
 std::span<BinListRow> CoreInstance::GetBinList(bool reload) {

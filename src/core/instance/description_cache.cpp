@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/description/description_file.h"
+#include "core/description/stored_description.h"
 
 namespace vms {
 namespace {
@@ -45,6 +46,7 @@ std::shared_ptr<const DeviceDescription> GetCachedDescription(const std::wstring
     RuleData& rules = description->ruleData;
     if (mode != CoreMode::Rendering && rules.ruleText.empty() && rules.source == RuleSource::Text) {
         rules.ruleText = std::exchange(rules.configData, {});
+        AttachStoredRecord(*description);
     }
     if (CacheEntry* entry = FindEntryToFill()) *entry = {path, description, 1};
     return description;

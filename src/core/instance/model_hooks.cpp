@@ -23,7 +23,7 @@ StreamSize ModelHooks::MeasurePrivateDevmode(CoreInstance&) {
     return {};
 }
 
-PaperList ModelHooks::BuildPaperList(CoreInstance& core) {
+std::optional<PaperList> ModelHooks::BuildPaperList(CoreInstance& core) {
     return DefaultHookPaperList(core);
 }
 

@@ -55,8 +55,8 @@ public:
 
     // Papers, bins and fonts.
 
-    /// By default DefaultHookPaperList. An empty list is a failure and is asked for again.
-    virtual PaperList BuildPaperList(CoreInstance& core);
+    /// By default DefaultHookPaperList. Nothing is a failure and is asked for again; a list may be empty.
+    virtual std::optional<PaperList> BuildPaperList(CoreInstance& core);
     virtual BinList BuildBinList(CoreInstance&) { return {}; }
     /// Whether the user's own media are offered to applications as further bins, and those bins.
     virtual bool HasUserPaperBins(CoreInstance&) { return false; }

@@ -158,15 +158,15 @@ PaperList BuildDefaultPaperList(const DeviceDescription& description, std::span<
     return papers;
 }
 
-PaperList DefaultHookPaperList(CoreInstance& core) {
+std::optional<PaperList> DefaultHookPaperList(CoreInstance& core) {
     const DeviceDescription* description = core.GetDeviceDescription();
-    if (!description) return {};
+    if (!description) return std::nullopt;
 
     std::span<const PrinterForm> forms;
     const PseudoPrinterBlock* pseudo = AsPseudoPrinter(core.GetPrinterHandle());
     if (!pseudo || pseudo->mode == PseudoPrinterMode::ServerForms) {
         const FormList* loaded = core.GetFormsList();
-        if (!loaded) return {};
+        if (!loaded) return std::nullopt;
         forms = *loaded;
     }
     return BuildDefaultPaperList(*description, forms, core.GetDriverInfo(), core.GetMode());

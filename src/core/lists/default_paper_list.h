@@ -16,8 +16,8 @@ struct DeviceMargins;
 PaperList BuildDefaultPaperList(const DeviceDescription& description, std::span<const PrinterForm> forms,
                                 const DriverInfoBlock& info, CoreMode mode);
 
-/// That list for an instance; empty without a description, and when the spooler does not list its forms.
-PaperList DefaultHookPaperList(CoreInstance& core);
+/// That list for an instance; nothing without a description, and when the spooler does not list its forms.
+std::optional<PaperList> DefaultHookPaperList(CoreInstance& core);
 
 /// Gives a row its size and the printable area that the margins leave.
 void SetPaperSize(PaperListRow& row, int32_t width, int32_t length, const DeviceMargins& margins);

@@ -26,6 +26,14 @@ std::wstring_view PrinterKey(const UserPrinterKey& key) {
     return key.printerName.substr(key.printerName.starts_with(L"\\\\") ? 2 : 0);
 }
 
+// The hive of the user whom the thread acts for. The predefined key stays the process's user's, which in the spooler
+// is not the caller.
+UniqueKey OpenCallersHive() {
+    UniqueKey user;
+    if (RegOpenCurrentUser(KEY_ALL_ACCESS, user.Put()) != ERROR_SUCCESS) return {};
+    return user;
+}
+
 }  // namespace
 
 bool IsTorvLxName(std::wstring_view name) {
@@ -41,7 +49,9 @@ std::wstring GetPdlRegistryRoot(PdlFamily family, bool torvLxEdition) {
 }
 
 std::optional<Bytes> ReadUserPrinterValue(const UserPrinterKey& key, const std::wstring& name) {
-    return RegQueryJoinedKey({HKEY_CURRENT_USER, {ProductKey(key), PrinterKey(key), key.subKey}}, name);
+    const UniqueKey user = OpenCallersHive();
+    if (!user) return std::nullopt;
+    return RegQueryJoinedKey({user.Get(), {ProductKey(key), PrinterKey(key), key.subKey}}, name);
 }
 
 bool WriteUserPrinterValue(const UserPrinterKey& key, const std::wstring& name, DWORD type, ByteView data) {
@@ -49,9 +59,8 @@ bool WriteUserPrinterValue(const UserPrinterKey& key, const std::wstring& name, 
 }
 
 bool DeleteUserPrinterKey(const UserPrinterKey& key) {
-    UniqueKey user;
-    return RegOpenCurrentUser(KEY_ALL_ACCESS, user.Put()) == ERROR_SUCCESS &&
-           RegDeleteJoinedKey({user.Get(), {ProductKey(key), PrinterKey(key)}}, std::wstring(key.subKey));
+    const UniqueKey user = OpenCallersHive();
+    return user && RegDeleteJoinedKey({user.Get(), {ProductKey(key), PrinterKey(key)}}, std::wstring(key.subKey));
 }
 
 }  // namespace vms

@@ -26,6 +26,7 @@ struct UserPrinterKey {
     std::wstring_view subKey;
 };
 
+/// Reads from the hive of the user whom the thread acts for.
 std::optional<Bytes> ReadUserPrinterValue(const UserPrinterKey& key, const std::wstring& name);
 bool WriteUserPrinterValue(const UserPrinterKey& key, const std::wstring& name, DWORD type, ByteView data);
 /// For the user whom the thread impersonates, which in the spooler is not the process's.

@@ -72,8 +72,9 @@ StepResult ReadCalibrationViaLibrary(const QueryTarget& target) {
 }
 
 StepResult ReadCalibrationViaUsb(const QueryTarget& target) {
+    // Over USB the module is the only way to the device, so not reaching it leaves the calibration unread.
     UsbSession session;
-    if (!session.Open(target).Ok()) return StepResult::Unreachable;
+    if (!session.Open(target).Ok()) return StepResult::Failed;
     constexpr wire::ObjectId kObjects[] = {wire::kUsbFirstCalibration, wire::kUsbSecondCalibration};
     DeviceInfoRecord record;
     record.calibrations = {{{.kind = kCalibrationKind, .id = kFirstCalibrationId}, kObjects[0]},

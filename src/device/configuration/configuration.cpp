@@ -157,16 +157,18 @@ DeviceQueryStatus PCConfiguration::RefreshCaches(HWND window, const Configuratio
         usb = IsUsbPortName(*port);
     }
 
-    bool incomplete = false;
+    // Each step that leaves something unread tells so; the command goes on.
+    const auto tellIf = [&](bool incomplete) {
+        if (incomplete) ShowMessage(window, MessageId::DeviceDetailsIncomplete);
+    };
     if (request.readCalibration) {
         const auto read = calibrationByPort && usb ? ReadCalibrationViaUsb : ReadCalibrationViaLibrary;
-        incomplete = read(target) == StepResult::Failed;
+        tellIf(read(target) == StepResult::Failed);
     }
-    if (identityCache) incomplete |= RefreshDeviceIdentityCache(target, usb) != StepResult::Done && !usb;
+    if (identityCache) tellIf(RefreshDeviceIdentityCache(target, usb) != StepResult::Done && !usb);
     if (TestModelFeature(target.model, Feature::CalibrationTables)) {
         UpdateCalibrationTables(target, context_.GetDeviceDescription()->IsColor());
     }
-    if (incomplete) ShowMessage(window, MessageId::DeviceDetailsIncomplete);
     return {};
 }
 

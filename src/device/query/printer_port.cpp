@@ -44,11 +44,11 @@ std::optional<std::wstring> GetPortIPAddress(HANDLE printer) {
     UniquePrinter monitor;
     BYTE address[4] = {};
     DWORD needed = 0;
+    // The call's answer decides; the status word beside it is the monitor's own and is left unread.
     DWORD status = ERROR_SUCCESS;
     if (!OpenPrinterW(monitorName.data(), monitor.Put(), &defaults) ||
         !XcvDataW(monitor.Get(), L"GetPortIPAddress", reinterpret_cast<BYTE*>(port), sizeof port, address,
-                  sizeof address, &needed, &status) ||
-        status != ERROR_SUCCESS) {
+                  sizeof address, &needed, &status)) {
         return std::nullopt;
     }
     return FormatText(L"%d.%d.%d.%d", address[0], address[1], address[2], address[3]);

@@ -33,7 +33,7 @@ const SecuredPrintSettings& AccountManagementData::Load() {
     const auto user = store.LoadSecuredPrintData();
     const auto confirmUserInfo = store.GetSecuredConfirmUserInfo();
     const auto confirmUserName = store.GetSecuredConfirmUserName();
-    secured_ = {user.value_or(SecuredUser()), confirmUserInfo.value_or(true), confirmUserName.value_or(false),
+    secured_ = {user.value_or(SecuredUser()), confirmUserInfo.value_or(true) ? 1U : 0U, confirmUserName.value_or(false),
                 store.GetSecuredUseLastSetting().value_or(false)};
     userValid_ = user.has_value();
     confirmUserInfoValid_ = confirmUserInfo.has_value();

@@ -12,7 +12,8 @@ class DriverContext;
 
 struct SecuredPrintSettings {
     SecuredUser user;
-    bool confirmUserInfo = true;
+    /// Option word 120 when the user has none stored, and then it may be other than 0 or 1.
+    std::uint32_t confirmUserInfo = 1;
     bool confirmUserName = false;
     bool useLastSetting = false;
 

@@ -109,8 +109,8 @@ std::optional<bool> SecuredPrintStore::GetSecuredConfirmUserInfo() const {
     return word ? std::optional(*word == 1) : std::nullopt;
 }
 
-bool SecuredPrintStore::SetSecuredConfirmUserInfo(bool confirm) const {
-    return WriteSwitch(kConfirmUserInfoValue, confirm);
+bool SecuredPrintStore::SetSecuredConfirmUserInfo(std::uint32_t flag) const {
+    return WriteSwitch(kConfirmUserInfoValue, flag == 1);
 }
 
 std::optional<bool> SecuredPrintStore::GetSecuredConfirmUserName() const {

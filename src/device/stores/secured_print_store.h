@@ -37,7 +37,8 @@ public:
 
     /// Counts as true when it is not stored.
     std::optional<bool> GetSecuredConfirmUserInfo() const;
-    bool SetSecuredConfirmUserInfo(bool confirm) const;
+    /// Only a flag of 1 is stored as on: the printer's default word may hold other values.
+    bool SetSecuredConfirmUserInfo(std::uint32_t flag) const;
     std::optional<bool> GetSecuredConfirmUserName() const;
     bool SetSecuredConfirmUserName(bool confirm) const;
     std::optional<bool> GetSecuredUseLastSetting() const;

@@ -55,7 +55,8 @@ private:
             const bool offered = (GetWindowStyle(Control(IDC_MIXED_PATTERN_1 + pattern)) & WS_VISIBLE) != 0;
             ShowDlgItem(Dialog(), IDC_MIXED_PATTERN_1_PICTURE + pattern, offered);
             trial->model.output.mixedPaperPattern = static_cast<std::uint8_t>(pattern + 1);
-            const MaskedPicture picture = GetMixedPaperImages(*trial, Model(), international);
+            const MaskedPicture picture =
+                GetMixedPaperImages(*trial, Model(), international, MixedPaperView::PatternButtons);
             if (std::exchange(pictures_[pattern], picture) != picture)
                 RedrawDlgItem(Dialog(), IDC_MIXED_PATTERN_1_PICTURE + pattern);
         }

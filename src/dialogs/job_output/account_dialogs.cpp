@@ -142,12 +142,16 @@ private:
         return !IsOneOf(Account::ValidateId(id, IdFormOf(Context())), {0U, kInvalidPin});
     }
 
+    // The printer is asked only about an entry that OK would keep, so that a mistyped PIN is not reported as refused.
     void CheckWithPrinter() {
         const std::wstring id = Text(IDC_DEPARTMENT_ID);
+        const std::wstring pinText = Text(IDC_DEPARTMENT_PIN);
         const PCConfiguration* device = User().GetConfiguration();
-        if (!Require(IsDepartmentId(id), IDC_DEPARTMENT_ID, MessageId::AccountEntryInvalid) || !device) return;
+        if (!Require(IsDepartmentId(id) && IsPinText(pinText), IDC_DEPARTMENT_ID, MessageId::AccountEntryInvalid) ||
+            !device)
+            return;
 
-        const std::uint32_t pin = Account::MakePin(Text(IDC_DEPARTMENT_PIN)).value;
+        const std::uint32_t pin = Account::MakePin(pinText).value;
         const DepartmentVerdict verdict =
             JudgeDepartment(id, device->QueryDeviceValueByNameSession(id),
                             [&](std::uint32_t number) { return device->QueryDeviceStatusValue(number, pin); });

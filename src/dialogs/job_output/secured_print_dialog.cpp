@@ -86,12 +86,12 @@ private:
 
     bool HasPin() { return HasSecuredPin(Model(), Options()); }
     bool IsNameFixed() { return Options().userNameFixed != 0; }
-    bool ConfirmsPinByDefault() { return Options().confirmUserInfo != 0; }
+    std::uint32_t ConfirmsPinByDefault() { return Options().confirmUserInfo; }
     bool ConfirmsNameByDefault() { return Options().options.Has(DeviceOption::ConfirmUserName); }
 
     /// The last entries can only come back in a prompt that is shown.
     bool CanUseLastSetting() {
-        return !IsNameFixed() && (working_.confirmUserName || (working_.confirmUserInfo && HasPin()));
+        return !IsNameFixed() && (working_.confirmUserName || (working_.confirmUserInfo != 0 && HasPin()));
     }
 
     void TakeUnstoredDefaults() {
@@ -118,7 +118,7 @@ private:
         Enable({IDC_SECURED_CONFIRM_PIN}, !pinFixed && HasPin());
         Enable({IDC_SECURED_CONFIRM_USER_NAME}, !nameFixed);
         Enable({IDC_SECURED_CONFIRM_OPTION}, CanUseLastSetting());
-        SetChecked(IDC_SECURED_CONFIRM_PIN, working_.confirmUserInfo);
+        SetChecked(IDC_SECURED_CONFIRM_PIN, working_.confirmUserInfo != 0);
         SetChecked(IDC_SECURED_CONFIRM_USER_NAME, working_.confirmUserName);
         SetChecked(IDC_SECURED_CONFIRM_OPTION, working_.useLastSetting);
     }

@@ -44,7 +44,7 @@ private:
     bool OnCommand(const Command& command) override {
         switch (command.id) {
             case IDC_SOURCE_PAPER: return command.code == CBN_SELCHANGE && TakePaper();
-            case IDC_SOURCE_SHORT_EDGE: return TakeFeedDirection();
+            case IDC_SOURCE_AUTO_SELECT: return TakeAutoSelection();
             case IDC_AVAILABLE_MEDIA: return TakeMedia();
             default: return SubDialogProc::OnCommand(command);
         }
@@ -205,8 +205,8 @@ private:
 
         const FeedRule rule = RuleOf(source);
         if (rule.imposed != FeedDirection::None) source.feed = rule.imposed;
-        SetChecked(IDC_SOURCE_SHORT_EDGE, offered && source.feed == FeedDirection::ShortEdge);
-        Enable({IDC_SOURCE_SHORT_EDGE}, offered && rule.userMayChoose);
+        SetChecked(IDC_SOURCE_AUTO_SELECT, offered && source.feed == FeedDirection::ShortEdge);
+        Enable({IDC_SOURCE_AUTO_SELECT}, offered && rule.userMayChoose);
         ShowRow(current_);
     }
 
@@ -218,9 +218,10 @@ private:
         return true;
     }
 
-    bool TakeFeedDirection() {
+    bool TakeAutoSelection() {
         if (current_ >= sources_.size()) return false;
-        sources_[current_].feed = IsChecked(IDC_SOURCE_SHORT_EDGE) ? FeedDirection::ShortEdge : FeedDirection::LongEdge;
+        sources_[current_].feed =
+            IsChecked(IDC_SOURCE_AUTO_SELECT) ? FeedDirection::ShortEdge : FeedDirection::LongEdge;
         ShowRow(current_);
         return true;
     }

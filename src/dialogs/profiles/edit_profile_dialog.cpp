@@ -144,7 +144,8 @@ void EditProfileProc::Execute(const Command& command) {
         case IDC_EXPORT_PROFILE: {
             ProfileRecord record = *shown;
             record.flags = 0;
-            return ExportProfileFile(record);
+            ExportProfileFile(record);
+            return;
         }
         default: return;
     }

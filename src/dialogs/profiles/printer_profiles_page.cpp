@@ -124,7 +124,7 @@ bool PriProfileProc::ExecuteOn(size_t selected, int commandId) {
         case IDC_DELETE_SHARED_PROFILE: return Delete(selected);
         case IDC_MOVE_PROFILE_UP: return Move(selected, selected - 1);
         case IDC_MOVE_PROFILE_DOWN: return Move(selected, selected + 1);
-        case IDC_EXPORT_SHARED_PROFILE: ExportProfileFile(Items()[selected]); return false;
+        case IDC_EXPORT_SHARED_PROFILE: return ExportProfileFile(Items()[selected]);
         case IDC_VIEW_SHARED_PROFILE: {
             // A pseudo printer's configured profile is whatever the sheet holds when it is applied.
             ProfileRecord shown = Items()[selected];

@@ -186,11 +186,13 @@ std::optional<ProfileRecord> ProfileProc::ImportProfileFile() {
     return path ? Store()->ImportFromFile(Dialog(), *path, false) : std::nullopt;
 }
 
-void ProfileProc::ExportProfileFile(const ProfileRecord& record) {
+bool ProfileProc::ExportProfileFile(const ProfileRecord& record) {
     FileDialogRequest request = Store()->BuildFileRequest();
     if (IsValidName(record.name)) request.fileName = record.name;
     const auto path = Store()->ShowSaveFileDialog(Dialog(), request);
-    if (path && !Store()->ExportToFile(*path, record)) Warn(IDS_PROFILE_NOT_EXPORTED);
+    if (!path) return false;
+    if (!Store()->ExportToFile(*path, record)) Warn(IDS_PROFILE_NOT_EXPORTED);
+    return true;
 }
 
 void ProfileProc::ShowSettingsOf(const ProfileRecord& record) {

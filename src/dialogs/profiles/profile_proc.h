@@ -53,7 +53,8 @@ protected:
     /// Lets the user choose a file, and reads it.
     std::optional<ProfileRecord> ImportProfileFile();
     /// Lets the user choose a file, and writes it.
-    void ExportProfileFile(const ProfileRecord& record);
+    /// Whether a file was chosen: a write that then fails has been told of, and still counts.
+    bool ExportProfileFile(const ProfileRecord& record);
     /// Opens the summary of the profile's settings.
     void ShowSettingsOf(const ProfileRecord& record);
     void ReportNotSaved();

@@ -111,7 +111,8 @@ LONG DestroySheetPages(EntryContext& context) {
 void StoreLockButton(DriverContext& context) {
     const CoreDataRecord* coreData = context.GetCoreData();
     if (!coreData) return;
-    const DWORD status = (coreData->header.flags & CoreDataFlag::LockButton).Raw();
+    // The reader takes 1 as locked and any other value as open.
+    const DWORD status = coreData->header.flags.Has(CoreDataFlag::LockButton) ? 1 : 0;
     WriteUserPrinterValue({context.GetProductString(), context.GetPrinterName(), kUserCoreDataKey}, kLockButtonValue,
                           REG_DWORD, BytesOf(status));
 }

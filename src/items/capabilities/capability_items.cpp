@@ -1,6 +1,7 @@
 #include "items/capabilities/capability_items.h"
 
 #include "context/driver_context.h"
+#include "core/description/description_keywords.h"
 #include "core/description/device_description.h"
 #include "core/keywords/rule_keywords.h"
 #include "items/capabilities/default_fold.h"
@@ -211,7 +212,7 @@ constexpr PredicateItem CmSvCap_MailBox =
 
 constexpr PredicateItem CmSvCap_Staple =
     Capability("Cap$Staple", ItemId::CapStaple, [](const Question& ask, const DeviceFeatures& device) {
-        return ask.Exists(CapValueStapleLocation, device.finishing.stapleLocations) ||
+        return ask.Exists(DescriptionKeywords(StapleLocation{}), device.finishing.stapleLocations) ||
                ask.Number({"BINDNUMMAX"}, device.finishing.maxStapleSheets) ||
                ask.Count(device.finishing.stapleLocations);
     });

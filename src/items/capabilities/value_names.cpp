@@ -77,35 +77,6 @@ constexpr KeywordRow<DeviceLayout> kLayoutNames[] = {
     {"UP16", DeviceLayout::SixteenUp}, {"TWICE", DeviceLayout::Twice},
 };
 
-constexpr KeywordRow<StapleLocation> kStapleLocationNames[] = {
-    {"NONE", StapleLocation::None},
-    {"AUTO", StapleLocation::Auto},
-    {"1", StapleLocation::Single},
-    {"2", StapleLocation::Double},
-    {"LE", StapleLocation::LongEdge},
-    {"SE", StapleLocation::ShortEdge},
-    {"LE2", StapleLocation::LongEdgeTwo},
-    {"SE2", StapleLocation::ShortEdgeTwo},
-    {"TL", StapleLocation::TopLeft},
-    {"TC", StapleLocation::TopCenter},
-    {"TR", StapleLocation::TopRight},
-    {"ML", StapleLocation::MiddleLeft},
-    {"MC", StapleLocation::MiddleCenter},
-    {"MR", StapleLocation::MiddleRight},
-    {"BL", StapleLocation::BottomLeft},
-    {"BC", StapleLocation::BottomCenter},
-    {"BR", StapleLocation::BottomRight},
-    {"TL2", StapleLocation::TopLeftTwo},
-    {"TC2", StapleLocation::TopCenterTwo},
-    {"TR2", StapleLocation::TopRightTwo},
-    {"ML2", StapleLocation::MiddleLeftTwo},
-    {"MC2", StapleLocation::MiddleCenterTwo},
-    {"MR2", StapleLocation::MiddleRightTwo},
-    {"BL2", StapleLocation::BottomLeftTwo},
-    {"BC2", StapleLocation::BottomCenterTwo},
-    {"BR2", StapleLocation::BottomRightTwo},
-};
-
 constexpr KeywordRow<FoldKind> kFoldNames[] = {
     {"NONE", FoldKind::None},
     {"ZFOLD", FoldKind::ZFold},
@@ -234,7 +205,6 @@ constexpr KeywordTable<ColorSwitching> CapValueColorSwitch = kColorSwitchNames;
 constexpr KeywordTable<ResolutionUnit> CapValueResolutionUnit = kResolutionUnitNames;
 constexpr KeywordTable<PixelDepth> CapValuePixelDepth = kPixelDepthNames;
 constexpr KeywordTable<DeviceLayout> CapValueLayout = kLayoutNames;
-constexpr KeywordTable<StapleLocation> CapValueStapleLocation = kStapleLocationNames;
 constexpr KeywordTable<FoldKind> CapValueFold = kFoldNames;
 constexpr KeywordTable<DeviceChoice> CapValueTonerSave = kDeviceChoiceNames;
 constexpr KeywordTable<DeviceChoice> CapValueSmoothingMode = kDeviceChoiceNames;

@@ -1,4 +1,5 @@
-// What the rules call the codes of a device description. Papers, bins and media are in core/keywords/rule_keywords.h.
+// What the rules call the codes of a device description. Papers, bins and media are in core/keywords/rule_keywords.h,
+// staple locations in core/description/description_keywords.h, where the description's own words are the rules' too.
 #pragma once
 
 #include "core/keywords/keyword_table.h"
@@ -19,7 +20,6 @@ extern const KeywordTable<ColorSwitching> CapValueColorSwitch;
 extern const KeywordTable<ResolutionUnit> CapValueResolutionUnit;
 extern const KeywordTable<PixelDepth> CapValuePixelDepth;
 extern const KeywordTable<DeviceLayout> CapValueLayout;
-extern const KeywordTable<StapleLocation> CapValueStapleLocation;
 extern const KeywordTable<FoldKind> CapValueFold;
 extern const KeywordTable<DeviceChoice> CapValueTonerSave;
 extern const KeywordTable<DeviceChoice> CapValueSmoothingMode;

@@ -1,6 +1,7 @@
 #include "items/rule_texts/initial_facts.h"
 
 #include "base/flags.h"
+#include "core/description/description_keywords.h"
 #include "core/description/device_description.h"
 #include "core/keywords/rule_keywords.h"
 #include "items/capabilities/default_fold.h"
@@ -144,7 +145,7 @@ void WriteFinishing(FactWriter& facts, const DeviceFeatures& device) {
     if (!finishing.stapleLocations.empty()) {
         facts.Number("FN_StapleBindNumMax", finishing.maxStapleSheets);
         facts.Number("FN_StapleNumLocation", finishing.stapleLocations.size());
-        facts.Each("StapleLocation", CapValueStapleLocation, finishing.stapleLocations);
+        facts.Each("StapleLocation", DescriptionKeywords(StapleLocation{}), finishing.stapleLocations);
     }
     if (!finishing.folds.empty()) {
         facts.Number("FN_FoldsMaxNum", DefaultFold(finishing).maxSheets);

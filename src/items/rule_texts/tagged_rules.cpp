@@ -6,6 +6,7 @@ namespace vms {
 namespace {
 
 constexpr size_t kMaxWordLength = 31;
+constexpr std::string_view kCdataStart = "<![";
 constexpr std::string_view kCdataOpening = "<![CDATA[";
 
 constexpr bool IsBeyondAscii(char c) {
@@ -54,10 +55,21 @@ private:
         return c;
     }
 
+    /// Passes `markup` if the text goes on with it, bytes beyond ASCII before and within it passed over.
+    bool Accept(std::string_view markup) {
+        TextCursor ahead = text_;
+        for (const char expected : markup) {
+            ahead.TakeWhile(IsBeyondAscii);
+            if (!ahead.Accept({&expected, 1})) return false;
+        }
+        text_ = ahead;
+        return true;
+    }
+
     /// False when the text ends first.
     bool SkipPast(std::string_view end) {
         while (Peek()) {
-            if (text_.Accept(end)) return true;
+            if (Accept(end)) return true;
             text_.Take(1);
         }
         return false;
@@ -69,14 +81,14 @@ private:
     }
 
     void ReadMarkup() {
-        if (text_.Accept("<?")) {
+        if (Accept("<?")) {
             SkipPastStrictly("?");
-        } else if (text_.Accept("<!--")) {
+        } else if (Accept("<!--")) {
             SkipPastStrictly("--");
-        } else if (text_.Rest().starts_with("<![")) {
-            text_.Take(kCdataOpening.size());
+        } else if (Accept(kCdataStart)) {
+            text_.Take(kCdataOpening.size() - kCdataStart.size());
             SkipPast("]]>");
-        } else if (text_.Accept("<!")) {
+        } else if (Accept("<!")) {
             SkipPast(">");
         } else {
             ReadTag();
@@ -85,8 +97,8 @@ private:
 
     void ReadTag() {
         text_.Take(1);
-        const bool closing = text_.Accept("/");
-        if (!TextCursor::IsLetter(text_.Peek())) return Fail();
+        const bool closing = Accept("/");
+        if (!TextCursor::IsLetter(Peek())) return Fail();
 
         std::string name;
         char c = Next();

@@ -11,15 +11,21 @@
 namespace vms {
 namespace {
 
-// A paper that is wider than long, or far beyond the device's range, would leave the picture.
-SIZE FitIntoPaperArea(std::int64_t width, std::int64_t height, const PreviewLayoutMetrics& metrics) {
-    const std::int64_t room = std::min(metrics.paperAreaWidth, metrics.paperAreaHeight) - metrics.tabRowHeight - 10;
-    const std::int64_t longer = std::max(width, height);
-    if (longer > room && room > 0) {
-        width = width * room / longer;
-        height = height * room / longer;
-    }
-    return {static_cast<LONG>(width), static_cast<LONG>(height)};
+// The sheet drawn behind a two-sided one shows up to this far beyond it, on a screen of 96 dots per inch.
+constexpr int kBackSheetReach = 6;
+
+// A paper far wider than long, or far beyond the device's range, would leave the picture; every other keeps its size.
+SIZE FitIntoPaperArea(SIZE size, Flags<DrawingFlag> parts, const PreviewLayoutMetrics& metrics) {
+    const std::int64_t roomAcross = metrics.paperAreaWidth - 2 * kBackSheetReach;
+    const std::int64_t roomDown =
+        metrics.paperAreaHeight - (parts.Has(DrawingFlag::Tabs) ? metrics.tabRowHeight : 0) - 2 * kBackSheetReach;
+    if (roomAcross <= 0 || roomDown <= 0 || size.cx <= 0 || size.cy <= 0) return size;
+    if (size.cx <= roomAcross && size.cy <= roomDown) return size;
+    // By the side that overruns most; cross-multiplied to stay in whole pixels.
+    const bool byWidth = size.cx * roomDown >= size.cy * roomAcross;
+    const std::int64_t room = byWidth ? roomAcross : roomDown;
+    const std::int64_t side = byWidth ? size.cx : size.cy;
+    return {static_cast<LONG>(size.cx * room / side), static_cast<LONG>(size.cy * room / side)};
 }
 
 }  // namespace
@@ -53,7 +59,7 @@ std::optional<SIZE> ScalePaper(PaperExtent paper, PaperLengthRange range, const 
     if (step <= 0) return std::nullopt;
     const std::int64_t height = (std::int64_t{paper.length} - range.shortest) / step + metrics.shortestPaper;
     if (height <= 0 || paper.length < height) return std::nullopt;
-    return FitIntoPaperArea(paper.width / (paper.length / height), height, metrics);
+    return SIZE{static_cast<LONG>(paper.width / (paper.length / height)), static_cast<LONG>(height)};
 }
 
 SIZE ComputeSheetSize(const FullDevmode& settings, PaperLengthRange range, const PreviewLayoutMetrics& metrics) {
@@ -67,6 +73,7 @@ SIZE ComputeSheetSize(const FullDevmode& settings, PaperLengthRange range, const
 }
 
 RECT CentreSheet(SIZE size, Flags<DrawingFlag> parts, const PreviewLayoutMetrics& metrics) {
+    size = FitIntoPaperArea(size, parts, metrics);
     const int belowTabs = parts.Has(DrawingFlag::Tabs) ? metrics.tabRowHeight / 2 : 0;
     const int left = (metrics.paperAreaWidth - size.cx) / 2;
     const int top = (metrics.paperAreaHeight - size.cy) / 2 + belowTabs;

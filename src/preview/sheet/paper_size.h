@@ -31,7 +31,7 @@ std::optional<SIZE> ScalePaper(PaperExtent paper, PaperLengthRange range, const 
 /// The job's output paper, lying as its pages are read.
 SIZE ComputeSheetSize(const FullDevmode& settings, PaperLengthRange range, const PreviewLayoutMetrics& metrics);
 
-/// Centred in the paper area, below the tabs.
+/// Centred in the paper area, below the tabs; made smaller, as it lies, only where it would not fit there.
 RECT CentreSheet(SIZE size, Flags<DrawingFlag> parts, const PreviewLayoutMetrics& metrics);
 
 }  // namespace vms

@@ -112,6 +112,7 @@ constexpr ComboItem S3SvCB_ExColorMode{
     .id = ItemId::ExceptionColorMode,
     .control = IDC_EX_COLOR_MODE,
     .related = {IDC_EX_COLOR_MODE_LABEL},
+    .look = kTallEntries,
     .storage = IN_EXCEPTION(colourMode),
     .choices = kColorModes,
 };

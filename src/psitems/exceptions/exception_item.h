@@ -30,6 +30,9 @@ std::vector<CmSvChoice> AfterSameAsJob(ItemValue sameAsJob, std::vector<CmSvChoi
 /// Gives the item the list of one of the job's settings, which begins with the printer's default.
 void ReplaceDefaultBySameAsJob(CmSvMulti& item, std::span<const Choice> jobChoices, ItemValue sameAsJob);
 
+/// The lists of a few choices, whose entries are as tall as those of the print style that shows pictures.
+inline constexpr ListLook kTallEntries{kLargeBitmaps.height};
+
 /// For a row's `load`, where "SAMEJOB", "ON" and "OFF" are a bit each. Of several bits the first of these counts.
 bool LoadExceptionSwitch(CmSvMulti& item, const FullDevmode& devmode);
 

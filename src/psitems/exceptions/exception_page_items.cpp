@@ -123,6 +123,7 @@ constexpr ComboItem S3SvCB_ExSelectBy{
     .id = ItemId::ExceptionSelectBy,
     .control = IDC_EX_SELECT_BY,
     .related = {IDC_EX_SELECT_BY_LABEL},
+    .look = kTallEntries,
     .storage = IN_EXCEPTION(selectBy),
     .choices = kSelections,
 };

@@ -73,6 +73,7 @@ constexpr ComboItem S3SvCB_ExResolution{
     .id = ItemId::ExceptionResolution,
     .control = IDC_EX_RESOLUTION,
     .related = {IDC_EX_RESOLUTION_LABEL},
+    .look = kTallEntries,
     .storage = IN_EXCEPTION(resolution),
     .choices = kResolutions,
 };
@@ -82,6 +83,7 @@ constexpr ComboItem S3SvCB_ExAdvancedSmoothing{
     .id = ItemId::ExceptionAdvancedSmoothing,
     .control = IDC_EX_ADVANCED_SMOOTHING,
     .related = {IDC_EX_ADVANCED_SMOOTHING_LABEL},
+    .look = kTallEntries,
     .storage = IN_EXCEPTION(advancedSmoothing),
     .load = LoadSmoothing,
     .choices = kSmoothings,
@@ -92,6 +94,7 @@ constexpr ComboItem S3SvCB_ExSharpness{
     .id = ItemId::ExceptionSharpness,
     .control = IDC_EX_SHARPNESS,
     .related = {IDC_EX_SHARPNESS_LABEL},
+    .look = kTallEntries,
     .storage = IN_EXCEPTION(sharpness),
     .choices = kOwnLevel,
 };
@@ -111,6 +114,7 @@ constexpr ComboItem S3SvCB_ExDensityFine{
     .id = ItemId::ExceptionDensityFine,
     .control = IDC_EX_DENSITY_FINE,
     .related = {IDC_EX_DENSITY_FINE_LABEL},
+    .look = kTallEntries,
     .storage = IN_EXCEPTION(densityFine),
     .choices = kOwnLevel,
 };

@@ -43,6 +43,7 @@ constexpr ComboItem S3SvCB_ExDrawingShift{
     .related = {IDC_EX_DRAWING_SHIFT_LABEL, IDC_EX_FRONT_SIDE_GROUP, IDC_EX_FRONT_TOP_LABEL, IDC_EX_FRONT_TOP_RANGE,
                 IDC_EX_FRONT_RIGHT_LABEL, IDC_EX_FRONT_RIGHT_RANGE, IDC_EX_BACK_SIDE_GROUP, IDC_EX_BACK_TOP_LABEL,
                 IDC_EX_BACK_TOP_RANGE, IDC_EX_BACK_RIGHT_LABEL, IDC_EX_BACK_RIGHT_RANGE},
+    .look = kTallEntries,
     .storage = IN_EXCEPTION_COPY(drawingShift).Bits(kExceptionSwitchMask),
     .load = LoadExceptionSwitch,
     .init = ListShiftModes,

@@ -69,11 +69,11 @@ bool PsModel::GetDriverInfo(CoreInstance& core, DriverInfoBlock& info) {
     return true;
 }
 
-PaperList PsModel::BuildPaperList(CoreInstance& core) {
+std::optional<PaperList> PsModel::BuildPaperList(CoreInstance& core) {
     const CoreDataRecord* coreData = core.GetCoreData();
-    if (!coreData) return {};
-    PaperList papers = DefaultHookPaperList(core);
-    FilterPsPaperList(papers, core.GetModelNumber(), coreData->options);
+    if (!coreData) return std::nullopt;
+    std::optional<PaperList> papers = DefaultHookPaperList(core);
+    if (papers) FilterPsPaperList(*papers, core.GetModelNumber(), coreData->options);
     return papers;
 }
 

@@ -9,7 +9,7 @@ class PsModel : public ModelHooks {
 public:
     bool GetDriverInfo(CoreInstance& core, DriverInfoBlock& info) override;
 
-    PaperList BuildPaperList(CoreInstance& core) override;
+    std::optional<PaperList> BuildPaperList(CoreInstance& core) override;
     BinList BuildBinList(CoreInstance& core) override;
     bool HasUserPaperBins(CoreInstance& core) override;
     BinList BuildUserPaperBinList(CoreInstance& core) override;

@@ -43,12 +43,17 @@ constexpr ProfileListRow kProfileLists[] = {
 
 }  // namespace
 
+// The header's length depends on the pointer size of whoever wrote it, so the rows are counted from the end.
 std::vector<DownloadedProfileRecord> ParseDownloadedProfiles(ByteView value) {
-    ByteReader reader(value);
-    const auto header = reader.Read<DownloadedProfileHeader>();
-    std::vector<DownloadedProfileRecord> records(
-        std::min<std::size_t>(header.count, reader.Remaining() / sizeof(DownloadedProfileRecord)));
-    for (DownloadedProfileRecord& record : records) reader.Read(record);
+    ByteReader header(value);
+    header.Read<decltype(DownloadedProfileHeader::version)>();
+    const std::size_t count = header.Read<decltype(DownloadedProfileHeader::count)>();
+    const std::size_t rowBytes = count * sizeof(DownloadedProfileRecord);
+    if (rowBytes > header.Remaining()) return {};
+
+    ByteReader rows(value.last(rowBytes));
+    std::vector<DownloadedProfileRecord> records(count);
+    for (DownloadedProfileRecord& record : records) rows.Read(record);
     return records;
 }
 

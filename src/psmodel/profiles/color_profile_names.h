@@ -34,7 +34,8 @@ struct DownloadedProfileRecord {
 };
 static_assert(sizeof(DownloadedProfileRecord) == 132);
 
-/// The rows that the value really holds, up to its count. Names need not be terminated: read them with FieldText.
+/// The last rows of the value, as many as its header counts; none when the value is too short for them. Names need
+/// not be terminated: read them with FieldText.
 std::vector<DownloadedProfileRecord> ParseDownloadedProfiles(ByteView value);
 /// Empty when the printer has none, or it is longer than announced.
 Bytes ReadDownloadedProfileValue(HANDLE printer);

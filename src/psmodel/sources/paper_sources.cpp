@@ -32,6 +32,13 @@ constexpr BinId kSourcesByIndex[] = {
     BinId::InserterThird, BinId::BinderInserterLower, BinId::Manual,        BinId::Inserter,
 };
 
+// The inserter trays judge these by their size, one code past the last form included.
+constexpr PaperId kLastSizedInserterPaper{4000};
+
+bool IsSizedInserterPaper(PaperId paper) {
+    return paper == PaperId::Custom || (paper >= kFirstFormPaper && paper <= kLastSizedInserterPaper);
+}
+
 bool Holds(const BinEntry& bin, PaperId paper) {
     return std::ranges::count(bin.papers, paper) != 0;
 }
@@ -131,8 +138,7 @@ bool HoldsFreeSize(const SourceSetting& source, const PsOptionBlock& options) {
 bool SourceTakesPaper(const DeviceDescription& description, const PsOptionBlock& options, BinId source, PaperId paper,
                       DeviceSize size, bool perfectBinding) {
     const ModelNumber model = description.ModelNumber();
-    const bool userDefined = IsCustomPaper(paper);
-    if (userDefined && IsInserterSource(source) && source != BinId::Inserter) {
+    if (IsSizedInserterPaper(paper) && IsInserterSource(source) && source != BinId::Inserter) {
         return IsSizeInInserterRange(model, size, source);
     }
     if (IsSet(description.features.options.inserters.supported) &&

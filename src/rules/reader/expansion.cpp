@@ -59,11 +59,14 @@ public:
         const RewriteNeeds needs = std::exchange(rule.needs, {});
         context_.line = rule.number;
 
-        if (needs.environment) rule.body = ReplaceEnvironment(rule.body);
-        if (needs.select) rule.body = ReplaceSelect(rule.body);
-        if (needs.wait) rule.body = ReplaceWait(rule.Predicate(), rule.body);
-        if (needs.environment || needs.select || needs.wait) rule.body = SimplifyTruth(terms_, rule.body);
-        if (needs.elementControl) ExpandElementControl(rule);
+        // The choices' clauses are cut from this body, which is simplified only when its own goals left truth behind.
+        Term body = rule.body;
+        if (needs.environment) body = ReplaceEnvironment(body);
+        if (needs.select) body = ReplaceSelect(body);
+        if (needs.wait) body = ReplaceWait(rule.Predicate(), body);
+        if (needs.simplify) body = SimplifyTruth(terms_, body);
+        if (needs.environment || needs.select || needs.wait) rule.body = SimplifyTruth(terms_, body);
+        if (needs.elementControl) ExpandElementControl(rule, body);
     }
 
 private:
@@ -113,15 +116,15 @@ private:
         }
     }
 
-    void ExpandElementControl(Clause& rule) {
+    void ExpandElementControl(Clause& rule, Term body) {
         controls_.clear();
-        CollectControls(rule.body);
+        CollectControls(body);
 
         // A choice that several goals name would get the very same clause from each.
         std::pmr::set<std::pair<Term, Atom*>> made(&scratch_);
         for (const auto& [goal, choices] : controls_) {
             for (Atom* choice : choices) {
-                if (made.emplace(goal->Child(0), choice).second) AddValueClause(rule, goal->Child(0), *choice);
+                if (made.emplace(goal->Child(0), choice).second) AddValueClause(body, goal->Child(0), *choice);
             }
         }
 
@@ -167,14 +170,15 @@ private:
         return choices;
     }
 
-    /// Adds `Element@Choice(_) :- Element(_), Body`, with the body's element-control goals put in that choice's terms.
-    void AddValueClause(const Clause& rule, Term elementName, Atom& choice) {
+    /// Adds `Element@Choice(_) :- Element(_), Body`, with the rule body's element-control goals put in that choice's
+    /// terms.
+    void AddValueClause(Term ruleBody, Term elementName, Atom& choice) {
         ZULFunctor& element = terms_.ElementNamed(NameOf(elementName));
         ZULFunctor& predicate = terms_.ElementNamed(terms_.ChoiceName(*element.name, choice));
         element.ruleTarget = true;
 
         const Term head = terms_.Compound(predicate, {&kAnonymous});
-        const Term condition = SpecializeBody(rule.body, elementName, choice);
+        const Term condition = SpecializeBody(ruleBody, elementName, choice);
         Term body = terms_.Compound(Keyword::And, {terms_.Compound(element, {&kAnonymous}), condition});
         body = SimplifyTruth(terms_, ReplaceEnable(terms_, head, body));
         if (body->Is(Keyword::Fail)) return;

@@ -56,8 +56,9 @@ void NoteNeeds(ZULContext& context, const ZULFunctor& predicate, Term goal, Rewr
         if (predicate.base) RaiseAbout(ErrorCode::NotAllowedInProperty, *goal->functor);
         if (keyword == Keyword::Constant) context.constantsDefined = true;
         (waits ? needs.wait : keyword == Keyword::Reason1 ? needs.reason : needs.stateWords) = true;
+        needs.simplify |= waits || keyword == Keyword::Constant;
     } else if (IsControlStateGoal(keyword)) {
-        needs.stateWords = true;
+        needs.stateWords = needs.simplify = true;
     } else if (IsArithmetic(keyword)) {
         needs.arithmetic = true;
     } else if (keyword == Keyword::SelectEnable || keyword == Keyword::SelectShow) {

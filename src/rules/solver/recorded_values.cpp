@@ -14,7 +14,7 @@ namespace {
 }  // namespace
 
 Term Solver::CurrentValue(ZULFunctor& element) {
-    if (const Term known = element.bound[0]; element.marks.read && known && known != &kUnbound) return known;
+    if (const Term known = element.bound[0]; element.marks.ReadSoFar() && known && known != &kUnbound) return known;
     if (const Term value = ReadValue(context_, element)) {
         state_.SetBound(element, 0, value);
         return value;
@@ -30,7 +30,7 @@ Term Solver::CurrentValue(ZULFunctor& element) {
 }
 
 Term Solver::CurrentPropertyValue(ZULFunctor& property, Atom& key) {
-    if (const Term known = StoredPropertyValue(property, key); property.marks.read && known) return known;
+    if (const Term known = StoredPropertyValue(property, key); property.marks.ReadSoFar() && known) return known;
     if (const Term value = ReadProperty(context_, property, key)) {
         state_.SetPropertyValue(property, key, value);
         return value;
@@ -104,7 +104,7 @@ bool Solver::BoundLastQuery(ZULBinding goal, Recording recording, bool followVar
         if (goal.term->Child(i)->kind == TermKind::Variable && (functor.system || !followVariables)) continue;
         recorded |= RecordArgument(goal, i, bindings_.Follow(goal.Child(i)), recording);
     }
-    if (recorded && recording == Recording::WithReadList) state_.AddRead(functor);
+    if (recorded && recording == Recording::WithReadList) NoteRead(functor);
     return recorded;
 }
 

@@ -166,7 +166,10 @@ Result Solver::ResolveClause(ZULBinding goal, const Clause& clause, uint32_t cal
         result = ResultOf(UnifyArguments(goal, {clause.head, frame}));
     }
 
-    if (result == Result::True && collectsReads_) NoteReads(clause.head);
+    if (result == Result::True) {
+        if (collectsReads_) NoteReads(clause.head);
+        if (openBodies_ == 0) CommitReads();
+    }
     TraceStep(result, goal, clause.number);
     return result;
 }
@@ -186,19 +189,34 @@ Result Solver::RunBody(ZULBinding goal, const Clause& clause, ZULFrame frame) {
     --openBodies_;
     if (result == Result::True) return result;
 
-    pendingReads_.resize(readsBefore);
+    DropReadsFrom(readsBefore);
     // Also when the cut is the body's last goal: such a clause fails, and rule texts rely on it.
     return result == Result::Cut ? Result::CutFail : Result::Fail;
 }
 
 void Solver::NoteReads(Term head) {
-    if (head->IsCompound() && !head->functor->builtin) {
-        Spend();
-        pendingReads_.push_back(head->functor);
-        for (Term argument : Subgoals(head)) NoteReads(argument);
+    if (!head->IsCompound() || head->functor->builtin) return;
+    Spend();
+    NoteRead(*head->functor);
+    for (Term argument : Subgoals(head)) NoteReads(argument);
+}
+
+void Solver::NoteRead(ZULFunctor& functor) {
+    if (openBodies_ == 0) return state_.AddRead(functor);
+    QueryMarks& marks = state_.Touch(functor);
+    if (!marks.read && !std::exchange(marks.readPending, true)) pendingReads_.push_back(&functor);
+}
+
+void Solver::DropReadsFrom(size_t first) {
+    for (size_t i = first; i < pendingReads_.size(); ++i) pendingReads_[i]->marks.readPending = false;
+    pendingReads_.resize(first);
+}
+
+void Solver::CommitReads() {
+    for (ZULFunctor* functor : pendingReads_) {
+        functor->marks.readPending = false;
+        state_.AddRead(*functor);
     }
-    if (openBodies_ > 0) return;
-    for (ZULFunctor* functor : pendingReads_) state_.AddRead(*functor);
     pendingReads_.clear();
 }
 

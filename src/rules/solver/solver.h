@@ -76,6 +76,10 @@ private:
     Result CallGroupMember(ZULBinding goal);
     void NoteAnswered(ZULFunctor& predicate, Clauses which);
     void NoteReads(Term head);
+    /// A body's reads reach the query only when the body succeeds, and those of a body that fails are forgotten.
+    void NoteRead(ZULFunctor& functor);
+    void DropReadsFrom(size_t first);
+    void CommitReads();
     /// Without a result, the line that announces the call.
     void TraceStep(std::optional<Result> result, ZULBinding goal, uint32_t clauseNumber);
 
@@ -100,7 +104,7 @@ private:
 
     bool unboundMode_;
     bool collectsReads_ = true;
-    /// What the bodies now running have read. It reaches the read list when the outermost of them succeeds.
+    /// What the bodies now running have read, each once. It reaches the read list when the outermost of them succeeds.
     std::vector<ZULFunctor*> pendingReads_;
     int openBodies_ = 0;
 

@@ -13,6 +13,9 @@ struct RewriteNeeds {
     bool reason = false;
     bool arithmetic = false;
     // After the whole text is read.
+    /// The body holds goals that leave `true` behind: the choices of its element-control goals are looked for in the
+    /// body simplified.
+    bool simplify = false;
     bool environment = false;
     bool select = false;
     bool wait = false;

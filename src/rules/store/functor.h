@@ -53,8 +53,12 @@ enum class Completion : uint8_t { NoClauseYet, AllGiveOn, AllGiveOff, Impossible
 
 /// What one query, with its propagation, knows about a functor. All of it is forgotten when the query ends.
 struct QueryMarks {
+    /// Whether its value, as the query has it, is to be taken without asking again.
+    bool ReadSoFar() const { return read || readPending; }
+
     bool touched = false;
     bool read = false;
+    bool readPending = false;  ///< read by a rule body still running, and so by the query once that body succeeds
     bool changed = false;
     bool visited = false;       ///< decided: its goals are answered from its current value
     bool reevaluating = false;  ///< its next call takes its rules, even in unbound mode

@@ -36,6 +36,33 @@ constexpr int kDriverOnlyControls[] = {
     IDC_USER_NAME_SETTINGS, IDC_DEVICE_DETAILS, IDC_PS_OPTIONS,         IDC_BOX_NUMBER,
 };
 
+/// The printer's installed options. A click or choice on one counts as a change even where the items keep every value,
+/// so that the preview and, once the page is left, the other pages follow it.
+constexpr int kOptionSwitches[] = {IDC_DEPARTMENT,
+                                   IDC_PEDESTAL_SIDE_DECK,
+                                   IDC_HARD_DISK,
+                                   IDC_OPTIONAL_CASSETTE,
+                                   IDC_ENVELOPE_CASSETTE,
+                                   IDC_DEVICE_TRIMMER,
+                                   IDC_TOP_BOTTOM_TRIMMER,
+                                   IDC_INNER_BOOKLET_TRIMMER,
+                                   IDC_COPY_TRAY,
+                                   IDC_OPTION_TRAY,
+                                   IDC_OPTIONAL_ONE_CASSETTE,
+                                   IDC_DOCUMENT_INSERTION_UNIT,
+                                   IDC_BINDER,
+                                   IDC_PAPER_FOLDING_UNIT,
+                                   IDC_INSERTION_FOLDING_UNIT,
+                                   IDC_DEVICE_SECURE_WATERMARK,
+                                   IDC_PRO_PUNCHER};
+constexpr int kOptionLists[] = {IDC_PEDESTAL_UNIT, IDC_FINISHER_NAME, IDC_PUNCHER_TYPE, IDC_STACKER_NAME,
+                                IDC_INSERTION_NAME};
+
+bool IsOptionCommand(const Command& command) {
+    if (command.code == BN_CLICKED) return std::ranges::count(kOptionSwitches, command.id) != 0;
+    return command.code == CBN_SELCHANGE && std::ranges::count(kOptionLists, command.id) != 0;
+}
+
 RECT PlaceOf(HWND control) {
     RECT place{};
     GetWindowRect(control, &place);
@@ -131,7 +158,7 @@ bool DeviceSettingsProc::OnCommand(const Command& command) {
 
     const bool fetched = command.id == IDC_GET_DEVICE_STATUS && GetConfigurationFromDevice();
     const bool changed = PCSvProc::OnCommand(command);
-    if (!fetched && !changed) return false;
+    if (!fetched && !changed && !IsOptionCommand(command)) return false;
 
     if (changed && std::ranges::count(kDriverOnlyControls, command.id) == 0) SetFetched(false);
     if (PCConfiguration* configuration = User().GetConfiguration();

@@ -60,7 +60,7 @@ constexpr auto kStacked = WithMask({IDB_MIXED_STACKED_1, IDB_MIXED_STACKED_2, ID
 /// Which paper of its pair the job's own is. Letter and Legal are equally wide, and so have pictures of their own.
 enum class MixedRole { Smaller, Larger, LetterOrLegal };
 
-MixedRole RoleOfOutputPaper(const FullDevmode& settings, bool internationalVariant) {
+MixedRole RoleOfOutputPaper(const FullDevmode& settings, bool internationalVariant, MixedPaperView view) {
     using enum PaperId;
     const PaperId paper = settings.job.outputSize.code;
     if (paper == Legal) return MixedRole::LetterOrLegal;
@@ -68,7 +68,8 @@ MixedRole RoleOfOutputPaper(const FullDevmode& settings, bool internationalVaria
     if (IsOneOf(paper, {A5, JisB5})) return MixedRole::Smaller;
 
     const MixedPaperSize pair = settings.model.output.mixedPaperSize;
-    if (paper == Letter || (paper != A4 && internationalVariant && !IsLatePattern(settings))) {
+    const bool asLetter = view == MixedPaperView::PatternButtons || !IsLatePattern(settings);
+    if (paper == Letter || (paper != A4 && internationalVariant && asLetter)) {
         return pair == MixedPaperSize::LetterLegal ? MixedRole::LetterOrLegal : MixedRole::Smaller;
     }
     return pair == MixedPaperSize::A4A5 ? MixedRole::Larger : MixedRole::Smaller;
@@ -109,14 +110,15 @@ std::optional<MaskedPicture> GetPrintSideImages(const FullDevmode& settings, Spo
     return std::nullopt;
 }
 
-MaskedPicture GetMixedPaperImages(const FullDevmode& settings, ModelNumber model, bool internationalVariant) {
+MaskedPicture GetMixedPaperImages(const FullDevmode& settings, ModelNumber model, bool internationalVariant,
+                                  MixedPaperView view) {
     const size_t pattern = PatternIndex(settings);
     const bool portrait = settings.pub.dmOrientation == DMORIENT_PORTRAIT;
     if (TestModelFeature(model, Feature::FreeMixedPaper)) {
         const bool turned = settings.job.pageLayout == PageLayout::Nup && TurnsSheet(settings.layout.nupPages);
         return (portrait != turned ? kFreePortrait : kFreeLandscape)[pattern];
     }
-    const MixedRole role = RoleOfOutputPaper(settings, internationalVariant);
+    const MixedRole role = RoleOfOutputPaper(settings, internationalVariant, view);
     if (role == MixedRole::LetterOrLegal) return (portrait ? kLegalPortrait : kLegalLandscape)[pattern];
     return ((role == MixedRole::Smaller) == portrait ? kSideBySide : kStacked)[pattern];
 }

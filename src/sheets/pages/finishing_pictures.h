@@ -24,8 +24,13 @@ struct MaskedPicture {
 /// Nothing for a two-sided job without a binding location.
 std::optional<MaskedPicture> GetPrintSideImages(const FullDevmode& settings, SpoolMode spoolMode);
 
+/// Where mixed papers are pictured. The two differ for an output paper of neither pair in the international variant:
+/// the page takes it for Letter only in the patterns whose words that variant shows, the buttons always do.
+enum class MixedPaperView { FinishingPage, PatternButtons };
+
 /// The two sizes, and the edge at which they are bound.
-MaskedPicture GetMixedPaperImages(const FullDevmode& settings, ModelNumber model, bool internationalVariant);
+MaskedPicture GetMixedPaperImages(const FullDevmode& settings, ModelNumber model, bool internationalVariant,
+                                  MixedPaperView view = MixedPaperView::FinishingPage);
 
 /// The smaller paper and the larger.
 std::pair<std::wstring, std::wstring> NamesOfPair(DriverContext& context, MixedPaperSize pair,

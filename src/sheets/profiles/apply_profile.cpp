@@ -42,7 +42,7 @@ void MatchOutputSize(DriverContext& context, const FullDevmode& working, FullDev
     if (working.job.deviceLayout == DeviceLayout::None) settings.job.deviceLayout = DeviceLayout::Fit;
 }
 
-void KeepPaper(DriverContext& context, const FullDevmode& working, FullDevmode& settings) {
+void KeepPaper(DriverContext& context, const FullDevmode& working, FullDevmode& settings, ProfileChooser chooser) {
     const PaperRecord& page = working.job.pageSize;
     settings.job.pageSize = page;
     settings.pub.dmPaperSize = static_cast<short>(page.id);
@@ -50,9 +50,10 @@ void KeepPaper(DriverContext& context, const FullDevmode& working, FullDevmode& 
     settings.pub.dmPaperLength = static_cast<short>(page.extent.length);
     settings.pub.dmCopies = working.pub.dmCopies;
     settings.pub.dmOrientation = working.pub.dmOrientation;
-    if (settings.job.printFlags.Has(PrintFlag::OutputSizeDiffers)) return;
-
-    MatchOutputSize(context, working, settings);
+    const bool ownOutput = settings.job.printFlags.Has(PrintFlag::OutputSizeDiffers);
+    if (!ownOutput) MatchOutputSize(context, working, settings);
+    // A program keeps the unit of a user-defined page whatever the output paper; the pages only with the one matched.
+    if (ownOutput && chooser == ProfileChooser::User) return;
     if (IsOneOf(PaperId::Custom, {page.code, settings.job.outputSize.code})) {
         settings.layout.customPaperUnit = working.layout.customPaperUnit;
     }
@@ -96,7 +97,8 @@ void UpdateCustomPaperRow(DriverContext& context, const FullDevmode& settings) {
 
 }  // namespace
 
-ProfileOutcome ApplyProfile(DriverContext& context, const ProfileRecord& profile, FullDevmode& working) {
+ProfileOutcome ApplyProfile(DriverContext& context, const ProfileRecord& profile, FullDevmode& working,
+                            ProfileChooser chooser) {
     // Not ExpandDevmode, which answers the printer's defaults for a damaged profile.
     const auto copy = std::make_unique<FullDevmode>();
     FullDevmode& settings = *copy;
@@ -111,7 +113,7 @@ ProfileOutcome ApplyProfile(DriverContext& context, const ProfileRecord& profile
     settings.job.operation = working.job.operation;
 
     const bool keepsPaper = flags.HasAny(kProfileKeepsPaper);
-    if (keepsPaper) KeepPaper(context, working, settings);
+    if (keepsPaper) KeepPaper(context, working, settings, chooser);
 
     const bool hasStamp = settings.watermark.flags.Has(WatermarkFlag::On) || settings.watermark.name[0] != 0;
     const FullDevmode* defaults = context.GetDevmode(DevmodeKind::DriverDefault);
@@ -120,9 +122,11 @@ ProfileOutcome ApplyProfile(DriverContext& context, const ProfileRecord& profile
     SourcePart& source = settings.model.source;
     source.insertionCount = std::clamp<std::int16_t>(source.insertionCount, 0, kMaxInsertions);
     std::vector<MessageId> messages = EvaluateSheetState(context, settings, working);
-    KeepDestinationAndOwner(context, working, settings);
-    source.frontCoverSource = ChooseCoverSource(context, source.frontCoverSource, working);
-    source.backCoverSource = ChooseCoverSource(context, source.backCoverSource, working);
+    if (chooser == ProfileChooser::User) {
+        KeepDestinationAndOwner(context, working, settings);
+        source.frontCoverSource = ChooseCoverSource(context, source.frontCoverSource, working);
+        source.backCoverSource = ChooseCoverSource(context, source.backCoverSource, working);
+    }
     if (!context.Core().MergeDevmode(settings, *merged)) return {};
 
     if (!keepsPaper) UpdateCustomPaperRow(context, *merged);

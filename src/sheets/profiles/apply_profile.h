@@ -15,9 +15,14 @@ struct ProfileOutcome {
     std::vector<MessageId> messages;  ///< What the user is to be told about settings that had to give way.
 };
 
+/// Who chose the profile. A user on the pages keeps the job's destination, owner and cover trays; a program that
+/// selects a profile by name takes those from the profile too.
+enum class ProfileChooser { User, Program };
+
 /// Gives `working` the profile's name and settings, as far as the printer can do them. What belongs to the job and not
-/// to a profile stays: where it goes, whose it is, and its paper when the caller has fixed that.
-/// Unless the profile is applied, `working` is as it was.
-ProfileOutcome ApplyProfile(DriverContext& context, const ProfileRecord& profile, FullDevmode& working);
+/// to a profile stays: its operation, and its paper when the caller has fixed that; for a user also where it goes and
+/// whose it is. Unless the profile is applied, `working` is as it was.
+ProfileOutcome ApplyProfile(DriverContext& context, const ProfileRecord& profile, FullDevmode& working,
+                            ProfileChooser chooser = ProfileChooser::User);
 
 }  // namespace vms

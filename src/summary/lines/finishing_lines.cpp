@@ -498,8 +498,8 @@ void AppendBindingLines(SummaryWriter& w) {
     w.MappedValue(static_cast<int>(static_cast<PrintedSides>(output.backCoverSides)), kCoverSidesNames);
     LabelCaption(w, IDS_CAPTION_BODY_PAGE_SIZE);
     w.ValueText(PaperNameOrUnknown(w, output.bodyPaper));
-    LabelCaption(w, IDS_CAPTION_FINISH_BY);
     if (job.flags.Has(JobOptionFlag::FinishByTrimming)) {
+        LabelCaption(w, IDS_CAPTION_FINISH_BY);
         w.Value(IDS_FINISH_BY_TRIM_WIDTH);
         const bool millimetres = !w.ShowsInches();
         LabelCaption(w, IDS_CAPTION_FORE_EDGE_TRIM);
@@ -507,7 +507,10 @@ void AppendBindingLines(SummaryWriter& w) {
         LabelCaption(w, IDS_CAPTION_TOP_BOTTOM_TRIM);
         w.ValueText(LengthIn(w, output.topBottomTrim, millimetres));
     } else {
-        if (!w.Has(Feature::NoCustomUnitRow)) w.Value(IDS_FINISH_BY_SIZE);
+        if (!w.Has(Feature::NoCustomUnitRow)) {
+            LabelCaption(w, IDS_CAPTION_FINISH_BY);
+            w.Value(IDS_FINISH_BY_SIZE);
+        }
         LabelCaption(w, IDS_CAPTION_FINISHED_SIZE);
         w.ValueText(PaperNameOrUnknown(w, output.finishedPaper));
     }

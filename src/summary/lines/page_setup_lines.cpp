@@ -38,11 +38,11 @@ std::wstring FormDate(const SummaryWriter& w) {
     return w.Format(IDS_DEVICE_FORM_DATE, time.year, time.month, time.day, time.hour, time.minute);
 }
 
-// A form kept on the printer: its name, and when it was stored if the printer said.
-void AppendDeviceForm(SummaryWriter& w, Indent indent) {
+// A form kept on the printer: its name, and when it was stored if the printer said. The overlay's lines stand level
+// with their heading, those of clear toner below theirs.
+void AppendDeviceForm(SummaryWriter& w, Indent indent, Indent inner) {
     if (w.Model().form.id != 0) {
         w.Heading(IDS_SUMMARY_STORED_FORM, indent);
-        const Indent inner = indent == Indent::None ? Indent::Sub : Indent::SubSub;
         w.LineText(IDS_SUMMARY_FORM_NAME, FormName(w), inner) &&
             w.LineText(IDS_SUMMARY_FORM_STORED_ON, FormDate(w), inner);
     } else {
@@ -82,7 +82,7 @@ void AppendUsedForm(SummaryWriter& w, bool deviceForms) {
     if (deviceForms) w.Caption(IDS_SUMMARY_FORM_TAKEN_FROM, Indent::Sub);
     if (form.useLocation == FormLocation::Device) {
         if (deviceForms) w.Value(IDS_USE_FORM_ON_DEVICE);
-        AppendDeviceForm(w, Indent::Sub);
+        AppendDeviceForm(w, Indent::Sub, Indent::Sub);
         w.Caption(IDS_SUMMARY_FORM_PRINTED_ON, Indent::Sub);
         const bool bySides = s.job.pageLayout == PageLayout::Booklet || s.job.printFlags.Has(PrintFlag::TwoSided);
         w.Value(bySides ? FindValueName(kOverlayStyleNames, static_cast<int>(form.style)) : IDS_OVERLAY_ALL_PAGES);
@@ -164,7 +164,7 @@ void AppendClearTonerLines(SummaryWriter& w) {
         case ClearTonerMode::WholePage: w.Value(IDS_SUMMARY_CLEAR_TONER_WHOLE_PAGE); break;
         case ClearTonerMode::UseForm:
             w.Value(IDS_SUMMARY_CLEAR_TONER_USE);
-            AppendDeviceForm(w, Indent::None);
+            AppendDeviceForm(w, Indent::None, Indent::SubSub);
             w.Line(IDS_SUMMARY_CLEAR_TONER_FORM_CHOSEN,
                    w.Model().preferences.formChosen == 1 ? IDS_SUMMARY_FORM_CHOSEN : IDS_SUMMARY_FORM_NOT_CHOSEN);
             break;

@@ -6,6 +6,7 @@
 #include "context/display_names.h"
 #include "context/driver_context.h"
 #include "context/printer_traits.h"
+#include "psmodel/options/output_abilities.h"
 #include "psmodel/sources/paper_sources.h"
 #include "resources/common/ids.h"
 #include "resources/finishing/ids.h"
@@ -44,6 +45,12 @@ bool IsTabPaper(const SummaryWriter& w, MediaSelection media) {
 
 void BinValue(SummaryWriter& w, BinId bin) {
     w.ValueText(BinName(w, bin));
+}
+
+bool HasTransparencySource(const SummaryWriter& w) {
+    const PsOptionBlock* options = w.OptionWords();
+    return w.Has(Feature::TransparencySource) &&
+           (!options || CanChooseTransparencySource(w.Context().GetModelNumber(), *options));
 }
 
 // The paper of each part of the job, by its source or by its type.
@@ -87,7 +94,7 @@ void AppendByPart(SummaryWriter& w, bool byType) {
         case PaperSelection::Transparency:
             w.Value(first ? IDS_PLAN_TRANSPARENCY : IDS_PLAN_TRANSPARENCY_2);
             part(first ? IDS_SUMMARY_INTERLEAF : IDS_SUMMARY_INTERLEAF_2, source.interleaf, bins.interleafBin);
-            if (byType ? w.Has(Feature::MediaLibrary) : w.Has(Feature::TransparencySource)) {
+            if (byType ? w.Has(Feature::MediaLibrary) : HasTransparencySource(w)) {
                 part(IDS_SUMMARY_TRANSPARENCIES, source.transparency, bins.transparencyBin);
             }
             w.Caption(first ? IDS_SUMMARY_PART_PRINT_ON_INTERLEAF : IDS_SUMMARY_PRINT_ON_INTERLEAF_2);

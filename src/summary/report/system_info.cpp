@@ -238,7 +238,7 @@ void AppendPrinterClassSystemInformation(SummaryWriter& writer) {
 
 std::wstring DriverVersionText(DriverContext& context) {
     std::wstring text = context.LoadResourceString(IDS_SUMMARY_DRIVER_NAME);
-    text += L" " + GetDriverProductVersion(context).value_or(kDefaultProductVersion);
+    if (const std::optional<std::wstring> version = GetDriverProductVersion(context)) text += L" " + *version;
     text += DriverBuildSuffix(context);
     return text.substr(0, kMaxVersionText);
 }

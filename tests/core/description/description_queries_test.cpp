@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/description/device_attributes.h"
+#include "core/description/stored_description.h"
 #include "core/instance/core_instance.h"
 #include "support/core/sample_printers.h"
 #include "support/core/test_model.h"
@@ -125,8 +126,10 @@ TEST(DeviceAttributes, TextsAndRecordsAreAnsweredByAddress) {
     }
 
     const DeviceDescription description = WithOnly({259, 275, 277}, "1=Image 2=PS3IMG 3=4");
-    EXPECT_THAT(*reinterpret_cast<const PdlRecord*>(Attribute(description, 0x1010022)),
-                testing::FieldsAre(PdlFamily{0x2001}, 4U, L"Image"));
+    const auto& record = *reinterpret_cast<const stored::PdlRecord*>(Attribute(description, 0x1010022));
+    EXPECT_EQ(record.family, 0x2001U);
+    EXPECT_EQ(record.number, 4U);
+    EXPECT_STREQ(record.name, L"Image");
 }
 
 TEST(DeviceQueries, EachCapabilityFollowsItsOwnSwitch) {

@@ -112,8 +112,8 @@ TEST_F(Merge, ReplacesAnOutputPaperThatIsGoneOrHasChanged) {
 TEST_F(Merge, TurnsThePageOfALandscapeForm) {
     struct Model : BlockModel {
         Model() { info.coreFlags.Set(CoreFlag::TurnLandscapeForms); }
-        PaperList BuildPaperList(CoreInstance& core) override {
-            PaperList papers = BlockModel::BuildPaperList(core);
+        std::optional<PaperList> BuildPaperList(CoreInstance& core) override {
+            PaperList papers = BlockModel::BuildPaperList(core).value();
             papers.push_back({.kind = PaperId::Custom, .paperId = kFirstFormPaper, .flags = PaperRowFlag::Turned});
             return papers;
         }

@@ -220,6 +220,27 @@ TEST_F(WorkingDevmodes, TheFixedFavouriteMayComeFromTheConfigurationAndIsIgnored
     EXPECT_EQ(Marks(CurrentFor(callers.data())), Marked(3, 130));
 }
 
+TEST_F(WorkingDevmodes, OfAPrinterWithoutPapersStartFromTheDescriptionsDefaultPaper) {
+    description_.features.papers.clear();
+    description_.features.customSizesSupported = DeviceFlag::False;
+    CoreInstance& core = Open();
+    ASSERT_TRUE(core.GetPaperList().empty());
+    const FullDevmode* defaults = core.GetDevmode(DevmodeKind::DriverDefault);
+    ASSERT_NE(defaults, nullptr);
+    EXPECT_EQ(defaults->job.pageSize.id, description_.features.defaultPaper);
+    EXPECT_EQ(defaults->pub.dmPaperSize, static_cast<short>(description_.features.defaultPaper));
+    EXPECT_GT(Pack(*defaults).size(), sizeof(DEVMODEW));
+    DEVMODEW callers = BarePublicPart(DM_COPIES);
+    callers.dmCopies = 3;
+    EXPECT_EQ(CurrentFor(&callers).pub.dmCopies, 3);
+
+    struct NoList : BlockModel {
+        std::optional<PaperList> BuildPaperList(CoreInstance&) override { return std::nullopt; }
+    };
+    EXPECT_EQ(Open(nullptr, std::make_unique<NoList>()).GetDevmode(DevmodeKind::DriverDefault), nullptr)
+        << "a model that cannot make the list has no defaults";
+}
+
 TEST_F(WorkingDevmodes, ConversionsReportTheSizeThatTheyNeed) {
     const Bytes source = PackedWith(3, 130);
     const auto* input = reinterpret_cast<const DEVMODEW*>(source.data());

@@ -40,7 +40,8 @@ BOOL SimulatedPort::AskMonitor(HANDLE, const wchar_t* what, BYTE* input, DWORD, 
         return FALSE;
     }
     *status = current_->refuses_ ? ERROR_ACCESS_DENIED : ERROR_SUCCESS;
-    if (!current_->refuses_) std::ranges::copy(kAddress, output);
+    if (current_->refuses_) return FALSE;
+    std::ranges::copy(kAddress, output);
     return TRUE;
 }
 

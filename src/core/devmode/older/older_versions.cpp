@@ -204,11 +204,14 @@ void UpgradePapers(CoreInstance& core, PaperId defaultPaper, FullDevmode& devmod
     RenewNameCode(papers, output);
 }
 
-// False when the model has taken nothing from the stream.
+// False when the model has taken nothing from the stream. The extension module's section follows the model's directly.
 bool ReadModelSection(CoreInstance& core, StreamReader& reader, FullDevmode& devmode) {
     const size_t start = reader.TagPosition();
     const bool read = core.GetHooks().ImportPrivateDevmode(core, reader, devmode) && reader.TagPosition() != start;
-    CallExtension(core.GetExtension(), &ExtensionTable::importDevmode, &devmode.pub, &reader);
+    if (Extension* extension = core.GetExtension()) {
+        devmode.header.trailerSize =
+            static_cast<uint16_t>(extension->Call(&ExtensionTable::importDevmode, 0U, &devmode.pub, &reader));
+    }
     return read;
 }
 
@@ -261,14 +264,14 @@ bool ConvertOldDevmode(CoreInstance& core, ByteView source, FullDevmode& destina
     if (version < kLastOlderVersion) UpgradeToVersion500(*settings);
     destination = settings->devmode;
     destination.pub = *pub;
-    destination.pub.dmDriverExtra = sizeof destination - kPublicSize;
+    destination.pub.dmDriverExtra = static_cast<WORD>(core.GetFullDevmodeSize() - kPublicSize);
 
     destination.job.renderFlags.Set(RenderFlag::KeepIcmMethod);
     destination.job.savedIcmMethod = DMICMMETHOD_NONE;
     destination.layout.textColour = defaults->layout.textColour;
     destination.layout.textFont = defaults->layout.textFont;
     LayoutPrivateBlocks(destination, core.GetDriverInfo().blockFlags);
-    FillPrivateHeader(*description, destination);
+    FillPrivateHeader(*description, core.GetFullDevmodeSize(), destination);
     UpgradePapers(core, description->features.defaultPaper, destination);
 
     if (!modelFollows || !ReadModelSection(core, *reader, destination)) {
