@@ -148,10 +148,6 @@ bool IsLeftToTheNextReading(std::uint32_t id, std::uint32_t value, const FullDev
         case SdkId::ColorMode: return colourDevice && value == 2;
         // Sheets before no page keep no source: validation clears every entry beyond the pages listed.
         case SdkId::InsertPaperSource: return settings.model.source.insertionCount == 0;
-        // A job that wishes for a spool mode asks the printer for it again on every reading; a profile applied in
-        // between leaves the wish the job's.
-        case SdkId::SpoolSetting:
-            return settings.job.generalFlags.HasAny({GeneralFlag::SpoolOnHost, GeneralFlag::SpoolInPrinter});
         default: return false;
     }
 }

@@ -84,7 +84,7 @@ TEST_F(ProfileRequests, AProgramAddsSelectsAndDeletesAProfile) {
     EXPECT_THAT(Names(), testing::Not(testing::Contains(L"Reports")));
 }
 
-TEST_F(ProfileRequests, ASelectedProfileLeavesTheJobItsGeneralFlags) {
+TEST_F(ProfileRequests, ASelectedProfileBringsItsOwnGeneralFlagsButThoseOfTheJob) {
     constexpr Flags<GeneralFlag> kJobsPart = kProfileKeepsPaper | GeneralFlag::JobOptionB;
     const auto setFlags = [&](Flags<GeneralFlag> on, Flags<GeneralFlag> off) {
         api.Change(
@@ -98,7 +98,7 @@ TEST_F(ProfileRequests, ASelectedProfileLeavesTheJobItsGeneralFlags) {
     std::wcscpy(name.text, L"Named by file");
     ASSERT_EQ(api.Request(Set, SdkId::CurrentProfile, &name), SdkResult::Done);
     const Flags<GeneralFlag> flags = api.Expanded().job.generalFlags;
-    EXPECT_EQ(flags & (kJobGeneralFlags | GeneralFlag::UseDataName), kJobsPart);
+    EXPECT_EQ(flags & (kJobGeneralFlags | GeneralFlag::UseDataName), kJobsPart | GeneralFlag::UseDataName);
 }
 
 // A program that selects a profile takes where the job goes and whose it is from the profile; only the job's

@@ -104,12 +104,16 @@ ProfileOutcome ApplyProfile(DriverContext& context, const ProfileRecord& profile
     FullDevmode& settings = *copy;
     if (!ConvertIncomingDevmode(context.Core(), profile.devmode, settings)) return {};
 
-    // The general flags are the job's: a program's wishes, the composer's, the lock and the spool wish never come from
-    // a profile. Both name the profile's kind.
+    // Picked by the user, a profile leaves the job all its general flags: a program's wishes, the composer's, the lock
+    // and the spool wish. Selected by a program, it brings its own but for those of the job. Both name its kind.
     const auto merged = std::make_unique<FullDevmode>(working);
     Flags<GeneralFlag>& flags = merged->job.generalFlags;
     flags.CopyFrom(FlagsOfKind(profile.kind), kProfileKindFlags);
-    settings.job.generalFlags = flags;
+    if (chooser == ProfileChooser::User) {
+        settings.job.generalFlags = flags;
+    } else {
+        settings.job.generalFlags.CopyFrom(flags, kProfileKindFlags | kJobGeneralFlags);
+    }
     settings.job.operation = working.job.operation;
 
     const bool keepsPaper = flags.HasAny(kProfileKeepsPaper);
