@@ -351,7 +351,7 @@ TEST_F(Companion, TheBannerSheetStaysWithDocumentsJoinedInABinder) {
         Settings().job.generalFlags.Set(GeneralFlag::MultiBinder, joined);
         EXPECT_EQ(Get(1159), 1U);
         FmixSettingsRecord record{};
-        ASSERT_EQ(Run(SdkOpCode::Get, 1024, &record), SdkResult::Done);
+        ASSERT_EQ(Run(SdkOpCode::Get, ToRaw(FmixRequest::SettingsRecord), &record), SdkResult::Done);
         EXPECT_EQ(record.words[kBannerField], 1U);
     }
 }

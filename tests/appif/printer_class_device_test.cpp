@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "appif/commands.h"
+#include "appif/printer_class/records.h"
 #include "base/printer_data.h"
 #include "base/text.h"
 #include "context/driver_context.h"
@@ -40,11 +41,6 @@ std::vector<Record> ListRecords(DriverApi& api, SdkId id) {
     if (count != 0) EXPECT_EQ(api.Request(List, id, records.data()), SdkResult::Done);
     return records;
 }
-
-struct TrayRecord {
-    std::uint16_t bin, paper, level, media;
-    std::uint32_t flags;
-};
 
 struct PaperRecord {
     std::uint16_t paper;
@@ -280,7 +276,7 @@ TEST(DeviceLists, TheTabPaperOfATrayFollowsTheRegionalVariant) {
     ASSERT_TRUE(HasPaperSource(kModel, BinId::Cassette2));
     const auto tray = std::ranges::find(trays, ToRaw(BinId::Cassette2), &TrayRecord::bin);
     ASSERT_NE(tray, trays.end());
-    EXPECT_EQ(tray->flags & 0x1, 0x1U);
+    EXPECT_TRUE(Flags<TrayFlag>::FromRaw(tray->flags).Has(TrayFlag::TakesTabPaper));
 }
 
 TEST(DeviceLists, TrimRangesAreCountedAsTheyAreListed) {

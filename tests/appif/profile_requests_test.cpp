@@ -158,6 +158,29 @@ TEST_F(ProfileRequests, AKeptCustomPageKeepsItsUnit) {
     EXPECT_EQ(selected.layout.customPaperUnit, 2);
 }
 
+// The pages put right what a profile asks of the printer before they apply it; a program gets the profile as it is
+// stored, as far as the driver takes it when the DEVMODE comes back.
+TEST_F(ProfileRequests, ASelectedProfileArrivesAsItIsStored) {
+    const auto count = [&](std::uint16_t perShift, std::uint32_t document) {
+        api.Change([&](FullDevmode& devmode) {
+            devmode.model.output.copiesPerShift = perShift;
+            devmode.model.output.documentNumber = document;
+        });
+    };
+    count(0, 0);
+    ASSERT_EQ(Add(L"Uncounted"), SdkResult::Done);
+    count(4, 2);
+    ASSERT_EQ(api.Expanded().model.output.copiesPerShift, 4);
+
+    Name name;
+    std::wcscpy(name.text, L"Uncounted");
+    ASSERT_EQ(api.Request(Set, SdkId::CurrentProfile, &name), SdkResult::Done);
+    const FullDevmode selected = api.Expanded();
+    EXPECT_EQ(selected.model.output.copiesPerShift, 0);
+    EXPECT_EQ(selected.model.output.documentNumber, 0);
+    EXPECT_EQ(FieldText(selected.profile.name), L"Uncounted");
+}
+
 TEST_F(ProfileRequests, TheUserHasFiftyProfilesAtMost) {
     for (int i = 0; i < 50; ++i) ASSERT_EQ(Add(std::to_wstring(i).c_str()), SdkResult::Done) << i;
     EXPECT_EQ(Add(L"one more"), SdkResult::Refused);

@@ -178,8 +178,8 @@ TEST_F(Propagation, AValueReadByAFailedRuleIsNotHandedBackLater) {
 }
 
 TEST_F(Propagation, AStatusVariableBeingWorkedOutReadsAnotherByItsValue) {
-    // apply/1, which works a `$` variable out, clears the mode of evaluating one for the rules that it runs (Part
-    // 4.125), so that the goals of another `$` variable in them still take the shortcut to its value.
+    // apply/1, which works a `$` variable out, clears the mode of evaluating one for the rules that it runs, so that
+    // the goals of another `$` variable in them still take the shortcut to its value.
     const auto holds = [](std::string_view rules, const std::string& goal) {
         FakeHost host;
         host.AddSwitches({"Sw"});

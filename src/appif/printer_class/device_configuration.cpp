@@ -7,6 +7,7 @@
 
 #include "appif/printer_class/handlers.h"
 #include "appif/printer_class/papers.h"
+#include "appif/printer_class/records.h"
 #include "base/text.h"
 #include "context/driver_context.h"
 #include "context/printer_traits.h"
@@ -72,18 +73,6 @@ SdkResult ApplyConfiguration(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer) {
 }
 
 namespace {
-
-/// An element of SdkId::PaperSources.
-struct TrayRecord {
-    std::uint16_t bin;
-    std::uint16_t paper;
-    std::uint16_t level;
-    std::uint16_t media;
-    std::uint32_t flags;
-};
-static_assert(sizeof(TrayRecord) == 12);
-
-enum class TrayFlag : std::uint32_t { TakesTabPaper = 0x1, DeviceMedium = 0x800 };
 
 // A tray that holds one of the device's own media is the bin by which applications choose that medium.
 constexpr std::uint32_t kFirstMediaTray = kUserMediaBinFlag;

@@ -80,6 +80,18 @@ struct ApplicationTextRecord {
     wchar_t text[32];
 };
 
+/// An element of SdkId::PaperSources.
+struct TrayRecord {
+    std::uint16_t bin;
+    std::uint16_t paper;
+    std::uint16_t level;
+    std::uint16_t media;
+    std::uint32_t flags;
+};
+static_assert(sizeof(TrayRecord) == 12);
+
+enum class TrayFlag : std::uint32_t { TakesTabPaper = 0x1, DeviceMedium = 0x800 };
+
 /// SdkId::JobUserName: 130 characters.
 inline constexpr std::uint16_t kJobUserNameBytes = 260;
 

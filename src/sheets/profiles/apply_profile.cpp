@@ -125,8 +125,11 @@ ProfileOutcome ApplyProfile(DriverContext& context, const ProfileRecord& profile
 
     SourcePart& source = settings.model.source;
     source.insertionCount = std::clamp<std::int16_t>(source.insertionCount, 0, kMaxInsertions);
-    std::vector<MessageId> messages = EvaluateSheetState(context, settings, working);
+    // The pages put right what the printer cannot do and tell the user; a program gets the profile as stored, and the
+    // merge's own checks are all it passes.
+    std::vector<MessageId> messages;
     if (chooser == ProfileChooser::User) {
+        messages = EvaluateSheetState(context, settings, working);
         KeepDestinationAndOwner(context, working, settings);
         source.frontCoverSource = ChooseCoverSource(context, source.frontCoverSource, working);
         source.backCoverSource = ChooseCoverSource(context, source.backCoverSource, working);

@@ -15,8 +15,9 @@ struct ProfileOutcome {
     std::vector<MessageId> messages;  ///< What the user is to be told about settings that had to give way.
 };
 
-/// Who chose the profile. A user on the pages keeps the job's destination, owner and cover trays; a program that
-/// selects a profile by name takes those from the profile too.
+/// Who chose the profile. A user on the pages keeps the job's destination, owner and cover trays, and is told what of
+/// the profile had to be put right first; a program that selects a profile by name takes all of those from the profile
+/// as it is stored.
 enum class ProfileChooser { User, Program };
 
 /// Gives `working` the profile's name and settings, as far as the printer can do them. What belongs to the job and not
