@@ -11,6 +11,7 @@
 #include "items/preview_mapping.h"
 #include "preview/control/basic_preview.h"
 #include "preview/control/buttons.h"
+#include "preview/drawing/paper_tools.h"
 #include "psitems/build_groups.h"
 #include "resources/page_setup/ids.h"
 #include "resources/preview/ids.h"
@@ -233,13 +234,15 @@ TEST_F(PreviewControl, ClicksOnTheEdgesBindAndStaple) {
 TEST_F(PreviewControl, AWideSheetKeepsItsSizeUnlessItWouldLeaveThePicture) {
     const PreviewLayoutMetrics metrics;
     for (const auto& [wide, size] :
-         {std::pair{PaperExtent{2970, 2100}, SIZE{165, 111}}, {{2210, 1500}, {170, 110}}, {{4200, 1500}, {179, 60}}}) {
+         {std::pair{PaperExtent{2970, 2100}, SIZE{165, 111}}, {{2210, 1500}, {170, 110}}, {{4200, 1500}, {175, 59}}}) {
         Settings().job.pageSize.extent = Settings().job.outputSize.extent = wide;
         Open(ViewMode::Binding);
         const RECT paper = preview->GetPaperRect();
         EXPECT_EQ(std::pair(paper.right - paper.left, paper.bottom - paper.top), std::pair(size.cx, size.cy));
-        EXPECT_TRUE(paper.left >= 0 && paper.top >= metrics.tabRowHeight && paper.right <= metrics.paperAreaWidth &&
-                    paper.bottom <= metrics.paperAreaHeight);
+        // The sheet and its shadow stay on the work area, off the frame and the tabs' separator.
+        EXPECT_TRUE(paper.left >= kWorkAreaInset && paper.top >= metrics.tabRowHeight + kWorkAreaInset &&
+                    paper.right + kSheetShadowDepth <= metrics.paperAreaWidth &&
+                    paper.bottom + kSheetShadowDepth <= metrics.paperAreaHeight);
         const auto strip = std::ranges::find_if(preview->GetHotSpots(), [](const PreviewHotSpot& spot) {
             return spot.flags.Has(HotSpotFlag::Area) && spot.subKind == ToRaw(AreaKind::BindingStrip);
         });

@@ -99,11 +99,12 @@ TEST_F(SheetOfJob, IsMadeSmallerOnlyWhenItWouldLeaveThePicture) {
              {{2210, 1500}, DMORIENT_PORTRAIT, {}, None, {4, 34, 170, 110}},
              {{2970, 4200}, DMORIENT_PORTRAIT, DrawingFlag::Tabs, None, {40, 29, 99, 138}},
              {{2100, 2970}, DMORIENT_PORTRAIT, {}, SideBySide, {44, 27, 91, 125}},
-             // The tab row, the cover of a bound book and the arrows at its spine take room.
-             {{2970, 2100}, DMORIENT_LANDSCAPE, DrawingFlag::Tabs, None, {34, 19, 111, 159}},
-             {{2210, 1500}, DMORIENT_PORTRAIT, {}, SideBySide, {8, 37, 162, 104}},
-             {{2970, 2100}, DMORIENT_LANDSCAPE, {}, Stacked, {32, 8, 114, 163}},
-             {{4200, 1500}, DMORIENT_PORTRAIT, {}, None, {0, 59, 179, 60}},
+             // The tab row, the cover of a bound book and the arrows at its spine take room; a sheet made smaller
+             // keeps itself and its shadow off the frame and the tabs' separator.
+             {{2970, 2100}, DMORIENT_LANDSCAPE, DrawingFlag::Tabs, None, {35, 21, 108, 155}},
+             {{2210, 1500}, DMORIENT_PORTRAIT, {}, SideBySide, {10, 38, 158, 102}},
+             {{2970, 2100}, DMORIENT_LANDSCAPE, {}, Stacked, {34, 10, 111, 159}},
+             {{4200, 1500}, DMORIENT_PORTRAIT, {}, None, {2, 60, 175, 59}},
          }) {
         job.job.outputSize.extent = c.output;
         job.pub.dmOrientation = c.orientation;

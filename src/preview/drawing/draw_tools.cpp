@@ -208,7 +208,7 @@ void DrawPanelBackground(HDC dc, SIZE size, Flags<DrawingFlag> parts, const Prev
     DrawSunkenFrame(dc, {0, 0, metrics.controlWidth, metrics.GetLogicalSize(parts).cy});
     if (tabs) DrawSeparator(dc, metrics.tabRowHeight, metrics.tabSeparatorWidth);
 
-    const RECT workArea = {2, 2 + (tabs ? metrics.tabRowHeight : 0), metrics.paperAreaWidth,
+    const RECT workArea = {kWorkAreaInset, kWorkAreaInset + (tabs ? metrics.tabRowHeight : 0), metrics.paperAreaWidth,
                            buttonRow ? captionTop : metrics.paperAreaHeight};
     Fill(dc, PixelRect::FromCorners(workArea), kWorkArea);
 }
@@ -224,7 +224,8 @@ void DrawSunkenFrame(HDC dc, const PixelRect& frame) {
 
 void FillBackgroundInRect(HDC dc, const PixelRect& area, const PreviewLayoutMetrics& metrics) {
     const ScopedClip clip(dc, area.Corners());
-    Fill(dc, PixelRect::FromCorners({2, 2, metrics.paperAreaWidth, metrics.paperAreaHeight}), kWorkArea);
+    Fill(dc, PixelRect::FromCorners({kWorkAreaInset, kWorkAreaInset, metrics.paperAreaWidth, metrics.paperAreaHeight}),
+         kWorkArea);
 }
 
 }  // namespace CmDrawTools

@@ -28,6 +28,10 @@ struct DisplayScale {
     static DisplayScale Of(HWND window);
 };
 
+/// How far in from the paper area's top and left the work area starts, past the sunken frame and, below the tabs, past
+/// their separator; in pixels.
+inline constexpr int kWorkAreaInset = 2;
+
 /// The sizes of a preview's parts, in pixels before zooming.
 struct PreviewLayoutMetrics {
     // The four bands from top to bottom.

@@ -25,6 +25,9 @@ struct TextPageGeometry {
     PixelRect picture;
 };
 
+/// The dark edge and the shadow that every sheet casts at its right and below, in pixels.
+inline constexpr int kSheetShadowDepth = 2;
+
 /// In pixels, on each side of a sheet.
 struct SheetReach {
     int left = 0;

@@ -18,7 +18,7 @@ struct PaperAreaSide {
     int shift = 0;   ///< by which the centred sheet moves
     int first = 0;   ///< the first pixel that the drawing may use
     int before = 0;  ///< how far the drawing reaches before the sheet
-    int after = 0;   ///< and after it
+    int after = 0;   ///< and after it, its shadow included
 
     int Start(int side) const { return (length - side) / 2 + shift; }
     bool Fits(int side) const {
@@ -94,12 +94,16 @@ SIZE ComputeSheetSize(const FullDevmode& settings, PaperLengthRange range, const
 RECT CentreSheet(SIZE size, Flags<DrawingFlag> parts, const PreviewLayoutMetrics& metrics, TwoSidedDisplay display) {
     const SheetReach reach = CmDrawPaperTools::GetSpreadReach(display);
     const bool tabs = parts.Has(DrawingFlag::Tabs);
-    const PaperAreaSide across = {.length = metrics.paperAreaWidth, .before = reach.left, .after = reach.right};
+    // The drawing stays on the work area, off the frame and the tabs' separator.
+    const PaperAreaSide across = {.length = metrics.paperAreaWidth,
+                                  .first = kWorkAreaInset,
+                                  .before = reach.left,
+                                  .after = reach.right + kSheetShadowDepth};
     const PaperAreaSide down = {.length = metrics.paperAreaHeight,
                                 .shift = tabs ? metrics.tabRowHeight / 2 : 0,
-                                .first = tabs ? metrics.tabRowHeight : 0,
+                                .first = kWorkAreaInset + (tabs ? metrics.tabRowHeight : 0),
                                 .before = reach.top,
-                                .after = reach.bottom};
+                                .after = reach.bottom + kSheetShadowDepth};
     size = FitIntoPaperArea(size, across, down);
     const int left = across.Start(size.cx);
     const int top = down.Start(size.cy);
