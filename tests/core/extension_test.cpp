@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <string_view>
 
 #include "base/printer_data.h"
 #include "base/text.h"
@@ -52,6 +53,7 @@ public:
     void ExportPrivateDevmode(CoreInstance&, const FullDevmode&, StreamWriter& writer) override {
         writer.tags.insert(writer.tags.end(), {kModelSectionTag, kEndTag});
     }
+    StreamSize MeasurePrivateDevmode(CoreInstance&) override { return {.tags = 2}; }
     bool ImportPrivateDevmode(CoreInstance&, StreamReader& reader, FullDevmode& devmode) override {
         devmode.header.modelPartSize = sizeof devmode.model;
         return reader.ReadTag() == kEndTag;
@@ -140,6 +142,50 @@ TEST_F(ExtensionModule, KeepsItsAreaBehindTheModelPartWhereverTheDevmodeGoes) {
     WriteAt(head, offsetof(FullDevmode, header.trailerSize), static_cast<uint16_t>(stream.tags.size()));
     ASSERT_TRUE(ConvertIncomingDevmode(*core, stream.Behind(head, offsetof(DEVMODEW, dmSize), kPublicSize), expanded));
     EXPECT_EQ(areaOf(expanded), (CopiesArea{7, 5}));
+}
+
+// The sample module as one built without an export function: its area has no section in the packed form.
+class ModuleWithoutExport {
+public:
+    ModuleWithoutExport() { getProcAddress = hook_.Original<decltype(GetProcAddress)>(); }
+
+private:
+    static BOOL WINAPI GetFunctions(ExtensionTable* table) {
+        const auto original =
+            reinterpret_cast<ExtGetFunctionsProc*>(reinterpret_cast<void*>(getProcAddress(module, "ExtGetFunctions")));
+        if (!original(table)) return FALSE;
+        table->exportDevmode = nullptr;
+        return TRUE;
+    }
+    static FARPROC WINAPI FindExport(HMODULE found, LPCSTR name) {
+        if (std::string_view(name) != "ExtGetFunctions") return getProcAddress(found, name);
+        module = found;
+        return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(GetFunctions));
+    }
+
+    static inline decltype(&GetProcAddress) getProcAddress;
+    static inline HMODULE module;
+    ImportHook hook_{nullptr, "GetProcAddress", FindExport};
+};
+
+// Packed without a section, an area travels as its size alone, and the DEVMODE must still come back whole.
+TEST_F(ExtensionModule, AnAreaWithoutASectionKeepsItsSizeAndTheSettingsAroundIt) {
+    for (const wchar_t* module : {kModule, L""}) {
+        SCOPED_TRACE(module);
+        const ModuleWithoutExport withoutExport;
+        const auto core = Create(module);
+        ASSERT_TRUE(core);
+        FullDevmode devmode = *core->GetDevmode(DevmodeKind::DriverDefault);
+        devmode.header.trailerSize = sizeof(CopiesArea);  // a hook may give a printer without a module an area
+        devmode.layout.scalePercent = 150;
+
+        const Bytes packed = core->PackDevmode(devmode);
+        EXPECT_EQ(ReadAt<PackedHeader>(packed, kPublicSize)->extensionDataSize, int16_t{sizeof(CopiesArea)});
+        FullDevmode expanded{};
+        ASSERT_TRUE(ConvertIncomingDevmode(*core, packed, expanded));
+        EXPECT_EQ(expanded.layout.scalePercent, 150);
+        EXPECT_EQ(expanded.header.trailerSize, sizeof(CopiesArea));
+    }
 }
 
 TEST_F(ExtensionModule, IsUnloadedByItsLastHolderAndByNobodyElse) {
