@@ -40,7 +40,8 @@ struct CopiesArea {
 /// Has a whole model part and a section of its own that holds nothing, so that the module's area and section follow.
 class ExtendedModel : public TestModel {
 public:
-    explicit ExtendedModel(std::wstring name) : name_(std::move(name)) {
+    explicit ExtendedModel(std::wstring name, bool readsNoSection = false)
+        : name_(std::move(name)), readsNoSection_(readsNoSection) {
         info.modelPartSize = sizeof(PsModelPart);
         info.blockFlags = BlockFlag(Block::Layout);
     }
@@ -55,18 +56,42 @@ public:
     }
     StreamSize MeasurePrivateDevmode(CoreInstance&) override { return {.tags = 2}; }
     bool ImportPrivateDevmode(CoreInstance&, StreamReader& reader, FullDevmode& devmode) override {
+        if (readsNoSection_) return false;
         devmode.header.modelPartSize = sizeof devmode.model;
         return reader.ReadTag() == kEndTag;
     }
 
 private:
     std::wstring name_;
+    bool readsNoSection_;
 };
 
 class ExtensionModule : public testing::Test {
 protected:
-    std::unique_ptr<CoreInstance> Create(const wchar_t* module = kModule) {
-        return CreateCoreInstance(printer_.CoreRecord(), std::make_unique<ExtendedModel>(module));
+    std::unique_ptr<CoreInstance> Create(const wchar_t* module = kModule, bool modelReadsNoSection = false) {
+        return CreateCoreInstance(printer_.CoreRecord(), std::make_unique<ExtendedModel>(module, modelReadsNoSection));
+    }
+
+    // An earlier driver's DEVMODE: an empty main record, the model's empty section, and the module's with its numbers.
+    static Bytes OlderWithArea(CoreInstance& core, CopiesArea area, bool withModelSection = true) {
+        StreamBuilder stream;
+        stream.Tags({1, 100, 0, kModelSectionTag});
+        if (withModelSection) stream.Close();
+        stream.Field(1, 10, area.askedCopies).Field(2, 10, area.limit).Close().Close();
+        Bytes head = core.PackDevmode(*core.GetDevmode(DevmodeKind::DriverDefault));
+        head.resize(kOlderTagsOffset);
+        WriteAt(head, offsetof(FullDevmode, header.privateVersion), kLastOlderVersion);
+        WriteAt(head, offsetof(FullDevmode, header.trailerSize), static_cast<uint16_t>(stream.tags.size()));
+        return stream.Behind(head, offsetof(DEVMODEW, dmSize), kPublicSize);
+    }
+
+    static CopiesArea AreaOf(CoreInstance& core, const FullDevmode& devmode) {
+        uintptr_t address = 0;
+        CopiesArea area{};
+        EXPECT_EQ(devmode.header.trailerSize, sizeof area);
+        if (core.GetSetting(devmode, SettingId::TrailerAddress, WritableBytesOf(address)))
+            std::memcpy(&area, reinterpret_cast<const void*>(address), sizeof area);
+        return area;
     }
 
     TestPrinter printer_{SamplePrinter::Mono};
@@ -94,14 +119,7 @@ TEST_F(ExtensionModule, TakesPartInTheModelInformationTheDefaultsAndTheMerge) {
 TEST_F(ExtensionModule, KeepsItsAreaBehindTheModelPartWhereverTheDevmodeGoes) {
     const auto core = Create();
     ASSERT_TRUE(core);
-    const auto areaOf = [&](const FullDevmode& devmode) {
-        uintptr_t address = 0;
-        CopiesArea area{};
-        EXPECT_EQ(devmode.header.trailerSize, sizeof area);
-        if (core->GetSetting(devmode, SettingId::TrailerAddress, WritableBytesOf(address)))
-            std::memcpy(&area, reinterpret_cast<const void*>(address), sizeof area);
-        return area;
-    };
+    const auto areaOf = [&](const FullDevmode& devmode) { return AreaOf(*core, devmode); };
 
     FullDevmode devmode = *core->GetDevmode(DevmodeKind::DriverDefault);
     EXPECT_EQ(devmode.pub.dmDriverExtra, kFullDevmodeBaseSize + sizeof(CopiesArea) - sizeof(DEVMODEW));
@@ -132,16 +150,19 @@ TEST_F(ExtensionModule, KeepsItsAreaBehindTheModelPartWhereverTheDevmodeGoes) {
     ASSERT_TRUE(ConvertIncomingDevmode(*core, foreign, expanded));
     EXPECT_EQ(areaOf(expanded), (CopiesArea{2, 0}));
 
-    // An earlier driver's stream: an empty main record, the model's section and then the module's.
-    StreamBuilder stream;
-    stream.Tags({1, 100, 0, kModelSectionTag, kEndTag}).Field(1, 10, uint32_t{7}).Field(2, 10, uint32_t{5});
-    stream.Close().Close();
-    Bytes head = packed;
-    head.resize(kOlderTagsOffset);
-    WriteAt(head, offsetof(FullDevmode, header.privateVersion), kLastOlderVersion);
-    WriteAt(head, offsetof(FullDevmode, header.trailerSize), static_cast<uint16_t>(stream.tags.size()));
-    ASSERT_TRUE(ConvertIncomingDevmode(*core, stream.Behind(head, offsetof(DEVMODEW, dmSize), kPublicSize), expanded));
+    ASSERT_TRUE(ConvertIncomingDevmode(*core, OlderWithArea(*core, {7, 5}), expanded));
     EXPECT_EQ(areaOf(expanded), (CopiesArea{7, 5}));
+}
+
+// The DEVMODE then takes the default's model part, and the area that the module read moves behind it.
+TEST_F(ExtensionModule, KeepsTheAreaOfAnEarlierDriverWhenTheModelReadsNothing) {
+    const auto core = Create(kModule, true);
+    ASSERT_TRUE(core);
+    const FullDevmode& defaults = *core->GetDevmode(DevmodeKind::DriverDefault);
+    FullDevmode converted{};
+    ASSERT_TRUE(ConvertIncomingDevmode(*core, OlderWithArea(*core, {7, 5}, false), converted));
+    EXPECT_EQ(converted.header.modelPartSize, defaults.header.modelPartSize);
+    EXPECT_EQ(AreaOf(*core, converted), (CopiesArea{7, 5}));
 }
 
 // The sample module as one built without an export function: its area has no section in the packed form.
