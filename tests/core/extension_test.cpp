@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "base/printer_data.h"
 #include "base/text.h"
@@ -72,12 +73,19 @@ protected:
         return CreateCoreInstance(printer_.CoreRecord(), std::make_unique<ExtendedModel>(module, modelReadsNoSection));
     }
 
-    // An earlier driver's DEVMODE: an empty main record, the model's empty section, and the module's with its numbers.
-    static Bytes OlderWithArea(CoreInstance& core, CopiesArea area, bool withModelSection = true) {
+    enum class OlderSections { ModelAndArea, AreaOnly, None };
+
+    // An earlier driver's DEVMODE: an empty main record, then the model's empty section and the module's area.
+    static Bytes Older(CoreInstance& core, OlderSections sections, CopiesArea area = {7, 5}) {
         StreamBuilder stream;
-        stream.Tags({1, 100, 0, kModelSectionTag});
-        if (withModelSection) stream.Close();
-        stream.Field(1, 10, area.askedCopies).Field(2, 10, area.limit).Close().Close();
+        stream.Tags({1, 100, 0});
+        if (sections == OlderSections::None) {
+            stream.Close();
+        } else {
+            stream.Tags({kModelSectionTag});
+            if (sections == OlderSections::ModelAndArea) stream.Close();
+            stream.Field(1, 10, area.askedCopies).Field(2, 10, area.limit).Close().Close();
+        }
         Bytes head = core.PackDevmode(*core.GetDevmode(DevmodeKind::DriverDefault));
         head.resize(kOlderTagsOffset);
         WriteAt(head, offsetof(FullDevmode, header.privateVersion), kLastOlderVersion);
@@ -150,19 +158,23 @@ TEST_F(ExtensionModule, KeepsItsAreaBehindTheModelPartWhereverTheDevmodeGoes) {
     ASSERT_TRUE(ConvertIncomingDevmode(*core, foreign, expanded));
     EXPECT_EQ(areaOf(expanded), (CopiesArea{2, 0}));
 
-    ASSERT_TRUE(ConvertIncomingDevmode(*core, OlderWithArea(*core, {7, 5}), expanded));
+    ASSERT_TRUE(ConvertIncomingDevmode(*core, Older(*core, OlderSections::ModelAndArea), expanded));
     EXPECT_EQ(areaOf(expanded), (CopiesArea{7, 5}));
 }
 
-// The DEVMODE then takes the default's model part, and the area that the module read moves behind it.
-TEST_F(ExtensionModule, KeepsTheAreaOfAnEarlierDriverWhenTheModelReadsNothing) {
+// When the model reads nothing, the DEVMODE takes the default's model part; the area that the module read moves behind
+// it, and without one the default's area comes along.
+TEST_F(ExtensionModule, KeepsTheAreaOfAnEarlierDriverThatTheModuleReads) {
     const auto core = Create(kModule, true);
     ASSERT_TRUE(core);
     const FullDevmode& defaults = *core->GetDevmode(DevmodeKind::DriverDefault);
-    FullDevmode converted{};
-    ASSERT_TRUE(ConvertIncomingDevmode(*core, OlderWithArea(*core, {7, 5}, false), converted));
-    EXPECT_EQ(converted.header.modelPartSize, defaults.header.modelPartSize);
-    EXPECT_EQ(AreaOf(*core, converted), (CopiesArea{7, 5}));
+    for (const auto& [sections, area] :
+         {std::pair(OlderSections::AreaOnly, CopiesArea{7, 5}), std::pair(OlderSections::None, CopiesArea{2, 0})}) {
+        FullDevmode converted{};
+        ASSERT_TRUE(ConvertIncomingDevmode(*core, Older(*core, sections), converted));
+        EXPECT_EQ(converted.header.modelPartSize, defaults.header.modelPartSize);
+        EXPECT_EQ(AreaOf(*core, converted), area);
+    }
 }
 
 // The sample module as one built without an export function: its area has no section in the packed form.
