@@ -177,17 +177,31 @@ TEST_F(ExtensionModule, KeepsTheAreaOfAnEarlierDriverThatTheModuleReads) {
     }
 }
 
-// The sample module as one built without an export function: its area has no section in the packed form.
-class ModuleWithoutExport {
+// The sample module with its table changed, as a module built otherwise would give it.
+class AlteredModule {
 public:
-    ModuleWithoutExport() { getProcAddress = hook_.Original<decltype(GetProcAddress)>(); }
+    using Alteration = void (*)(ExtensionTable&);
+    explicit AlteredModule(Alteration alter) {
+        alter_ = alter;
+        getProcAddress = hook_.Original<decltype(GetProcAddress)>();
+    }
+
+    static void WithoutExport(ExtensionTable& table) { table.exportDevmode = nullptr; }
+
+    // Asks for `askedArea` bytes behind the model part.
+    static void AskingForArea(ExtensionTable& table) { table.getDriverInfo = AskForArea; }
+    static inline uint32_t askedArea;
 
 private:
+    static BOOL WINAPI AskForArea(HookServiceTable*, DriverInfoBlock* info) {
+        info->modelPartSize = askedArea;
+        return TRUE;
+    }
     static BOOL WINAPI GetFunctions(ExtensionTable* table) {
         const auto original =
             reinterpret_cast<ExtGetFunctionsProc*>(reinterpret_cast<void*>(getProcAddress(module, "ExtGetFunctions")));
         if (!original(table)) return FALSE;
-        table->exportDevmode = nullptr;
+        alter_(*table);
         return TRUE;
     }
     static FARPROC WINAPI FindExport(HMODULE found, LPCSTR name) {
@@ -196,16 +210,27 @@ private:
         return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(GetFunctions));
     }
 
+    static inline Alteration alter_;
     static inline decltype(&GetProcAddress) getProcAddress;
     static inline HMODULE module;
     ImportHook hook_{nullptr, "GetProcAddress", FindExport};
 };
 
+TEST_F(ExtensionModule, MayAskForTheRoomBehindTheModelPartAndNoMore) {
+    const AlteredModule asking(AlteredModule::AskingForArea);
+    AlteredModule::askedArea = kExtensionAreaRoom;
+    const auto core = Create();
+    ASSERT_TRUE(core);
+    EXPECT_EQ(core->GetFullDevmodeSize(), sizeof(FullDevmode));
+    AlteredModule::askedArea = kExtensionAreaRoom + 1;
+    EXPECT_FALSE(Create());
+}
+
 // Packed without a section, an area travels as its size alone, and the DEVMODE must still come back whole.
 TEST_F(ExtensionModule, AnAreaWithoutASectionKeepsItsSizeAndTheSettingsAroundIt) {
     for (const wchar_t* module : {kModule, L""}) {
         SCOPED_TRACE(module);
-        const ModuleWithoutExport withoutExport;
+        const AlteredModule withoutExport(AlteredModule::WithoutExport);
         const auto core = Create(module);
         ASSERT_TRUE(core);
         FullDevmode devmode = *core->GetDevmode(DevmodeKind::DriverDefault);
