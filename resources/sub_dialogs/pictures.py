@@ -31,9 +31,11 @@ bitmap("IDB_CREEP_BY_DEVICE", 64, 48, creep(""), KEY)
 bitmap("IDB_CREEP_ENTIRE_COPY", 64, 48, creep(span(42.5, 54.5, 5)), KEY)
 bitmap("IDB_CREEP_PER_PAGE", 64, 48, creep(span(42.5, 48.5, 5)), KEY)
 
-FEED_ARROW = polygon([(0, 8), (4, 4), (4, 12)], ACCENT)
-bitmap("IDB_FEED_SHORT_EDGE", 19, 16, FEED_ARROW + sheet(5, 3, 14, 10), KEY)
-bitmap("IDB_FEED_LONG_EDGE", 19, 16, FEED_ARROW + sheet(5, 1, 10, 14), KEY)
+# A drawer with paper in it, and a mark that is ticked when the printer may take it by itself.
+DRAWER = sheet(2, 6, 11, 3) + rect(0, 8, 15, 8, PAPER_BACK, OUTLINE) + line([(5, 12), (10, 12)], INK, 2)
+bitmap("IDB_SOURCE_AUTO_SELECT", 19, 16,
+       DRAWER + circle(14, 5, 4.5, ACCENT) + line([(11.8, 5.2), (13.5, 6.9), (16.4, 3.4)], PAPER, 1.6), KEY)
+bitmap("IDB_SOURCE_NOT_AUTO_SELECT", 19, 16, DRAWER + circle(14, 5, 4, PAPER, OUTLINE), KEY)
 
 PHOTO = (rect(2, 5, 28, 22, ACCENT_LIGHT, OUTLINE) + circle(22, 12, 3.5, AMBER) +
          polygon([(3, 26), (12, 12), (18, 21), (22, 18), (29, 26)], GREEN))

@@ -122,7 +122,7 @@ enum class Feature : std::uint32_t {
     SideDeck = 0x05000200,
     BothLocalSizes = 0x05000400,          ///< a source may hold paper 4327 as well as 4328
     NoConfigurationRequest = 0x05000800,  ///< applications cannot have the configuration fetched
-    FixedFeedDirection = 0x05001000,      ///< every source feeds in direction 1
+    AlwaysAutoSelect = 0x05001000,        ///< every source is used for automatic selection; the user cannot change it
     ProofPrintColumn = 0x05002000,        ///< mailbox lists show the proof-print mark
     RememberSheetView = 0x05004000,
     QueryUnitGroups = 0x05008000,

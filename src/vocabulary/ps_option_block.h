@@ -176,8 +176,8 @@ enum class UniversalDevice : std::uint8_t {
     AnyColor = SmallColor | LargeColor,
 };
 
-/// Which way a source feeds its paper (the media-table flag).
-enum class FeedDirection : std::uint16_t { None = 0, ShortEdge = 1, LongEdge = 2 };
+/// Whether the printer may take a source by itself when a job's paper is loaded in it (the media-table flag).
+enum class AutoSelection : std::uint16_t { Unset = 0, On = 1, Off = 2 };
 
 /// In SourceSetting::paper: the source takes any size (-3, 65533).
 inline constexpr PaperId kFreeSizePaper{0xFFFD};
@@ -192,7 +192,7 @@ struct SourceSetting {
     wchar_t name[34]{};
     BinId bin{};
     PaperId paper{};
-    FeedDirection feed{};
+    AutoSelection autoSelection{};
     std::int16_t level = 0;     ///< percent full (word B)
     MediaType media{};          ///< word A
     std::uint16_t brandId = 0;  ///< the key word; not 0 when the source holds one of the device's own media

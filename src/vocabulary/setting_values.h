@@ -40,7 +40,7 @@ enum class GeneralFlag : std::uint32_t {
 /// 0x3800: applying a profile keeps the job's own paper.
 inline constexpr Flags<GeneralFlag> kProfileKeepsPaper = {
     GeneralFlag::ProfileKeepsPageSize, GeneralFlag::ProfileKeepsOrientation, GeneralFlag::ProfileKeepsCopies};
-/// 0xC0003800: the bits that stay the job's when a profile is applied; the profile brings the others.
+/// 0xC0003800: the bits that stay the job's when a program selects a profile, which brings the others.
 inline constexpr Flags<GeneralFlag> kJobGeneralFlags =
     kProfileKeepsPaper | Flags{GeneralFlag::JobOptionA, GeneralFlag::JobOptionB};
 /// 0x64: the bits that name the kind of the applied profile.

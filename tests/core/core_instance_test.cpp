@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <lm.h>
 
+#include <cstring>
 #include <thread>
 
 #include "base/path.h"
 #include "base/registry.h"
 #include "base/text.h"
 #include "core/description/device_description.h"
+#include "core/description/stored_description.h"
 #include "core/environment/system_environment.h"
 #include "core/instance/description_cache.h"
 #include "core/resources/resource_chooser.h"
@@ -223,6 +225,20 @@ TEST_F(DescriptionCache, MovesRulesKeptAsDataIntoTheRuleTextForTheUserInterface)
     EXPECT_EQ(Get(Write(L"c", 1, {.source = RuleSource::File, .configData = "name"}))->ruleData.ruleText, "");
     EXPECT_EQ(GetCachedDescription(Write(L"d", 1, {.configData = "rule."}), CoreMode::Rendering)->ruleData.ruleText,
               "");
+}
+
+TEST_F(DescriptionCache, TheStoredRecordFollowsTheRulesIntoTheRuleText) {
+    const auto description = Get(Write(L"a", 1, {.configData = "rule."}));
+    const stored::DeviceDescription* record = StoredRecordOf(*description);
+    ASSERT_TRUE(record);
+    // A module finds the rule text's address at 4936 and the configuration data's at 4952.
+    const auto addressAt = [&](size_t offset) {
+        const char* text = nullptr;
+        std::memcpy(&text, reinterpret_cast<const std::byte*>(record) + offset, sizeof text);
+        return text;
+    };
+    EXPECT_STREQ(addressAt(4936), "rule.");
+    EXPECT_EQ(addressAt(4952), nullptr);
 }
 
 TEST_F(DescriptionCache, TheFileIsTheNamedOneElseTheDataFileElseTheLastDependentOne) {

@@ -286,6 +286,14 @@ TEST_F(ExtensionModule, ItsServicesReachTheInstancesDevmodeAndCoreData) {
     other.header.modelPartSize = 8;
     EXPECT_EQ(block(HookDataBlock{7}), nullptr);
 
+    // The description comes in the layout that a module built apart knows: its size first, the model name at 144.
+    const auto* description = static_cast<const std::byte*>(block(HookDataBlock::Description));
+    ASSERT_TRUE(description);
+    uint32_t recordSize = 0;
+    std::memcpy(&recordSize, description, sizeof recordSize);
+    ASSERT_EQ(recordSize, 4960U);
+    EXPECT_EQ(reinterpret_cast<const wchar_t*>(description + 144), core->GetDeviceDescription()->identity.modelName);
+
     uint16_t value = 150;
     EXPECT_TRUE(services.setSetting(&services, &other.pub, ToRaw(SettingId::ScalePercent), &value, sizeof value));
     EXPECT_TRUE(services.getSetting(&services, nullptr, ToRaw(SettingId::ScalePercent), &value, sizeof value));
@@ -301,6 +309,33 @@ TEST_F(ExtensionModule, ItsServicesReachTheInstancesDevmodeAndCoreData) {
     EXPECT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::CoreDataMode), &mode, sizeof mode));
     EXPECT_TRUE(services.getCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::CoreDataMode), &value, sizeof value));
     EXPECT_EQ(value, ToRaw(mode));
+}
+
+TEST_F(ExtensionModule, ItsServicesGiveAnEmptyPaperListAsItsEndRowAndAMissingOneAsNull) {
+    DeviceDescription description = DescriptionForModel(1017, SamplePrinter::Mono);
+    description.features.papers.clear();
+    description.features.customSizesSupported = DeviceFlag::False;
+    const TestPrinter bare(description);
+    const auto core = CreateCoreInstance(bare.CoreRecord(), std::make_unique<TestModel>());
+    ASSERT_TRUE(core->HasPaperList() && core->GetPaperList().empty());
+    HookServices services(*core);
+
+    DWORD size = 0;
+    const PaperListRow* built = services.defaultPaperList(&services, &size);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(size, sizeof(PaperListRow));
+    EXPECT_EQ(built->paperId, PaperId::None);
+    const auto* kept =
+        static_cast<const PaperListRow*>(services.getDataBlock(&services, HookDataBlock::PaperList, nullptr));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->paperId, PaperId::None);
+
+    struct NoList : TestModel {
+        std::optional<PaperList> BuildPaperList(CoreInstance&) override { return std::nullopt; }
+    };
+    const auto failing = CreateCoreInstance(bare.CoreRecord(), std::make_unique<NoList>());
+    HookServices failingServices(*failing);
+    EXPECT_EQ(failingServices.getDataBlock(&failingServices, HookDataBlock::PaperList, nullptr), nullptr);
 }
 
 TEST_F(ExtensionModule, ItsServicesTakeANumberByValueAndATextUpToItsNul) {

@@ -1,4 +1,5 @@
 #include "context/page_context.h"
+#include "context/ui/bitmap_drawing.h"
 #include "device/configuration/configuration.h"
 #include "dialogs/item_sheet.h"
 #include "dialogs/page_setup/custom_paper_rules.h"
@@ -10,6 +11,7 @@
 #include "resources/sub_dialogs/ids.h"
 #include "support/core/form_store.h"
 #include "support/device/simulated_printer.h"
+#include "support/preview/canvas.h"
 
 namespace vms::test {
 namespace {
@@ -21,6 +23,32 @@ std::vector<int> PagesOf(const InsertionTable& table) {
     std::vector<int> pages;
     for (const Insertion& entry : table.Entries()) pages.push_back(entry.page);
     return pages;
+}
+
+constexpr int kSourcePictureWidth = 19;
+constexpr int kSourcePictureHeight = 16;
+
+std::vector<COLORREF> Drawn(HIMAGELIST pictures, int index) {
+    const Canvas canvas(kSourcePictureWidth, kSourcePictureHeight);
+    ImageList_Draw(pictures, index, canvas.Dc(), 0, 0, ILD_NORMAL);
+    return canvas.Pixels();
+}
+
+/// The picture beside a row of the source list.
+std::vector<COLORREF> PictureOfRow(const Window& list, int row) {
+    std::vector<COLORREF> pixels;
+    Perform([&] {
+        LVITEMW item{.mask = LVIF_IMAGE, .iItem = row};
+        ListView_GetItem(list.Handle(), &item);
+        pixels = Drawn(ListView_GetImageList(list.Handle(), LVSIL_SMALL), item.iImage);
+    });
+    return pixels;
+}
+
+std::vector<COLORREF> PictureOf(DriverContext& context, UINT picture) {
+    const UniqueImageList pictures(
+        context.Resources().LoadImageList(picture, kSourcePictureWidth, 1, kTransparentColor));
+    return Drawn(pictures.Get(), 0);
 }
 
 Insertion Sheet(PrintedSides sides, std::uint8_t kind = 0, std::uint8_t source = 0) {
@@ -138,6 +166,34 @@ TEST(PaperSources, TheSwitchOfASourceSaysThatItChoosesAutomaticSelection) {
         EXPECT_EQ(dialog.Control(IDC_SOURCE_AUTO_SELECT).Text(), L"&Use for automatic selection");
         dialog.Control(IDCANCEL).Click();
     });
+}
+
+// The row pictures whether the source is used for automatic selection, as the switch says and OK stores.
+TEST(PaperSources, TheRowOfASourcePicturesItsAutomaticSelection) {
+    ItemSheet sheet;
+    DriverContext& context = sheet.sheet.Context();
+    const auto used = PictureOf(context, IDB_SOURCE_AUTO_SELECT);
+    const auto unused = PictureOf(context, IDB_SOURCE_NOT_AUTO_SELECT);
+    ASSERT_NE(used, unused);
+    const auto storedAfter = [&](bool chosen) {
+        sheet.Work(DialogKind::PaperSourceSettings, [&](const Window& dialog) {
+            const Window list = dialog.Control(IDC_SOURCE_LIST);
+            list.Select(1);
+            // A paper that fits both ways leaves the choice to the user.
+            dialog.Control(IDC_SOURCE_PAPER).Select(L"Executive");
+            const Window box = dialog.Control(IDC_SOURCE_AUTO_SELECT);
+            ASSERT_TRUE(box.IsEnabled());
+            if (box.IsChecked() != chosen) box.Click();
+            EXPECT_EQ(PictureOfRow(list, 1), chosen ? used : unused);
+            box.Click();
+            EXPECT_EQ(PictureOfRow(list, 1), chosen ? unused : used);
+            box.Click();
+            dialog.Control(IDOK).Click();
+        });
+        return sheet.Options().sources[1].autoSelection;
+    };
+    EXPECT_EQ(storedAfter(true), AutoSelection::On);
+    EXPECT_EQ(storedAfter(false), AutoSelection::Off);
 }
 
 TEST(PaperSources, AreKeptUpToTheRowsOfTheSettings) {

@@ -1,3 +1,4 @@
+#include "context/printer_traits.h"
 #include "dialogs/finishing/mixed_paper_texts.h"
 #include "dialogs/finishing/typed_lengths.h"
 #include "dialogs/item_sheet.h"
@@ -136,6 +137,33 @@ TEST(MixedPaper, APatternThatIsNotOfferedShowsNoPicture) {
         EXPECT_TRUE(dialog.Control(IDC_MIXED_PATTERN_1_PICTURE).IsVisible());
         EXPECT_FALSE(dialog.Control(IDC_MIXED_PATTERN_4_PICTURE).IsVisible());
     });
+}
+
+// In the international variant the buttons picture an output paper of neither pair as Letter in every pattern,
+// though the finishing page does so only in the patterns whose words that variant shows.
+TEST(MixedPaper, ThePatternButtonsPictureAnUnpairedPaperAsLetter) {
+    static constexpr int kLatePictures[] = {IDC_MIXED_PATTERN_3_PICTURE, IDC_MIXED_PATTERN_4_PICTURE};
+    const auto picturesFor = [](PaperId paper) {
+        ItemSheet sheet;
+        FullDevmode& settings = sheet.Settings();
+        settings.job.outputSize.code = paper;
+        settings.model.output.mixedPaperSize = MixedPaperSize::LetterLegal;
+        settings.model.output.mixedPaperPattern = 3;
+        settings.pub.dmOrientation = DMORIENT_PORTRAIT;
+        std::vector<std::vector<COLORREF>> pictures;
+        sheet.Work(DialogKind::MixPaperSetting, [&](const Window& dialog) {
+            EXPECT_TRUE(MatchesVariantString(sheet.sheet.Context(), Variant::International));
+            for (const int picture : kLatePictures) pictures.push_back(PixelsOf(dialog.Control(picture)));
+        });
+        return pictures;
+    };
+    const auto letter = picturesFor(PaperId::Letter);
+    EXPECT_EQ(picturesFor(PaperId::Executive), letter);
+    // A4 is taken for the smaller paper of this pair, as the page takes the unpaired paper in these patterns.
+    const auto a4 = picturesFor(PaperId::A4);
+    ASSERT_EQ(a4.size(), letter.size());
+    for (size_t button = 0; button < std::size(kLatePictures); ++button)
+        EXPECT_NE(a4[button], letter[button]) << button;
 }
 
 TEST(PsOptions, DefaultsKeepsTheBitsThatTheDialogDoesNotShow) {

@@ -43,6 +43,15 @@ TEST(Gutter, IsTypedAndSteppedInInches) {
     EXPECT_EQ(stored, 50);
     edit.Type(L"x");
     EXPECT_EQ(stored, 50);
+
+    // A text that is no number, an empty one too, stands above every limit, so the arrows go to the top.
+    edit.Type(L"0.3");
+    EXPECT_EQ(stored, 8);
+    edit.Type(L"");
+    EXPECT_EQ(stored, 8);
+    dialog.Spin(IDC_GUTTER_MARGIN_SPIN, true);
+    EXPECT_EQ(edit.Text(), L"2.0");
+    EXPECT_EQ(stored, 50);
 }
 
 TEST(BookletMargin, IsTypedWithinTheLimitsOfItsArrows) {
@@ -209,6 +218,10 @@ TEST(StaplePosition, IsKeptToTheBindingEdge) {
     EXPECT_THAT(bench.List(SdkId::StaplePosition), Optional(testing::IsEmpty()));
     EXPECT_TRUE(position.Is(StapleLocation::TopLeft));
     EXPECT_EQ(bench.Reset(SdkId::StaplePosition), Refused);
+
+    // Setting up again offers every point until the rules grey some anew.
+    position.Init(bench.Settings());
+    EXPECT_THAT(bench.List(SdkId::StaplePosition), Optional(testing::SizeIs(8)));
 }
 
 }  // namespace

@@ -98,6 +98,11 @@ TEST(PrintPosition, IsRememberedWhileSwitchedOff) {
     EXPECT_TRUE(date.MatchesSource(CmSvSource::Settings));
     EXPECT_EQ(bench.Set(SdkId::PrintDatePosition, 4), Done);
     EXPECT_EQ(word.Raw(), 0x1008);
+
+    // A stored word that names no single position shows none.
+    word = Flags<TextPosition>::FromRaw(0x1003);
+    date.LoadValue(bench.Settings());
+    EXPECT_EQ(CurrentKeyword(date), "NONE");
 }
 
 class Stamps : public testing::Test {
@@ -158,7 +163,8 @@ TEST_F(Stamps, FollowTheStore) {
 
     const std::wstring longest(32, L'N');
     store_.stamps.resize(100, {.number = 13, .name = longest});
-    EXPECT_THAT(bench_.Act(*item_, {"REFRESH"}), HasText("USERDEF12"));
+    // A rule may say more after the verb; the item needs none of it.
+    EXPECT_THAT(bench_.Act(*item_, {"REFRESH", "STAMP", "ON"}), HasText("USERDEF12"));
     EXPECT_EQ(item_->Choices().size(), 100u);
     EXPECT_EQ(Set(longest), Done);
     EXPECT_TRUE(item_->MatchesSource(CmSvSource::Settings));

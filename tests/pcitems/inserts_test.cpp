@@ -105,10 +105,10 @@ TEST(Covers, AOneSidedBoundJobPrintsOnlyTheirFronts) {
     job.job.printFlags.Clear(PrintFlag::TwoSided);
     job.layout.bindingLocation = BindingLocation::ShortTopRight;
     job.layout.bindingMarginMm = 0;
-    EXPECT_FALSE(resetGivesFronts()) << "the sheet opened with this layout";
+    EXPECT_TRUE(resetGivesFronts()) << "the first request acts too";
+    EXPECT_TRUE(resetGivesFronts()) << "and so does each that follows; the rules choose when to ask";
     job.layout.bindingLocation = BindingLocation::ShortBottomLeft;
     EXPECT_TRUE(resetGivesFronts());
-    EXPECT_FALSE(resetGivesFronts()) << "the sides were chosen after the layout";
     job.layout.bindingLocation = BindingLocation::LongLeftTop;
     EXPECT_FALSE(resetGivesFronts());
     job.layout.bindingMarginMm = 5;

@@ -206,6 +206,8 @@ TEST(ScalingRatio, TakesAnyTypedNumberButFitsOnlyWithinItsLimits) {
     dialog.Control(IDC_SCALING_RATIO).Type(L"450");
     EXPECT_EQ(bench.Settings().layout.scalePercent, 450);
     EXPECT_EQ(SendDlgItemMessageW(dialog.Handle(), IDC_SCALING_RATIO_SPIN, UDM_GETRANGE, 0, 0), MAKELONG(200, 25));
+    EXPECT_EQ(bench.Set(SdkId::ScalingRatio, 450), NotSupported) << "other programs keep to the limits";
+    EXPECT_EQ(bench.Set(SdkId::ScalingRatio, 200), Done);
 
     job.pageSize = Paper(1, 1100, 1100);
     job.outputSize = Paper(2, 2100, 2970);

@@ -242,6 +242,16 @@ TEST_F(PaperTypes, OtherProgramsUsePublicNumbers) {
     EXPECT_EQ(GetPublicMediaNumber(49, MediaType::Heavy2), 6);
 }
 
+// The description may name a medium at more length than the list shows.
+TEST(PaperTypeNames, AreCutToThirtyOneCharacters) {
+    ItemBench bench({.sample = SamplePrinter::Production, .describe = [](DeviceDescription& printer) {
+                         printer.features.mediaTypes = {{std::wstring(40, L'P'), MediaType::Plain}};
+                     }});
+    auto& type = bench.Add(PCSvCB_PaperType);
+    ASSERT_EQ(type.Choices().size(), 1u);
+    EXPECT_EQ(type.TextOf(type.Choices()[0]), std::wstring(31, L'P'));
+}
+
 TEST(PaperTypesOfAPrinterWithoutMedia, ChangeNothing) {
     ItemBench bench(
         {.describe = [](DeviceDescription& printer) { printer.features.mediaSupported = DeviceFlag::False; }});

@@ -361,7 +361,8 @@ TEST(SamplePicture, HasShapesOnAPaletteDisplay) {
     const test::ImportHook depth(nullptr, "GetDeviceCaps", +[](HDC, int index) { return index == BITSPIXEL ? 8 : 1; });
     const Canvas canvas;
     DrawPicture(canvas.Dc(), {0, 0, 40, 40}, PageRotation::HeadTop, true, true);
-    for (const COLORREF ink : {kYellow, kOlive, kRed, kDarkGreen, kCyan}) EXPECT_TRUE(canvas.Shows(ink)) << ink;
+    for (const COLORREF ink : {colours::kYellow, kOlive, kRed, kDarkGreen, colours::kCyan})
+        EXPECT_TRUE(canvas.Shows(ink)) << ink;
 }
 
 TEST_F(Drawing, AWatermarkIsCentredOnItsPlaceAndFramed) {

@@ -324,7 +324,7 @@ TEST(TrayTip, TellsWhatTheSourceHolds) {
         EXPECT_EQ(tip()[2], L" Paper left: " + std::wstring(text) + L" ");
     }
 
-    drawer.feedDirection = ToRaw(FeedDirection::ShortEdge);
+    drawer.feedDirection = ToRaw(AutoSelection::On);
     for (const auto& [paper, text] : {std::pair{PaperId::A4, L"A4R"},
                                       {PaperId::A3, L"A3"},
                                       {kFreeSizePaper, L"Any size"},

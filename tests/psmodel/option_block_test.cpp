@@ -39,13 +39,13 @@ TEST(OptionBlock, DefaultsFollowModelAndDescription) {
     EXPECT_EQ(office.options, (Flags{DuplexUnit, HardDisk, SetUserName, BlackAndWhitePriority, SkipBrandMediaCheck}));
     EXPECT_EQ(office.feeders, Feeder::OneCassette);
     EXPECT_EQ(office.availableMedia.FindFirstMediaBit(), FindMediaIndex(MediaType::Plain2));
-    EXPECT_EQ(office.sources[1].feed, FeedDirection::LongEdge);
+    EXPECT_EQ(office.sources[1].autoSelection, AutoSelection::Off);
     EXPECT_EQ(office.sources[7].bin, BinId::Cassette7);
     EXPECT_EQ(office.sources[8].bin, BinId::None);
 
     const PsOptionBlock desktop = DefaultsOf(1033);
     EXPECT_EQ(desktop.sources[0].paper, kFreeSizePaper);
-    EXPECT_EQ(desktop.sources[0].feed, FeedDirection::ShortEdge);
+    EXPECT_EQ(desktop.sources[0].autoSelection, AutoSelection::On);
     EXPECT_FALSE(desktop.options.HasAny({HardDisk, SkipBrandMediaCheck}));
     EXPECT_FALSE(DefaultsOf(1036).options.Has(BlackAndWhitePriority));
     EXPECT_EQ(DefaultsOf(kModel).memorySize, 0U);

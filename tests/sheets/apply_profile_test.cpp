@@ -76,23 +76,31 @@ TEST_F(ProfileApplying, WhereTheJobGoesAndWhoseItIsStayTheUsers) {
     EXPECT_FALSE(working.job.generalFlags.HasAny(kProfileKindFlags | GeneralFlag::ProfileModified));
 }
 
-TEST_F(ProfileApplying, TheProfileBringsItsOwnGeneralFlagsButThoseOfTheJob) {
-    constexpr Flags<GeneralFlag> kProfilesOwn = {GeneralFlag::UseDataName, GeneralFlag::ComposerHint};
-    constexpr Flags<GeneralFlag> kWorkingOnly = GeneralFlag::DontDisplayUi;
-    constexpr Flags<GeneralFlag> kJobsPart = kProfileKeepsPaper | GeneralFlag::JobOptionB;
+// The general flags are the job's: a program's wishes, the composer's, the lock and the spool wish stay, whatever the
+// profile was saved with. Only the kind of the profile and its modified mark change.
+TEST_F(ProfileApplying, TheJobKeepsItsGeneralFlags) {
+    // The composer hands the job over, so the merge leaves its bits alone.
+    constexpr Flags<GeneralFlag> kJobs = {
+        GeneralFlag::Foliamixer,  GeneralFlag::LayoutUnited, GeneralFlag::DontDisplayUi, GeneralFlag::NoPreview,
+        GeneralFlag::SpoolOnHost, GeneralFlag::ComposerHint, GeneralFlag::UseDataName,   GeneralFlag::JobOptionB};
+    constexpr Flags<GeneralFlag> kProfiles = {GeneralFlag::FoliamixerSwitch, GeneralFlag::LayoutNotUnited,
+                                              GeneralFlag::SpoolInPrinter,   GeneralFlag::RepealLockButton,
+                                              GeneralFlag::KwipPrint,        GeneralFlag::JobOptionA};
     Flags<GeneralFlag>& flags = working.job.generalFlags;
-    flags = flags.Without(kProfilesOwn | GeneralFlag::JobOptionA) | kWorkingOnly | kJobsPart;
+    flags = flags.Without(kProfiles | kProfileKeepsPaper | kProfileKindFlags) | kJobs | GeneralFlag::ProfileModified;
+    const Flags<GeneralFlag> before = flags;
 
     ASSERT_TRUE(Apply([&](FullDevmode& saved) {
                     Flags<GeneralFlag>& own = saved.job.generalFlags;
-                    own = own.Without(kWorkingOnly | kJobsPart) | kProfilesOwn | GeneralFlag::JobOptionA;
+                    own = own.Without(kJobs) | kProfiles | kProfileKeepsPaper | GeneralFlag::BuiltInProfile;
                 }).applied);
-    EXPECT_EQ(flags & (kProfilesOwn | kWorkingOnly | kJobGeneralFlags), kProfilesOwn | kJobsPart);
+    EXPECT_EQ(flags, before.Without(GeneralFlag::ProfileModified));
 }
 
-// The spool wish is the profile's: it asks the printer for its mode again, and none leaves the printer's own.
-TEST_F(ProfileApplying, AProfilesSpoolWishSetsThePrintersMode) {
+// The spool wish is the job's: it asks the printer for its mode again, and none leaves the printer's own.
+TEST_F(ProfileApplying, TheJobsSpoolWishSetsThePrintersMode) {
     using enum SpoolMode;
+    constexpr Flags<GeneralFlag> kWishes = {GeneralFlag::SpoolOnHost, GeneralFlag::SpoolInPrinter};
     const struct {
         SpoolMode printer;
         Flags<GeneralFlag> wish;
@@ -103,15 +111,15 @@ TEST_F(ProfileApplying, AProfilesSpoolWishSetsThePrintersMode) {
         {Disabled, {}, Disabled, false},
         {Host, GeneralFlag::SpoolInPrinter, Disabled, false},
         {Disabled, GeneralFlag::SpoolOnHost, Host, true},
-        {Disabled, {GeneralFlag::SpoolOnHost, GeneralFlag::SpoolInPrinter}, Auto, false},
+        {Disabled, kWishes, Auto, false},
     };
     SpoolMode& printerMode = bench.User().GetCoreData()->header.spoolMode;
     for (const auto& [printer, wish, mode, composer] : cases) {
         SCOPED_TRACE(Message() << ToRaw(printer) << ' ' << wish.Raw());
         printerMode = printer;
-        working.job.generalFlags = working.job.generalFlags.Without(kFoliamixerFlags) | GeneralFlag::SpoolOnHost;
+        working.job.generalFlags = working.job.generalFlags.Without(kFoliamixerFlags | kWishes) | wish;
         ASSERT_TRUE(Apply([&](FullDevmode& saved) {
-                        saved.job.generalFlags.CopyFrom(wish, {GeneralFlag::SpoolOnHost, GeneralFlag::SpoolInPrinter});
+                        saved.job.generalFlags.CopyFrom(kWishes.Without(wish), kWishes);
                     }).applied);
         EXPECT_EQ(printerMode, mode);
         EXPECT_EQ(working.job.generalFlags.Has(kFoliamixerFlags), composer);

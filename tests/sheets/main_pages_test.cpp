@@ -320,7 +320,8 @@ TEST_F(Band, AProfileReachesEveryPageAndIsMarkedAfterAnEdit) {
         sheet.ShowPage(L"Quality");
         EXPECT_EQ(sheet.Control(IDC_PROFILE).SelectedEntry(), L"Handout");
         EXPECT_TRUE(sheet.Control(IDC_MIRROR_PRINT).IsChecked());
-        EXPECT_TRUE(flags().Has({GeneralFlag::UseDataName, GeneralFlag::JobOptionB})) << "the profile's and the job's";
+        EXPECT_TRUE(flags().Has(GeneralFlag::JobOptionB) && !flags().Has(GeneralFlag::UseDataName))
+            << "the job's, not the profile's";
         EXPECT_FALSE(modified());
 
         bench.Choose(sheet, IDC_JOB_OPERATION, ToRaw(JobOperation::Hold));

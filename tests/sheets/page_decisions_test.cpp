@@ -75,10 +75,11 @@ TEST(FinishingPictures, MixedPaperFollowsThePairAndTheOrientation) {
         settings.model.output.mixedPaperSize = pair;
         settings.model.output.mixedPaperPattern = pattern;
         settings.pub.dmOrientation = orientation;
-        EXPECT_EQ(GetMixedPaperImages(settings, model, true).picture, picture);
+        EXPECT_EQ(GetMixedPaperImages(settings, model, true, MixedPaperView::FinishingPage).picture, picture);
     }
     settings.job.pageLayout = PageLayout::Nup;
-    EXPECT_EQ(GetMixedPaperImages(settings, 1057, true).picture, UINT{IDB_MIXED_FREE_PORTRAIT_2})
+    EXPECT_EQ(GetMixedPaperImages(settings, 1057, true, MixedPaperView::FinishingPage).picture,
+              UINT{IDB_MIXED_FREE_PORTRAIT_2})
         << "two pages turn the sheet";
 }
 
@@ -104,12 +105,12 @@ TEST(FinishingPictures, ThePatternButtonsTakeAnUnpairedPaperForLetter) {
         settings.model.output.mixedPaperSize = pair;
         settings.model.output.mixedPaperPattern = pattern;
         settings.pub.dmOrientation = orientation;
-        EXPECT_EQ(GetMixedPaperImages(settings, 1001, true).picture, page)
+        EXPECT_EQ(GetMixedPaperImages(settings, 1001, true, MixedPaperView::FinishingPage).picture, page)
             << static_cast<int>(pair) << " " << int{pattern};
         EXPECT_EQ(GetMixedPaperImages(settings, 1001, true, MixedPaperView::PatternButtons).picture, buttons)
             << static_cast<int>(pair) << " " << int{pattern};
         EXPECT_EQ(GetMixedPaperImages(settings, 1001, false, MixedPaperView::PatternButtons).picture,
-                  GetMixedPaperImages(settings, 1001, false).picture);
+                  GetMixedPaperImages(settings, 1001, false, MixedPaperView::FinishingPage).picture);
     }
 }
 

@@ -77,7 +77,7 @@ Bytes CompileInstalledOptions(std::span<const SourceValue> names, PdlFamily devi
     block.options = {DeviceOption::SetUserName, DeviceOption::SkipBrandMediaCheck};
     block.confirmUserInfo = 1;
     for (std::size_t i = 0; i < std::size(kDefaultSources); ++i) {
-        block.sources[i] = {.bin = kDefaultSources[i], .paper = loadedPaper, .feed = FeedDirection::LongEdge};
+        block.sources[i] = {.bin = kDefaultSources[i], .paper = loadedPaper, .autoSelection = AutoSelection::Off};
     }
     for (const MediaType medium : media) AddMedia(block.availableMedia, medium);
 

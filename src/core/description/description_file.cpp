@@ -177,7 +177,7 @@ std::unique_ptr<DeviceDescription> ParseDeviceDescription(ByteView image) {
         DescriptionReader reader(tags, pool, CodePageOfLanguage(*language));
         if (!reader.ReadRoot([&] { Describe(reader, *description); })) return nullptr;
         description->identity.fileHeaderWord = header->headerWord;
-        AttachStoredRecord(*description);
+        StoredDescription::Attach(*description);
         return description;
     } catch (const std::bad_alloc&) {
         return nullptr;

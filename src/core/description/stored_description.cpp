@@ -36,16 +36,16 @@ void Store(stored::PdlRecord& row, const PdlRecord& source) {
 
 void Store(stored::FinishingSwitches& row, const FinishingSwitches& source) {
     row = {.duplex = Raw32(source.duplex),
-           .switch324 = Raw32(source.booklet),
-           .switch325 = Raw32(source.reverseOrder),
-           .switch326 = Raw32(source.offset),
-           .switch327 = Raw32(source.rotate),
+           .booklet = Raw32(source.booklet),
+           .reverseOrder = Raw32(source.reverseOrder),
+           .offset = Raw32(source.offset),
+           .rotate = Raw32(source.rotate),
            .collate = Raw32(source.collate),
-           .switch330 = Raw32(source.group),
-           .switch331 = Raw32(source.mailbox),
+           .group = Raw32(source.group),
+           .mailbox = Raw32(source.mailbox),
            .staple = Raw32(source.staple),
            .fold = Raw32(source.fold),
-           .switch341 = Raw32(source.punch)};
+           .punch = Raw32(source.punch)};
 }
 
 void Store(stored::NameEntry& row, const InserterEntry& source) {
@@ -81,9 +81,9 @@ void Store(stored::StorageEntry& row, const StorageEntry& source) {
 
 void Store(stored::RangeEntry& row, const FaxEntry& source) {
     CopyText(row.name, source.name);
-    row.value301 = source.maxRecipients;
-    row.value302b = source.maxNumber;
-    row.value302a = source.minNumber;
+    row.maxRecipients = source.maxRecipients;
+    row.maxNumber = source.maxNumber;
+    row.minNumber = source.minNumber;
 }
 
 void Store(stored::FontEntry& row, const FontEntry& source) {
@@ -202,29 +202,29 @@ private:
     void Store(stored::FinishingGroup& row, const FinishingGroup& source) {
         vms::Store(row.switches, source);
         row.collateMethod = Raw16(source.collateMethod);
-        row.value332b = source.lastMailbox;
-        row.value332a = source.firstMailbox;
-        row.flag333 = Raw32(source.proofSupported);
-        row.value335 = source.maxStapleSheets;
+        row.lastMailbox = source.lastMailbox;
+        row.firstMailbox = source.firstMailbox;
+        row.proofSupported = Raw32(source.proofSupported);
+        row.maxStapleSheets = source.maxStapleSheets;
         row.staplePositions =
             MarkedList<stored::CodeEntry>(source.stapleLocations, row.staplePositionsCount, &stored::CodeEntry::code);
         row.folds = MarkedList<stored::FoldEntry>(source.folds, row.foldsCount, &stored::FoldEntry::foldKind);
-        row.value342 = source.maxPunchSheets;
+        row.maxPunchSheets = source.maxPunchSheets;
     }
 
     void Store(stored::PaperEntry& row, const PaperEntry& source) {
         row.paperId = Raw16(source.id);
         CopyText(row.name, source.name);
-        row.pair349 = source.printableDots;
-        row.quad350 = source.marginDots;
+        row.printableDots = source.printableDots;
+        row.marginDots = source.marginDots;
         row.paperSize = source.size;
-        row.pair352 = source.sizeDots;
-        row.pair353 = source.printableSize;
+        row.sizeDots = source.sizeDots;
+        row.printableSize = source.printableSize;
         row.margins = source.margins;
         const PaperLayoutFlags& layout = source.layout;
         const DeviceFlag flags[] = {layout.pageSizeOnly, layout.noPair, layout.stretch,
                                     layout.twoUp,        layout.fourUp, layout.twice};
-        std::transform(std::begin(flags), std::end(flags), row.paperFlags, Raw32<DeviceFlag>);
+        std::transform(std::begin(flags), std::end(flags), row.layoutFlags, Raw32<DeviceFlag>);
         row.finishingSwitch = Raw32(source.finishingState);
         vms::Store(row.finishingSwitches, source.finishing);
         row.mediaFlag = Raw32(source.mediaSupported);
@@ -302,21 +302,21 @@ private:
         record.printRate = features.pagesPerMinute;
         record.memoryFlag = Raw32(features.memorySupported);
         record.memorySize = features.memory.size;
-        record.memoryValue288 = features.memory.workSize;
-        record.memoryValue289 = features.memory.slotCount;
-        record.flag290 = Raw32(features.romSupported);
-        record.value291 = features.romSlots.count;
-        record.value292 = features.romSlots.fontCount;
-        record.value293 = features.romSlots.flashCount;
+        record.memoryWorkSize = features.memory.workSize;
+        record.memorySlotCount = features.memory.slotCount;
+        record.romSupported = Raw32(features.romSupported);
+        record.romSlotCount = features.romSlots.count;
+        record.romFontSlotCount = features.romSlots.fontCount;
+        record.romFlashSlotCount = features.romSlots.flashCount;
         record.colorDevice = Raw32(features.color);
-        record.switch295 = Raw32(features.inserterState);
-        record.names295 = List<stored::NameEntry>(features.inserters, record.names295Count);
+        record.inserterState = Raw32(features.inserterState);
+        record.inserters = List<stored::NameEntry>(features.inserters, record.insertersCount);
         Flagged(record.storages, features.storageState, features.storages);
-        Flagged(record.ranges299, features.faxState, features.faxes);
+        Flagged(record.faxes, features.faxState, features.faxes);
         CopyText(record.memoryOptionName, features.memoryOptionName);
         record.memoryOption = Raw16(features.memoryOption);
-        record.flag304 = Raw32(features.pageProtectionSupported);
-        record.autoSwitches304 = MarkedList<stored::CodeEntry>(features.pageProtections, record.autoSwitches304Count,
+        record.pageProtectionSupported = Raw32(features.pageProtectionSupported);
+        record.pageProtections = MarkedList<stored::CodeEntry>(features.pageProtections, record.pageProtectionsCount,
                                                                &stored::CodeEntry::code);
 
         record.fontFlag = Raw32(features.fontsSupported);
@@ -334,7 +334,7 @@ private:
         record.colorModes = List<stored::ColorModeEntry>(features.colorModes, record.colorModesCount);
 
         record.defaultResolution = features.defaultResolution.dpi;
-        record.resolutionValue316 = features.defaultResolution.verticalShift;
+        record.resolutionVerticalShift = features.defaultResolution.verticalShift;
         record.resolutionUnit = Raw16(features.defaultResolution.unit);
         record.resolutions = List<stored::ResolutionEntry>(features.resolutions, record.resolutionsCount);
         Flagged(record.qualities, features.pixelDepthsSupported, features.pixelDepths);
@@ -344,9 +344,9 @@ private:
 
         record.finishingSwitch = Raw32(features.finishingState);
         Store(record.finishing, features.finishing);
-        record.switch343 = Raw32(features.formState);
-        record.flag344a = Raw32(features.pdlFormSupported);
-        record.flag344b = Raw32(features.copyFormSupported);
+        record.formState = Raw32(features.formState);
+        record.pdlFormSupported = Raw32(features.pdlFormSupported);
+        record.copyFormSupported = Raw32(features.copyFormSupported);
 
         record.defaultPaper = Raw16(features.defaultPaper);
         record.papers = List<stored::PaperEntry>(features.papers, record.papersCount);
@@ -357,26 +357,26 @@ private:
         record.destinations = List<stored::DestinationEntry>(features.destinations, record.destinationsCount);
         Flagged(record.mediaTypes, features.mediaSupported, features.mediaTypes);
 
-        Flagged(record.choices371, features.tonerSaveSupported, features.tonerSaveChoices);
-        Flagged(record.choices373, features.smoothingSupported, features.smoothingChoices);
-        Flagged(record.choices375, features.ditherSmoothingSupported, features.ditherSmoothingChoices);
+        Flagged(record.tonerSaveChoices, features.tonerSaveSupported, features.tonerSaveChoices);
+        Flagged(record.smoothingChoices, features.smoothingSupported, features.smoothingChoices);
+        Flagged(record.ditherSmoothingChoices, features.ditherSmoothingSupported, features.ditherSmoothingChoices);
         Flagged(record.halftones, features.halftonesSupported, features.halftones);
         Flagged(record.halftoneSets, features.halftoneSetsSupported, features.halftoneSets);
         Flagged(record.objects, features.grayCompensationSupported, features.grayCompensations);
 
         record.maxCopies = features.maxCopies;
-        record.value387 = features.maxBindMarginMm;
+        record.maxBindMarginMm = features.maxBindMarginMm;
         record.outputFace = Raw32(features.defaultFace);
-        record.flag389 = Raw32(features.paperNamesSupported);
-        record.flag390 = Raw32(features.fixingModeSupported);
-        record.flag391 = Raw32(features.highRegistrationSupported);
-        record.flag392 = Raw32(features.colorCalibrationSupported);
-        record.switch413 = Raw32(features.jobManagementState);
-        record.switch414 = Raw32(features.jobModes.promote);
-        record.switch415 = Raw32(features.jobModes.interrupt);
-        record.switch416 = Raw32(features.jobModes.store);
-        record.switch417 = Raw32(features.jobModes.secure);
-        record.switch426 = Raw32(features.jobModes.hold);
+        record.paperNamesSupported = Raw32(features.paperNamesSupported);
+        record.fixingModeSupported = Raw32(features.fixingModeSupported);
+        record.highRegistrationSupported = Raw32(features.highRegistrationSupported);
+        record.colorCalibrationSupported = Raw32(features.colorCalibrationSupported);
+        record.jobManagementState = Raw32(features.jobManagementState);
+        record.jobModes.promote = Raw32(features.jobModes.promote);
+        record.jobModes.interrupt = Raw32(features.jobModes.interrupt);
+        record.jobModes.store = Raw32(features.jobModes.store);
+        record.jobModes.secure = Raw32(features.jobModes.secure);
+        record.jobModes.hold = Raw32(features.jobModes.hold);
 
         const OptionSets& options = features.options;
         stored::OptionSets& sets = record.optionSets;
@@ -392,24 +392,24 @@ private:
 
     void BuildProduct(stored::ProductInfo& record, const ProductInfo& product) {
         for (std::size_t i = 0; i < product.names.size(); ++i) CopyText(record.productTexts[i], product.names[i]);
-        record.productFlag409 = Raw32(product.flags[0]);
+        record.productFlag1 = Raw32(product.flags[0]);
         CopyText(record.personality, std::string_view(product.personality));
-        record.productFlag411 = Raw32(product.flags[1]);
-        record.productFlag412 = Raw32(product.flags[2]);
-        record.productCode418 = product.codes[0];
-        record.productCode419 = product.codes[1];
+        record.productFlag2 = Raw32(product.flags[1]);
+        record.productFlag3 = Raw32(product.flags[2]);
+        record.productCode1 = product.codes[0];
+        record.productCode2 = product.codes[1];
         record.trueTypeFlags = product.trueTypeFlags;
     }
 
     StoredDescription& owner_;
 };
 
-StoredDescription::StoredDescription(const DeviceDescription& description) {
+StoredDescription::StoredDescription(Key, const DeviceDescription& description) {
     RecordBuilder(*this).Build(description);
 }
 
-void AttachStoredRecord(DeviceDescription& description) {
-    description.stored = std::make_shared<const StoredDescription>(description);
+void StoredDescription::Attach(DeviceDescription& description) {
+    description.stored = std::make_shared<const StoredDescription>(Key(), description);
 }
 
 const stored::DeviceDescription* StoredRecordOf(const DeviceDescription& description) {

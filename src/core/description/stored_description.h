@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "base/bytes.h"
 #include "core/description/device_description.h"
 #include "vocabulary/stored_field.h"
 
@@ -90,9 +92,9 @@ static_assert(sizeof(StorageEntry) == 136);
 
 struct RangeEntry {
     Name name = {};
-    std::uint32_t value301 = 0;
-    std::uint32_t value302b = 0;  // the larger
-    std::uint32_t value302a = 0;  // the smaller
+    std::uint32_t maxRecipients = 0;
+    std::uint32_t maxNumber = 0;
+    std::uint32_t minNumber = 0;
 };
 static_assert(sizeof(RangeEntry) == 140);
 
@@ -138,63 +140,63 @@ struct FoldEntry {
 };
 static_assert(sizeof(FoldEntry) == 8);
 
-/// Duplex, 324 to 327, collate, 330, 331, staple, fold and 341, as on/off switches.
+/// Every finishing function as an on/off switch, in the order of the file.
 struct FinishingSwitches {
     std::uint32_t duplex = 0;
-    std::uint32_t switch324 = 0;
-    std::uint32_t switch325 = 0;
-    std::uint32_t switch326 = 0;
-    std::uint32_t switch327 = 0;
+    std::uint32_t booklet = 0;
+    std::uint32_t reverseOrder = 0;
+    std::uint32_t offset = 0;
+    std::uint32_t rotate = 0;
     std::uint32_t collate = 0;
-    std::uint32_t switch330 = 0;
-    std::uint32_t switch331 = 0;
+    std::uint32_t group = 0;
+    std::uint32_t mailbox = 0;
     std::uint32_t staple = 0;
     std::uint32_t fold = 0;
-    std::uint32_t switch341 = 0;
+    std::uint32_t punch = 0;
 };
 static_assert(sizeof(FinishingSwitches) == 44);
 
 struct FinishingGroup {
     FinishingSwitches switches;
     std::uint16_t collateMethod = 0;
-    std::uint32_t value332b = 0;  // the last mailbox
-    std::uint32_t value332a = 0;  // the first mailbox
-    std::uint32_t flag333 = 0;
-    std::uint32_t value335 = 0;
+    std::uint32_t lastMailbox = 0;
+    std::uint32_t firstMailbox = 0;
+    std::uint32_t proofSupported = 0;
+    std::uint32_t maxStapleSheets = 0;
     std::uint16_t staplePositionsCount = 0;
     CodeEntry* staplePositions = nullptr;
     std::uint16_t foldsCount = 0;
     FoldEntry* folds = nullptr;
-    std::uint32_t value342 = 0;
+    std::uint32_t maxPunchSheets = 0;
 };
 VMS_PIN(FinishingGroup, collateMethod, 44);
-VMS_PIN(FinishingGroup, value332b, 48);
+VMS_PIN(FinishingGroup, lastMailbox, 48);
 VMS_PIN(FinishingGroup, staplePositionsCount, 64);
 VMS_PIN(FinishingGroup, staplePositions, 72);
 VMS_PIN(FinishingGroup, folds, 88);
-VMS_PIN(FinishingGroup, value342, 96);
+VMS_PIN(FinishingGroup, maxPunchSheets, 96);
 static_assert(sizeof(FinishingGroup) == 104);
 
 struct PaperEntry {
     std::uint16_t paperId = 0;
     Name name = {};
-    DeviceSize pair349;
-    DeviceMargins quad350;
+    DeviceSize printableDots;
+    DeviceMargins marginDots;
     DeviceSize paperSize;
-    DeviceSize pair352;
-    DeviceSize pair353;
+    DeviceSize sizeDots;
+    DeviceSize printableSize;
     DeviceMargins margins;
-    std::uint32_t paperFlags[6] = {};
+    std::uint32_t layoutFlags[6] = {};
     std::uint32_t finishingSwitch = 0;
     FinishingSwitches finishingSwitches;
     std::uint32_t mediaFlag = 0;
     std::uint16_t mediaTypesCount = 0;
     CodeEntry* mediaTypes = nullptr;
 };
-VMS_PIN(PaperEntry, pair349, 132);
+VMS_PIN(PaperEntry, printableDots, 132);
 VMS_PIN(PaperEntry, paperSize, 156);
 VMS_PIN(PaperEntry, margins, 180);
-VMS_PIN(PaperEntry, paperFlags, 196);
+VMS_PIN(PaperEntry, layoutFlags, 196);
 VMS_PIN(PaperEntry, finishingSwitches, 224);
 VMS_PIN(PaperEntry, mediaTypesCount, 272);
 VMS_PIN(PaperEntry, mediaTypes, 280);
@@ -265,6 +267,16 @@ VMS_PIN(DestinationSetEntry, finishingSwitch, 144);
 VMS_PIN(DestinationSetEntry, finishing, 152);
 static_assert(sizeof(DestinationSetEntry) == 256);
 
+/// The switches of the ways in which a job can wait or overtake others.
+struct JobModes {
+    std::uint32_t promote = 0;
+    std::uint32_t interrupt = 0;
+    std::uint32_t store = 0;
+    std::uint32_t secure = 0;
+    std::uint32_t hold = 0;
+};
+static_assert(sizeof(JobModes) == 20);
+
 struct OptionSets {
     FlaggedList<ValueSetEntry> valueSets;
     FlaggedList<FontSetEntry> fontSets;
@@ -282,23 +294,23 @@ struct DeviceFeatures {
     std::uint16_t printRate = 0;
     std::uint32_t memoryFlag = 0;
     std::uint32_t memorySize = 0;
-    std::uint32_t memoryValue288 = 0;
-    std::uint16_t memoryValue289 = 0;
-    std::uint32_t flag290 = 0;
-    std::uint16_t value291 = 0;
-    std::uint16_t value292 = 0;
-    std::uint16_t value293 = 0;
+    std::uint32_t memoryWorkSize = 0;
+    std::uint16_t memorySlotCount = 0;
+    std::uint32_t romSupported = 0;
+    std::uint16_t romSlotCount = 0;
+    std::uint16_t romFontSlotCount = 0;
+    std::uint16_t romFlashSlotCount = 0;
     std::uint32_t colorDevice = 0;
-    std::uint32_t switch295 = 0;
-    std::uint16_t names295Count = 0;
-    NameEntry* names295 = nullptr;
+    std::uint32_t inserterState = 0;
+    std::uint16_t insertersCount = 0;
+    NameEntry* inserters = nullptr;
     FlaggedList<StorageEntry> storages;
-    FlaggedList<RangeEntry> ranges299;
+    FlaggedList<RangeEntry> faxes;
     Name memoryOptionName = {};
     std::uint16_t memoryOption = 0;
-    std::uint32_t flag304 = 0;
-    std::uint16_t autoSwitches304Count = 0;
-    CodeEntry* autoSwitches304 = nullptr;  // ends with kEndMark
+    std::uint32_t pageProtectionSupported = 0;
+    std::uint16_t pageProtectionsCount = 0;
+    CodeEntry* pageProtections = nullptr;  // ends with kEndMark
     std::uint32_t fontFlag = 0;
     Name defaultFontName = {};
     std::uint16_t defaultFontValue = 0;
@@ -314,7 +326,7 @@ struct DeviceFeatures {
     std::uint16_t defaultColorMode = 0;
     ColorModeEntry* colorModes = nullptr;
     std::uint16_t defaultResolution = 0;
-    std::uint16_t resolutionValue316 = 0;
+    std::uint16_t resolutionVerticalShift = 0;
     std::uint16_t resolutionUnit = 0;
     std::uint16_t resolutionsCount = 0;
     ResolutionEntry* resolutions = nullptr;
@@ -322,9 +334,9 @@ struct DeviceFeatures {
     FlaggedList<CodeEntry> scalings;  // ends with kEndMark
     std::uint32_t finishingSwitch = 0;
     FinishingGroup finishing;
-    std::uint32_t switch343 = 0;
-    std::uint32_t flag344a = 0;
-    std::uint32_t flag344b = 0;
+    std::uint32_t formState = 0;
+    std::uint32_t pdlFormSupported = 0;
+    std::uint32_t copyFormSupported = 0;
     std::uint16_t defaultPaper = 0;
     std::uint16_t papersCount = 0;
     PaperEntry* papers = nullptr;
@@ -336,32 +348,28 @@ struct DeviceFeatures {
     std::uint16_t destinationsCount = 0;
     DestinationEntry* destinations = nullptr;
     FlaggedList<CodeEntry> mediaTypes;
-    FlaggedList<CodeEntry> choices371;
-    FlaggedList<CodeEntry> choices373;
-    FlaggedList<CodeEntry> choices375;
+    FlaggedList<CodeEntry> tonerSaveChoices;
+    FlaggedList<CodeEntry> smoothingChoices;
+    FlaggedList<CodeEntry> ditherSmoothingChoices;
     FlaggedList<ColorCodeEntry> halftones;
     FlaggedList<HalftoneSetEntry> halftoneSets;
     FlaggedList<CodeEntry> objects;
     std::uint32_t maxCopies = 0;
-    std::uint32_t value387 = 0;
+    std::uint32_t maxBindMarginMm = 0;
     std::uint32_t outputFace = 0;
-    std::uint32_t flag389 = 0;
-    std::uint32_t flag390 = 0;
-    std::uint32_t flag391 = 0;
-    std::uint32_t flag392 = 0;
-    std::uint32_t switch413 = 0;
-    std::uint32_t switch414 = 0;
-    std::uint32_t switch415 = 0;
-    std::uint32_t switch416 = 0;
-    std::uint32_t switch417 = 0;
-    std::uint32_t switch426 = 0;
+    std::uint32_t paperNamesSupported = 0;
+    std::uint32_t fixingModeSupported = 0;
+    std::uint32_t highRegistrationSupported = 0;
+    std::uint32_t colorCalibrationSupported = 0;
+    std::uint32_t jobManagementState = 0;
+    JobModes jobModes;
     OptionSets optionSets;
 };
-VMS_PIN(DeviceFeatures, memoryValue289, 16);
-VMS_PIN(DeviceFeatures, value291, 24);
-VMS_PIN(DeviceFeatures, names295, 48);
+VMS_PIN(DeviceFeatures, memorySlotCount, 16);
+VMS_PIN(DeviceFeatures, romSlotCount, 24);
+VMS_PIN(DeviceFeatures, inserters, 48);
 VMS_PIN(DeviceFeatures, memoryOptionName, 88);
-VMS_PIN(DeviceFeatures, autoSwitches304, 232);
+VMS_PIN(DeviceFeatures, pageProtections, 232);
 VMS_PIN(DeviceFeatures, defaultFontName, 244);
 VMS_PIN(DeviceFeatures, defaultFontId, 502);
 VMS_PIN(DeviceFeatures, fonts, 512);
@@ -371,18 +379,18 @@ VMS_PIN(DeviceFeatures, finishing, 616);
 VMS_PIN(DeviceFeatures, papers, 736);
 VMS_PIN(DeviceFeatures, mediaTypes, 792);
 VMS_PIN(DeviceFeatures, objects, 888);
-VMS_PIN(DeviceFeatures, switch414, 936);
+VMS_PIN(DeviceFeatures, jobModes, 936);
 VMS_PIN(DeviceFeatures, optionSets, 960);
 static_assert(sizeof(DeviceFeatures) == 1088);
 
 struct ProductInfo {
     Name productTexts[5] = {};
-    std::uint32_t productFlag409 = 0;
+    std::uint32_t productFlag1 = 0;
     char personality[kPersonalityBytes] = {};
-    std::uint32_t productFlag411 = 0;
-    std::uint32_t productFlag412 = 0;
-    std::uint32_t productCode418 = 0;
-    std::uint32_t productCode419 = 0;
+    std::uint32_t productFlag2 = 0;
+    std::uint32_t productFlag3 = 0;
+    std::uint32_t productCode1 = 0;
+    std::uint32_t productCode2 = 0;
     std::uint32_t trueTypeFlags = 0;
 };
 VMS_PIN(ProductInfo, personality, 644);
@@ -414,11 +422,19 @@ static_assert(sizeof(DeviceDescription) == 4960);
 
 namespace vms {
 
+enum class CoreMode : std::uint32_t;  // for the cache's friend declaration; in full with the model's hooks
+
 /// The record of one description with every list and text that it points to. It never changes, so a copy of the
 /// typed view may share it.
 class StoredDescription {
+    /// make_shared needs the constructor public; this keeps building a record to Attach.
+    class Key {
+        explicit Key() = default;
+        friend class StoredDescription;
+    };
+
 public:
-    explicit StoredDescription(const DeviceDescription& description);
+    StoredDescription(Key, const DeviceDescription& description);
     StoredDescription(const StoredDescription&) = delete;
     StoredDescription& operator=(const StoredDescription&) = delete;
 
@@ -426,6 +442,13 @@ public:
 
 private:
     friend class RecordBuilder;
+    // A new record frees the one that the description's earlier answers point into. So only the reader of a file and
+    // the cache attach one, before anybody else holds the description.
+    friend std::unique_ptr<DeviceDescription> ParseDeviceDescription(ByteView image);
+    friend std::shared_ptr<const DeviceDescription> GetCachedDescription(const std::wstring& path, CoreMode mode);
+
+    /// Builds the record of the description as it is now, which then keeps it.
+    static void Attach(DeviceDescription& description);
 
     /// The rows of a list, one more than given and zeroed, kept as long as the record.
     template <typename Row>
@@ -448,9 +471,6 @@ private:
     std::vector<std::unique_ptr<Block>> blocks_;
     stored::DeviceDescription record_;
 };
-
-/// Builds the stored record of a description, which then keeps it. Called again after the typed view changes.
-void AttachStoredRecord(DeviceDescription& description);
 
 /// Null for a description that was not read from a file.
 const stored::DeviceDescription* StoredRecordOf(const DeviceDescription& description);

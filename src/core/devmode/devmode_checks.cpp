@@ -1,5 +1,6 @@
 #include "core/devmode/devmode_checks.h"
 
+#include "core/description/device_description.h"
 #include "core/devmode/block_table.h"
 #include "core/devmode/devmode_defaults.h"
 #include "core/extension/extension.h"
@@ -18,10 +19,18 @@ bool IsPaperNumber(int16_t paper) {
     return IsNamedOrDriverValue(paper, DMPAPER_PENV_10_ROTATED);
 }
 
-bool CheckPaperRecord(const PaperRecord& paper) {
+// A printer whose description lists no papers has no size for its default paper, so its defaults hold none. Only that
+// record may go without one; it must stay acceptable because the driver hands it out.
+bool IsSizelessDefaultPaper(const PaperRecord& paper, std::optional<PaperId> sizelessPaper) {
+    return sizelessPaper && paper.code == *sizelessPaper && paper.id == *sizelessPaper &&
+           paper.extent == PaperExtent{} && paper.area == PaperArea{};
+}
+
+bool CheckPaperRecord(const PaperRecord& paper, std::optional<PaperId> sizelessPaper) {
     const auto [left, top, right, bottom] = paper.area;
+    const bool sized = paper.extent.width > 0 && paper.extent.length > 0;
     return IsPaperNumber(static_cast<int16_t>(paper.code)) && IsPaperNumber(static_cast<int16_t>(paper.id)) &&
-           paper.extent.width > 0 && paper.extent.length > 0 && std::min({left, top, right, bottom}) >= 0;
+           (sized || IsSizelessDefaultPaper(paper, sizelessPaper)) && std::min({left, top, right, bottom}) >= 0;
 }
 
 bool CheckFont(const FontRecord& font, int32_t maxEscapement) {
@@ -30,13 +39,14 @@ bool CheckFont(const FontRecord& font, int32_t maxEscapement) {
            font.italic <= 1 && IsTerminated(font.face);
 }
 
-bool Check(const JobBlock& job) {
+bool Check(const JobBlock& job, std::optional<PaperId> sizelessPaper) {
     return IsBetween(job.operation.Raw(), ToRaw(JobOperation::Print), ToRaw(JobOperation::Hold)) &&
            (job.deviceLayout <= DeviceLayout::SixteenUp || job.deviceLayout == DeviceLayout::Twice) &&
-           job.pageLayout <= PageLayout::Poster && CheckPaperRecord(job.pageSize) && CheckPaperRecord(job.outputSize) &&
-           IsKnownResolution(job.resolutionX) && IsKnownResolution(job.resolutionY) &&
-           job.colourMode <= ColourMode::Grey && job.graphicsMode <= GraphicsMode::Auto &&
-           IsKnownBitsPerPixel(job.bitsPerPixel) && IsKnownSurfaceBitsPerPixel(job.surfaceBitsPerPixel) &&
+           job.pageLayout <= PageLayout::Poster && CheckPaperRecord(job.pageSize, sizelessPaper) &&
+           CheckPaperRecord(job.outputSize, sizelessPaper) && IsKnownResolution(job.resolutionX) &&
+           IsKnownResolution(job.resolutionY) && job.colourMode <= ColourMode::Grey &&
+           job.graphicsMode <= GraphicsMode::Auto && IsKnownBitsPerPixel(job.bitsPerPixel) &&
+           IsKnownSurfaceBitsPerPixel(job.surfaceBitsPerPixel) &&
            IsNamedOrDriverValue(job.savedIcmMethod, DMICMMETHOD_DEVICE);
 }
 
@@ -115,9 +125,9 @@ bool Check(const WatermarkBlock& watermark) {
             IsBetween(watermark.angle, CustomWatermarkAngle(180), CustomWatermarkAngle(-180)));
 }
 
-bool CheckBlock(const FullDevmode& devmode, Block block) {
+bool CheckBlock(const FullDevmode& devmode, Block block, std::optional<PaperId> sizelessPaper) {
     switch (block) {
-        case Block::Job: return Check(devmode.job);
+        case Block::Job: return Check(devmode.job, sizelessPaper);
         case Block::Layout: return Check(devmode.layout);
         case Block::Quality: return Check(devmode.quality);
         case Block::Colour: return Check(devmode.colour);
@@ -132,6 +142,13 @@ bool CheckBlock(const FullDevmode& devmode, Block block) {
         case Block::Mailbox: return IsTerminated(devmode.mailbox.documentName);
     }
     return false;
+}
+
+// The default paper of a printer whose paper list is built but has no rows.
+std::optional<PaperId> FindSizelessDefaultPaper(CoreInstance& core) {
+    const DeviceDescription* description = core.GetDeviceDescription();
+    if (!description || !core.HasPaperList() || !core.GetPaperList().empty()) return std::nullopt;
+    return description->features.defaultPaper;
 }
 
 template <typename... Fields>
@@ -176,12 +193,14 @@ bool CheckPublicPart(const DEVMODEW& devmode) {
     return IsTerminated(devmode.dmDeviceName) && FindInvalidPublicFields(devmode) == 0;
 }
 
-bool CheckPrivateBlocks(const FullDevmode& devmode) {
-    return std::ranges::all_of(kBlocks, [&](Block block) { return !devmode.Has(block) || CheckBlock(devmode, block); });
+bool CheckPrivateBlocks(const FullDevmode& devmode, std::optional<PaperId> sizelessPaper) {
+    return std::ranges::all_of(
+        kBlocks, [&](Block block) { return !devmode.Has(block) || CheckBlock(devmode, block, sizelessPaper); });
 }
 
 bool CheckPrivateDevmode(CoreInstance& core, const FullDevmode& devmode) {
-    return CheckPrivateBlocks(devmode) && core.GetHooks().IsPrivateDevmodeValid(core, devmode) &&
+    return CheckPrivateBlocks(devmode, FindSizelessDefaultPaper(core)) &&
+           core.GetHooks().IsPrivateDevmodeValid(core, devmode) &&
            CallExtension(core.GetExtension(), &ExtensionTable::checkDevmode, &devmode.pub);
 }
 

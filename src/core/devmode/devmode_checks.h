@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "vocabulary/full_devmode.h"
 
@@ -39,8 +40,8 @@ DWORD FindInvalidPublicFields(const DEVMODEW& devmode);
 /// No such field, a terminated device name, and no fields that exclude each other.
 bool CheckPublicPart(const DEVMODEW& devmode);
 
-/// Every block that the DEVMODE has.
-bool CheckPrivateBlocks(const FullDevmode& devmode);
+/// Every block that the DEVMODE has. A paper record without a size passes only as `sizelessPaper` with no area.
+bool CheckPrivateBlocks(const FullDevmode& devmode, std::optional<PaperId> sizelessPaper = std::nullopt);
 
 /// The blocks, then the model's and the extension's own checks.
 bool CheckPrivateDevmode(CoreInstance& core, const FullDevmode& devmode);

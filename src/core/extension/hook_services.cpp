@@ -52,12 +52,24 @@ ByteView CoreDataHeaderOf(Self* table, const void* record) {
     return BytesAt(record, form == CoreDataForm::Oldest ? ToRaw(CoreDataForm::Oldest) : sizeof(CoreDataHeader));
 }
 
-const PaperListRow* HandOut(Self* table, std::span<const PaperListRow> rows, DWORD* size) {
+using PaperRows = std::optional<std::span<const PaperListRow>>;
+
+// A module walks a list up to its zeroed end row, so a list without papers is that row alone; only a list that could
+// not be made is NULL.
+const PaperListRow* HandOut(Self* table, PaperRows rows, DWORD* size) {
     PaperList& papers = ServicesOf(table).papers;
-    papers.assign(rows.begin(), rows.end());
-    if (!rows.empty()) papers.emplace_back();
+    papers.clear();
+    if (rows) {
+        papers.assign(rows->begin(), rows->end());
+        papers.emplace_back();
+    }
     Report(size, std::span(papers).size_bytes());
-    return rows.empty() ? nullptr : papers.data();
+    return rows ? papers.data() : nullptr;
+}
+
+PaperRows BuiltPaperList(CoreInstance& core) {
+    const std::span<const PaperListRow> rows = core.GetPaperList();
+    return core.HasPaperList() ? PaperRows(rows) : std::nullopt;
 }
 
 HANDLE GetHandle(Self* table, HookHandle kind) {
@@ -91,7 +103,7 @@ const void* GetDataBlock(Self* table, HookDataBlock kind, const void* object) {
         case HookDataBlock::Devmode: return GivenOrCurrent(table, object);
         case HookDataBlock::CurrentDevmode: return GivenOrCurrent(table, nullptr);
         case HookDataBlock::CoreData: return core.GetCoreData();
-        case HookDataBlock::PaperList: return HandOut(table, core.GetPaperList(), nullptr);
+        case HookDataBlock::PaperList: return HandOut(table, BuiltPaperList(core), nullptr);
         case HookDataBlock::Description: {
             const DeviceDescription* description = core.GetDeviceDescription();
             return description ? StoredRecordOf(*description) : nullptr;
@@ -238,7 +250,8 @@ constexpr HookServiceTable kServices = {
 
     .defaultPaperList =
         [](Self* table, DWORD* size) {
-            return HandOut(table, DefaultHookPaperList(CoreOf(table)).value_or(PaperList{}), size);
+            const std::optional<PaperList> built = DefaultHookPaperList(CoreOf(table));
+            return HandOut(table, built ? PaperRows(*built) : std::nullopt, size);
         },
     .defaultBinList = DefaultHookBinList,
     .defaultFontSubstTable = DefaultHookFontSubst,

@@ -46,7 +46,7 @@ std::shared_ptr<const DeviceDescription> GetCachedDescription(const std::wstring
     RuleData& rules = description->ruleData;
     if (mode != CoreMode::Rendering && rules.ruleText.empty() && rules.source == RuleSource::Text) {
         rules.ruleText = std::exchange(rules.configData, {});
-        AttachStoredRecord(*description);
+        StoredDescription::Attach(*description);
     }
     if (CacheEntry* entry = FindEntryToFill()) *entry = {path, description, 1};
     return description;

@@ -176,7 +176,7 @@ std::int16_t LevelOf(const wire::SourceStatus& status) {
 
 void ForgetContents(SourceSetting& row) {
     row.paper = PaperId::None;
-    row.feed = FeedDirection::LongEdge;
+    row.autoSelection = AutoSelection::Off;
     row.level = kLevelNotReported;
     row.media = kMediaNotReported;
     row.brandId = kStandardMedia;
@@ -211,7 +211,7 @@ void ApplyPaperSources(const ModelFacts& facts, const DeviceInfoRecord& record, 
         CopyText(row.paperName, *index < kNamedSourceCount ? record.sourceNames[*index] : "");
         row.paper = MapDevicePaper(facts, options, status.paper);
         row.media = MapDeviceMediaType(facts, status.media);
-        row.feed = status.feed == ToRaw(FeedDirection::ShortEdge) ? FeedDirection::ShortEdge : FeedDirection::LongEdge;
+        row.autoSelection = status.feed == ToRaw(AutoSelection::On) ? AutoSelection::On : AutoSelection::Off;
         row.level = LevelOf(status);
         AddMedia(options.availableMedia, row.media);
         filled = true;

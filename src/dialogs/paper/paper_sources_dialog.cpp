@@ -21,7 +21,9 @@
 namespace vms {
 namespace {
 
-constexpr int kFeedPictureWidth = 19;
+constexpr int kSourcePictureWidth = 19;
+/// Where the source list's image list holds its two pictures.
+enum SourcePicture : int { kUsedForAutoSelection, kNotUsedForAutoSelection };
 
 /// What each source of the printer holds, and which media it has. It works on copies of the sources until OK.
 class PaperSourceSetProc final : public SubDialogProc {
@@ -80,7 +82,7 @@ private:
             const auto source = std::ranges::find(sources_, bin.binId, &SourceSetting::bin);
             if (source == sources_.end()) continue;
             bin.paperId = source->paper;
-            bin.feedDirection = static_cast<std::int16_t>(source->feed);
+            bin.feedDirection = static_cast<std::int16_t>(source->autoSelection);
         }
         return true;
     }
@@ -88,7 +90,9 @@ private:
     // ---- The sources.
 
     HWND List() const { return Control(IDC_SOURCE_LIST); }
-    FeedRule RuleOf(const SourceSetting& source) { return GetFeedRule(Model(), Options(), source.bin, source.paper); }
+    AutoSelectionRule RuleOf(const SourceSetting& source) {
+        return GetAutoSelectionRule(Model(), Options(), source.bin, source.paper);
+    }
 
     void LoadSources() {
         const std::span<const SourceSetting> stored = Options().sources;
@@ -99,25 +103,25 @@ private:
             SourceSetting& source = sources_.emplace_back(SourceSetting{
                 .bin = bin.binId,
                 .paper = bin.paperId,
-                .feed = static_cast<FeedDirection>(bin.feedDirection),
+                .autoSelection = static_cast<AutoSelection>(bin.feedDirection),
                 .level = static_cast<std::int16_t>(bin.paperLevel),
                 .media = bin.mediaType,
                 .brandId = old != stored.end() && old->media == bin.mediaType ? old->brandId : kStandardMedia,
             });
             CopyText(source.name, FieldText(bin.name));
             CopyText(source.paperName, FieldText(bin.paperName));
-            if (Has(Feature::FixedFeedDirection) ||
-                (!FitsBothWays(source.paper) && RuleOf(source).imposed == FeedDirection::ShortEdge)) {
-                source.feed = FeedDirection::ShortEdge;
+            if (Has(Feature::AlwaysAutoSelect) ||
+                (!FitsBothWays(source.paper) && RuleOf(source).forced == AutoSelection::On)) {
+                source.autoSelection = AutoSelection::On;
             }
         }
     }
 
     void FillSourceList() {
         const ResourceChooser& resources = Context().Resources();
-        pictures_.Reset(resources.LoadImageList(IDB_FEED_SHORT_EDGE, kFeedPictureWidth, 1, kTransparentColor));
-        const UniqueBitmap longEdge(resources.LoadResourceBitmap(IDB_FEED_LONG_EDGE));
-        if (pictures_ && longEdge) ImageList_AddMasked(pictures_.Get(), longEdge.Get(), kTransparentColor);
+        pictures_.Reset(resources.LoadImageList(IDB_SOURCE_AUTO_SELECT, kSourcePictureWidth, 1, kTransparentColor));
+        const UniqueBitmap notUsed(resources.LoadResourceBitmap(IDB_SOURCE_NOT_AUTO_SELECT));
+        if (pictures_ && notUsed) ImageList_AddMasked(pictures_.Get(), notUsed.Get(), kTransparentColor);
         ListView_SetImageList(List(), pictures_.Get(), LVSIL_SMALL);
         ListView_SetExtendedListViewStyle(List(), LVS_EX_FULLROWSELECT);
 
@@ -134,9 +138,10 @@ private:
 
     void ShowRow(size_t row) {
         const SourceSetting& source = sources_[row];
-        const LVITEMW picture{.mask = LVIF_IMAGE,
-                              .iItem = static_cast<int>(row),
-                              .iImage = source.feed == FeedDirection::ShortEdge ? 0 : 1};
+        const LVITEMW picture{
+            .mask = LVIF_IMAGE,
+            .iItem = static_cast<int>(row),
+            .iImage = source.autoSelection == AutoSelection::On ? kUsedForAutoSelection : kNotUsedForAutoSelection};
         ListView_SetItem(List(), &picture);
         std::wstring paper = NameOf(source.paper);
         ListView_SetItemText(List(), picture.iItem, 1, paper.data());
@@ -203,9 +208,9 @@ private:
         if (!offered) ComboBox_AddString(combo, String(IDS_SOURCE_NO_PAPER).c_str());
         ComboBox_SetCurSel(combo, held);
 
-        const FeedRule rule = RuleOf(source);
-        if (rule.imposed != FeedDirection::None) source.feed = rule.imposed;
-        SetChecked(IDC_SOURCE_AUTO_SELECT, offered && source.feed == FeedDirection::ShortEdge);
+        const AutoSelectionRule rule = RuleOf(source);
+        if (rule.forced != AutoSelection::Unset) source.autoSelection = rule.forced;
+        SetChecked(IDC_SOURCE_AUTO_SELECT, offered && source.autoSelection == AutoSelection::On);
         Enable({IDC_SOURCE_AUTO_SELECT}, offered && rule.userMayChoose);
         ShowRow(current_);
     }
@@ -220,8 +225,7 @@ private:
 
     bool TakeAutoSelection() {
         if (current_ >= sources_.size()) return false;
-        sources_[current_].feed =
-            IsChecked(IDC_SOURCE_AUTO_SELECT) ? FeedDirection::ShortEdge : FeedDirection::LongEdge;
+        sources_[current_].autoSelection = IsChecked(IDC_SOURCE_AUTO_SELECT) ? AutoSelection::On : AutoSelection::Off;
         ShowRow(current_);
         return true;
     }

@@ -36,8 +36,8 @@ bool FitsBothWays(PaperId paper) {
     return IsOneOf(paper, {kFreeSizePaper, None, Letter, Statement, Executive, A4, A5, JisB5, Gbt8K, Gbt16K});
 }
 
-FeedRule GetFeedRule(std::uint16_t model, const PsOptionBlock& options, BinId source, PaperId paper) {
-    if (TestModelFeature(model, Feature::FixedFeedDirection)) return {.imposed = FeedDirection::ShortEdge};
+AutoSelectionRule GetAutoSelectionRule(std::uint16_t model, const PsOptionBlock& options, BinId source, PaperId paper) {
+    if (TestModelFeature(model, Feature::AlwaysAutoSelect)) return {.forced = AutoSelection::On};
     if (TestModelFeature(model, Feature::EnvelopeCassette) && options.feeders.Has(Feeder::EnvelopeFeeder) &&
         source == GetEnvelopeFeederSource(model)) {
         source = BinId::Envelope;
@@ -45,10 +45,12 @@ FeedRule GetFeedRule(std::uint16_t model, const PsOptionBlock& options, BinId so
     const FeedChoice choice = paper == kFreeSizePaper
                                   ? FeedChoice::None
                                   : GetFeedChoice(model, IsFormPaper(paper) ? PaperId::Custom : paper, source);
-    if (choice == FeedChoice::LongEdge) return {.imposed = FeedDirection::LongEdge};
+    // A paper that the source feeds short edge first is always chosen automatically, one fed long edge first never,
+    // and one that it feeds either way is the user's choice.
+    if (choice == FeedChoice::LongEdge) return {.forced = AutoSelection::Off};
     if (choice == FeedChoice::Either || (choice == FeedChoice::None && FitsBothWays(paper)))
         return {.userMayChoose = true};
-    return {.imposed = FeedDirection::ShortEdge};
+    return {.forced = AutoSelection::On};
 }
 
 }  // namespace vms

@@ -1,4 +1,4 @@
-// Which papers a source can be set to hold, and which way round it feeds them.
+// Which papers a source can be set to hold, and whether it may be used for automatic selection.
 #pragma once
 
 #include "core/description/device_description.h"
@@ -10,14 +10,14 @@ namespace vms {
 bool IsPaperAllowedInSource(const DeviceDescription& description, const PsOptionBlock& options, BinId source,
                             PaperId paper);
 
-struct FeedRule {
-    FeedDirection imposed = FeedDirection::None;  ///< None leaves the source's direction as it is.
+struct AutoSelectionRule {
+    AutoSelection forced = AutoSelection::Unset;  ///< Unset leaves the source's choice as it is.
     bool userMayChoose = false;
 
-    bool operator==(const FeedRule&) const = default;
+    bool operator==(const AutoSelectionRule&) const = default;
 };
 
-FeedRule GetFeedRule(std::uint16_t model, const PsOptionBlock& options, BinId source, PaperId paper);
+AutoSelectionRule GetAutoSelectionRule(std::uint16_t model, const PsOptionBlock& options, BinId source, PaperId paper);
 
 /// Whether the paper is small enough to lie either way round in a source that the feed tables say nothing about.
 bool FitsBothWays(PaperId paper);

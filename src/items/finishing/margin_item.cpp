@@ -24,7 +24,6 @@ std::optional<int> ReadMeasureEdit(UserData& user, HWND dialog, int id) {
         return number ? std::optional(Range{0, INT_MAX}.Clamp(*number)) : std::nullopt;
     }
     const std::wstring text = DlgItemText(dialog, id);
-    if (text.empty()) return std::nullopt;
     const auto hundredths = ParseLocaleDecimalUnsigned(text, user.GetUtility().localeText.GetSeparator());
     return hundredths.value_or(kHundredthsOfNoNumber) / 10;
 }

@@ -8,7 +8,8 @@
 namespace vms {
 
 /// The number in an edit control: whole millimetres, or tenths of an inch where the user data shows inches. There a
-/// text that is no number counts as larger than any limit. Nothing for an empty text, or one that is no integer.
+/// text that is no number, an empty one too, counts as larger than any limit, so the arrows step from the top.
+/// Nothing for a millimetre text that is no integer.
 std::optional<int> ReadMeasureEdit(UserData& user, HWND dialog, int id);
 
 /// The limits that an up-down control has now; nothing when the dialog lacks it.

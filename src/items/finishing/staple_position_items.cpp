@@ -100,10 +100,12 @@ void StaplePositionItem::AllowPoints(StaplePointSet allowed) {
     }
 }
 
-void StaplePositionItem::TurnButtons(std::int16_t orientation) {
+void StaplePositionItem::TurnButtons(std::int16_t orientation, ButtonStates states) {
     for (const Choice& row : tables_.For(orientation)) {
         for (CmSvChoice& choice : Choices()) {
-            if (choice.controlId == row.control) choice.value = row.value;
+            if (choice.controlId != row.control) continue;
+            choice.value = row.value;
+            if (states == ButtonStates::FromTable && choice.supported) choice.visible = choice.selectable = true;
         }
     }
 }
@@ -118,7 +120,7 @@ bool StaplePositionItem::Init(const FullDevmode& devmode) {
     const std::int16_t orientation =
         ToggleOrientationByMode(devmode.job.pageLayout, devmode.layout.nupPages, devmode.pub.dmOrientation);
     if (!tables_.For(orientation).empty()) tableInUse_ = orientation;
-    TurnButtons(orientation);
+    TurnButtons(orientation, ButtonStates::FromTable);
     return true;
 }
 

@@ -48,8 +48,12 @@ protected:
     /// Makes just these points selectable, and moves the value to the first of them unless it is on one.
     void AllowPoints(StaplePointSet allowed);
 
-    /// Gives every button the value that it has in that orientation. The same button stays chosen, in the same state.
-    void TurnButtons(std::int16_t orientation);
+    enum class ButtonStates {
+        Keep,       ///< the same button stays chosen, in the same state
+        FromTable,  ///< every button is offered again, as the table has it, until the rules grey it anew
+    };
+    /// Gives every button the value that it has in that orientation.
+    void TurnButtons(std::int16_t orientation, ButtonStates states = ButtonStates::Keep);
     /// Takes the orientation's whole table, in which the value stays and may move to another button. False when that
     /// table is in use already.
     bool UseTable(std::int16_t orientation);

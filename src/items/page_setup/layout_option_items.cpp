@@ -32,7 +32,7 @@ constexpr Choice kPositions[] = {
     {"LOWERRIGHT", TextPosition::LowerRight, IDS_POSITION_LOWER_RIGHT, 6},
 };
 
-/// A text that is switched off keeps its position in the word.
+/// A text that is switched off keeps its position in the word. A word that names no single position shows none.
 template <Flags<TextPosition> LayoutBlock::* Word>
 constexpr ComboItem PrintPosition(std::string_view key, ItemId id, int control, int label, SdkId request) {
     return {
@@ -43,8 +43,10 @@ constexpr ComboItem PrintPosition(std::string_view key, ItemId id, int control, 
         .load =
             [](CmSvMulti& item, const FullDevmode& devmode) {
                 const Flags<TextPosition> word = devmode.layout.*Word;
-                if (!word.Has(TextPosition::Printed)) return item.SelectValue(kNotPrinted);
-                return item.SelectValue(word.Without(TextPosition::Printed));
+                const ItemValue position = word.Has(TextPosition::Printed)
+                                               ? ItemValue(word.Without(TextPosition::Printed))
+                                               : ItemValue(kNotPrinted);
+                return item.SelectValue(position) || item.Select(item.ChoiceAt(0));
             },
         .store =
             [](CmSvMulti& item, FullDevmode& devmode) {

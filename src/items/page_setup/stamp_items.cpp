@@ -53,7 +53,7 @@ public:
 
     /// "REFRESH", which the rules send after the user has edited the stamps, fails when there is nothing to do.
     bool DoAction(ActionCall& call) override {
-        const auto stamps = call.Is("REFRESH", 1) ? ListStamps(*this) : std::nullopt;
+        const auto stamps = call.Is("REFRESH") ? ListStamps(*this) : std::nullopt;
         if (!stamps || IsUpToDate(*stamps)) return false;
         Init(Settings());
         LoadValue(Settings());

@@ -23,8 +23,8 @@ int SheetLimit(const FoldEntry& fold) {
     return Range{0, UINT8_MAX}.Clamp(fold.maxSheets);
 }
 
-/// The device's own limit, unless an installed finisher names another on a model that saddles by the finisher's
-/// limit; validation holds the other models to the device's.
+/// The device's own limit, unless an installed finisher names another. Without a finisher the sheets are folded by
+/// hand, and validation holds the job to that usual limit.
 void FindSheetsPerSetLimit(CmSvNumeric& item) {
     if (!item.Description()) return;
     const DeviceFeatures& device = item.Description()->features;
@@ -38,7 +38,6 @@ void FindSheetsPerSetLimit(CmSvNumeric& item) {
         maximum = kUsualSheetsPerSet;
         return;
     }
-    if (!item.Has(Feature::SaddleLimitPerFinisher)) return;
     for (const OutputUnitEntry& unit : device.options.outputUnits.units) {
         const std::optional<std::uint32_t> bit = ParseUnitBit(unit.name);
         if (!bit || !TestFlagMask(*bit, options->finishers.Raw())) continue;

@@ -68,32 +68,19 @@ public:
     }
 
     /// The computer lays out a one-sided job with a gutter or a short-edge binding, and can then print only the front
-    /// of a cover. The rules ask on every evaluation, so only a layout that differs from the one last asked about
-    /// resets the sides; the first request notes the layout that the sheet opened with. A side chosen afterwards stays.
+    /// of a cover. Each request resets the sides, so the rules ask only when such a layout is chosen.
     bool DoAction(ActionCall& call) override {
         if (!call.Is("RESET")) return true;
         FullDevmode& settings = Settings();
-        const Layout now{settings.pub.dmDuplex == DMDUP_SIMPLEX && !settings.job.printFlags.Has(PrintFlag::TwoSided),
-                         settings.layout.bindingLocation, settings.layout.bindingMarginMm};
-        const std::optional<Layout> before = std::exchange(asked_, now);
-        if (!before || *before == now) return true;
-        const bool laidOut = IsShortEdge(now.edge) || now.gutterMm != 0;
-        if (now.oneSided && laidOut && !IsSpoolingDisabled(*this)) {
+        const bool oneSided =
+            settings.pub.dmDuplex == DMDUP_SIMPLEX && !settings.job.printFlags.Has(PrintFlag::TwoSided);
+        const bool laidOut = IsShortEdge(settings.layout.bindingLocation) || settings.layout.bindingMarginMm != 0;
+        if (oneSided && laidOut && !IsSpoolingDisabled(*this)) {
             settings.model.source.frontCoverSides = settings.model.source.backCoverSides = PrintedSides::Front;
             Manager().ReloadItems(settings, {ItemId::FrontPrintSide, ItemId::BackPrintSide});
         }
         return true;
     }
-
-private:
-    struct Layout {
-        bool oneSided;
-        BindingLocation edge;
-        std::uint8_t gutterMm;
-        bool operator==(const Layout&) const = default;
-    };
-
-    std::optional<Layout> asked_;
 };
 
 class CoversItem : public CmSvComboBox {

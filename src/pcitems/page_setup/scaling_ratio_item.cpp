@@ -79,6 +79,13 @@ public:
         return true;
     }
 
+    /// Other programs keep to the printer's limits, whatever the edit takes.
+    SdkResult SetValue(SdkId id, SdkBuffer buffer) override {
+        if (const auto refusal = RefuseSet(buffer)) return *refusal;
+        if (!limits_.Contains(ReadSdkNumber(buffer))) return SdkResult::NotSupported;
+        return CmSvDigit::SetValue(id, buffer);
+    }
+
     /// With "GETRATIO" as its third word it only asks for the ratio to show, which is 100 unless this is a poster.
     bool DoAction(ActionCall& call) override {
         if (!Description()) return false;

@@ -27,6 +27,9 @@ constexpr PublicMedia kPublicMedia[] = {
 };
 constexpr int kOtherPublicMedia = 8;
 
+/// The characters of a medium's name that the list shows.
+constexpr size_t kMediaNameLength = 31;
+
 constexpr ModelSet kModelsWithOwnHeavyNumbers = "34, 49, 75, 78, 85";
 constexpr PublicMedia kOwnHeavyNumbers[] = {{MediaType::Heavy1, 22}, {MediaType::Heavy2, 6}};
 
@@ -138,7 +141,7 @@ std::vector<CmSvChoice> BuildMediaChoices(const CmSv& item, const FullDevmode& d
         choices.push_back(
             {.keyword = KeywordOrUndefined(MediaKeywordTable(), entry.id),
              .value = ToRaw(entry.id),
-             .text = std::move(entry.name),
+             .text = entry.name.substr(0, kMediaNameLength),
              .sdkValue = known ? std::optional(GetPublicMediaNumber(item.Model(), entry.id)) : std::nullopt});
     }
     return choices;

@@ -33,7 +33,7 @@ struct Tray {
         const bool fitsBothWays = IsOneOf(paper.kind, {Letter, Statement, Executive, A4, A5, JisB5}) ||
                                   IsOneOf(bin.paperId, {QuadrupleJapanesePostcard, Gbt16K});
         return fitsBothWays && GetFeedChoice(device.ModelNumber(), bin.paperId, bin.binId) == FeedChoice::Either &&
-               bin.feedDirection == ToRaw(FeedDirection::ShortEdge) && !Has(Feature::NoRotatedPaperMark);
+               bin.feedDirection == ToRaw(AutoSelection::On) && !Has(Feature::NoRotatedPaperMark);
     }
 
     std::wstring PaperName() const {

@@ -112,7 +112,7 @@ inline constexpr FeatureRow kFamilyFeatures[] = {
     {Feature::SideDeck, "1003-1005, 1042-1043, 1061-1063, 5001-5002"},
     {Feature::BothLocalSizes, "95-97, 1001-1013, 1017-1026, 1029-1030, 1036-1038, 1041-1043, 1048, 1061-1063"},
     {Feature::NoConfigurationRequest, "1033-1035, 1051-1053, 1060, 5001-5002"},
-    {Feature::FixedFeedDirection, "1014-1015, 1027, 1033-1035, 1039-1040, 1044-1047, 1051-1055, 1060"},
+    {Feature::AlwaysAutoSelect, "1014-1015, 1027, 1033-1035, 1039-1040, 1044-1047, 1051-1055, 1060"},
     {Feature::ProofPrintColumn, "95, 1001-1010, 1021-1026, 1030, 1036-1038, 1042-1043, 1061-1063"},
     {Feature::RememberSheetView, "95, 1001-1002, 1006-1010, 1021-1026, 1030, 1036-1038"},
     {Feature::QueryUnitGroups, "95, 1001-1010, 1017-1026, 1030, 1036-1038, 1042-1043, 1061-1063"},

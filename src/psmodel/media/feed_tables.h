@@ -15,10 +15,9 @@ enum class FeedChoice : std::uint8_t { ShortEdge = 1, LongEdge = 2, Either = 3, 
 /// None also for a model, source or paper that the feed tables do not know.
 FeedChoice GetFeedChoice(ModelNumber model, PaperId paper, BinId source);
 
-/// The direction of a source that was not told one: long edge first unless the paper only fits the other way.
-inline FeedDirection GetDefaultFeedDirection(ModelNumber model, PaperId paper, BinId source) {
-    return GetFeedChoice(model, paper, source) == FeedChoice::ShortEdge ? FeedDirection::ShortEdge
-                                                                        : FeedDirection::LongEdge;
+/// Whether a source that was not told is used for automatic selection: only where the table answers short edge first.
+inline AutoSelection GetDefaultAutoSelection(ModelNumber model, PaperId paper, BinId source) {
+    return GetFeedChoice(model, paper, source) == FeedChoice::ShortEdge ? AutoSelection::On : AutoSelection::Off;
 }
 
 }  // namespace vms

@@ -85,7 +85,7 @@ PsOptionBlock MakeDefaultPsOptionBlock(const DeviceDescription& description, boo
         SourceSetting& source = block.sources[i];
         source.bin = kDefaultSources[i];
         source.paper = has(Feature::SimplePaperSource) ? kFreeSizePaper : PaperId::A4;
-        source.feed = GetDefaultFeedDirection(model, PaperId::A4, source.bin);
+        source.autoSelection = GetDefaultAutoSelection(model, PaperId::A4, source.bin);
     }
     AddMedia(block.availableMedia,
              has(Feature::ModelDefaultMedia) ? GetModelDefaultMedia(model, internationalVariant) : MediaType::Plain);

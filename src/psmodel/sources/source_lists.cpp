@@ -116,12 +116,12 @@ void FillContents(const DeviceDescription& description, const PsOptionBlock& opt
     } else {
         const bool takesAnySize = TestModelFeature(model, Feature::SimplePaperSource);
         contents.paper = takesAnySize ? kFreeSizePaper : description.features.defaultPaper;
-        contents.feed = GetDefaultFeedDirection(model, contents.paper, row.binId);
+        contents.autoSelection = GetDefaultAutoSelection(model, contents.paper, row.binId);
         contents.media = MediaType::Plain;
         contents.level = kLevelNotReported;
     }
     row.paperId = contents.paper;
-    row.feedDirection = static_cast<int16_t>(contents.feed);
+    row.feedDirection = static_cast<int16_t>(contents.autoSelection);
     row.mediaType = contents.media;
     CopyText(row.paperName, FieldText(contents.paperName));
     row.paperLevel = static_cast<uint16_t>(contents.level);

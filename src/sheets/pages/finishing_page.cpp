@@ -314,8 +314,9 @@ void FinishingProc::RefreshMixedPaper(bool framed) {
     ShowDlgItem(Dialog(), IDC_PRINTING_PICTURE, !mixed);
     if (!mixed) return;
 
-    const MaskedPicture picture = GetMixedPaperImages(Settings(), Context().GetModelNumber(),
-                                                      MatchesVariantString(Context(), Variant::International));
+    const MaskedPicture picture =
+        GetMixedPaperImages(Settings(), Context().GetModelNumber(),
+                            MatchesVariantString(Context(), Variant::International), MixedPaperView::FinishingPage);
     if (std::exchange(mixedPicture_, picture) != picture) RedrawDlgItem(Dialog(), IDC_MIXED_PAPER_PICTURE);
     const MixedPaperTexts texts = GetMixedPaperTexts(Context(), Settings());
     if (!texts.sizes.empty()) SetDlgItemTextW(Dialog(), IDC_MIXED_PAPER_SIZES_TEXT, texts.sizes.c_str());

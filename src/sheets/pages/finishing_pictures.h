@@ -30,7 +30,7 @@ enum class MixedPaperView { FinishingPage, PatternButtons };
 
 /// The two sizes, and the edge at which they are bound.
 MaskedPicture GetMixedPaperImages(const FullDevmode& settings, ModelNumber model, bool internationalVariant,
-                                  MixedPaperView view = MixedPaperView::FinishingPage);
+                                  MixedPaperView view);
 
 /// The smaller paper and the larger.
 std::pair<std::wstring, std::wstring> NamesOfPair(DriverContext& context, MixedPaperSize pair,

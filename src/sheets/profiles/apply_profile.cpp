@@ -104,11 +104,16 @@ ProfileOutcome ApplyProfile(DriverContext& context, const ProfileRecord& profile
     FullDevmode& settings = *copy;
     if (!ConvertIncomingDevmode(context.Core(), profile.devmode, settings)) return {};
 
-    // The profile brings its own general flags, but for the ones that belong to the job; both name its kind.
+    // Picked by the user, a profile leaves the job all its general flags: a program's wishes, the composer's, the lock
+    // and the spool wish. Selected by a program, it brings its own but for those of the job. Both name its kind.
     const auto merged = std::make_unique<FullDevmode>(working);
     Flags<GeneralFlag>& flags = merged->job.generalFlags;
     flags.CopyFrom(FlagsOfKind(profile.kind), kProfileKindFlags);
-    settings.job.generalFlags.CopyFrom(flags, kProfileKindFlags | kJobGeneralFlags);
+    if (chooser == ProfileChooser::User) {
+        settings.job.generalFlags = flags;
+    } else {
+        settings.job.generalFlags.CopyFrom(flags, kProfileKindFlags | kJobGeneralFlags);
+    }
     settings.job.operation = working.job.operation;
 
     const bool keepsPaper = flags.HasAny(kProfileKeepsPaper);

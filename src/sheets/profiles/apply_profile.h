@@ -21,8 +21,8 @@ struct ProfileOutcome {
 enum class ProfileChooser { User, Program };
 
 /// Gives `working` the profile's name and settings, as far as the printer can do them. What belongs to the job and not
-/// to a profile stays: its operation, and its paper when the caller has fixed that; for a user also where it goes and
-/// whose it is. Unless the profile is applied, `working` is as it was.
+/// to a profile stays: its operation, and its paper when the caller has fixed that; for a user also where it goes,
+/// whose it is and every general flag. Unless the profile is applied, `working` is as it was.
 ProfileOutcome ApplyProfile(DriverContext& context, const ProfileRecord& profile, FullDevmode& working,
                             ProfileChooser chooser = ProfileChooser::User);
 

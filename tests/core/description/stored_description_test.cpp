@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -171,7 +172,8 @@ TEST(StoredDescription, EveryListHasItsRowsItsEndRowAndItsEndMark) {
         EXPECT_EQ(field(1), list.endMark ? 0xFFFFU : 0U);
         std::string end(list.rowSize, '\0');
         std::memcpy(end.data(), reinterpret_cast<const std::byte*>(rows) + list.rowSize, list.rowSize);
-        if (!list.endMark) EXPECT_EQ(end, std::string(list.rowSize, '\0')) << "the end row is zero";
+        if (list.endMark) std::fill_n(end.begin() + list.field, list.width, '\0');
+        EXPECT_EQ(end, std::string(list.rowSize, '\0')) << "the end row is zero beside its end mark";
     }
     EXPECT_EQ(Attribute(DescriptionOfTags("285{ 345{ 2=0 } }"), 0x2010113), 0U) << "an empty list has no rows";
 }
@@ -215,7 +217,7 @@ TEST(StoredDescription, NestedListsKeepTheirPlacesAndEnds) {
 }
 
 TEST(StoredDescription, TheRecordOfTheDescriptionIsTheOneThatModulesSee) {
-    DeviceDescription description = DescriptionOfTags("259{ 260{ 1=1057 } } 422{ 427{ 1=rules 2=TEXT } }");
+    const DeviceDescription description = DescriptionOfTags("259{ 260{ 1=1057 } } 422{ 427{ 1=rules 2=TEXT } }");
     const stored::DeviceDescription* record = StoredRecordOf(description);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->recordSize, sizeof *record);
@@ -225,12 +227,6 @@ TEST(StoredDescription, TheRecordOfTheDescriptionIsTheOneThatModulesSee) {
         << "behind the size and three numbers";
     EXPECT_STREQ(record->ruleData.configData, "rules");
     EXPECT_EQ(record->ruleData.ruleText, nullptr);
-
-    // The description's rules may move once it is read; the record follows them.
-    description.ruleData.ruleText = std::exchange(description.ruleData.configData, {});
-    AttachStoredRecord(description);
-    EXPECT_STREQ(StoredRecordOf(description)->ruleData.ruleText, "rules");
-    EXPECT_EQ(StoredRecordOf(description)->ruleData.configData, nullptr);
     EXPECT_EQ(Attribute(DeviceDescription{}, 0x1000001), 0U) << "a description that no file gave";
 }
 

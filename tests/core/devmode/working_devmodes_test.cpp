@@ -241,6 +241,26 @@ TEST_F(WorkingDevmodes, OfAPrinterWithoutPapersStartFromTheDescriptionsDefaultPa
         << "a model that cannot make the list has no defaults";
 }
 
+TEST_F(WorkingDevmodes, OnlyAPrinterWithoutPapersTakesBackAPageWithoutASize) {
+    FullDevmode sizeless = Defaults();
+    sizeless.pub.dmCopies = 3;
+    sizeless.layout.scalePercent = 130;
+    sizeless.job.pageSize.extent = {};
+    EXPECT_EQ(Marks(CurrentFor(Pack(sizeless).data())), Marked(3, 100)) << "a printer with papers";
+
+    Reinstall();
+    description_.features.papers.clear();
+    description_.features.customSizesSupported = DeviceFlag::False;
+    EXPECT_EQ(Marks(CurrentFor(PackedWith(3, 130).data())), Marked(3, 130)) << "its own defaults, handed back";
+
+    FullDevmode other = Defaults();
+    other.pub.dmCopies = 3;
+    other.layout.scalePercent = 130;
+    ASSERT_NE(other.job.outputSize.id, PaperId::Letter);
+    other.job.outputSize.id = other.job.outputSize.code = PaperId::Letter;
+    EXPECT_EQ(Marks(CurrentFor(Pack(other).data())), Marked(3, 100)) << "a paper that is not its default";
+}
+
 TEST_F(WorkingDevmodes, ConversionsReportTheSizeThatTheyNeed) {
     const Bytes source = PackedWith(3, 130);
     const auto* input = reinterpret_cast<const DEVMODEW*>(source.data());

@@ -219,6 +219,17 @@ TEST(CoverSides, GoToTheFrontsWhenTheLayoutChangesOnly) {
     sheet.Choose("PaperSource$FrontPrintSide=BOTH");
     sheet.Choose("Layout$MarginSet=5");
     EXPECT_EQ(sheet.StateOf("PaperSource$FrontPrintSide"), "BOTH");
+
+    // A short-edge binding does the same without a gutter.
+    for (const char* step : {"Layout$MarginSet=0", "Layout$Printing=ONESIDED", "PaperSource$FrontPrintSide=BOTH",
+                             "PaperSource$BackPrintSide=BACK", "Layout$BindingLocation=SHORTTR"}) {
+        sheet.Choose(step);
+    }
+    EXPECT_EQ(sheet.StateOf("PaperSource$FrontPrintSide") + ", " + sheet.StateOf("PaperSource$BackPrintSide"),
+              "FRONT, FRONT");
+    sheet.Choose("PaperSource$BackPrintSide=BOTH");
+    sheet.Manager().EvaluateAll();
+    EXPECT_EQ(sheet.StateOf("PaperSource$BackPrintSide"), "BOTH");
 }
 
 TEST(StoredConflicts, OpenAsAConsistentSetThatThenStays) {

@@ -54,11 +54,17 @@ TEST(Booklet, AFinisherSetsTheLimitAlsoWhereTheDeviceListsNone) {
     EXPECT_EQ(bench.Add(PCSvDGT_SheetPerSets).range.maximum, 25);
 }
 
-// Validation applies a finisher's own limit only on the models that saddle by it, so the others keep the device's.
-TEST(Booklet, OnlyModelsThatSaddleByTheFinisherTakeItsLimit) {
-    ItemBench bench({.sample = SamplePrinter::Production, .model = 1036, .describe = DescribeSaddleLimits});
-    bench.Options().finishers = Finisher::Saddle;
-    EXPECT_EQ(bench.Add(PCSvDGT_SheetPerSets).range.maximum, 20);
+// Every model takes the installed finisher's own limit, above or below the device's.
+TEST(Booklet, AFinishersLimitHoldsOnEveryModel) {
+    for (const std::uint32_t finisherLimit : {25u, 10u}) {
+        ItemBench bench({.sample = SamplePrinter::Production, .model = 1036, .describe = [&](DeviceDescription& d) {
+                             DescribeSaddleLimits(d);
+                             d.features.options.outputUnits.units.front().finishing.folds = {
+                                 {FoldKind::Saddle, finisherLimit}};
+                         }});
+        bench.Options().finishers = Finisher::Saddle;
+        EXPECT_EQ(bench.Add(PCSvDGT_SheetPerSets).range.maximum, static_cast<int>(finisherLimit));
+    }
 }
 
 // Without the finisher validation holds the job to the usual limit, so the number comes down with the limit.
