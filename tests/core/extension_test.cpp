@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "base/printer_data.h"
 #include "base/text.h"
@@ -39,7 +41,8 @@ struct CopiesArea {
 /// Has a whole model part and a section of its own that holds nothing, so that the module's area and section follow.
 class ExtendedModel : public TestModel {
 public:
-    explicit ExtendedModel(std::wstring name) : name_(std::move(name)) {
+    explicit ExtendedModel(std::wstring name, bool readsNoSection = false)
+        : name_(std::move(name)), readsNoSection_(readsNoSection) {
         info.modelPartSize = sizeof(PsModelPart);
         info.blockFlags = BlockFlag(Block::Layout);
     }
@@ -52,19 +55,51 @@ public:
     void ExportPrivateDevmode(CoreInstance&, const FullDevmode&, StreamWriter& writer) override {
         writer.tags.insert(writer.tags.end(), {kModelSectionTag, kEndTag});
     }
+    StreamSize MeasurePrivateDevmode(CoreInstance&) override { return {.tags = 2}; }
     bool ImportPrivateDevmode(CoreInstance&, StreamReader& reader, FullDevmode& devmode) override {
+        if (readsNoSection_) return false;
         devmode.header.modelPartSize = sizeof devmode.model;
         return reader.ReadTag() == kEndTag;
     }
 
 private:
     std::wstring name_;
+    bool readsNoSection_;
 };
 
 class ExtensionModule : public testing::Test {
 protected:
-    std::unique_ptr<CoreInstance> Create(const wchar_t* module = kModule) {
-        return CreateCoreInstance(printer_.CoreRecord(), std::make_unique<ExtendedModel>(module));
+    std::unique_ptr<CoreInstance> Create(const wchar_t* module = kModule, bool modelReadsNoSection = false) {
+        return CreateCoreInstance(printer_.CoreRecord(), std::make_unique<ExtendedModel>(module, modelReadsNoSection));
+    }
+
+    enum class OlderSections { ModelAndArea, AreaOnly, None };
+
+    // An earlier driver's DEVMODE: an empty main record, then the model's empty section and the module's area.
+    static Bytes Older(CoreInstance& core, OlderSections sections, CopiesArea area = {7, 5}) {
+        StreamBuilder stream;
+        stream.Tags({1, 100, 0});
+        if (sections == OlderSections::None) {
+            stream.Close();
+        } else {
+            stream.Tags({kModelSectionTag});
+            if (sections == OlderSections::ModelAndArea) stream.Close();
+            stream.Field(1, 10, area.askedCopies).Field(2, 10, area.limit).Close().Close();
+        }
+        Bytes head = core.PackDevmode(*core.GetDevmode(DevmodeKind::DriverDefault));
+        head.resize(kOlderTagsOffset);
+        WriteAt(head, offsetof(FullDevmode, header.privateVersion), kLastOlderVersion);
+        WriteAt(head, offsetof(FullDevmode, header.trailerSize), static_cast<uint16_t>(stream.tags.size()));
+        return stream.Behind(head, offsetof(DEVMODEW, dmSize), kPublicSize);
+    }
+
+    static CopiesArea AreaOf(CoreInstance& core, const FullDevmode& devmode) {
+        uintptr_t address = 0;
+        CopiesArea area{};
+        EXPECT_EQ(devmode.header.trailerSize, sizeof area);
+        if (core.GetSetting(devmode, SettingId::TrailerAddress, WritableBytesOf(address)))
+            std::memcpy(&area, reinterpret_cast<const void*>(address), sizeof area);
+        return area;
     }
 
     TestPrinter printer_{SamplePrinter::Mono};
@@ -92,14 +127,7 @@ TEST_F(ExtensionModule, TakesPartInTheModelInformationTheDefaultsAndTheMerge) {
 TEST_F(ExtensionModule, KeepsItsAreaBehindTheModelPartWhereverTheDevmodeGoes) {
     const auto core = Create();
     ASSERT_TRUE(core);
-    const auto areaOf = [&](const FullDevmode& devmode) {
-        uintptr_t address = 0;
-        CopiesArea area{};
-        EXPECT_EQ(devmode.header.trailerSize, sizeof area);
-        if (core->GetSetting(devmode, SettingId::TrailerAddress, WritableBytesOf(address)))
-            std::memcpy(&area, reinterpret_cast<const void*>(address), sizeof area);
-        return area;
-    };
+    const auto areaOf = [&](const FullDevmode& devmode) { return AreaOf(*core, devmode); };
 
     FullDevmode devmode = *core->GetDevmode(DevmodeKind::DriverDefault);
     EXPECT_EQ(devmode.pub.dmDriverExtra, kFullDevmodeBaseSize + sizeof(CopiesArea) - sizeof(DEVMODEW));
@@ -130,16 +158,92 @@ TEST_F(ExtensionModule, KeepsItsAreaBehindTheModelPartWhereverTheDevmodeGoes) {
     ASSERT_TRUE(ConvertIncomingDevmode(*core, foreign, expanded));
     EXPECT_EQ(areaOf(expanded), (CopiesArea{2, 0}));
 
-    // An earlier driver's stream: an empty main record, the model's section and then the module's.
-    StreamBuilder stream;
-    stream.Tags({1, 100, 0, kModelSectionTag, kEndTag}).Field(1, 10, uint32_t{7}).Field(2, 10, uint32_t{5});
-    stream.Close().Close();
-    Bytes head = packed;
-    head.resize(kOlderTagsOffset);
-    WriteAt(head, offsetof(FullDevmode, header.privateVersion), kLastOlderVersion);
-    WriteAt(head, offsetof(FullDevmode, header.trailerSize), static_cast<uint16_t>(stream.tags.size()));
-    ASSERT_TRUE(ConvertIncomingDevmode(*core, stream.Behind(head, offsetof(DEVMODEW, dmSize), kPublicSize), expanded));
+    ASSERT_TRUE(ConvertIncomingDevmode(*core, Older(*core, OlderSections::ModelAndArea), expanded));
     EXPECT_EQ(areaOf(expanded), (CopiesArea{7, 5}));
+}
+
+// When the model reads nothing, the DEVMODE takes the default's model part; the area that the module read moves behind
+// it, and without one the default's area comes along.
+TEST_F(ExtensionModule, KeepsTheAreaOfAnEarlierDriverThatTheModuleReads) {
+    const auto core = Create(kModule, true);
+    ASSERT_TRUE(core);
+    const FullDevmode& defaults = *core->GetDevmode(DevmodeKind::DriverDefault);
+    for (const auto& [sections, area] :
+         {std::pair(OlderSections::AreaOnly, CopiesArea{7, 5}), std::pair(OlderSections::None, CopiesArea{2, 0})}) {
+        FullDevmode converted{};
+        ASSERT_TRUE(ConvertIncomingDevmode(*core, Older(*core, sections), converted));
+        EXPECT_EQ(converted.header.modelPartSize, defaults.header.modelPartSize);
+        EXPECT_EQ(AreaOf(*core, converted), area);
+    }
+}
+
+// The sample module with its table changed, as a module built otherwise would give it.
+class AlteredModule {
+public:
+    using Alteration = void (*)(ExtensionTable&);
+    explicit AlteredModule(Alteration alter) {
+        alter_ = alter;
+        getProcAddress = hook_.Original<decltype(GetProcAddress)>();
+    }
+
+    static void WithoutExport(ExtensionTable& table) { table.exportDevmode = nullptr; }
+
+    // Asks for `askedArea` bytes behind the model part.
+    static void AskingForArea(ExtensionTable& table) { table.getDriverInfo = AskForArea; }
+    static inline uint32_t askedArea;
+
+private:
+    static BOOL WINAPI AskForArea(HookServiceTable*, DriverInfoBlock* info) {
+        info->modelPartSize = askedArea;
+        return TRUE;
+    }
+    static BOOL WINAPI GetFunctions(ExtensionTable* table) {
+        const auto original =
+            reinterpret_cast<ExtGetFunctionsProc*>(reinterpret_cast<void*>(getProcAddress(module, "ExtGetFunctions")));
+        if (!original(table)) return FALSE;
+        alter_(*table);
+        return TRUE;
+    }
+    static FARPROC WINAPI FindExport(HMODULE found, LPCSTR name) {
+        if (std::string_view(name) != "ExtGetFunctions") return getProcAddress(found, name);
+        module = found;
+        return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(GetFunctions));
+    }
+
+    static inline Alteration alter_;
+    static inline decltype(&GetProcAddress) getProcAddress;
+    static inline HMODULE module;
+    ImportHook hook_{nullptr, "GetProcAddress", FindExport};
+};
+
+TEST_F(ExtensionModule, MayAskForTheRoomBehindTheModelPartAndNoMore) {
+    const AlteredModule asking(AlteredModule::AskingForArea);
+    AlteredModule::askedArea = kExtensionAreaRoom;
+    const auto core = Create();
+    ASSERT_TRUE(core);
+    EXPECT_EQ(core->GetFullDevmodeSize(), sizeof(FullDevmode));
+    AlteredModule::askedArea = kExtensionAreaRoom + 1;
+    EXPECT_FALSE(Create());
+}
+
+// Packed without a section, an area travels as its size alone, and the DEVMODE must still come back whole.
+TEST_F(ExtensionModule, AnAreaWithoutASectionKeepsItsSizeAndTheSettingsAroundIt) {
+    for (const wchar_t* module : {kModule, L""}) {
+        SCOPED_TRACE(module);
+        const AlteredModule withoutExport(AlteredModule::WithoutExport);
+        const auto core = Create(module);
+        ASSERT_TRUE(core);
+        FullDevmode devmode = *core->GetDevmode(DevmodeKind::DriverDefault);
+        devmode.header.trailerSize = sizeof(CopiesArea);  // a hook may give a printer without a module an area
+        devmode.layout.scalePercent = 150;
+
+        const Bytes packed = core->PackDevmode(devmode);
+        EXPECT_EQ(ReadAt<PackedHeader>(packed, kPublicSize)->extensionDataSize, int16_t{sizeof(CopiesArea)});
+        FullDevmode expanded{};
+        ASSERT_TRUE(ConvertIncomingDevmode(*core, packed, expanded));
+        EXPECT_EQ(expanded.layout.scalePercent, 150);
+        EXPECT_EQ(expanded.header.trailerSize, sizeof(CopiesArea));
+    }
 }
 
 TEST_F(ExtensionModule, IsUnloadedByItsLastHolderAndByNobodyElse) {

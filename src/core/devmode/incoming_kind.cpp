@@ -43,7 +43,9 @@ IncomingKind KindOfPrivatePart(const PackedHeader& header, size_t room, Characte
     const bool sameDevice = identity.deviceCode == device;
 
     if (version >= kFirstPackedVersion) {
-        const int needed = header.tagSize + identity.blockDataSize + identity.modelDataSize + header.extensionDataSize;
+        // Without tags of its own, the extension has no section, and 322 holds the size of its area in the full form.
+        const int extensionData = header.extensionTagSize != 0 ? header.extensionDataSize : 0;
+        const int needed = header.tagSize + identity.blockDataSize + identity.modelDataSize + extensionData;
         if (header.tagSize <= header.modelTagSize + header.extensionTagSize || static_cast<size_t>(needed) > room) {
             return IncomingKind::PublicOnly;
         }

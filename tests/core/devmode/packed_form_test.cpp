@@ -213,7 +213,7 @@ TEST_F(PackedForm, IsClassifiedByItsHeaderAndTheBytesReallyThere) {
         {332, 0, PublicOnly},
         {70, 0, PublicOnly},
         {70, extra - 4, PublicOnly},
-        {322, 4, PublicOnly},
+        {322, 4, IncomingKind::Packed},  // without tags of an extension section, only the size of an area
         {68, 212, PublicOnly},
         {68, 188, PublicOnly},
         {68, 216, Refused},
@@ -223,6 +223,11 @@ TEST_F(PackedForm, IsClassifiedByItsHeaderAndTheBytesReallyThere) {
         WriteAt(changed, c.offset, static_cast<int16_t>(c.value));
         EXPECT_EQ(ClassifyDevmode(Core(), changed).kind, c.kind) << c.offset << " = " << c.value;
     }
+    Bytes withSection = packed;
+    WriteAt(withSection, 336, uint16_t{1});
+    EXPECT_EQ(ClassifyDevmode(Core(), withSection).kind, IncomingKind::Packed);
+    WriteAt(withSection, 322, int16_t{4});
+    EXPECT_EQ(ClassifyDevmode(Core(), withSection).kind, PublicOnly);
     EXPECT_EQ(ClassifyDevmode(Core(), ByteView(packed).first(packed.size() - 4)).kind, PublicOnly);
     EXPECT_EQ(ClassifyDevmode(Core(), ByteView(packed).first(219)).kind, Refused);
 }

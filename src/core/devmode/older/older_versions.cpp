@@ -215,6 +215,18 @@ bool ReadModelSection(CoreInstance& core, StreamReader& reader, FullDevmode& dev
     return read;
 }
 
+// A model section that gave nothing takes the default's model part. The area that the module has read is the job's,
+// so it stays, moved behind that part.
+void TakeDefaultModelPart(const FullDevmode& defaults, FullDevmode& devmode) {
+    const ByteView read = ExtensionArea(devmode);
+    const Bytes area(read.begin(), read.end());
+    TakeModelPart(defaults, devmode);
+    const std::optional<size_t> end = ModelPartEnd(devmode);
+    if (area.empty() || !end || *end + area.size() > sizeof devmode) return;
+    std::ranges::copy(area, WritableBytesOf(devmode).begin() + *end);
+    devmode.header.trailerSize = static_cast<uint16_t>(area.size());
+}
+
 const PaperListRow* FindFormOfSize(std::span<const PaperListRow> papers, PaperExtent extent) {
     constexpr int64_t kNearTolerance = 49;
     const auto isUserDefined = [](const PaperListRow& paper) { return paper.kind == PaperId::Custom; };
@@ -275,7 +287,7 @@ bool ConvertOldDevmode(CoreInstance& core, ByteView source, FullDevmode& destina
     UpgradePapers(core, description->features.defaultPaper, destination);
 
     if (!modelFollows || !ReadModelSection(core, *reader, destination)) {
-        TakeModelPart(*defaults, destination);
+        TakeDefaultModelPart(*defaults, destination);
         destination.pub.dmDriverVersion = defaults->pub.dmDriverVersion;
     }
     return true;
