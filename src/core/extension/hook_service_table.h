@@ -23,7 +23,7 @@ enum class HookDataBlock : uint32_t {
     CurrentDevmode = 3,
     CoreData = 4,
     PaperList = 5,
-    Description = 6,  ///< in the layout of core/description/stored_description.h
+    Description = 6,    ///< in the layout of core/description/stored_description.h
     ModelPart = 10,     ///< *
     ModelPartEnd = 11,  ///< *
     OptionBlock = 12,   ///< * of a record in any stored form
