@@ -364,6 +364,15 @@ TEST_F(ExtensionModule, ItsServicesGiveAnEmptyPaperListAsItsEndRowAndAMissingOne
     const auto failing = CreateCoreInstance(bare.CoreRecord(), std::make_unique<NoList>());
     HookServices failingServices(*failing);
     EXPECT_EQ(failingServices.getDataBlock(&failingServices, HookDataBlock::PaperList, nullptr), nullptr);
+
+    // The core's own list needs the printer's description, so without one it cannot be made.
+    CoreCreateRecord undescribed = bare.CoreRecord();
+    undescribed.descriptionFile = L"absent";
+    const auto unlisted = CreateCoreInstance(undescribed, std::make_unique<TestModel>());
+    ASSERT_TRUE(unlisted);
+    HookServices unlistedServices(*unlisted);
+    EXPECT_EQ(unlistedServices.defaultPaperList(&unlistedServices, &size), nullptr);
+    EXPECT_EQ(size, 0U);
 }
 
 TEST_F(ExtensionModule, ItsServicesTakeANumberByValueAndATextUpToItsNul) {
