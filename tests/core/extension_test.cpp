@@ -242,7 +242,35 @@ TEST_F(ExtensionModule, AnAreaWithoutASectionKeepsItsSizeAndTheSettingsAroundIt)
         FullDevmode expanded{};
         ASSERT_TRUE(ConvertIncomingDevmode(*core, packed, expanded));
         EXPECT_EQ(expanded.layout.scalePercent, 150);
-        EXPECT_EQ(expanded.header.trailerSize, sizeof(CopiesArea));
+        // A printer without a module declares no room behind the model part, so the size does not come back there.
+        EXPECT_EQ(expanded.header.trailerSize, *module != L'\0' ? sizeof(CopiesArea) : 0);
+    }
+}
+
+// Without a section, only the header tells the area's size, and from outside it may tell any; the area must stay within
+// the room that the printer's DEVMODE declares.
+TEST_F(ExtensionModule, AnAreaSizeWithoutASectionIsCutToThePrintersRoom) {
+    for (const wchar_t* module : {kModule, L""}) {
+        SCOPED_TRACE(module);
+        const AlteredModule withoutExport(AlteredModule::WithoutExport);
+        const auto core = Create(module);
+        ASSERT_TRUE(core);
+        const size_t declared = core->GetFullDevmodeSize();
+        const size_t room = declared - kFullDevmodeBaseSize;
+        Bytes packed = core->PackDevmode(*core->GetDevmode(DevmodeKind::DriverDefault));
+        for (const int16_t claimed : {int16_t{200}, int16_t{30000}}) {
+            SCOPED_TRACE(claimed);
+            WriteAt(packed, kPublicSize + offsetof(PackedHeader, extensionDataSize), claimed);
+            FullDevmode expanded{};
+            ASSERT_TRUE(ConvertIncomingDevmode(*core, packed, expanded));
+            EXPECT_LE(expanded.header.trailerSize, room);
+            uintptr_t address = 0;
+            if (core->GetSetting(expanded, SettingId::TrailerAddress, WritableBytesOf(address))) {
+                EXPECT_LE(address - reinterpret_cast<uintptr_t>(&expanded) + expanded.header.trailerSize, declared);
+            }
+            const Bytes again = core->PackDevmode(expanded);
+            EXPECT_LE(static_cast<size_t>(ReadAt<PackedHeader>(again, kPublicSize)->extensionDataSize), room);
+        }
     }
 }
 
@@ -336,6 +364,15 @@ TEST_F(ExtensionModule, ItsServicesGiveAnEmptyPaperListAsItsEndRowAndAMissingOne
     const auto failing = CreateCoreInstance(bare.CoreRecord(), std::make_unique<NoList>());
     HookServices failingServices(*failing);
     EXPECT_EQ(failingServices.getDataBlock(&failingServices, HookDataBlock::PaperList, nullptr), nullptr);
+
+    // The core's own list needs the printer's description, so without one it cannot be made.
+    CoreCreateRecord undescribed = bare.CoreRecord();
+    undescribed.descriptionFile = L"absent";
+    const auto unlisted = CreateCoreInstance(undescribed, std::make_unique<TestModel>());
+    ASSERT_TRUE(unlisted);
+    HookServices unlistedServices(*unlisted);
+    EXPECT_EQ(unlistedServices.defaultPaperList(&unlistedServices, &size), nullptr);
+    EXPECT_EQ(size, 0U);
 }
 
 TEST_F(ExtensionModule, ItsServicesTakeANumberByValueAndATextUpToItsNul) {

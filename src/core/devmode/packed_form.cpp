@@ -30,7 +30,8 @@ PackedHeader PackHeader(const PrivateHeader& header) {
     return packed;
 }
 
-void ExpandHeader(const PackedHeader& packed, PrivateHeader& header) {
+// `areaRoom` is what the printer's DEVMODE declares behind the model part.
+void ExpandHeader(const PackedHeader& packed, size_t areaRoom, PrivateHeader& header) {
     const StoredIdentity& identity = packed.identity;
     std::ranges::copy(identity.signature, header.signature);
     header.privateSize = identity.privateSize;
@@ -40,8 +41,10 @@ void ExpandHeader(const PackedHeader& packed, PrivateHeader& header) {
     header.descriptionLanguage = identity.descriptionLanguage;
     header.modelNumber = identity.modelNumber;
     std::ranges::copy(identity.modelName, header.modelName);
-    // The extension module's import states the size again, when there is one to read its section.
-    header.trailerSize = static_cast<uint16_t>(packed.extensionDataSize);
+    // The extension module's import states the size again, when there is one to read its section. Without one, only
+    // this count tells it, and an area larger than the room would reach beyond the DEVMODE.
+    header.trailerSize =
+        static_cast<uint16_t>(std::min(size_t{static_cast<uint16_t>(packed.extensionDataSize)}, areaRoom));
     header.formWord = packed.formWord;
 }
 
@@ -192,7 +195,7 @@ bool ExpandPackedDevmode(CoreInstance& core, ByteView source, FullDevmode& desti
     destination.header.modelPartSize = 0;
     const bool sameDevice = header->identity.deviceCode == defaults->header.deviceCode;
     if (sameDevice) {
-        ExpandHeader(*header, destination.header);
+        ExpandHeader(*header, core.GetFullDevmodeSize() - kFullDevmodeBaseSize, destination.header);
     } else {
         destination.pub.dmDriverVersion = defaults->pub.dmDriverVersion;
     }

@@ -246,6 +246,7 @@ TEST_F(WorkingDevmodes, OnlyAPrinterWithoutPapersTakesBackAPageWithoutASize) {
     sizeless.pub.dmCopies = 3;
     sizeless.layout.scalePercent = 130;
     sizeless.job.pageSize.extent = {};
+    sizeless.job.pageSize.area = {};
     EXPECT_EQ(Marks(CurrentFor(Pack(sizeless).data())), Marked(3, 100)) << "a printer with papers";
 
     Reinstall();
