@@ -7,6 +7,7 @@
 #include "presets/profiles/profile_file.h"
 #include "resources/page_setup/ids.h"
 #include "support/appif/driver_api.h"
+#include "support/presets/profile_bench.h"
 #include "support/sandbox.h"
 #include "tools/desktop/drive.h"
 #include "vocabulary/filter_code.h"
@@ -99,6 +100,48 @@ TEST_F(ProfileRequests, ASelectedProfileBringsItsOwnGeneralFlagsButThoseOfTheJob
     ASSERT_EQ(api.Request(Set, SdkId::CurrentProfile, &name), SdkResult::Done);
     const Flags<GeneralFlag> flags = api.Expanded().job.generalFlags;
     EXPECT_EQ(flags & (kJobGeneralFlags | GeneralFlag::UseDataName), kJobsPart | GeneralFlag::UseDataName);
+}
+
+// Selected by a program, a built-in, printer-wide or user's profile says which it is in two bits of the general flags;
+// the configured kind's bit, and a configured profile's bits, stay as the profile has them.
+TEST_F(ProfileRequests, ASelectedProfileNamesItsKindInTwoBits) {
+    constexpr Flags<GeneralFlag> kStored = {GeneralFlag::PrinterProfile, GeneralFlag::ConfiguredProfile};
+    constexpr Flags<GeneralFlag> kNamedKinds = {GeneralFlag::PrinterProfile, GeneralFlag::BuiltInProfile};
+    {
+        ProfileBench device(printer, kDeviceSheet);
+        device.Settings().job.generalFlags.CopyFrom(kStored, kProfileKindFlags);
+        ASSERT_TRUE(device.Profiles().AddProfile(device.Record(L"Shared", ProfileKind::PrinterWide)));
+        ASSERT_TRUE(device.Profiles().AddProfile(device.Record(L"Configured", ProfileKind::Configured)));
+    }
+    api.Change([&](FullDevmode& devmode) { devmode.job.generalFlags.CopyFrom(kStored, kProfileKindFlags); });
+    ASSERT_EQ(Add(L"Own"), SdkResult::Done);
+
+    struct Case {
+        ProfileKind kind;
+        Flags<GeneralFlag> named;  ///< of kNamedKinds
+    };
+    const Case cases[] = {
+        {ProfileKind::PerUser, {}},
+        {ProfileKind::BuiltIn, GeneralFlag::BuiltInProfile},
+        {ProfileKind::PrinterWide, GeneralFlag::PrinterProfile},
+        {ProfileKind::Configured, kStored & kNamedKinds},
+    };
+    ProfileBench sheet(printer);
+    for (const Case& c : cases) {
+        const auto node = std::ranges::find(sheet.Profiles().GetNodeList(), c.kind, &ProfileRecord::kind);
+        ASSERT_NE(node, sheet.Profiles().GetNodeList().end()) << ToRaw(c.kind);
+        SCOPED_TRACE(node->name);
+        const Flags<GeneralFlag> own = sheet.SettingsOf(node->name)->job.generalFlags & kProfileKindFlags;
+        if (c.kind != ProfileKind::BuiltIn) ASSERT_EQ(own, kStored);
+
+        api.Change([](FullDevmode& devmode) {
+            devmode.job.generalFlags.CopyFrom(GeneralFlag::BuiltInProfile, kProfileKindFlags);
+        });
+        Name name;
+        CopyText(name.text, node->name);
+        ASSERT_EQ(api.Request(Set, SdkId::CurrentProfile, &name), SdkResult::Done);
+        EXPECT_EQ(api.Expanded().job.generalFlags & kProfileKindFlags, own.Without(kNamedKinds) | c.named);
+    }
 }
 
 // A program that selects a profile takes where the job goes and whose it is from the profile; only the job's

@@ -10,6 +10,7 @@
 #include "resources/page_setup/ids.h"
 #include "support/core/form_store.h"
 #include "support/items/item_bench.h"
+#include "support/items/item_dialog.h"
 
 namespace vms::test {
 namespace {
@@ -123,6 +124,18 @@ TEST(ScalingRatio, ReachesFourHundredPercent) {
     bench.Add(PDLSvDGT_ScalingRatio);
     EXPECT_EQ(bench.Set(SdkId::ScalingRatio, 400), SdkResult::Done);
     EXPECT_EQ(bench.Set(SdkId::ScalingRatio, 401), SdkResult::NotSupported);
+}
+
+// The page widens the edit to three digits of any value; other programs still keep to the printer's limits.
+TEST(ScalingRatio, KeepsOtherProgramsWithinItsLimitsOnceThePageIsShown) {
+    ItemBench bench;
+    bench.Add(PDLSvDGT_ScalingRatio);
+    const ItemDialog dialog(bench);
+    const auto before = bench.Settings().layout.scalePercent;
+    EXPECT_EQ(bench.Set(SdkId::ScalingRatio, 500), SdkResult::NotSupported);
+    EXPECT_EQ(bench.Settings().layout.scalePercent, before);
+    EXPECT_EQ(bench.Set(SdkId::ScalingRatio, 400), SdkResult::Done);
+    EXPECT_EQ(bench.Settings().layout.scalePercent, 400);
 }
 
 TEST(PaperLists, HoldEveryPaperAndKeepGoingPastANameTooLongForItsField) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "base/text.h"
 #include "context/checks/media_checks.h"
@@ -23,6 +24,18 @@ Flags<GeneralFlag> FlagsOfKind(ProfileKind kind) {
         case ProfileKind::PrinterWide: return GeneralFlag::PrinterProfile;
         case ProfileKind::Configured: return GeneralFlag::ConfiguredProfile;
         default: return {};
+    }
+}
+
+/// Selected by a program, a built-in, printer-wide or user's profile names its kind in these two bits alone.
+constexpr Flags<GeneralFlag> kProgramKindFlags = {GeneralFlag::PrinterProfile, GeneralFlag::BuiltInProfile};
+
+std::optional<Flags<GeneralFlag>> ProgramFlagsOfKind(ProfileKind kind) {
+    switch (kind) {
+        case ProfileKind::BuiltIn:
+        case ProfileKind::PrinterWide: return FlagsOfKind(kind);
+        case ProfileKind::PerUser: return Flags<GeneralFlag>{};
+        default: return std::nullopt;
     }
 }
 
@@ -105,14 +118,19 @@ ProfileOutcome ApplyProfile(DriverContext& context, const ProfileRecord& profile
     if (!ConvertIncomingDevmode(context.Core(), profile.devmode, settings)) return {};
 
     // Picked by the user, a profile leaves the job all its general flags: a program's wishes, the composer's, the lock
-    // and the spool wish. Selected by a program, it brings its own but for those of the job. Both name its kind.
+    // and the spool wish, and names its kind. Selected by a program, it brings its own but for those of the job, and
+    // a configured profile's kind stays as the profile has it.
     const auto merged = std::make_unique<FullDevmode>(working);
     Flags<GeneralFlag>& flags = merged->job.generalFlags;
-    flags.CopyFrom(FlagsOfKind(profile.kind), kProfileKindFlags);
     if (chooser == ProfileChooser::User) {
+        flags.CopyFrom(FlagsOfKind(profile.kind), kProfileKindFlags);
         settings.job.generalFlags = flags;
     } else {
-        settings.job.generalFlags.CopyFrom(flags, kProfileKindFlags | kJobGeneralFlags);
+        if (const auto kindFlags = ProgramFlagsOfKind(profile.kind)) {
+            flags.CopyFrom(*kindFlags, kProgramKindFlags);
+            settings.job.generalFlags.CopyFrom(*kindFlags, kProgramKindFlags);
+        }
+        settings.job.generalFlags.CopyFrom(flags, kJobGeneralFlags);
     }
     settings.job.operation = working.job.operation;
 

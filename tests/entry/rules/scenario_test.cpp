@@ -232,6 +232,38 @@ TEST(CoverSides, GoToTheFrontsWhenTheLayoutChangesOnly) {
     EXPECT_EQ(sheet.StateOf("PaperSource$BackPrintSide"), "BOTH");
 }
 
+// Sides chosen by hand stay while the layout changes within such a job; only a change into one resets them.
+TEST(CoverSides, AreResetOnlyWhenTheLayoutBecomesOneThatPrintsFronts) {
+    struct Case {
+        const char* layout;
+        const char* change;
+        const char* front;
+    };
+    constexpr Case kCases[] = {
+        {"Layout$MarginSet=5", "Layout$MarginSet=10", "BOTH"},
+        {"Layout$MarginSet=5", "Layout$BindingLocation=SHORTTR", "BOTH"},
+        {"Layout$BindingLocation=SHORTTR; Layout$MarginSet=10", "Layout$MarginSet=0", "BOTH"},
+        {"Layout$BindingLocation=SHORTTR", "Layout$BindingLocation=SHORTBL", "BOTH"},
+        {"Layout$BindingLocation=SHORTTR", "Devmode$Orientation=LANDSCAPE", "BOTH"},
+        {"Layout$Printing=TWOSIDED; Layout$MarginSet=5", "Layout$Printing=ONESIDED", "FRONT"},
+        {"Layout$MarginSet=0", "Layout$BindingLocation=SHORTBL", "FRONT"},
+        {"Layout$BindingLocation=LONGRB", "Layout$MarginSet=5", "FRONT"},
+        {"Layout$BindingLocation=SHORTTR; Layout$MarginSet=5", "Layout$BindingLocation=LONGLT", "BOTH"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.layout) + " then " + c.change);
+        RuleSheet sheet(Colour);
+        sheet.Choose("Layout$Printing=ONESIDED");
+        sheet.Choose("PaperSource$CoverSettings=BOTH");
+        std::istringstream steps(c.layout);
+        for (std::string step; std::getline(steps >> std::ws, step, ';');) sheet.Choose(step);
+        sheet.Choose("PaperSource$FrontPrintSide=BOTH");
+        ASSERT_EQ(sheet.StateOf("PaperSource$FrontPrintSide"), "BOTH");
+        sheet.Choose(c.change);
+        EXPECT_EQ(sheet.StateOf("PaperSource$FrontPrintSide"), c.front);
+    }
+}
+
 TEST(StoredConflicts, OpenAsAConsistentSetThatThenStays) {
     RuleSheet sheet(Production);
     sheet.Choose("Finishing$Method=STAPLE");
