@@ -17,6 +17,9 @@ enum class Answer : std::uint8_t {
     Rows,     ///< the list's rows, which the field points to
 };
 
+/// A list's field in the stored record is the address of its rows.
+constexpr std::size_t kRowsPointerSize = sizeof(const void*);
+
 struct AttributeRow {
     DeviceAttributeId id;
     std::size_t offset;  ///< in the stored record
@@ -27,7 +30,7 @@ struct AttributeRow {
 #define VMS_AT(member) offsetof(Record, member)
 #define VMS_VALUE(name, member) {Id::name, VMS_AT(member), sizeof(Record{}.member), Answer::Value}
 #define VMS_ADDRESS(name, member) {Id::name, VMS_AT(member), 0, Answer::Address}
-#define VMS_ROWS(name, member) {Id::name, VMS_AT(member), sizeof(Record{}.member), Answer::Rows}
+#define VMS_ROWS(name, member) {Id::name, VMS_AT(member), kRowsPointerSize, Answer::Rows}
 
 constexpr AttributeRow kAttributes[] = {
     {Id::ModelNumber, VMS_AT(identity.modelNumber), 2, Answer::Value},  // only the low half counts

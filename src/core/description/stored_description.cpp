@@ -9,7 +9,7 @@ namespace {
 template <typename Char, std::size_t Units>
 void CopyText(Char (&field)[Units], std::basic_string_view<Char> text) {
     const std::size_t length = std::min(text.size(), Units - 1);
-    std::copy_n(text.data(), length, field);
+    text.copy(field, length);
     field[length] = 0;
 }
 
