@@ -249,6 +249,10 @@ TEST(CoverSides, AreResetOnlyWhenTheLayoutBecomesOneThatPrintsFronts) {
         {"Layout$MarginSet=0", "Layout$BindingLocation=SHORTBL", "FRONT"},
         {"Layout$BindingLocation=LONGRB", "Layout$MarginSet=5", "FRONT"},
         {"Layout$BindingLocation=SHORTTR; Layout$MarginSet=5", "Layout$BindingLocation=LONGLT", "BOTH"},
+        // While spooling is off the item leaves the sides alone, so they are reset when it comes back on.
+        {"Layout$MarginSet=5; Device$SpoolSetting=DISABLE", "Device$SpoolSetting=AUTO", "FRONT"},
+        {"Layout$BindingLocation=SHORTTR; Device$SpoolSetting=DISABLE", "Device$SpoolSetting=HOST", "FRONT"},
+        {"Layout$MarginSet=5", "Device$SpoolSetting=HOST", "BOTH"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.layout) + " then " + c.change);
