@@ -56,6 +56,7 @@ TEST_F(SubsetStaple, FollowsTheBindingEdge) {
     };
     const Case cases[] = {
         {LongLeftTop, "1", 9, {9, kNone, 9}, 12, {12, kNone, 12}},
+        {LongLeftTop, "1x", 9, {9}, 9, {9}},
         {LongLeftTop, "", 15, {9}, 15, {15}},
         {ShortBottomLeft, "", kNone, {}, 15, {}},
         {ShortBottomLeft, "", kNone, {kNone, kNone}, kNone, {kNone, kNone}},
@@ -88,6 +89,32 @@ TEST_F(SubsetStaple, MovesEverySubsetWhenMixedPaperMovesThePosition) {
     ItemBench::Act(position_, {"MIX_POINT", "3"});
     EXPECT_EQ(position_.CurrentValue(), 15);
     EXPECT_THAT(Subsets(), ElementsAre(15, 15));
+}
+
+TEST_F(SubsetStaple, MixedPaperRulesOutThePointsByTheirFirstDigit) {
+    AddList(ItemId::OutputSize, PaperId::A4);
+    AddList(ItemId::MixedPaperSize, MixedPaperSize::A3A4);
+    AddList(ItemId::MixedPaperPattern, 2);
+    const auto allowed = [&] {
+        std::vector<int> points;
+        for (const CmSvChoice& choice : position_.Choices()) {
+            if (choice.selectable && choice.value != kNone) points.push_back(choice.value);
+        }
+        std::ranges::sort(points);
+        return points;
+    };
+    const struct {
+        std::string_view word;
+        std::vector<int> points;
+    } cases[] = {
+        {"3", {15}}, {"3x", {15}}, {"31", {15}}, {"6th", {11}}, {"9", {11, 15}}, {"x3", {11, 15}}, {"", {11, 15}},
+    };
+    for (const auto& [word, points] : cases) {
+        EXPECT_TRUE(ItemBench::Act(position_, {"MIX_POINT", word}));
+        EXPECT_EQ(allowed(), points) << word;
+    }
+    ItemBench::Act(position_, {"MIX_POINT", "6", "3"});
+    EXPECT_THAT(allowed(), ElementsAre());
 }
 
 TEST_F(SubsetStaple, KeepsItsPointWhenTheSheetTurns) {

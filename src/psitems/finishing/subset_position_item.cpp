@@ -47,7 +47,7 @@ public:
     bool DoAction(ActionCall& call) override {
         if (call.Is("SET_TABLE")) return TakeTable(call);
         if (call.Is("DISABLE_POINT")) {
-            if (const auto points = PointsAtBinding()) RestrictStaplePositions(*points & ~NamedPoints(call));
+            if (const auto points = PointsAtBinding()) RestrictStaplePositions(*points & ~PointsOfLoneDigits(call));
         } else if (call.Is("MIX_POINT")) {
             if (const auto points = PointsOfMixedPaper())
                 RestrictMixedPaperStaplePositions(*points & ~NamedPoints(call));
