@@ -117,6 +117,16 @@ TEST_F(SubsetStaple, MixedPaperRulesOutThePointsByTheirFirstDigit) {
     EXPECT_THAT(allowed(), ElementsAre());
 }
 
+TEST_F(SubsetStaple, OffersEveryPlaceAgainWhenSetUpAgain) {
+    bench_.Options().finishers = Finisher::Saddle;
+    bench_.Add(PCSvCB_FinishMethod);
+    binding_.SelectValue(BindingLocation::LongLeftTop);
+    ItemBench::Act(position_, {"DISABLE_POINT"});
+    EXPECT_THAT(bench_.List(SdkId::StaplePosition), testing::Optional(ElementsAre(1, 4, 6, 0)));
+    EXPECT_TRUE(position_.Init(bench_.Settings()));
+    EXPECT_THAT(bench_.List(SdkId::StaplePosition), testing::Optional(ElementsAre(1, 2, 3, 4, 5, 6, 8, 7, 0)));
+}
+
 TEST_F(SubsetStaple, KeepsItsPointWhenTheSheetTurns) {
     bench_.Change(position_, "UPPER_LEFT_S");
     EXPECT_FALSE(ItemBench::Act(position_, {"SET_TABLE", "PORTRAIT"}));

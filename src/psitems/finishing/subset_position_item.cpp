@@ -40,7 +40,7 @@ public:
     bool Init(const FullDevmode& devmode) override {
         const std::int16_t orientation = OrientationOfNupSheet(devmode);
         if (!tables_.For(orientation).empty()) tableInUse_ = orientation;
-        TurnButtons(orientation);
+        TurnButtons(orientation, ButtonStates::FromTable);
         return true;
     }
 
