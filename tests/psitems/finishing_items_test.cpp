@@ -194,6 +194,30 @@ TEST(BindingPapers, AreThoseOfTheModelAndACustomSizeOnlyOnRequest) {
     EXPECT_TRUE(output.flags.Has(OutputFlag::CustomCoverPaper));
 }
 
+TEST(BindingPapers, ABodyOrFinishedSizeWithoutAValueFailsFirst) {
+    using enum SdkResult;
+    ItemBench bench({.sample = SamplePrinter::ColourProduction});
+    const struct {
+        CmSvComboBox& item;
+        SdkResult unavailable;
+        SdkResult disabled;
+    } cases[] = {
+        {bench.Add(PDLSvCB_BindingPaper), NotSupported, NotSupported},
+        {bench.Add(PDLSvCB_BodyPageSize), Failed, Failed},
+        {bench.Add(PDLSvCB_FinishingPaperSize), Failed, Failed},
+    };
+    for (const auto& [item, unavailable, disabled] : cases) {
+        const SdkId paper = item.Sdk().ids[0];
+        item.available = false;
+        EXPECT_EQ(bench.Request(SdkOpCode::Set, paper, nullptr), unavailable) << item.Key();
+        EXPECT_EQ(bench.Set(paper, PaperId::A4), NotSupported) << item.Key();
+        item.available = true;
+        item.enabled = false;
+        EXPECT_EQ(bench.Request(SdkOpCode::Set, paper, nullptr), disabled) << item.Key();
+        EXPECT_EQ(bench.Set(paper, PaperId::A4), disabled == Failed ? Refused : NotSupported) << item.Key();
+    }
+}
+
 TEST(BindingSelectors, KeepToTheirOwnBits) {
     ItemBench bench;
     const auto& flags = bench.Settings().model.jobOptions.flags;
