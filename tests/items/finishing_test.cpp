@@ -54,6 +54,16 @@ TEST(Gutter, IsTypedAndSteppedInInches) {
     EXPECT_EQ(stored, 50);
 }
 
+TEST(Gutter, KeepsTheTensOfAWideMarginInInches) {
+    ItemBench bench({.describe = [](DeviceDescription& description) { description.features.maxBindMarginMm = 254; }});
+    bench.User().SetShowsInches(true);
+    bench.Settings().layout.bindingMarginMm = 254;
+    bench.Add(CmSvDGT_MarginSet);
+    ItemDialog dialog(bench);
+    EXPECT_EQ(dialog.Control(IDC_GUTTER_MARGIN).Text(), L"10.0");
+    EXPECT_EQ(dialog.Control(IDC_GUTTER_MARGIN_RANGE).Text(), L"in. (0.0 to 10.0)");
+}
+
 TEST(BookletMargin, IsTypedWithinTheLimitsOfItsArrows) {
     ItemBench bench;
     const std::int16_t& stored = bench.Settings().layout.bookletMargin;
@@ -68,6 +78,17 @@ TEST(BookletMargin, IsTypedWithinTheLimitsOfItsArrows) {
     SendDlgItemMessageW(dialog.Handle(), IDC_BOOKLET_MARGIN_SPIN, UDM_SETRANGE32, 0, 10);
     dialog.Spin(IDC_BOOKLET_MARGIN_SPIN, false);
     EXPECT_EQ(stored, 90);
+}
+
+TEST(BookletMargin, KeepsWhatItsInchTextRoundsOffWhenReadBack) {
+    ItemBench bench;
+    bench.User().SetShowsInches(true);
+    const std::int16_t& stored = bench.Settings().layout.bookletMargin = 155;
+    bench.Add(CmSvDGT_BookletMargin);
+    ItemDialog dialog(bench);
+    EXPECT_EQ(dialog.Control(IDC_BOOKLET_MARGIN).Text(), L"0.6");
+    bench.Manager().HandleControlCommand(dialog.Handle(), ItemBench::kGroup, IDC_BOOKLET_MARGIN);
+    EXPECT_EQ(stored, 155);
 }
 
 TEST(Margins, AreMetricForOtherProgramsWhateverIsShown) {

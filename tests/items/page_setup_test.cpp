@@ -172,6 +172,12 @@ TEST_F(Stamps, FollowTheStore) {
 
     store_.stamps.resize(2);
     EXPECT_THAT(bench_.Act(*item_, {"REFRESH"}), HasText("USERDEF0"));
+
+    // Renamed, and moved down by a new stamp, the chosen stamp stays chosen.
+    bench_.Change(*item_, "DRAFT");
+    store_.stamps[1].name = L"Draft 2";
+    store_.stamps.insert(store_.stamps.begin(), {.number = 20, .name = L"New"});
+    EXPECT_THAT(bench_.Act(*item_, {"REFRESH"}), HasText("DRAFT"));
     bench_.User().Members().stamps = nullptr;
     EXPECT_FALSE(bench_.Act(*item_, {"REFRESH"}));
     EXPECT_FALSE(item_->StoreValue(bench_.Settings()));

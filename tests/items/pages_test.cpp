@@ -276,6 +276,18 @@ TEST(PushButton, ReportsOnlyAPressThatChangedSomething) {
     EXPECT_FALSE(button.IsOn());
 }
 
+TEST(RadioButtons, ReachTheirItemAlsoWhereTwoShareAKeyword) {
+    static constexpr Choice kSameWord[] = {
+        {.keyword = "LEFT", .value = 0, .control = kLeftButton},
+        {.keyword = "LEFT", .value = 1, .control = kRightButton},
+    };
+    ItemBench bench;
+    bench.Add(With(kSide, [](RadioItem& row) { row.choices = kSameWord; }));
+    ItemDialog dialog(bench);
+    dialog.Control(kRightButton).Click();
+    EXPECT_EQ(ToRaw(bench.Settings().layout.bookletBinding), 1);
+}
+
 TEST(LentControls, ReachTheItemThatHoldsThemNow) {
     ItemBench bench;
     auto& frame = bench.Add(kFrame);

@@ -122,6 +122,19 @@ TEST(Brightness, IsLeftAloneByADialogWithoutTheSlider) {
     EXPECT_EQ(bench.Settings().model.colour.brightness, 85);
 }
 
+TEST(ColourAdjustment, IsSwitchedOnAndOffByOtherPrograms) {
+    ItemBench bench;
+    bench.Add(PDLSvCK_RGBColorAdjustment);
+    const SdkId request = SdkIdOf(ItemId::RgbColorAdjustment);
+    const Flags<RenderFlag>& flags = bench.Settings().job.renderFlags;
+    EXPECT_EQ(bench.Get(request), 0u);
+    EXPECT_EQ(bench.Set(request, 1), SdkResult::Done);
+    EXPECT_TRUE(flags.Has(RenderFlag::ManualColour));
+    EXPECT_EQ(bench.Get(request), 1u);
+    EXPECT_EQ(bench.Set(request, 0), SdkResult::Done);
+    EXPECT_FALSE(flags.Has(RenderFlag::ManualColour));
+}
+
 TEST(TonerDensities, AreResetOnlyByAPress) {
     ItemBench bench;
     auto& densities = bench.Settings().model.quality.tonerDensity;

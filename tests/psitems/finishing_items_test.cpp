@@ -56,6 +56,7 @@ TEST_F(SubsetStaple, FollowsTheBindingEdge) {
     };
     const Case cases[] = {
         {LongLeftTop, "1", 9, {9, kNone, 9}, 12, {12, kNone, 12}},
+        {LongLeftTop, "1x", 9, {9}, 9, {9}},
         {LongLeftTop, "", 15, {9}, 15, {15}},
         {ShortBottomLeft, "", kNone, {}, 15, {}},
         {ShortBottomLeft, "", kNone, {kNone, kNone}, kNone, {kNone, kNone}},
@@ -88,6 +89,42 @@ TEST_F(SubsetStaple, MovesEverySubsetWhenMixedPaperMovesThePosition) {
     ItemBench::Act(position_, {"MIX_POINT", "3"});
     EXPECT_EQ(position_.CurrentValue(), 15);
     EXPECT_THAT(Subsets(), ElementsAre(15, 15));
+}
+
+TEST_F(SubsetStaple, MixedPaperRulesOutThePointsByTheirFirstDigit) {
+    AddList(ItemId::OutputSize, PaperId::A4);
+    AddList(ItemId::MixedPaperSize, MixedPaperSize::A3A4);
+    AddList(ItemId::MixedPaperPattern, 2);
+    const auto allowed = [&] {
+        std::vector<int> points;
+        for (const CmSvChoice& choice : position_.Choices()) {
+            if (choice.selectable && choice.value != kNone) points.push_back(choice.value);
+        }
+        std::ranges::sort(points);
+        return points;
+    };
+    const struct {
+        std::string_view word;
+        std::vector<int> points;
+    } cases[] = {
+        {"3", {15}}, {"3x", {15}}, {"31", {15}}, {"6th", {11}}, {"9", {11, 15}}, {"x3", {11, 15}}, {"", {11, 15}},
+    };
+    for (const auto& [word, points] : cases) {
+        EXPECT_TRUE(ItemBench::Act(position_, {"MIX_POINT", word}));
+        EXPECT_EQ(allowed(), points) << word;
+    }
+    ItemBench::Act(position_, {"MIX_POINT", "6", "3"});
+    EXPECT_THAT(allowed(), ElementsAre());
+}
+
+TEST_F(SubsetStaple, OffersEveryPlaceAgainWhenSetUpAgain) {
+    bench_.Options().finishers = Finisher::Saddle;
+    bench_.Add(PCSvCB_FinishMethod);
+    binding_.SelectValue(BindingLocation::LongLeftTop);
+    ItemBench::Act(position_, {"DISABLE_POINT"});
+    EXPECT_THAT(bench_.List(SdkId::StaplePosition), testing::Optional(ElementsAre(1, 4, 6, 0)));
+    EXPECT_TRUE(position_.Init(bench_.Settings()));
+    EXPECT_THAT(bench_.List(SdkId::StaplePosition), testing::Optional(ElementsAre(1, 2, 3, 4, 5, 6, 8, 7, 0)));
 }
 
 TEST_F(SubsetStaple, KeepsItsPointWhenTheSheetTurns) {
@@ -155,6 +192,30 @@ TEST(BindingPapers, AreThoseOfTheModelAndACustomSizeOnlyOnRequest) {
     EXPECT_EQ(bench.Set(SdkId::BindingPaper, PaperId::Custom), SdkResult::Done);
     EXPECT_EQ(output.coverPaper, PaperId::Custom);
     EXPECT_TRUE(output.flags.Has(OutputFlag::CustomCoverPaper));
+}
+
+TEST(BindingPapers, ABodyOrFinishedSizeWithoutAValueFailsFirst) {
+    using enum SdkResult;
+    ItemBench bench({.sample = SamplePrinter::ColourProduction});
+    const struct {
+        CmSvComboBox& item;
+        SdkResult unavailable;
+        SdkResult disabled;
+    } cases[] = {
+        {bench.Add(PDLSvCB_BindingPaper), NotSupported, NotSupported},
+        {bench.Add(PDLSvCB_BodyPageSize), Failed, Failed},
+        {bench.Add(PDLSvCB_FinishingPaperSize), Failed, Failed},
+    };
+    for (const auto& [item, unavailable, disabled] : cases) {
+        const SdkId paper = item.Sdk().ids[0];
+        item.available = false;
+        EXPECT_EQ(bench.Request(SdkOpCode::Set, paper, nullptr), unavailable) << item.Key();
+        EXPECT_EQ(bench.Set(paper, PaperId::A4), NotSupported) << item.Key();
+        item.available = true;
+        item.enabled = false;
+        EXPECT_EQ(bench.Request(SdkOpCode::Set, paper, nullptr), disabled) << item.Key();
+        EXPECT_EQ(bench.Set(paper, PaperId::A4), disabled == Failed ? Refused : NotSupported) << item.Key();
+    }
 }
 
 TEST(BindingSelectors, KeepToTheirOwnBits) {

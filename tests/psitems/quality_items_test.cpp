@@ -75,5 +75,16 @@ TEST(HalftoneScreen, StepsByTenthsWithTheUsersSeparator) {
     EXPECT_EQ(bench.Settings().model.ps.halftoneFrequency, 1500);
 }
 
+TEST(HalftoneScreen, GreysTheArrowsWithTheEdit) {
+    ItemBench bench;
+    auto& frequency = bench.Add(PDLSvDGT_HalfToneFreq);
+    auto& angle = bench.Add(PDLSvDGT_HalfToneAngle);
+    ItemDialog dialog(bench);
+    frequency.enabled = angle.enabled = false;
+    dialog.Refresh(RefreshMode::All);
+    for (const int control : {IDC_HALFTONE_FREQ, IDC_HALFTONE_FREQ_SPIN, IDC_HALFTONE_ANGLE, IDC_HALFTONE_ANGLE_SPIN})
+        EXPECT_FALSE(dialog.Control(control).IsEnabled()) << control;
+}
+
 }  // namespace
 }  // namespace vms::test

@@ -1,5 +1,7 @@
 #include "items/finishing/staple_position_items.h"
 
+#include <ranges>
+
 #include "context/orientation.h"
 #include "items/item_manager.h"
 #include "resources/finishing/ids.h"
@@ -61,6 +63,13 @@ std::optional<size_t> IndexOfPoint(ItemValue value) {
     return found == std::end(kStaplePoints) ? std::nullopt : std::optional<size_t>(found - kStaplePoints);
 }
 
+/// The index into kStaplePoints of the point whose digit, "1" to "8", begins the word.
+std::optional<size_t> PointOfDigit(std::string_view word) {
+    if (word.empty() || word.front() < '1') return std::nullopt;
+    const auto point = static_cast<size_t>(word.front() - '1');
+    return point < std::size(kStaplePoints) ? std::optional(point) : std::nullopt;
+}
+
 }  // namespace
 
 constexpr OrientedChoices kStaplePositions{kPortraitPositions, kLandscapePositions};
@@ -72,8 +81,16 @@ void StaplePositionItem::SelectForBindingLocation() {
 
 StaplePointSet StaplePositionItem::NamedPoints(const ActionCall& call) {
     StaplePointSet points;
-    for (size_t i = 0; i < points.size(); ++i) {
-        points[i] = std::ranges::find(call.words, std::to_string(i + 1)) != call.words.end();
+    for (const std::string_view word : call.words | std::views::drop(1)) {
+        if (const auto point = PointOfDigit(word)) points.set(*point);
+    }
+    return points;
+}
+
+StaplePointSet StaplePositionItem::PointsOfLoneDigits(const ActionCall& call) {
+    StaplePointSet points;
+    for (const std::string_view word : call.words | std::views::drop(1)) {
+        if (const auto point = PointOfDigit(word); point && word.size() == 1) points.set(*point);
     }
     return points;
 }
@@ -126,7 +143,7 @@ bool StaplePositionItem::Init(const FullDevmode& devmode) {
 
 bool StaplePositionItem::DoAction(ActionCall& call) {
     if (call.Is("DISABLE_POINT")) {
-        if (const auto points = PointsAtBinding()) AllowPoints(*points & ~NamedPoints(call));
+        if (const auto points = PointsAtBinding()) AllowPoints(*points & ~PointsOfLoneDigits(call));
         changedByRules = true;
         return true;
     }

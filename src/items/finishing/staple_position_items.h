@@ -41,8 +41,10 @@ public:
     SdkResult GetChoiceList(SdkId id, SdkBuffer buffer) override;
 
 protected:
-    /// The points that the words after the verb name, "1" to "8".
+    /// The points that the words after the verb name by their first character, "1" to "8": "3x" names the third.
     static StaplePointSet NamedPoints(const ActionCall& call);
+    /// As NamedPoints, but a word names a point only when it is the digit alone: "3x" names none.
+    static StaplePointSet PointsOfLoneDigits(const ActionCall& call);
     /// The points along the binding edge; nothing without the binding's item.
     std::optional<StaplePointSet> PointsAtBinding() const;
     /// Makes just these points selectable, and moves the value to the first of them unless it is on one.

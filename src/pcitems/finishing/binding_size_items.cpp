@@ -112,7 +112,10 @@ SdkResult BindingSizeItem::GetValue(SdkId id, SdkBuffer buffer) {
 }
 
 SdkResult BindingSizeItem::SetValue(SdkId id, SdkBuffer buffer) {
-    if (!enabled && Use() == PaperKind::BindingCover) return SdkResult::NotSupported;
+    const bool cover = Use() == PaperKind::BindingCover;
+    if (!enabled && cover) return SdkResult::NotSupported;
+    // The body's and the finished size's own request asks for its value before the item's state.
+    if (!buffer && !cover && !IsCustomSizeRequest(id)) return SdkResult::Failed;
     if (const auto refusal = RefuseSet(buffer)) return *refusal;
     if (IsCustomSizeRequest(id)) return SetCustomSize(buffer.Read<PaperExtent>());
     const auto paper = buffer.Read<std::uint32_t>();

@@ -40,14 +40,14 @@ public:
     bool Init(const FullDevmode& devmode) override {
         const std::int16_t orientation = OrientationOfNupSheet(devmode);
         if (!tables_.For(orientation).empty()) tableInUse_ = orientation;
-        TurnButtons(orientation);
+        TurnButtons(orientation, ButtonStates::FromTable);
         return true;
     }
 
     bool DoAction(ActionCall& call) override {
         if (call.Is("SET_TABLE")) return TakeTable(call);
         if (call.Is("DISABLE_POINT")) {
-            if (const auto points = PointsAtBinding()) RestrictStaplePositions(*points & ~NamedPoints(call));
+            if (const auto points = PointsAtBinding()) RestrictStaplePositions(*points & ~PointsOfLoneDigits(call));
         } else if (call.Is("MIX_POINT")) {
             if (const auto points = PointsOfMixedPaper())
                 RestrictMixedPaperStaplePositions(*points & ~NamedPoints(call));
