@@ -25,6 +25,7 @@
 #include "support/sheets/test_templates.h"
 #include "tools/desktop/layout_check.h"
 #include "vocabulary/filter_code.h"
+#include "vocabulary/output_tray.h"
 
 namespace vms {
 namespace {
@@ -550,6 +551,38 @@ TEST_F(FinishingPage, ATrimWidthIsCheckedAndKeptUntilThePrintStyleChanges) {
         EXPECT_EQ(Output().foreEdgeTrim, 65) << "the perfect binder's default";
         EXPECT_THAT(sheet.Control(IDC_FINISHING_SETTING_LIST).Entries(), Contains(L"Body Page Size"));
         EXPECT_FALSE(Shows(sheet, IDC_TRIMMER_SIZE));
+    });
+}
+
+// Each wrong field is told in turn, and the last of them is left selected to be typed over; only the second trim
+// width waits for the first.
+TEST_F(FinishingPage, EveryWrongFieldIsToldAndTheLastIsLeftSelected) {
+    bench.Options().finishers.Set(Finisher::Stacker);
+    bench.Open(DialogKind::Finishing, [&](const Window& sheet) {
+        const auto expectTold = [&](int button, std::initializer_list<MessageId> messages, int selected) {
+            sheet.Control(button).Click();
+            for (const MessageId message : messages) bench.Dismiss(message);
+            ASSERT_EQ(desktop::TopWindow().Handle(), sheet.Handle());
+            EXPECT_TRUE(SelectsAll(sheet.Control(selected))) << selected;
+        };
+        bench.Choose(sheet, IDC_PAPER_OUTPUT, ToRaw(OutputTray::Stacker));
+        if (!sheet.Control(IDC_USE_COPY_FOR_STACK).IsChecked()) sheet.Control(IDC_USE_COPY_FOR_STACK).Click();
+        sheet.Control(IDC_COPY_FOR_OFFSET).Type(L"0");
+        sheet.Control(IDC_COPY_FOR_STACK).Type(L"0");
+        expectTold(IDC_VIEW_SETTINGS, {MessageId::CopiesPerOffsetOutOfRange, MessageId::CopiesPerStackOutOfRange},
+                   IDC_COPY_FOR_STACK);
+        sheet.Control(IDC_COPY_FOR_OFFSET).Type(L"1");
+
+        bench.Choose(sheet, IDC_PRINTING, ToRaw(PrintSide::Booklet));
+        const Window fold = sheet.Control(IDC_CENTER_FOLD);
+        fold.Select(static_cast<int>(fold.Entries().size()) - 1);
+        sheet.Control(IDC_TRIMMER_MANUAL).Click();
+        sheet.Control(IDC_TRIMMER_UNIT_MM).Click();
+        sheet.Control(IDC_TRIMMER_SIZE_TOP_BOTTOM).Type(L"0");
+        sheet.Control(IDC_TRIMMER_SIZE).Type(L"1.9");
+        expectTold(IDC_BOOKLET_OPTIONS, {MessageId::TrimWidthOutOfRange}, IDC_TRIMMER_SIZE);
+        sheet.Control(IDC_TRIMMER_SIZE).Type(L"5.5");
+        expectTold(IDC_BOOKLET_OPTIONS, {MessageId::TrimWidthOutOfRange}, IDC_TRIMMER_SIZE_TOP_BOTTOM);
     });
 }
 
