@@ -361,6 +361,26 @@ TEST_F(Band, PermissionsLimitTheProfiles) {
     });
 }
 
+// The configuration renames the profile that the administrator imposed, not one that the printer's data never named.
+TEST_F(Band, TheConfigurationRenamesOnlyAStoredImposedProfile) {
+    std::vector<std::wstring> offered;
+    PageBench(printer).Open(DialogKind::PageSetup,
+                            [&](const Window& sheet) { offered = sheet.Control(IDC_PROFILE).Entries(); });
+    ASSERT_THAT(offered, SizeIs(Gt(2)));
+    const TestPrinter configured(
+        DescriptionForModel(1001, SamplePrinter::Production),
+        {.configuration = ConfigImage().Text(ConfigRecordId::CurrentProfileName, offered[2]).Build()});
+    SpoolSetPrinterDataDword(configured.Handle(), kCurrentProfileKind, ToRaw(ProfileKind::BuiltIn));
+    for (const bool named : {false, true}) {
+        if (named) SpoolSetPrinterDataString(configured.Handle(), kCurrentProfileName, offered[1]);
+        PageBench bench(configured);
+        bench.User().SetPermission(Permission::Neither);
+        bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+            EXPECT_EQ(sheet.Control(IDC_PROFILE).SelectedEntry(), named ? offered[2] : offered[0]);
+        });
+    }
+}
+
 TEST_F(Band, SettingsWhoseProfileIsGoneBecomeModifiedDefaults) {
     PageBench bench(printer);
     const std::wstring defaultName(FieldText(bench.Settings().profile.name));
