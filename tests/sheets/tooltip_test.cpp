@@ -149,6 +149,23 @@ TEST(TooltipsOfAPage, GoBeforeAMessageBox) {
     });
 }
 
+// The profile buttons carry no tip of their own; the lock and the status monitor do.
+TEST(TooltipsOfAPage, TheBandTipsOnlyItsLockAndStatusMonitor) {
+    using namespace desktop;
+    const TestPrinter printer;
+    PageBench bench(printer);
+    bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+        HWND page = sheet.CurrentPage().Handle();
+        for (const auto& [control, tipped] : {std::pair(IDC_ADD_PROFILE, false), std::pair(IDC_EDIT_PROFILE, false),
+                                              std::pair(IDC_BAND_SWITCH, true), std::pair(IDC_STATUS_MONITOR, true)}) {
+            Perform([&] { SendMessageW(GetDlgItem(page, control), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2)); });
+            HWND tip = FindWindowW(L"CMUITOOLTIPWIN", nullptr);
+            EXPECT_EQ(tip && IsWindowVisible(tip), tipped) << control;
+            Perform([&] { SendMessageW(GetDlgItem(page, control), WM_MOUSEMOVE, 0, MAKELPARAM(-1, -1)); });
+        }
+    });
+}
+
 TEST(TooltipWindow, StaysOnAScreenThatStartsLeftOfTheFirstMonitor) {
     constexpr RECT kScreen{-1000, -50, 800, 600};
     const auto place = [&](POINT wanted, SIZE size) {
