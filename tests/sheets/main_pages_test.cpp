@@ -7,6 +7,7 @@
 #include "pcitems/finishing/finish_method_item.h"
 #include "pcitems/finishing/print_side_item.h"
 #include "presets/profiles/profile.h"
+#include "psmodel/sizes/size_ranges.h"
 #include "resources/color/ids.h"
 #include "resources/common/ids.h"
 #include "resources/device/ids.h"
@@ -521,6 +522,23 @@ TEST(PageSetupPage, RefusesMoreCopiesThanTheDevmodeCanCount) {
         sheet.Control(IDOK).Click();
     });
     EXPECT_EQ(bench.Settings().pub.dmCopies, 32767);
+}
+
+// The paper is judged as the user chose it, and stored only once the user has read what it needs.
+TEST(PageSetupPage, TellsOfALongPaperBeforeStoringIt) {
+    const TestPrinter printer(SamplePrinter::Colour);
+    PageBench bench(printer);
+    PaperListRow& custom =
+        *std::ranges::find(bench.Context().Core().GetPaperList(), PaperId::Custom, &PaperListRow::paperId);
+    custom.length = static_cast<int>(GetCustomPaperLimits(1017).longPaperLength);
+    bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+        const PaperId before = bench.Settings().job.pageSize.id;
+        ASSERT_NE(before, PaperId::Custom);
+        bench.Choose(sheet, IDC_PAGE_SIZE, ToRaw(PaperId::Custom));
+        EXPECT_EQ(bench.Settings().job.pageSize.id, before);
+        bench.Dismiss(MessageId::LongPaperModel1017);
+        EXPECT_EQ(bench.Settings().job.pageSize.id, PaperId::Custom);
+    });
 }
 
 TEST(PageSetupPage, CancellingTheCustomPapersChangesNothing) {
