@@ -158,7 +158,11 @@ TEST(TooltipsOfAPage, TheBandTipsOnlyItsLockAndStatusMonitor) {
         HWND page = sheet.CurrentPage().Handle();
         for (const auto& [control, tipped] : {std::pair(IDC_ADD_PROFILE, false), std::pair(IDC_EDIT_PROFILE, false),
                                               std::pair(IDC_BAND_SWITCH, true), std::pair(IDC_STATUS_MONITOR, true)}) {
-            Perform([&] { SendMessageW(GetDlgItem(page, control), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2)); });
+            // Tips of this kind wait for the sheet to be the active window.
+            Perform([&] {
+                SetActiveWindow(sheet.Handle());
+                SendMessageW(GetDlgItem(page, control), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+            });
             HWND tip = FindWindowW(L"CMUITOOLTIPWIN", nullptr);
             EXPECT_EQ(tip && IsWindowVisible(tip), tipped) << control;
             Perform([&] { SendMessageW(GetDlgItem(page, control), WM_MOUSEMOVE, 0, MAKELPARAM(-1, -1)); });
