@@ -692,6 +692,13 @@ TEST(QualityPage, TheOutlineThresholdFollowsTheResolution) {
             bench.Choose(sheet, IDC_RESOLUTION, dpi);
             EXPECT_EQ(bench.Settings().model.ps.outlineThreshold, threshold);
         }
+        // A page too large for the finer resolution keeps the threshold of the one stored, not of the one picked.
+        sheet.ShowPage(L"Page Setup");
+        bench.Choose(sheet, IDC_PAGE_SIZE, ToRaw(PaperId::A1));
+        sheet.ShowPage(L"Quality");
+        bench.Choose(sheet, IDC_RESOLUTION, 1200);
+        EXPECT_EQ(bench.Settings().model.ps.resolution, 600);
+        EXPECT_EQ(bench.Settings().model.ps.outlineThreshold, 100);
     });
 }
 
