@@ -227,7 +227,7 @@ TEST(ProfileCheck, EveryCoverOfALongPaperIsFedByHand) {
         custom.length = static_cast<int>(length);
         return CheckCoverSources(bench.Context(), *profile, working);
     };
-    const std::uint32_t longPaper = GetCustomPaperLimits(1036).longPaperLength;
+    const std::uint32_t longPaper = GetCustomPaperLimits(bench.Context().GetModelNumber()).longPaperLength;
     EXPECT_TRUE(accepts(BinId::InserterUpper, longPaper - 1));
     EXPECT_FALSE(accepts(BinId::InserterUpper, longPaper));
     EXPECT_TRUE(accepts(BinId::Manual, longPaper));

@@ -530,7 +530,7 @@ TEST(PageSetupPage, TellsOfALongPaperBeforeStoringIt) {
     PageBench bench(printer);
     PaperListRow& custom =
         *std::ranges::find(bench.Context().Core().GetPaperList(), PaperId::Custom, &PaperListRow::paperId);
-    custom.length = static_cast<int>(GetCustomPaperLimits(1017).longPaperLength);
+    custom.length = static_cast<int>(GetCustomPaperLimits(bench.Context().GetModelNumber()).longPaperLength);
     bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
         const PaperId before = bench.Settings().job.pageSize.id;
         ASSERT_NE(before, PaperId::Custom);
@@ -563,15 +563,20 @@ protected:
     const TestPrinter printer{SamplePrinter::Production};
     PageBench bench{printer};
     OutputPart& Output() { return bench.Settings().model.output; }
-};
 
-TEST_F(FinishingPage, ATrimWidthIsCheckedAndKeptUntilThePrintStyleChanges) {
-    bench.Open(DialogKind::Finishing, [&](const Window& sheet) {
+    // Booklets stapled in the fold and trimmed to widths that the user types in millimetres.
+    void TrimToTypedWidths(const Window& sheet) {
         bench.Choose(sheet, IDC_PRINTING, ToRaw(PrintSide::Booklet));
         const Window fold = sheet.Control(IDC_CENTER_FOLD);
         fold.Select(static_cast<int>(fold.Entries().size()) - 1);
         sheet.Control(IDC_TRIMMER_MANUAL).Click();
         sheet.Control(IDC_TRIMMER_UNIT_MM).Click();
+    }
+};
+
+TEST_F(FinishingPage, ATrimWidthIsCheckedAndKeptUntilThePrintStyleChanges) {
+    bench.Open(DialogKind::Finishing, [&](const Window& sheet) {
+        TrimToTypedWidths(sheet);
         sheet.Control(IDC_TRIMMER_SIZE_TOP_BOTTOM).Type(L"2");
         sheet.Control(IDC_TRIMMER_SIZE).Type(L"1.9");
         sheet.Control(IDC_BOOKLET_OPTIONS).Click();
@@ -611,11 +616,7 @@ TEST_F(FinishingPage, EveryWrongFieldIsToldAndTheLastIsLeftSelected) {
                    IDC_COPY_FOR_STACK);
         sheet.Control(IDC_COPY_FOR_OFFSET).Type(L"1");
 
-        bench.Choose(sheet, IDC_PRINTING, ToRaw(PrintSide::Booklet));
-        const Window fold = sheet.Control(IDC_CENTER_FOLD);
-        fold.Select(static_cast<int>(fold.Entries().size()) - 1);
-        sheet.Control(IDC_TRIMMER_MANUAL).Click();
-        sheet.Control(IDC_TRIMMER_UNIT_MM).Click();
+        TrimToTypedWidths(sheet);
         sheet.Control(IDC_TRIMMER_SIZE_TOP_BOTTOM).Type(L"0");
         sheet.Control(IDC_TRIMMER_SIZE).Type(L"1.9");
         expectTold(IDC_BOOKLET_OPTIONS, {MessageId::TrimWidthOutOfRange}, IDC_TRIMMER_SIZE);

@@ -134,10 +134,14 @@ TEST_F(Tooltips, FollowTheHighlightOfAnOpenList) {
     EXPECT_EQ(RectOf(tips.Window()).right, RectOf(combo).left);
 }
 
-TEST(TooltipsOfAPage, GoBeforeAMessageBox) {
-    using namespace desktop;
+class TooltipsOfAPage : public Test {
+protected:
     const TestPrinter printer;
-    PageBench bench(printer);
+    PageBench bench{printer};
+};
+
+TEST_F(TooltipsOfAPage, GoBeforeAMessageBox) {
+    using namespace desktop;
     bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
         HWND page = sheet.CurrentPage().Handle();
         const auto tip = [] { return FindWindowW(L"CMUITOOLTIPWIN", nullptr); };
@@ -150,10 +154,8 @@ TEST(TooltipsOfAPage, GoBeforeAMessageBox) {
 }
 
 // The profile buttons carry no tip of their own; the lock and the status monitor do.
-TEST(TooltipsOfAPage, TheBandTipsOnlyItsLockAndStatusMonitor) {
+TEST_F(TooltipsOfAPage, TheBandTipsOnlyItsLockAndStatusMonitor) {
     using namespace desktop;
-    const TestPrinter printer;
-    PageBench bench(printer);
     bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
         HWND page = sheet.CurrentPage().Handle();
         for (const auto& [control, tipped] : {std::pair(IDC_ADD_PROFILE, false), std::pair(IDC_EDIT_PROFILE, false),
