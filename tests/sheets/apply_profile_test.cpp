@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "presets/profiles/profile.h"
+#include "psmodel/sizes/size_ranges.h"
 #include "sheets/profiles/profile_check.h"
 #include "support/sheets/page_bench.h"
 #include "vocabulary/output_tray.h"
@@ -183,6 +184,14 @@ TEST_F(ProfileApplying, EachThingThatThePrinterCannotDoIsReported) {
              p.job.printFlags.Clear(PrintFlag::TwoSided);
          },
          [&](auto&) { device.header.spoolMode = SpoolMode::Disabled; }},
+        {"fixing boost beside a banner that the printer can feed",
+         [](auto& p) {
+             p.model.output.flags.Set(OutputFlag::FixingBoost);
+             p.model.output.bannerFlags.Set(BannerFlag::On);
+             p.model.output.bannerPaperFlags.Set(BannerPaperFlag::SelectByType);
+             p.model.output.bannerMedia = MediaType::Plain;
+         },
+         [&](auto&) { device.header.spoolMode = SpoolMode::Disabled; }},
         {"secure watermark", [](auto& p) { p.model.output.flags.Set(OutputFlag::SecureWatermark); },
          [&](auto&) { device.options.options.Clear(DeviceOption::SecureWatermark); }},
         {"count", [](auto& p) { p.model.output.copiesPerShift = 9999; },
@@ -198,6 +207,30 @@ TEST_F(ProfileApplying, EachThingThatThePrinterCannotDoIsReported) {
                     ElementsAre(MessageId::ProfileSettingsCorrected))
             << what;
     }
+}
+
+// Long paper goes in by hand, for the front cover as much as for the back one.
+TEST(ProfileCheck, EveryCoverOfALongPaperIsFedByHand) {
+    const TestPrinter printer(SamplePrinter::ColourProduction);
+    PageBench bench(printer);
+    PaperListRow& custom =
+        *std::ranges::find(bench.Context().Core().GetPaperList(), PaperId::Custom, &PaperListRow::paperId);
+    FullDevmode& working = bench.Settings();
+    working.pub.dmPaperSize = DMPAPER_USER;
+    working.job.printFlags.Clear(PrintFlag::OutputSizeDiffers);
+    const auto profile = std::make_unique<FullDevmode>(working);
+    SourcePart& covers = profile->model.source;
+    covers.sheets = {SheetFlag::FrontCover, SheetFlag::BackCover};
+    covers.backCoverSource = BinId::Manual;
+    const auto accepts = [&](BinId front, std::uint32_t length) {
+        covers.frontCoverSource = front;
+        custom.length = static_cast<int>(length);
+        return CheckCoverSources(bench.Context(), *profile, working);
+    };
+    const std::uint32_t longPaper = GetCustomPaperLimits(bench.Context().GetModelNumber()).longPaperLength;
+    EXPECT_TRUE(accepts(BinId::InserterUpper, longPaper - 1));
+    EXPECT_FALSE(accepts(BinId::InserterUpper, longPaper));
+    EXPECT_TRUE(accepts(BinId::Manual, longPaper));
 }
 
 TEST_F(ProfileApplying, CorrectionsAreMadeInTheProfile) {

@@ -7,6 +7,7 @@
 #include "pcitems/finishing/finish_method_item.h"
 #include "pcitems/finishing/print_side_item.h"
 #include "presets/profiles/profile.h"
+#include "psmodel/sizes/size_ranges.h"
 #include "resources/color/ids.h"
 #include "resources/common/ids.h"
 #include "resources/device/ids.h"
@@ -25,6 +26,7 @@
 #include "support/sheets/test_templates.h"
 #include "tools/desktop/layout_check.h"
 #include "vocabulary/filter_code.h"
+#include "vocabulary/output_tray.h"
 
 namespace vms {
 namespace {
@@ -360,6 +362,26 @@ TEST_F(Band, PermissionsLimitTheProfiles) {
     });
 }
 
+// The configuration renames the profile that the administrator imposed, not one that the printer's data never named.
+TEST_F(Band, TheConfigurationRenamesOnlyAStoredImposedProfile) {
+    std::vector<std::wstring> offered;
+    PageBench(printer).Open(DialogKind::PageSetup,
+                            [&](const Window& sheet) { offered = sheet.Control(IDC_PROFILE).Entries(); });
+    ASSERT_THAT(offered, SizeIs(Gt(2)));
+    const TestPrinter configured(
+        DescriptionForModel(1001, SamplePrinter::Production),
+        {.configuration = ConfigImage().Text(ConfigRecordId::CurrentProfileName, offered[2]).Build()});
+    SpoolSetPrinterDataDword(configured.Handle(), kCurrentProfileKind, ToRaw(ProfileKind::BuiltIn));
+    for (const bool named : {false, true}) {
+        if (named) SpoolSetPrinterDataString(configured.Handle(), kCurrentProfileName, offered[1]);
+        PageBench bench(configured);
+        bench.User().SetPermission(Permission::Neither);
+        bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+            EXPECT_EQ(sheet.Control(IDC_PROFILE).SelectedEntry(), named ? offered[2] : offered[0]);
+        });
+    }
+}
+
 TEST_F(Band, SettingsWhoseProfileIsGoneBecomeModifiedDefaults) {
     PageBench bench(printer);
     const std::wstring defaultName(FieldText(bench.Settings().profile.name));
@@ -502,6 +524,23 @@ TEST(PageSetupPage, RefusesMoreCopiesThanTheDevmodeCanCount) {
     EXPECT_EQ(bench.Settings().pub.dmCopies, 32767);
 }
 
+// The paper is judged as the user chose it, and stored only once the user has read what it needs.
+TEST(PageSetupPage, TellsOfALongPaperBeforeStoringIt) {
+    const TestPrinter printer(SamplePrinter::Colour);
+    PageBench bench(printer);
+    PaperListRow& custom =
+        *std::ranges::find(bench.Context().Core().GetPaperList(), PaperId::Custom, &PaperListRow::paperId);
+    custom.length = static_cast<int>(GetCustomPaperLimits(bench.Context().GetModelNumber()).longPaperLength);
+    bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+        const PaperId before = bench.Settings().job.pageSize.id;
+        ASSERT_NE(before, PaperId::Custom);
+        bench.Choose(sheet, IDC_PAGE_SIZE, ToRaw(PaperId::Custom));
+        EXPECT_EQ(bench.Settings().job.pageSize.id, before);
+        bench.Dismiss(MessageId::LongPaperModel1017);
+        EXPECT_EQ(bench.Settings().job.pageSize.id, PaperId::Custom);
+    });
+}
+
 TEST(PageSetupPage, CancellingTheCustomPapersChangesNothing) {
     const TestPrinter printer;
     PageBench bench(printer);
@@ -524,15 +563,20 @@ protected:
     const TestPrinter printer{SamplePrinter::Production};
     PageBench bench{printer};
     OutputPart& Output() { return bench.Settings().model.output; }
-};
 
-TEST_F(FinishingPage, ATrimWidthIsCheckedAndKeptUntilThePrintStyleChanges) {
-    bench.Open(DialogKind::Finishing, [&](const Window& sheet) {
+    // Booklets stapled in the fold and trimmed to widths that the user types in millimetres.
+    void TrimToTypedWidths(const Window& sheet) {
         bench.Choose(sheet, IDC_PRINTING, ToRaw(PrintSide::Booklet));
         const Window fold = sheet.Control(IDC_CENTER_FOLD);
         fold.Select(static_cast<int>(fold.Entries().size()) - 1);
         sheet.Control(IDC_TRIMMER_MANUAL).Click();
         sheet.Control(IDC_TRIMMER_UNIT_MM).Click();
+    }
+};
+
+TEST_F(FinishingPage, ATrimWidthIsCheckedAndKeptUntilThePrintStyleChanges) {
+    bench.Open(DialogKind::Finishing, [&](const Window& sheet) {
+        TrimToTypedWidths(sheet);
         sheet.Control(IDC_TRIMMER_SIZE_TOP_BOTTOM).Type(L"2");
         sheet.Control(IDC_TRIMMER_SIZE).Type(L"1.9");
         sheet.Control(IDC_BOOKLET_OPTIONS).Click();
@@ -550,6 +594,34 @@ TEST_F(FinishingPage, ATrimWidthIsCheckedAndKeptUntilThePrintStyleChanges) {
         EXPECT_EQ(Output().foreEdgeTrim, 65) << "the perfect binder's default";
         EXPECT_THAT(sheet.Control(IDC_FINISHING_SETTING_LIST).Entries(), Contains(L"Body Page Size"));
         EXPECT_FALSE(Shows(sheet, IDC_TRIMMER_SIZE));
+    });
+}
+
+// Each wrong field is told in turn, and the last of them is left selected to be typed over; only the second trim
+// width waits for the first.
+TEST_F(FinishingPage, EveryWrongFieldIsToldAndTheLastIsLeftSelected) {
+    bench.Options().finishers.Set(Finisher::Stacker);
+    bench.Open(DialogKind::Finishing, [&](const Window& sheet) {
+        const auto expectTold = [&](int button, std::initializer_list<MessageId> messages, int selected) {
+            sheet.Control(button).Click();
+            for (const MessageId message : messages) bench.Dismiss(message);
+            ASSERT_EQ(desktop::TopWindow().Handle(), sheet.Handle());
+            EXPECT_TRUE(SelectsAll(sheet.Control(selected))) << selected;
+        };
+        bench.Choose(sheet, IDC_PAPER_OUTPUT, ToRaw(OutputTray::Stacker));
+        if (!sheet.Control(IDC_USE_COPY_FOR_STACK).IsChecked()) sheet.Control(IDC_USE_COPY_FOR_STACK).Click();
+        sheet.Control(IDC_COPY_FOR_OFFSET).Type(L"0");
+        sheet.Control(IDC_COPY_FOR_STACK).Type(L"0");
+        expectTold(IDC_VIEW_SETTINGS, {MessageId::CopiesPerOffsetOutOfRange, MessageId::CopiesPerStackOutOfRange},
+                   IDC_COPY_FOR_STACK);
+        sheet.Control(IDC_COPY_FOR_OFFSET).Type(L"1");
+
+        TrimToTypedWidths(sheet);
+        sheet.Control(IDC_TRIMMER_SIZE_TOP_BOTTOM).Type(L"0");
+        sheet.Control(IDC_TRIMMER_SIZE).Type(L"1.9");
+        expectTold(IDC_BOOKLET_OPTIONS, {MessageId::TrimWidthOutOfRange}, IDC_TRIMMER_SIZE);
+        sheet.Control(IDC_TRIMMER_SIZE).Type(L"5.5");
+        expectTold(IDC_BOOKLET_OPTIONS, {MessageId::TrimWidthOutOfRange}, IDC_TRIMMER_SIZE_TOP_BOTTOM);
     });
 }
 
@@ -621,6 +693,13 @@ TEST(QualityPage, TheOutlineThresholdFollowsTheResolution) {
             bench.Choose(sheet, IDC_RESOLUTION, dpi);
             EXPECT_EQ(bench.Settings().model.ps.outlineThreshold, threshold);
         }
+        // A page too large for the finer resolution keeps the threshold of the one stored, not of the one picked.
+        sheet.ShowPage(L"Page Setup");
+        bench.Choose(sheet, IDC_PAGE_SIZE, ToRaw(PaperId::A1));
+        sheet.ShowPage(L"Quality");
+        bench.Choose(sheet, IDC_RESOLUTION, 1200);
+        EXPECT_EQ(bench.Settings().model.ps.resolution, 600);
+        EXPECT_EQ(bench.Settings().model.ps.outlineThreshold, 100);
     });
 }
 

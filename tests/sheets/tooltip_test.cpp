@@ -134,10 +134,14 @@ TEST_F(Tooltips, FollowTheHighlightOfAnOpenList) {
     EXPECT_EQ(RectOf(tips.Window()).right, RectOf(combo).left);
 }
 
-TEST(TooltipsOfAPage, GoBeforeAMessageBox) {
-    using namespace desktop;
+class TooltipsOfAPage : public Test {
+protected:
     const TestPrinter printer;
-    PageBench bench(printer);
+    PageBench bench{printer};
+};
+
+TEST_F(TooltipsOfAPage, GoBeforeAMessageBox) {
+    using namespace desktop;
     bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
         HWND page = sheet.CurrentPage().Handle();
         const auto tip = [] { return FindWindowW(L"CMUITOOLTIPWIN", nullptr); };
@@ -146,6 +150,25 @@ TEST(TooltipsOfAPage, GoBeforeAMessageBox) {
         Perform([&] { bench.User().GetMessageHelper()->ShowMessage(page, MessageId::SettingsNotSaved); });
         EXPECT_EQ(tip(), nullptr);
         AnswerMessageBox(IDOK);
+    });
+}
+
+// The profile buttons carry no tip of their own; the lock and the status monitor do.
+TEST_F(TooltipsOfAPage, TheBandTipsOnlyItsLockAndStatusMonitor) {
+    using namespace desktop;
+    bench.Open(DialogKind::PageSetup, [&](const Window& sheet) {
+        HWND page = sheet.CurrentPage().Handle();
+        for (const auto& [control, tipped] : {std::pair(IDC_ADD_PROFILE, false), std::pair(IDC_EDIT_PROFILE, false),
+                                              std::pair(IDC_BAND_SWITCH, true), std::pair(IDC_STATUS_MONITOR, true)}) {
+            // Tips of this kind wait for the sheet to be the active window.
+            Perform([&] {
+                SetActiveWindow(sheet.Handle());
+                SendMessageW(GetDlgItem(page, control), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+            });
+            HWND tip = FindWindowW(L"CMUITOOLTIPWIN", nullptr);
+            EXPECT_EQ(tip && IsWindowVisible(tip), tipped) << control;
+            Perform([&] { SendMessageW(GetDlgItem(page, control), WM_MOUSEMOVE, 0, MAKELPARAM(-1, -1)); });
+        }
     });
 }
 

@@ -77,11 +77,6 @@ bool PDLSvBsProc::OnInitDialog() {
 
     tooltip_.AddEntry({TooltipKind::Hover, IDC_BAND_SWITCH, IDS_TIP_LOCK});
     tooltip_.AddEntry({TooltipKind::Hover, IDC_STATUS_MONITOR, IDS_TIP_STATUS_MONITOR});
-    // These two show a picture in place of their caption.
-    for (const int button : {IDC_ADD_PROFILE, IDC_EDIT_PROFILE}) {
-        tooltip_.AddEntry(
-            {TooltipKind::Hover, button, 0, [this, button](int) { return DlgItemText(Dialog(), button); }});
-    }
     if (IsControlVisible(ItemId::JobOperation)) {
         AddListTooltip(IDC_JOB_OPERATION, [this](int entry) {
             return JobOperationTooltipText(Context(), Dialog(), IDC_JOB_OPERATION, entry);

@@ -228,19 +228,22 @@ bool FinishingProc::TrimsByTypedWidth() const {
 bool FinishingProc::ValidateEditFields() {
     OutputPart& output = Settings().model.output;
     const ModelNumber model = Context().GetModelNumber();
+    // Every field is checked, so that the user hears of all that is wrong; the last of them keeps the focus.
+    bool valid = true;
     if (TrimsByTypedWidth()) {
-        if (!StoreTrimWidth(IDC_TRIMMER_SIZE, GetTrimmerSizeRanges(TrimmerKind::Booklet, model), output.foreEdgeTrim))
-            return false;
-        if (Has(Feature::TopBottomTrim) &&
-            !StoreTrimWidth(IDC_TRIMMER_SIZE_TOP_BOTTOM, GetBindTrimmerSizeRanges(TrimmerKind::Booklet, model),
-                            output.topBottomTrim)) {
-            return false;
+        valid =
+            StoreTrimWidth(IDC_TRIMMER_SIZE, GetTrimmerSizeRanges(TrimmerKind::Booklet, model), output.foreEdgeTrim);
+        // The second width is only worth reading once the first is right.
+        if (valid && Has(Feature::TopBottomTrim)) {
+            valid = StoreTrimWidth(IDC_TRIMMER_SIZE_TOP_BOTTOM, GetBindTrimmerSizeRanges(TrimmerKind::Booklet, model),
+                                   output.topBottomTrim);
         }
     }
     const bool shiftsByCount =
         !Has(Feature::FinishingDialog) && Has(Feature::CopiesPerOffset) && output.flags.Has(OutputFlag::Shift);
-    return (!shiftsByCount || CheckCopyCount(IDC_COPY_FOR_OFFSET, MessageId::CopiesPerOffsetOutOfRange)) &&
-           (!Has(Feature::CopiesPerStack) || CheckCopyCount(IDC_COPY_FOR_STACK, MessageId::CopiesPerStackOutOfRange));
+    if (shiftsByCount) valid &= CheckCopyCount(IDC_COPY_FOR_OFFSET, MessageId::CopiesPerOffsetOutOfRange);
+    if (Has(Feature::CopiesPerStack)) valid &= CheckCopyCount(IDC_COPY_FOR_STACK, MessageId::CopiesPerStackOutOfRange);
+    return valid;
 }
 
 std::optional<int> FinishingProc::ReadThousandths(int edit) {

@@ -32,7 +32,7 @@ private:
     void SetBookletLabels(bool booklet);
     void FillDetailsList(int selectedRow);
 
-    /// False after it has refused one of them. Stores the trim widths.
+    /// False when it has refused any of them, each with its message. Stores the trim widths.
     bool ValidateEditFields();
     bool TrimsByTypedWidth() const;
     std::optional<int> ReadThousandths(int edit);

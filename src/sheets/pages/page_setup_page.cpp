@@ -1,5 +1,7 @@
 #include "sheets/pages/page_setup_page.h"
 
+#include <windowsx.h>
+
 #include "context/driver_context.h"
 #include "core/description/device_description.h"
 #include "items/controls/edits.h"
@@ -70,24 +72,33 @@ bool PageSetupProc::OnCommand(const Command& command) {
 }
 
 bool PageSetupProc::OnPaperChosen(const Command& command) {
-    const bool changed = PDLSvBsProc::OnCommand(command);
     CmSvConflict* manager = GetItemManager();
-    if (!manager) return changed;
+    if (!manager) return PDLSvBsProc::OnCommand(command);
+    // The user hears of the paper as chosen, before it is stored and before the rules may put another in its place.
+    TellOfChosenPaper(*manager, command.id);
+    const bool changed = PDLSvBsProc::OnCommand(command);
 
     // Only some papers can be turned.
     if (CmSv* rotate = manager->FindItemById(ItemId::Rotate)) manager->PropagateChange(*rotate);
     Preview().UpdateView();
+    return changed;
+}
 
+void PageSetupProc::TellOfChosenPaper(CmSvConflict& manager, int list) {
+    const auto entryValue = [&](ItemId item, int control) -> std::optional<int> {
+        const auto* paper = manager.Find<CmSvChoiceList>(item);
+        HWND combo = Control(control);
+        const CmSvChoice* choice = paper && combo ? paper->EntryChoice(combo, ComboBox_GetCurSel(combo)) : nullptr;
+        return choice ? std::optional(choice->value) : std::nullopt;
+    };
     // The limits are those of the paper that is printed on; an output size of 0 follows the page size.
-    const auto* page = manager->Find<CmSvMulti>(ItemId::PageSize);
-    const auto* output = manager->Find<CmSvMulti>(ItemId::OutputSize);
-    if (!page || !output || !CoreData() || (command.id == IDC_PAGE_SIZE && output->CurrentValue() != 0)) return changed;
-    const PaperId chosen = (command.id == IDC_PAGE_SIZE ? page : output)->CurrentValue<PaperId>();
-    if (const PaperListRow* paper = FindPaper(Context().Core().GetPaperList(), chosen)) {
+    if (list == IDC_PAGE_SIZE && entryValue(ItemId::OutputSize, IDC_OUTPUT_SIZE).value_or(0) != 0) return;
+    const std::optional<int> chosen = entryValue(list == IDC_PAGE_SIZE ? ItemId::PageSize : ItemId::OutputSize, list);
+    if (!chosen || !CoreData()) return;
+    if (const PaperListRow* paper = FindPaper(Context().Core().GetPaperList(), static_cast<PaperId>(*chosen))) {
         for (const MessageId message : CheckCustomPaperSize(Context().GetModelNumber(), CoreData()->options, *paper))
             ShowMessage(message);
     }
-    return changed;
 }
 
 bool PageSetupProc::EditCustomPapers() {

@@ -17,6 +17,8 @@ private:
     std::span<const SubSheetButton> GetSubSheetButtons() override;
 
     bool OnPaperChosen(const Command& command);
+    /// What the chosen entry of IDC_PAGE_SIZE or IDC_OUTPUT_SIZE needs on this printer, before it is stored.
+    void TellOfChosenPaper(CmSvConflict& manager, int list);
     bool EditCustomPapers();
     /// False after it has refused one of them.
     bool CheckNumericFields();

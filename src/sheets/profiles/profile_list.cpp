@@ -18,14 +18,16 @@ std::wstring DefaultProfileName(const DriverContext& context) {
     return std::wstring(defaults ? FieldText(defaults->profile.name) : L"");
 }
 
+// The configuration renames the profile that the printer's data impose; it imposes none of its own.
 std::wstring ImposedProfileName(const DriverContext& context) {
+    const std::optional<std::wstring> stored = SpoolGetPrinterDataString(
+        context.GetPrinterHandle(), kCurrentProfileName, kMaxProfileNameLength, PseudoSlot::CurrentProfileName);
+    if (!stored) return DefaultProfileName(context).substr(0, kMaxProfileNameLength);
     const ConfigRecordFile* records = context.Core().GetConfigRecords();
     if (records && records->HasRecord(ConfigRecordId::CurrentProfileName)) {
         return records->ReadText(ConfigRecordId::CurrentProfileName).substr(0, kMaxProfileNameLength);
     }
-    return SpoolGetPrinterDataStringOrDefault(context.GetPrinterHandle(), kCurrentProfileName,
-                                              DefaultProfileName(context), kMaxProfileNameLength,
-                                              PseudoSlot::CurrentProfileName);
+    return *stored;
 }
 
 }  // namespace
