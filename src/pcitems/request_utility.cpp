@@ -1,6 +1,7 @@
 #include "pcitems/request_utility.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "base/text.h"
@@ -111,15 +112,16 @@ bool PCSDKUTL::CheckSelectedMedia(const DriverContext& context, MediaQuery query
     const PCConfiguration* configuration = context.GetUserData()->GetConfiguration();
     if (!configuration) return false;
 
-    // Other programs know a medium by its name, so every medium of that name has to pass.
+    // Other programs know a medium by its name, so the first medium of that name in each list is the one asked.
     const MediaLibrary& library = configuration->GetMediaLibrary();
     const std::wstring name = configuration->GetMediaName(source.otherPages.libraryId, source.otherPages.media);
-    const auto passes = [&](const MediaRecord& medium) {
-        return QueryOptionCapability(context.GetModelNumber(), query, coreData->options, medium) ||
-               library.GetName(medium) != name;
+    const auto passes = [&](std::span<const MediaRecord> media) {
+        const auto named =
+            std::ranges::find_if(media, [&](const MediaRecord& medium) { return library.GetName(medium) == name; });
+        return named == media.end() ||
+               QueryOptionCapability(context.GetModelNumber(), query, coreData->options, *named);
     };
-    return std::ranges::all_of(library.GetStandardMedia(), passes) &&
-           std::ranges::all_of(library.GetBrandMedia(), passes);
+    return passes(library.GetStandardMedia()) && passes(library.GetBrandMedia());
 }
 
 bool SelectItemChoiceByValue(const DriverContext& context, ItemId id, ItemValue value, ChoiceKey key) {
