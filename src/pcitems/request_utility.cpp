@@ -47,8 +47,11 @@ bool PCSDKUTL::Evaluate(DriverContext& context, const MediaRecord& medium, const
 }
 
 SdkResult PCSDKUTL::QueryValue(const DriverContext& context, SdkId id, SdkOpCode operation, SdkBuffer out) {
+    if (!out) return SdkResult::Failed;
+    // A caller that reads the number whatever the answer finds no papers.
+    out.Write<std::uint32_t>(0);
     const PCConfiguration* configuration = context.GetUserData()->GetConfiguration();
-    if (!out || !configuration) return SdkResult::Failed;
+    if (!configuration) return SdkResult::Failed;
     if (!context.GetDeviceDescription()) return SdkResult::NotSupported;
 
     const MediaLibrary& library = configuration->GetMediaLibrary();
@@ -57,7 +60,7 @@ SdkResult PCSDKUTL::QueryValue(const DriverContext& context, SdkId id, SdkOpCode
         if (IsOneOf(medium.media, {MediaType::Tab1, MediaType::Tab2})) tabs.push_back(&medium);
     }
     if (operation != SdkOpCode::List) {
-        out.Write<std::uint32_t>(operation == SdkOpCode::Count ? static_cast<std::uint32_t>(tabs.size()) : 0);
+        if (operation == SdkOpCode::Count) out.Write<std::uint32_t>(static_cast<std::uint32_t>(tabs.size()));
         return SdkResult::Done;
     }
 

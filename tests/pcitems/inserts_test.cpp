@@ -374,6 +374,29 @@ TEST(TabPaper, NoMoreNamesAreWrittenThanCounted) {
     EXPECT_EQ(bench.Settings().paperSource.selection, PaperSelection::AllPages);
 }
 
+// A caller that goes by the number alone, whatever the answer, reads no papers where there are none.
+TEST(TabPaper, TheLibrarysNumberIsClearedBeforeAnyAnswer) {
+    const struct {
+        BenchOptions options;
+        SdkOpCode operation;
+        SdkResult answer;
+    } cases[] = {
+        {{.sample = SamplePrinter::Production}, SdkOpCode::Count, SdkResult::Failed},
+        {{.sample = SamplePrinter::Production,
+          .describe = [](DeviceDescription& printer) { printer.features.mediaSupported = DeviceFlag::False; },
+          .prepare = AddConfiguration},
+         SdkOpCode::List,
+         SdkResult::Refused},
+    };
+    for (const auto& [options, operation, answer] : cases) {
+        SCOPED_TRACE(ToRaw(answer));
+        ItemBench bench(options);
+        std::uint32_t count = 7;
+        EXPECT_EQ(PCSDKUTL::QueryValue(bench.Context(), SdkId::IndexPaperType, operation, &count), answer);
+        EXPECT_EQ(count, 0U);
+    }
+}
+
 TEST(TabPaper, AModelWithALibraryAnswersFromThat) {
     ItemBench bench({.sample = SamplePrinter::Production, .prepare = AddConfiguration});
     MediaSelection& paper = bench.Settings().model.source.tabPaper;
