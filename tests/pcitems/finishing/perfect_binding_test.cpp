@@ -90,11 +90,19 @@ TEST_F(PerfectBinding, TheCoverComesFromABinOrTheInserter) {
     EXPECT_THAT(bench.List(SdkId::FeedBindingPaper), Optional(testing::IsSupersetOf({DMBIN_UPPER, inserter})));
     EXPECT_EQ(bench.Set(SdkId::FeedBindingPaper, inserter), Done);
     EXPECT_EQ(output.coverSource, BinId::InserterLower);
+    bench.Defaults().model.output.coverSource = BinId::Cassette1;
+    EXPECT_EQ(bench.Reset(SdkId::FeedBindingPaper), Done);
+    EXPECT_EQ(output.coverSource, BinId::Cassette1);
 
+    // These models never list their default source, so a reset has nothing to go back to.
     ItemBench older({.model = 30});
     auto& olderFeed = older.Add(PCSvCB_FeedBindingPaper);
     EXPECT_EQ(olderFeed.FindValue(BinId::Cassette1), nullptr);
     EXPECT_EQ(olderFeed.Choices().back().sdkValue, 0x101F5);
+    ASSERT_EQ(older.Defaults().model.output.coverSource, BinId::Cassette1);
+    olderFeed.Select(&olderFeed.Choices().back());
+    EXPECT_EQ(older.Reset(SdkId::FeedBindingPaper), NotSupported);
+    EXPECT_EQ(CurrentKeyword(olderFeed), "INSERTIONUNIT2");
 }
 
 TEST_F(PerfectBinding, CoverPrintingSetsBothCovers) {
