@@ -506,11 +506,12 @@ TEST_F(Companion, SetsChangeOnlyTheValuesTheyList) {
     ASSERT_EQ(Run(SdkOpCode::Get, 1030, paper), SdkResult::Done);
     EXPECT_EQ(paper[0], 0);
 
-    // The mirror and negative switches reach the caller.
-    EXPECT_EQ(Set(2072, 1), SdkResult::Done);
+    // The mirror and negative switches are written, and answered as by a layer that knows nothing of them: the
+    // composer expects that.
+    EXPECT_EQ(Set(2072, 1), SdkResult::NotSupported);
     EXPECT_EQ(Get(2072), 1U);
-    EXPECT_EQ(Set(2073, 1), SdkResult::Done);
-    EXPECT_EQ(Set(2072, 0), SdkResult::Done);
+    EXPECT_EQ(Set(2073, 1), SdkResult::NotSupported);
+    EXPECT_EQ(Set(2072, 0), SdkResult::NotSupported);
     EXPECT_TRUE(s.model.ps.flags.Has(PsFlag::Negative));
     EXPECT_FALSE(s.model.ps.flags.Has(PsFlag::Mirror));
 

@@ -503,14 +503,15 @@ SdkResult FitToPaper(FMIX& f, SdkBuffer data) {
     return SdkResult::Done;
 }
 
+// The composer expects these two answered as by the layers below, which do not know them, though they are written.
 SdkResult Mirror(FMIX& f, SdkBuffer data) {
     f.Model().ps.flags.Set(PsFlag::Mirror, Value(data) == 1);
-    return SdkResult::Done;
+    return SdkResult::NotSupported;
 }
 
 SdkResult Negative(FMIX& f, SdkBuffer data) {
     f.Model().ps.flags.Set(PsFlag::Negative, Value(data) == 1);
-    return SdkResult::Done;
+    return SdkResult::NotSupported;
 }
 
 SdkResult MixedPaperOff(FMIX& f, SdkBuffer data) {
