@@ -131,6 +131,14 @@ TEST(WatermarkRequest, IsRefusedWhileTheWatermarkIsOff) {
     EXPECT_EQ(api.Request(Reset, SdkId::WatermarkRecord, nullptr), SdkResult::Refused);
     EXPECT_EQ(api.Request(Get, SdkId::WatermarkRecord, &record), SdkResult::Done);
     EXPECT_EQ(api.devmode, before);
+
+    // Where no item chooses a watermark, no request says it did anything.
+    TestContext bare(printer, {.mode = ContextMode::ApiCompanion});
+    ASSERT_EQ(bare.User().GetItemManager(), nullptr);
+    for (const SdkOpCode operation : {Get, Set, Reset}) {
+        EXPECT_EQ(RunSdkCommandOnce(bare.Context(), operation, SdkId::WatermarkRecord, &record),
+                  SdkResult::NotSupported);
+    }
 }
 
 // An angle out of range keeps the escapement that the watermark is drawn with, so a record read and set back must not

@@ -506,6 +506,9 @@ TEST_F(Companion, SetsChangeOnlyTheValuesTheyList) {
     std::int16_t paper[4] = {};
     ASSERT_EQ(Run(SdkOpCode::Get, 1030, paper), SdkResult::Done);
     EXPECT_EQ(paper[0], 0);
+    // A paper that the printer lacks leaves the output paper following the document's.
+    EXPECT_EQ(Set(2070, 0x7FFF), SdkResult::NotSupported);
+    EXPECT_FALSE(s.job.printFlags.Has(PrintFlag::OutputSizeDiffers));
 
     // The mirror and negative switches are written, and answered as by a layer that knows nothing of them: the
     // composer expects that.

@@ -150,6 +150,13 @@ TEST(Covers, ASourceIsReplacedOnlyWhenItCannotFeedTheSheet) {
     EXPECT_EQ(Answer(front, {"CHECKPAPER", "A4"}), "CASSETTE2");
     EXPECT_EQ(Answer(back, {"CHECKPAPER", "A4"}), "CASSETTE1");
     EXPECT_EQ(source.frontCoverSource, BinId::Cassette1);
+
+    // A source that the list no longer has gives way to the first, in the settings too.
+    source.backCoverSource = BinId::Tractor;
+    ASSERT_EQ(back.FindValue(BinId::Tractor), nullptr);
+    EXPECT_TRUE(back.LoadValue(bench.Settings()));
+    EXPECT_EQ(back.Current(), back.ChoiceAt(0));
+    EXPECT_EQ(ToRaw(source.backCoverSource), back.ChoiceAt(0)->value);
 }
 
 TEST(InsertedSheets, TheInsertersTraysFollowTheBins) {

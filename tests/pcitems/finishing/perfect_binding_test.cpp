@@ -62,9 +62,13 @@ TEST_F(PerfectBinding, UserDefinedSizesStayWithinTheBindersLimits) {
     }
     EXPECT_TRUE(output.flags.Has({OutputFlag::CustomCoverPaper, OutputFlag::CustomBodyPaper}));
 
-    bench.Defaults().model.output.bodyPaper = PaperId::A4;
-    EXPECT_EQ(bench.Reset(SdkId::BodyPageSize), Done);
-    EXPECT_EQ(bench.Get(SdkId::BodyPageSize), DMPAPER_A4);
+    // A reset also clears the custom flag, which a get would otherwise answer.
+    bench.Defaults().model.output.coverPaper = bench.Defaults().model.output.bodyPaper = PaperId::A4;
+    for (const SdkId paper : {SdkId::BindingPaper, SdkId::BodyPageSize}) {
+        EXPECT_EQ(bench.Reset(paper), Done);
+        EXPECT_EQ(bench.Get(paper), DMPAPER_A4);
+    }
+    EXPECT_FALSE(output.flags.HasAny({OutputFlag::CustomCoverPaper, OutputFlag::CustomBodyPaper}));
 }
 
 TEST(BindingSizeLimits, NewerDevicesTrimNarrower) {
