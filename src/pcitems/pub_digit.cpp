@@ -14,6 +14,8 @@ namespace vms {
 namespace {
 
 constexpr int kThousandths = 1000;
+/// What a text that cannot be read counts as in the item's own unit; in inches it counts as 0.
+constexpr int kUnreadableNumber = -1;
 
 int DivisorOf(const DigitUnit& unit) {
     int divisor = 1;
@@ -92,9 +94,8 @@ bool PCSvPubDigit::UpdateControl(HWND dialog, RefreshMode mode) {
 
 bool PCSvPubDigit::ReadControl(HWND dialog, int sender) {
     if (IsPlainInteger()) return CmSvDigit::ReadControl(dialog, sender);
-    const auto typed = HasControls(dialog) ? TypedNumber(dialog) : std::nullopt;
-    if (!typed) return false;
-    const int shown = ShownRange().Clamp(*typed);
+    if (!HasControls(dialog)) return false;
+    const int shown = ShownRange().Clamp(TypedNumber(dialog).value_or(inInches_ ? 0 : kUnreadableNumber));
     // Converting back what was only rounded for display would move the value.
     if (shown == ShownNumber()) return false;
     return SetNumber(inInches_ ? range.Clamp(InchesToMetric(shown)) : shown);

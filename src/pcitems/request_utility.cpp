@@ -1,6 +1,7 @@
 #include "pcitems/request_utility.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "base/text.h"
@@ -46,8 +47,11 @@ bool PCSDKUTL::Evaluate(DriverContext& context, const MediaRecord& medium, const
 }
 
 SdkResult PCSDKUTL::QueryValue(const DriverContext& context, SdkId id, SdkOpCode operation, SdkBuffer out) {
+    if (!out) return SdkResult::Failed;
+    // A caller that reads the number whatever the answer finds no papers.
+    out.Write<std::uint32_t>(0);
     const PCConfiguration* configuration = context.GetUserData()->GetConfiguration();
-    if (!out || !configuration) return SdkResult::Failed;
+    if (!configuration) return SdkResult::Failed;
     if (!context.GetDeviceDescription()) return SdkResult::NotSupported;
 
     const MediaLibrary& library = configuration->GetMediaLibrary();
@@ -56,7 +60,7 @@ SdkResult PCSDKUTL::QueryValue(const DriverContext& context, SdkId id, SdkOpCode
         if (IsOneOf(medium.media, {MediaType::Tab1, MediaType::Tab2})) tabs.push_back(&medium);
     }
     if (operation != SdkOpCode::List) {
-        out.Write<std::uint32_t>(operation == SdkOpCode::Count ? static_cast<std::uint32_t>(tabs.size()) : 0);
+        if (operation == SdkOpCode::Count) out.Write<std::uint32_t>(static_cast<std::uint32_t>(tabs.size()));
         return SdkResult::Done;
     }
 
@@ -111,15 +115,16 @@ bool PCSDKUTL::CheckSelectedMedia(const DriverContext& context, MediaQuery query
     const PCConfiguration* configuration = context.GetUserData()->GetConfiguration();
     if (!configuration) return false;
 
-    // Other programs know a medium by its name, so every medium of that name has to pass.
+    // Other programs know a medium by its name, so the first medium of that name in each list is the one asked.
     const MediaLibrary& library = configuration->GetMediaLibrary();
     const std::wstring name = configuration->GetMediaName(source.otherPages.libraryId, source.otherPages.media);
-    const auto passes = [&](const MediaRecord& medium) {
-        return QueryOptionCapability(context.GetModelNumber(), query, coreData->options, medium) ||
-               library.GetName(medium) != name;
+    const auto passes = [&](std::span<const MediaRecord> media) {
+        const auto named =
+            std::ranges::find_if(media, [&](const MediaRecord& medium) { return library.GetName(medium) == name; });
+        return named == media.end() ||
+               QueryOptionCapability(context.GetModelNumber(), query, coreData->options, *named);
     };
-    return std::ranges::all_of(library.GetStandardMedia(), passes) &&
-           std::ranges::all_of(library.GetBrandMedia(), passes);
+    return passes(library.GetStandardMedia()) && passes(library.GetBrandMedia());
 }
 
 bool SelectItemChoiceByValue(const DriverContext& context, ItemId id, ItemValue value, ChoiceKey key) {

@@ -131,16 +131,30 @@ TEST(WatermarkRequest, IsRefusedWhileTheWatermarkIsOff) {
     EXPECT_EQ(api.Request(Reset, SdkId::WatermarkRecord, nullptr), SdkResult::Refused);
     EXPECT_EQ(api.Request(Get, SdkId::WatermarkRecord, &record), SdkResult::Done);
     EXPECT_EQ(api.devmode, before);
+
+    // Where no item chooses a watermark, no request says it did anything.
+    TestContext bare(printer, {.mode = ContextMode::ApiCompanion});
+    ASSERT_EQ(bare.User().GetItemManager(), nullptr);
+    for (const SdkOpCode operation : {Get, Set, Reset}) {
+        EXPECT_EQ(RunSdkCommandOnce(bare.Context(), operation, SdkId::WatermarkRecord, &record),
+                  SdkResult::NotSupported);
+    }
 }
 
-TEST_F(CommonRequests, AnAngleCodeOfZeroReadsAsZero) {
-    api.Change([](FullDevmode& devmode) {
-        devmode.watermark.flags.Clear({WatermarkFlag::RisingDiagonal, WatermarkFlag::FallingDiagonal});
-        devmode.watermark.angle = 0;
-    });
+// An angle out of range keeps the escapement that the watermark is drawn with, so a record read and set back must not
+// turn it.
+TEST_F(CommonRequests, AWatermarkReadAfterARefusedAngleSetsBackTheSameTurn) {
+    SdkWatermarkRecord record = Watermark(30);
+    ASSERT_EQ(api.Request(Set, SdkId::WatermarkRecord, &record), SdkResult::Done);
+    record = Watermark(200);
+    ASSERT_EQ(api.Request(Set, SdkId::WatermarkRecord, &record), SdkResult::Done);
+    EXPECT_EQ(api.Expanded().watermark.angle, 0);
     SdkWatermarkRecord read{};
     ASSERT_EQ(api.Request(Get, SdkId::WatermarkRecord, &read), SdkResult::Done);
-    EXPECT_EQ(read.angle, 0);
+    EXPECT_EQ(read.angle, -360);
+    ASSERT_EQ(api.Request(Set, SdkId::WatermarkRecord, &read), SdkResult::Done);
+    EXPECT_EQ(api.Expanded().watermark.font.escapement, -300);
+    EXPECT_FALSE(api.Expanded().watermark.flags.Has(WatermarkFlag::CustomAngle));
 }
 
 TEST_F(CommonRequests, ColourMatchingByTheDriverLeavesTheSwitchesAlone) {

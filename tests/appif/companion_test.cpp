@@ -13,6 +13,7 @@
 #include "resources/companion/ids.h"
 #include "support/appif/driver_api.h"
 #include "support/context/test_context.h"
+#include "support/guarded_buffer.h"
 #include "vocabulary/core_data.h"
 #include "vocabulary/item_id.h"
 #include "vocabulary/ps_option_block.h"
@@ -505,12 +506,16 @@ TEST_F(Companion, SetsChangeOnlyTheValuesTheyList) {
     std::int16_t paper[4] = {};
     ASSERT_EQ(Run(SdkOpCode::Get, 1030, paper), SdkResult::Done);
     EXPECT_EQ(paper[0], 0);
+    // A paper that the printer lacks leaves the output paper following the document's.
+    EXPECT_EQ(Set(2070, 0x7FFF), SdkResult::NotSupported);
+    EXPECT_FALSE(s.job.printFlags.Has(PrintFlag::OutputSizeDiffers));
 
-    // The mirror and negative switches reach the caller.
-    EXPECT_EQ(Set(2072, 1), SdkResult::Done);
+    // The mirror and negative switches are written, and answered as by a layer that knows nothing of them: the
+    // composer expects that.
+    EXPECT_EQ(Set(2072, 1), SdkResult::NotSupported);
     EXPECT_EQ(Get(2072), 1U);
-    EXPECT_EQ(Set(2073, 1), SdkResult::Done);
-    EXPECT_EQ(Set(2072, 0), SdkResult::Done);
+    EXPECT_EQ(Set(2073, 1), SdkResult::NotSupported);
+    EXPECT_EQ(Set(2072, 0), SdkResult::NotSupported);
     EXPECT_TRUE(s.model.ps.flags.Has(PsFlag::Negative));
     EXPECT_FALSE(s.model.ps.flags.Has(PsFlag::Mirror));
 
@@ -630,18 +635,36 @@ TEST_F(Companion, CoversAndInsertedSheetsRoundTrip) {
     EXPECT_TRUE(s.model.source.sheets.Has(SheetFlag::InsertionPaper));
 }
 
-TEST_F(Companion, InsertedPagesAreCopiedFromAndToAnyAddress) {
+// The models that choose a source for each inserted page keep their pages to themselves.
+TEST(CompanionRequests, InsertedPagesAreReadFromAnEvenAddressUpToTheirEnd) {
+    TestPrinter printer{SamplePrinter::Mono};
+    TestContext context{printer};
+    FullDevmode& s = context.Settings();
+    ASSERT_FALSE(TestModelFeature(s.header.modelNumber, Feature::InsertSourcePerPage));
+    s.model.source.sheets = SheetFlag::InsertionPaper;
+    const auto set = [&](void* data) { return FMIX().Execute(context.Context(), SdkOpCode::Set, 1169, data); };
+    // A caller's list may end right after its last number.
+    const std::int16_t pages[] = {3, -7, 12, 0};
+    const GuardedBuffer guarded(sizeof pages);
+    ASSERT_EQ(set(guarded.Place(BytesOf(pages)).data()), SdkResult::Done);
+    EXPECT_EQ(s.model.source.insertionCount, 3);
+    EXPECT_EQ(s.model.source.insertions[1].page, 7);
+    EXPECT_EQ(s.model.source.insertions[3].page, 0);
+
+    // An odd address gives way to the even one after it.
+    alignas(4) std::uint8_t odd[1 + sizeof pages] = {0xCC, 0x01};
+    const std::int16_t one[] = {5, 0};
+    std::memcpy(odd + 2, one, sizeof one);
+    ASSERT_EQ(set(odd + 1), SdkResult::Done);
+    EXPECT_EQ(s.model.source.insertionCount, 1);
+    EXPECT_EQ(s.model.source.insertions[0].page, 5);
+    EXPECT_EQ(s.model.source.insertions[1].page, 0);
+}
+
+TEST_F(Companion, InsertedPagesAreCopiedToAnyAddress) {
     FullDevmode& s = Settings();
     s.model.source.sheets = SheetFlag::InsertionPaper;
-    alignas(4) std::uint8_t buffer[1 + 200 + 1] = {};
-    const std::int16_t pages[] = {3, -7, 12, 0, 99};
-    std::memcpy(buffer + 1, pages, sizeof pages);
-    if (!TestModelFeature(s.header.modelNumber, Feature::InsertSourcePerPage)) {
-        ASSERT_EQ(Run(SdkOpCode::Set, 1169, buffer + 1), SdkResult::Done);
-        EXPECT_EQ(s.model.source.insertionCount, 3);
-        EXPECT_EQ(s.model.source.insertions[1].page, 7);
-        EXPECT_EQ(s.model.source.insertions[3].page, 0);
-    }
+    alignas(4) std::uint8_t buffer[1 + 200 + 1];
     std::memset(buffer, 0xCC, sizeof buffer);
     s.model.source.insertions[0].page = 5;
     ASSERT_EQ(Run(SdkOpCode::Get, 1169, buffer + 1), SdkResult::Done);

@@ -150,6 +150,13 @@ TEST(Covers, ASourceIsReplacedOnlyWhenItCannotFeedTheSheet) {
     EXPECT_EQ(Answer(front, {"CHECKPAPER", "A4"}), "CASSETTE2");
     EXPECT_EQ(Answer(back, {"CHECKPAPER", "A4"}), "CASSETTE1");
     EXPECT_EQ(source.frontCoverSource, BinId::Cassette1);
+
+    // A source that the list no longer has gives way to the first, in the settings too.
+    source.backCoverSource = BinId::Tractor;
+    ASSERT_EQ(back.FindValue(BinId::Tractor), nullptr);
+    EXPECT_TRUE(back.LoadValue(bench.Settings()));
+    EXPECT_EQ(back.Current(), back.ChoiceAt(0));
+    EXPECT_EQ(ToRaw(source.backCoverSource), back.ChoiceAt(0)->value);
 }
 
 TEST(InsertedSheets, TheInsertersTraysFollowTheBins) {
@@ -372,6 +379,29 @@ TEST(TabPaper, NoMoreNamesAreWrittenThanCounted) {
     EXPECT_STREQ(static_cast<const wchar_t*>(name), L"Light Tab");
     EXPECT_EQ(bench.Set(SdkId::IndexPaperType, 1), SdkResult::Refused);
     EXPECT_EQ(bench.Settings().paperSource.selection, PaperSelection::AllPages);
+}
+
+// A caller that goes by the number alone, whatever the answer, reads no papers where there are none.
+TEST(TabPaper, TheLibrarysNumberIsClearedBeforeAnyAnswer) {
+    const struct {
+        BenchOptions options;
+        SdkOpCode operation;
+        SdkResult answer;
+    } cases[] = {
+        {{.sample = SamplePrinter::Production}, SdkOpCode::Count, SdkResult::Failed},
+        {{.sample = SamplePrinter::Production,
+          .describe = [](DeviceDescription& printer) { printer.features.mediaSupported = DeviceFlag::False; },
+          .prepare = AddConfiguration},
+         SdkOpCode::List,
+         SdkResult::Refused},
+    };
+    for (const auto& [options, operation, answer] : cases) {
+        SCOPED_TRACE(ToRaw(answer));
+        ItemBench bench(options);
+        std::uint32_t count = 7;
+        EXPECT_EQ(PCSDKUTL::QueryValue(bench.Context(), SdkId::IndexPaperType, operation, &count), answer);
+        EXPECT_EQ(count, 0U);
+    }
 }
 
 TEST(TabPaper, AModelWithALibraryAnswersFromThat) {

@@ -1,4 +1,5 @@
 #include "bench_tools.h"
+#include "device/configuration/configuration.h"
 #include "items/background/table_items.h"
 #include "pcitems/background/application_item.h"
 #include "pcitems/background/media_check_items.h"
@@ -134,6 +135,37 @@ TEST_F(MediaChecks, ServeTheRequestsOfOtherPrograms) {
     EXPECT_FALSE(PCSDKUTL::Evaluate(context, film, job, SdkId::BookletFold));
     job.paperSource.selection = PaperSelection::Transparency;
     EXPECT_FALSE(PCSDKUTL::Evaluate(context, *FindStandardMedia(1001, MediaType::Plain), job, SdkId::JobMedia));
+}
+
+// Other programs know a medium by its name, so of the media that share it the first of each list is asked.
+TEST(SelectedMedium, IsJudgedByTheFirstMediumOfItsName) {
+    const struct {
+        std::uint16_t first, second;  // g/m2; the finisher folds up to 300
+        bool passes;
+    } cases[] = {{80, 400, true}, {400, 80, false}};
+    for (const auto [first, second, passes] : cases) {
+        SCOPED_TRACE(first);
+        ItemBench bench(
+            {.sample = SamplePrinter::Production, .prepare = [&](TestPrinter& printer, UserData& user) {
+                 const auto heavy = [](std::uint16_t id, std::uint16_t weight) {
+                     MediaRecord record{.brandId = 7,
+                                        .media = MediaType{id},
+                                        .weight = weight,
+                                        .surface = MediaSurface::Uncoated,
+                                        .form = MediaForm::Sheet};
+                     std::ranges::copy(std::string_view("Heavy"), record.name.begin());
+                     return record;
+                 };
+                 ASSERT_TRUE(
+                     MediaLibrary(user.Context()).StoreMediaListToPrinter({heavy(301, first), heavy(302, second)}));
+                 AddConfiguration(printer, user);
+             }});
+        SourcePart& source = bench.Settings().model.source;
+        source.flags.Set(SourceFlag::SelectByType);
+        source.otherPages = {7, MediaType{302}};
+        ASSERT_EQ(bench.User().GetConfiguration()->GetMediaLibrary().GetBrandMedia().size(), 2U);
+        EXPECT_EQ(PCSDKUTL::CheckSelectedMedia(bench.Context(), MediaQuery::SaddleStitch), passes);
+    }
 }
 
 class TableBench {

@@ -232,6 +232,7 @@ TEST_F(PaperTypes, OtherProgramsUsePublicNumbers) {
     bench.Add(PCSvCB_PaperType);
     EXPECT_EQ(bench.Set(SdkId::PaperType, 3), SdkResult::Done);
     EXPECT_EQ(Source().otherPages.media, MediaType::Transparency);
+    EXPECT_EQ(bench.Settings().paperSource.mediaType, MediaType::Transparency) << "which the item loads from";
     EXPECT_EQ(bench.Set(SdkId::PaperType, 11), SdkResult::NotSupported);
     EXPECT_EQ(bench.Reset(SdkId::PaperType), SdkResult::Done);
     EXPECT_EQ(bench.Get(SdkId::PaperType), 1u);

@@ -54,7 +54,12 @@ TEST_F(PubDigit, TakesDecimalsWithTheUsersSeparator) {
     EXPECT_EQ(Shown(kLabel), L"-50,0 mm");
 
     EXPECT_EQ(Enter(L"12,56"), 125);
-    for (const wchar_t* rubbish : {L"", L"x", L"1.5", L"-"}) EXPECT_EQ(Enter(rubbish), 125) << rubbish;
+    // What cannot be read counts as one step below zero, and what was typed stays until the next refresh.
+    for (const wchar_t* rubbish : {L"", L"x", L"1.5", L"-"}) {
+        Enter(L"12,56");
+        EXPECT_EQ(Enter(rubbish), -1) << rubbish;
+        EXPECT_EQ(Shown(), rubbish);
+    }
     EXPECT_EQ(Enter(L"-99"), -500);
 
     Enter(L"x");
@@ -69,7 +74,7 @@ TEST_F(PubDigit, InInchesMovesOnlyWhenAnotherNumberIsTyped) {
     EXPECT_EQ(Shown(), L"1.00");
     EXPECT_EQ(Shown(kLabel), L"-2.00 in.");
     EXPECT_EQ(Enter(L"1.0"), 255);
-    EXPECT_EQ(Enter(L""), 255);
+    EXPECT_EQ(Enter(L""), 0) << "counts as 0 in.";
     EXPECT_EQ(Enter(L"1.01"), 257);
     EXPECT_EQ(Enter(L"-1.01"), -257);
     EXPECT_EQ(Enter(L"9"), 500);

@@ -44,8 +44,8 @@ enum class Frame : std::uint16_t { None = 0, Circle = 1, Rectangle = 2 };
 std::int32_t DegreesOf(const WatermarkBlock& watermark) {
     if (watermark.flags.Has(WatermarkFlag::RisingDiagonal)) return kRisingDegrees;
     if (watermark.flags.Has(WatermarkFlag::FallingDiagonal)) return kFallingDegrees;
-    // A code of 0 is what an angle that was out of range leaves behind; the summary shows it as 0 too.
-    if (watermark.angle == 0) return 0;
+    // A code of 0, which an angle out of range leaves behind, reads as -360 and so is refused again when it is set
+    // back, keeping the escapement that the watermark is drawn with.
     return (-watermark.angle - 3600) / 10;
 }
 

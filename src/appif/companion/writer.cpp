@@ -237,14 +237,14 @@ SdkResult InsertedPages(FMIX& f, SdkBuffer data) {
     if (!source.sheets.HasAny({SheetFlag::InsertionPaper, SheetFlag::ChapterPaper, SheetFlag::IndexPaper})) {
         return SdkResult::Done;
     }
-    // Copied first: the caller's numbers may lie at an odd address.
-    std::int16_t pages[kMaxInsertions];
-    std::memcpy(pages, data.Data(), sizeof pages);
+    // The composer's numbers start at the first even address of its data and are read no further than their end.
+    const SdkBuffer pages(static_cast<std::byte*>(data.Data()) + (reinterpret_cast<std::uintptr_t>(data.Data()) & 1));
     for (Insertion& insertion : source.insertions) insertion.page = 0;
     std::int16_t count = 0;
-    while (count < kMaxInsertions && pages[count] != 0) {
-        source.insertions[count].page = static_cast<std::uint16_t>(std::abs(pages[count]));
-        ++count;
+    while (count < kMaxInsertions) {
+        const auto page = pages.Read<std::int16_t>(count);
+        if (page == 0) break;
+        source.insertions[count++].page = static_cast<std::uint16_t>(std::abs(page));
     }
     source.insertionCount = count;
     return SdkResult::Done;
@@ -503,14 +503,15 @@ SdkResult FitToPaper(FMIX& f, SdkBuffer data) {
     return SdkResult::Done;
 }
 
+// The composer expects these two answered as by the layers below, which do not know them, though they are written.
 SdkResult Mirror(FMIX& f, SdkBuffer data) {
     f.Model().ps.flags.Set(PsFlag::Mirror, Value(data) == 1);
-    return SdkResult::Done;
+    return SdkResult::NotSupported;
 }
 
 SdkResult Negative(FMIX& f, SdkBuffer data) {
     f.Model().ps.flags.Set(PsFlag::Negative, Value(data) == 1);
-    return SdkResult::Done;
+    return SdkResult::NotSupported;
 }
 
 SdkResult MixedPaperOff(FMIX& f, SdkBuffer data) {

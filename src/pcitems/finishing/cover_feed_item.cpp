@@ -50,8 +50,10 @@ public:
         return IsBinding() ? SelectAnyway(*this, FindSdkValue(ReadSdkNumber(buffer))) : SdkResult::Refused;
     }
 
+    // Unlike a load, a reset takes no other source in place of a default that is not listed.
     SdkResult ResetValue(SdkId, SdkBuffer) override {
-        return LoadValue(DriverDefaults()) ? SdkResult::Done : SdkResult::NotSupported;
+        const auto source = GetStorage().Read(*this, DriverDefaults());
+        return SelectAnyway(*this, source ? FindValue(*source) : nullptr);
     }
 
 private:

@@ -97,11 +97,16 @@ struct Margins : testing::Test {
 
 TEST_F(Margins, TypedInchesNeverExceedTheDevicesLimit) {
     bench.User().SetShowsInches(true);
+    bench.Settings().layout.bookletMargin = 80;
     bench.Add(PCSvDGT_MarginSet);
     bench.Add(PCSvDGT_BookletMargin);
     bench.Add(PCSvDGT_MixedPaperMarginSettings);
     ItemDialog dialog(bench);
     EXPECT_EQ(dialog.Control(IDC_BOOKLET_MARGIN_RANGE).Text(), L"in. (0.0 to 0.6)");
+    // What is shown is only rounded, so reading it back keeps the value.
+    ASSERT_EQ(dialog.Control(IDC_BOOKLET_MARGIN).Text(), L"0.3");
+    SetDlgItemTextW(dialog.Handle(), IDC_BOOKLET_MARGIN, L"0.3");
+    EXPECT_EQ(layout.bookletMargin, 80) << "0.3 in. is less than 8 mm";
     dialog.Control(IDC_BOOKLET_MARGIN).Type(L"0.6");
     EXPECT_EQ(layout.bookletMargin, 140);
 
@@ -114,6 +119,12 @@ TEST_F(Margins, TypedInchesNeverExceedTheDevicesLimit) {
     dialog.Control(IDC_MIXED_PAPER_MARGIN).Type(L"0.4");
     dialog.Refresh(RefreshMode::All);
     EXPECT_EQ(dialog.Control(IDC_GUTTER_MARGIN).Text(), L"0.4");
+
+    // A limit of whole inches keeps its tens.
+    ItemBench wide({.describe = [](DeviceDescription& description) { description.features.maxBindMarginMm = 254; }});
+    wide.User().SetShowsInches(true);
+    wide.Add(PCSvDGT_BookletMargin);
+    EXPECT_EQ(ItemDialog(wide).Control(IDC_BOOKLET_MARGIN_RANGE).Text(), L"in. (0.0 to 10.0)");
 }
 
 TEST_F(Margins, RequestsCountInEitherUnit) {

@@ -62,9 +62,13 @@ TEST_F(PerfectBinding, UserDefinedSizesStayWithinTheBindersLimits) {
     }
     EXPECT_TRUE(output.flags.Has({OutputFlag::CustomCoverPaper, OutputFlag::CustomBodyPaper}));
 
-    bench.Defaults().model.output.bodyPaper = PaperId::A4;
-    EXPECT_EQ(bench.Reset(SdkId::BodyPageSize), Done);
-    EXPECT_EQ(bench.Get(SdkId::BodyPageSize), DMPAPER_A4);
+    // A reset also clears the custom flag, which a get would otherwise answer.
+    bench.Defaults().model.output.coverPaper = bench.Defaults().model.output.bodyPaper = PaperId::A4;
+    for (const SdkId paper : {SdkId::BindingPaper, SdkId::BodyPageSize}) {
+        EXPECT_EQ(bench.Reset(paper), Done);
+        EXPECT_EQ(bench.Get(paper), DMPAPER_A4);
+    }
+    EXPECT_FALSE(output.flags.HasAny({OutputFlag::CustomCoverPaper, OutputFlag::CustomBodyPaper}));
 }
 
 TEST(BindingSizeLimits, NewerDevicesTrimNarrower) {
@@ -90,11 +94,19 @@ TEST_F(PerfectBinding, TheCoverComesFromABinOrTheInserter) {
     EXPECT_THAT(bench.List(SdkId::FeedBindingPaper), Optional(testing::IsSupersetOf({DMBIN_UPPER, inserter})));
     EXPECT_EQ(bench.Set(SdkId::FeedBindingPaper, inserter), Done);
     EXPECT_EQ(output.coverSource, BinId::InserterLower);
+    bench.Defaults().model.output.coverSource = BinId::Cassette1;
+    EXPECT_EQ(bench.Reset(SdkId::FeedBindingPaper), Done);
+    EXPECT_EQ(output.coverSource, BinId::Cassette1);
 
+    // These models never list their default source, so a reset has nothing to go back to.
     ItemBench older({.model = 30});
     auto& olderFeed = older.Add(PCSvCB_FeedBindingPaper);
     EXPECT_EQ(olderFeed.FindValue(BinId::Cassette1), nullptr);
     EXPECT_EQ(olderFeed.Choices().back().sdkValue, 0x101F5);
+    ASSERT_EQ(older.Defaults().model.output.coverSource, BinId::Cassette1);
+    olderFeed.Select(&olderFeed.Choices().back());
+    EXPECT_EQ(older.Reset(SdkId::FeedBindingPaper), NotSupported);
+    EXPECT_EQ(CurrentKeyword(olderFeed), "INSERTIONUNIT2");
 }
 
 TEST_F(PerfectBinding, CoverPrintingSetsBothCovers) {
