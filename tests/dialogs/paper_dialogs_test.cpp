@@ -280,6 +280,32 @@ TEST(CustomPaper, IsSavedReplacedAndDeletedUnlessInUse) {
     EXPECT_EQ(page.extent, (PaperExtent{1700, 2900}));
 }
 
+// The advice on a size is worth reading whatever becomes of the name.
+TEST(CustomPaper, TheSizesAdviceComesBeforeTheNameIsJudged) {
+    FormStore forms;
+    forms.Add(L"Card", 1500, 2200);
+    const LONG cardWidth = forms.Find(L"Card")->size.cx;
+    ItemSheet sheet(1006);
+    sheet.Settings().model.preferences.units = UnitFlag::Millimetres;
+    WorkDialog(sheet.sheet, DialogKind::UserDefinedPaper, [&](const Window& dialog) {
+        dialog.Control(IDC_CUSTOM_WIDTH).Type(L"100");
+        dialog.Control(IDC_CUSTOM_LENGTH).Type(L"150");
+        dialog.Control(IDC_CUSTOM_NAME).Type(L"A4");
+        dialog.Control(IDC_CUSTOM_SAVE).Click();
+        sheet.ExpectMessage(MessageId::CustomSizeNeedsManualFeed);
+        sheet.ExpectMessage(MessageId::PaperNameRejected);
+        EXPECT_FALSE(TopWindow().IsMessageBox());
+
+        dialog.Control(IDC_CUSTOM_NAME).Type(L"Card");
+        dialog.Control(IDC_CUSTOM_SAVE).Click();
+        sheet.ExpectMessage(MessageId::CustomSizeNeedsManualFeed);
+        sheet.ExpectMessage(MessageId::ConfirmOverwritePaper, IDNO);
+        EXPECT_FALSE(TopWindow().IsMessageBox());
+        dialog.Control(IDCANCEL).Click();
+    });
+    EXPECT_EQ(forms.Find(L"Card")->size.cx, cardWidth);
+}
+
 TEST(CustomPaper, ThirtyAreEnough) {
     FormStore forms;
     for (int i = 0; i < kMaxCustomPapers; ++i) forms.Add(L"Size " + std::to_wstring(i), 1500, 2200 + i);

@@ -246,9 +246,10 @@ private:
         const std::wstring name = TypedName();
         const bool generic = SelectedPaper() && SelectedPaper()->paperId == PaperId::Custom;
         if (!IsSizeFitToSave()) return;
+        // The advice is about the size, so it is shown however the name fares.
+        for (const MessageId advice : GetCustomSizeAdvice(Model(), Options(), size_)) ShowMessage(advice);
         const Saving saving = generic ? Saving::Replace : CheckName(name);
         if (saving == Saving::Refused) return;
-        for (const MessageId advice : GetCustomSizeAdvice(Model(), Options(), size_)) ShowMessage(advice);
 
         if (!(generic ? Context().Core().SetUserDefinedPaper(static_cast<std::int16_t>(size_.width),
                                                              static_cast<std::int16_t>(size_.length))
