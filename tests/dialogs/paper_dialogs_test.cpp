@@ -116,6 +116,20 @@ TEST(InsertedSheets, AreAddedDeletedAndClearedWithTheirKind) {
     EXPECT_EQ(sheet.Settings().model.source.insertionCount, 2);
 }
 
+// The media library greys its own choices for a user who may not change settings, so it stays open to look at.
+TEST(InsertedSheets, WithoutPermissionTheTableIsLockedButTheMediaCanBeLookedAt) {
+    ItemSheet sheet(SamplePrinter::Production);
+    sheet.Settings().paperSource.selection = PaperSelection::InsertSheet;
+    sheet.Settings().model.source.sheets.CopyFrom(SheetFlag::IndexPaper, kInsertedSheetFlags);
+    sheet.User().SetPermission(Permission::SelectOnly);
+    sheet.Work(DialogKind::InsertingSheet, [](const Window& dialog) {
+        for (const int id : {IDC_INSERTIONS, IDC_INSERTION_PAGES, IDC_INSERTION_ADD, IDC_INSERT_MEDIA})
+            EXPECT_FALSE(dialog.Control(id).IsEnabled()) << id;
+        EXPECT_TRUE(dialog.Control(IDC_INSERT_MEDIA_BUTTON).IsEnabled());
+        dialog.Control(IDCANCEL).Click();
+    });
+}
+
 TEST(Covers, CloseWithoutADeviceConfiguration) {
     ItemSheet sheet(SamplePrinter::Production);
     CreateItemManager(sheet.User());
