@@ -1,3 +1,5 @@
+#include <set>
+
 #include "context/page_context.h"
 #include "context/ui/bitmap_drawing.h"
 #include "device/configuration/configuration.h"
@@ -93,6 +95,27 @@ TEST(Insertions, ACoverAndAFullTableRefuse) {
     source.insertionCount = 3000;
     EXPECT_EQ(table.Add(second, Sheet(PrintedSides::None)), MessageId::TooManyInsertions);
     EXPECT_EQ(source.insertionCount, kMaxInsertions);
+}
+
+// The tabs of a set come from one source, but a refused Add changes none of them.
+TEST(Insertions, TabsAddedTakeEveryTabToTheirSourceUnlessRefused) {
+    constexpr std::uint8_t kTab = 2;
+    const auto sources = [](const InsertionTable& table) {
+        std::set<int> indices;
+        for (const Insertion& entry : table.Entries()) indices.insert(entry.sourceIndex);
+        return indices;
+    };
+    SourcePart source{};
+    InsertionTable table(source, false);
+    table.Add(std::array{PageRun{2, 4}}, Sheet(PrintedSides::None, kTab, 1));
+    EXPECT_EQ(table.Add(std::array{PageRun{9, 9}}, Sheet(PrintedSides::None, kTab, 4)), std::nullopt);
+    EXPECT_THAT(sources(table), ElementsAre(4));
+
+    table.Add(std::array{PageRun{10, 105}}, Sheet(PrintedSides::None, kTab, 4));
+    ASSERT_EQ(table.Entries().size(), kMaxInsertions);
+    EXPECT_EQ(table.Add(std::array{PageRun{200, 200}}, Sheet(PrintedSides::None, kTab, 6)),
+              MessageId::TooManyInsertions);
+    EXPECT_THAT(sources(table), ElementsAre(4));
 }
 
 TEST(InsertedSheets, AreAddedDeletedAndClearedWithTheirKind) {
