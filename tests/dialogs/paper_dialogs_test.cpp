@@ -7,6 +7,7 @@
 #include "dialogs/page_setup/custom_paper_rules.h"
 #include "dialogs/paper/insertion_table.h"
 #include "dialogs/paper/source_papers.h"
+#include "psmodel/media/feed_tables.h"
 #include "psmodel/media/media_table.h"
 #include "resources/page_setup/ids.h"
 #include "resources/paper_source/ids.h"
@@ -231,6 +232,37 @@ TEST(PaperSources, TheRowOfASourcePicturesItsAutomaticSelection) {
     };
     EXPECT_EQ(storedAfter(true), AutoSelection::On);
     EXPECT_EQ(storedAfter(false), AutoSelection::Off);
+}
+
+// Where the feed tables say nothing of a paper, a source is used for automatic selection once the user has looked at
+// it, and not before. Where they want it used, it is from the start.
+TEST(PaperSources, ASourceThatTheFeedTablesDoNotKnowKeepsItsChoiceUntilItIsShown) {
+    const auto isCassette = [](BinId bin) {
+        return IsOneOf(bin, {BinId::Cassette1, BinId::Cassette2, BinId::Cassette3, BinId::Cassette4});
+    };
+    ItemSheet sheet;
+    sheet.Work(DialogKind::PaperSourceSettings, [](const Window& dialog) { dialog.Control(IDOK).Click(); });
+    for (SourceSetting& source : sheet.Options().sources) {
+        if (!isCassette(source.bin)) continue;
+        source.paper = source.bin == BinId::Cassette3 ? PaperId::A3 : PaperId::JapanesePostcard;
+        ASSERT_EQ(GetFeedChoice(1017, source.paper, source.bin),
+                  source.paper == PaperId::A3 ? FeedChoice::ShortEdge : FeedChoice::None);
+        source.autoSelection = AutoSelection::Off;
+    }
+    const auto usedAfter = [&](const std::function<void(const Window&)>& look) {
+        sheet.Work(DialogKind::PaperSourceSettings, [&](const Window& dialog) {
+            look(dialog);
+            dialog.Control(IDOK).Click();
+        });
+        std::vector<BinId> used;
+        for (const SourceSetting& source : sheet.Options().sources) {
+            if (isCassette(source.bin) && source.autoSelection == AutoSelection::On) used.push_back(source.bin);
+        }
+        return used;
+    };
+    EXPECT_THAT(usedAfter([](const Window&) {}), ElementsAre(BinId::Cassette3));
+    EXPECT_THAT(usedAfter([](const Window& dialog) { dialog.Control(IDC_SOURCE_LIST).Select(L"Drawer 2"); }),
+                ElementsAre(BinId::Cassette2, BinId::Cassette3));
 }
 
 TEST(PaperSources, AreKeptUpToTheRowsOfTheSettings) {
