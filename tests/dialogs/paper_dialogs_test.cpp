@@ -375,6 +375,17 @@ TEST(CustomPaper, TheSizesAdviceComesBeforeTheNameIsJudged) {
     EXPECT_EQ(forms.Find(L"Card")->size.cx, cardWidth);
 }
 
+TEST(CustomPaper, NameAndSizeShareTheListButTheScrollBarsRoom) {
+    ItemSheet sheet;
+    WorkDialog(sheet.sheet, DialogKind::UserDefinedPaper, [&](const Window& dialog) {
+        const ListColumns columns = ColumnsOf(dialog.Control(IDC_CUSTOM_LIST));
+        const int room = GetSystemMetrics(SM_CYVTHUMB);
+        const int name = (columns.clientWidth - room + 1) / 2;
+        EXPECT_THAT(columns.widths, ElementsAre(name, columns.clientWidth - name - room));
+        dialog.Control(IDCANCEL).Click();
+    });
+}
+
 TEST(CustomPaper, ThirtyAreEnough) {
     FormStore forms;
     for (int i = 0; i < kMaxCustomPapers; ++i) forms.Add(L"Size " + std::to_wstring(i), 1500, 2200 + i);
