@@ -138,6 +138,15 @@ TEST(InsertedSheets, AreAddedDeletedAndClearedWithTheirKind) {
         dialog.Control(IDCANCEL).Click();
     });
     EXPECT_EQ(sheet.Settings().model.source.insertionCount, 2);
+
+    // Pages that were refused stay typed, to be mended.
+    InsertionTable(sheet.Settings().model.source, true).Add(std::array{PageRun{2, 101}}, Sheet(PrintedSides::None));
+    sheet.Work(DialogKind::InsertingSheet, [&](const Window& dialog) {
+        dialog.Control(IDC_INSERTION_PAGES).Type(L"200");
+        sheet.ExpectRefusal(dialog, MessageId::TooManyInsertions, IDC_INSERTION_PAGES, IDC_INSERTION_ADD);
+        EXPECT_EQ(dialog.Control(IDC_INSERTION_PAGES).Text(), L"200");
+        dialog.Control(IDCANCEL).Click();
+    });
 }
 
 // The media library greys its own choices for a user who may not change settings, so it stays open to look at.
@@ -419,11 +428,8 @@ TEST(CustomPaper, LongPaperTooNarrowToFeedIsRefusedInEitherUnit) {
     }
 }
 
-TEST(ClearToner, ListsThePrintersFormsAndKeepsTheChosenOne) {
-    ItemSheet sheet;
-    const std::wstring longName(40, L'n');
-    Equip(sheet.printer, "form \"Invoice\" id=12 date=2026-09-02 time=16:05\n form \"" + std::string(40, 'n') +
-                             "\" id=14 date=2026-10-01 time=8:00");
+/// The dialog comes with no template of its own.
+void WorkClearToner(ItemSheet& sheet, const DialogScript& script) {
     sheet.User().Members().findDialogClass = FindDialogClass;
     PageContext page{.context = &sheet.sheet.Context(), .devmode = &sheet.Settings(), .mode = PageMode::Modal};
     const PROPSHEETPAGEW parameter{.lParam = reinterpret_cast<LPARAM>(&page)};
@@ -432,21 +438,41 @@ TEST(ClearToner, ListsThePrintersFormsAndKeepsTheChosenOne) {
             DialogBoxParamW(GetModuleHandleW(nullptr), L"CLEAR_TONER", nullptr, GetDialogProc(DialogKind::ClearToner),
                             reinterpret_cast<LPARAM>(&parameter));
         },
-        [&] {
-            const Window dialog = TopWindow();
-            const Window list = dialog.Control(IDC_CLEAR_TONER_LIST);
-            EXPECT_FALSE(list.IsVisible());
-            dialog.Control(IDC_CLEAR_TONER_MODE_2).Click();
-            EXPECT_FALSE(list.IsEnabled());
-            dialog.Control(IDC_CLEAR_TONER_MODE_4).Click();
-            EXPECT_FALSE(dialog.Control(IDC_CLEAR_TONER_NAME).IsVisible());
-            EXPECT_THAT(list.Entries(), testing::Contains(longName.substr(0, 32)));
-            list.Select(L"Invoice");
-        });
+        [&] { script(TopWindow()); });
+}
+
+TEST(ClearToner, ListsThePrintersFormsAndKeepsTheChosenOne) {
+    ItemSheet sheet;
+    const std::wstring longName(40, L'n');
+    Equip(sheet.printer, "form \"Invoice\" id=12 date=2026-09-02 time=16:05\n form \"" + std::string(40, 'n') +
+                             "\" id=14 date=2026-10-01 time=8:00");
+    WorkClearToner(sheet, [&](const Window& dialog) {
+        const Window list = dialog.Control(IDC_CLEAR_TONER_LIST);
+        EXPECT_FALSE(list.IsVisible());
+        dialog.Control(IDC_CLEAR_TONER_MODE_2).Click();
+        EXPECT_FALSE(list.IsEnabled());
+        dialog.Control(IDC_CLEAR_TONER_MODE_4).Click();
+        EXPECT_FALSE(dialog.Control(IDC_CLEAR_TONER_NAME).IsVisible());
+        EXPECT_THAT(list.Entries(), testing::Contains(longName.substr(0, 32)));
+        list.Select(L"Invoice");
+    });
     const FormPart& form = sheet.Settings().model.form;
     EXPECT_EQ(form.id, 12U);
     EXPECT_EQ(form.time.month, 9);
     EXPECT_EQ(FieldText(form.name), L"Invoice");
+}
+
+// Enter in the name's edit ends the dialog with the name typed.
+TEST(ClearToner, TakesTheTypedNameOnEnter) {
+    ItemSheet sheet;
+    WorkClearToner(sheet, [&](const Window& dialog) {
+        dialog.Control(IDC_CLEAR_TONER_MODE_2).Click();
+        const Window name = dialog.Control(IDC_CLEAR_TONER_NAME);
+        name.Type(L"Letterhead");
+        name.PressKey(VK_RETURN);
+        EXPECT_FALSE(dialog.Exists());
+    });
+    EXPECT_EQ(FieldText(sheet.Settings().model.form.name), L"Letterhead");
 }
 
 }  // namespace
