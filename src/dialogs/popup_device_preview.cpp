@@ -47,10 +47,13 @@ bool PopupDevPrevProc::OnInitDialog() {
 
 void PopupDevPrevProc::WidenPicture(int width) {
     const int more = width - PlaceOf(Control(IDC_POPUP_PICTURE), Dialog()).width;
+    // The button's right edge stands at the picture's width from the left of the window's client area.
+    const PixelRect button = PlaceOf(Control(IDOK), Dialog());
+    const int buttonMoves = width - button.width - button.x;
     Adjust(Dialog(), nullptr, 0, more);
-    Adjust(Control(IDOK), Dialog(), more, 0);
+    Adjust(Control(IDOK), Dialog(), buttonMoves, 0);
     Adjust(Control(IDC_POPUP_PICTURE), Dialog(), 0, more);
-    Adjust(Control(IDC_POPUP_HINT), Dialog(), 0, more);
+    Adjust(Control(IDC_POPUP_HINT), Dialog(), 0, buttonMoves);
 }
 
 void PopupDevPrevProc::OnDestroy() {

@@ -123,6 +123,8 @@ TEST(Account, IsCheckedForItsFormAndThenByTheDevice) {
         {"", L"10000000", L"1234", false, AccountEntryInvalid},
         {"", L"000001000999", L"1234", false, AccountEntryInvalid},
         {"", L"1000", L"4294968530", false, AccountEntryInvalid},
+        // Seven of its digits would pass.
+        {"", L"1000", L"12345678", false, AccountEntryInvalid},
         {"", L"1000", L"12x", false, AccountEntryInvalid},
         {"has department_names\ndepartment \"77\" number=5 pin=9", L"77", L"9", true},
         {"has department_names", L"77", L"9", false, AccountCheckFailed},

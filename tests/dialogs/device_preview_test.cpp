@@ -113,7 +113,9 @@ TEST(PopupDevicePreview, WidensAndHandsItsChoiceBackOnEscape) {
         const Window popup = TopWindow();
         const Window picture = popup.Control(IDC_POPUP_PICTURE);
         EXPECT_EQ(WidthOf(picture), GetPopupWidth(kModelF, equipment) + 16);
-        EXPECT_EQ(BoundsOf(popup.Control(IDOK)).right, BoundsOf(picture).right);
+        RECT button = BoundsOf(popup.Control(IDOK));
+        MapWindowPoints(nullptr, popup.Handle(), reinterpret_cast<POINT*>(&button), 2);
+        EXPECT_EQ(button.right, WidthOf(picture));
         // The hint widens as far, so that it keeps the template's distance from the button.
         RECT hintToButton{.right = 20};
         MapDialogRect(popup.Handle(), &hintToButton);

@@ -3,6 +3,7 @@
 #include "dialogs/open_dialog.h"
 #include "resources/media_library/ids.h"
 #include "resources/paper_source/ids.h"
+#include "support/dialogs/open_dialog.h"
 #include "support/psmodel/merge_bench.h"
 
 namespace vms::test {
@@ -80,6 +81,22 @@ TEST_F(MediaLibraryDialog, TheExceptionLibraryChangesOnlyTheEditedRange) {
     EXPECT_TRUE(outcome.confirmed && !outcome.changed);
     EXPECT_EQ(open.User().GetException()->current.mediaLibraryId, 7);
     EXPECT_EQ(open.User().GetException()->current.paperType, MediaType{700});
+}
+
+// The details share the width beside the name by five, also where there is no colour to show.
+TEST(MediaLibraryColumns, LeaveTheColoursRoomWithoutThem) {
+    for (const ModelNumber model : {1011, 1017}) {
+        OpenPrinter open(DescriptionForModel(model));
+        open.User().GetConfiguration()->SetMediaTarget(MediaTarget::AllPages);
+        open.Work(DialogKind::MediaLibrarySettings, [&](const Window& dialog) {
+            const ListColumns columns = ColumnsOf(dialog.Control(IDC_MEDIA_LIST));
+            const int detail = (columns.clientWidth - GetSystemMetrics(SM_CXVSCROLL) - 200) / 5;
+            // The colour office models show the colour too.
+            std::vector<int> expected(model == 1017 ? 6 : 5, detail);
+            expected.front() = 200;
+            EXPECT_EQ(columns.widths, expected) << model;
+        });
+    }
 }
 
 TEST(MediaChoice, TabsAreStoredAsNumbersAndAChoiceForAllPagesDropsUnusedSheets) {

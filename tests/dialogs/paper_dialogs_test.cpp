@@ -1,3 +1,5 @@
+#include <set>
+
 #include "context/page_context.h"
 #include "context/ui/bitmap_drawing.h"
 #include "device/configuration/configuration.h"
@@ -5,6 +7,7 @@
 #include "dialogs/page_setup/custom_paper_rules.h"
 #include "dialogs/paper/insertion_table.h"
 #include "dialogs/paper/source_papers.h"
+#include "psmodel/media/feed_tables.h"
 #include "psmodel/media/media_table.h"
 #include "resources/page_setup/ids.h"
 #include "resources/paper_source/ids.h"
@@ -95,6 +98,27 @@ TEST(Insertions, ACoverAndAFullTableRefuse) {
     EXPECT_EQ(source.insertionCount, kMaxInsertions);
 }
 
+// The tabs of a set come from one source, but a refused Add changes none of them.
+TEST(Insertions, TabsAddedTakeEveryTabToTheirSourceUnlessRefused) {
+    constexpr std::uint8_t kTab = 2;
+    const auto sources = [](const InsertionTable& table) {
+        std::set<int> indices;
+        for (const Insertion& entry : table.Entries()) indices.insert(entry.sourceIndex);
+        return indices;
+    };
+    SourcePart source{};
+    InsertionTable table(source, false);
+    table.Add(std::array{PageRun{2, 4}}, Sheet(PrintedSides::None, kTab, 1));
+    EXPECT_EQ(table.Add(std::array{PageRun{9, 9}}, Sheet(PrintedSides::None, kTab, 4)), std::nullopt);
+    EXPECT_THAT(sources(table), ElementsAre(4));
+
+    table.Add(std::array{PageRun{10, 105}}, Sheet(PrintedSides::None, kTab, 4));
+    ASSERT_EQ(table.Entries().size(), kMaxInsertions);
+    EXPECT_EQ(table.Add(std::array{PageRun{200, 200}}, Sheet(PrintedSides::None, kTab, 6)),
+              MessageId::TooManyInsertions);
+    EXPECT_THAT(sources(table), ElementsAre(4));
+}
+
 TEST(InsertedSheets, AreAddedDeletedAndClearedWithTheirKind) {
     ItemSheet sheet(SamplePrinter::Production);
     sheet.Settings().paperSource.selection = PaperSelection::InsertSheet;
@@ -114,6 +138,29 @@ TEST(InsertedSheets, AreAddedDeletedAndClearedWithTheirKind) {
         dialog.Control(IDCANCEL).Click();
     });
     EXPECT_EQ(sheet.Settings().model.source.insertionCount, 2);
+
+    // Pages that were refused stay typed, to be mended.
+    InsertionTable(sheet.Settings().model.source, true).Add(std::array{PageRun{2, 101}}, Sheet(PrintedSides::None));
+    sheet.Work(DialogKind::InsertingSheet, [&](const Window& dialog) {
+        dialog.Control(IDC_INSERTION_PAGES).Type(L"200");
+        sheet.ExpectRefusal(dialog, MessageId::TooManyInsertions, IDC_INSERTION_PAGES, IDC_INSERTION_ADD);
+        EXPECT_EQ(dialog.Control(IDC_INSERTION_PAGES).Text(), L"200");
+        dialog.Control(IDCANCEL).Click();
+    });
+}
+
+// The media library greys its own choices for a user who may not change settings, so it stays open to look at.
+TEST(InsertedSheets, WithoutPermissionTheTableIsLockedButTheMediaCanBeLookedAt) {
+    ItemSheet sheet(SamplePrinter::Production);
+    sheet.Settings().paperSource.selection = PaperSelection::InsertSheet;
+    sheet.Settings().model.source.sheets.CopyFrom(SheetFlag::IndexPaper, kInsertedSheetFlags);
+    sheet.User().SetPermission(Permission::SelectOnly);
+    sheet.Work(DialogKind::InsertingSheet, [](const Window& dialog) {
+        for (const int id : {IDC_INSERTIONS, IDC_INSERTION_PAGES, IDC_INSERTION_ADD, IDC_INSERT_MEDIA})
+            EXPECT_FALSE(dialog.Control(id).IsEnabled()) << id;
+        EXPECT_TRUE(dialog.Control(IDC_INSERT_MEDIA_BUTTON).IsEnabled());
+        dialog.Control(IDCANCEL).Click();
+    });
 }
 
 TEST(Covers, CloseWithoutADeviceConfiguration) {
@@ -194,6 +241,37 @@ TEST(PaperSources, TheRowOfASourcePicturesItsAutomaticSelection) {
     };
     EXPECT_EQ(storedAfter(true), AutoSelection::On);
     EXPECT_EQ(storedAfter(false), AutoSelection::Off);
+}
+
+// Where the feed tables say nothing of a paper, a source is used for automatic selection once the user has looked at
+// it, and not before. Where they want it used, it is from the start.
+TEST(PaperSources, ASourceThatTheFeedTablesDoNotKnowKeepsItsChoiceUntilItIsShown) {
+    const auto isCassette = [](BinId bin) {
+        return IsOneOf(bin, {BinId::Cassette1, BinId::Cassette2, BinId::Cassette3, BinId::Cassette4});
+    };
+    ItemSheet sheet;
+    sheet.Work(DialogKind::PaperSourceSettings, [](const Window& dialog) { dialog.Control(IDOK).Click(); });
+    for (SourceSetting& source : sheet.Options().sources) {
+        if (!isCassette(source.bin)) continue;
+        source.paper = source.bin == BinId::Cassette3 ? PaperId::A3 : PaperId::JapanesePostcard;
+        ASSERT_EQ(GetFeedChoice(1017, source.paper, source.bin),
+                  source.paper == PaperId::A3 ? FeedChoice::ShortEdge : FeedChoice::None);
+        source.autoSelection = AutoSelection::Off;
+    }
+    const auto usedAfter = [&](const std::function<void(const Window&)>& look) {
+        sheet.Work(DialogKind::PaperSourceSettings, [&](const Window& dialog) {
+            look(dialog);
+            dialog.Control(IDOK).Click();
+        });
+        std::vector<BinId> used;
+        for (const SourceSetting& source : sheet.Options().sources) {
+            if (isCassette(source.bin) && source.autoSelection == AutoSelection::On) used.push_back(source.bin);
+        }
+        return used;
+    };
+    EXPECT_THAT(usedAfter([](const Window&) {}), ElementsAre(BinId::Cassette3));
+    EXPECT_THAT(usedAfter([](const Window& dialog) { dialog.Control(IDC_SOURCE_LIST).Select(L"Drawer 2"); }),
+                ElementsAre(BinId::Cassette2, BinId::Cassette3));
 }
 
 TEST(PaperSources, AreKeptUpToTheRowsOfTheSettings) {
@@ -280,6 +358,43 @@ TEST(CustomPaper, IsSavedReplacedAndDeletedUnlessInUse) {
     EXPECT_EQ(page.extent, (PaperExtent{1700, 2900}));
 }
 
+// The advice on a size is worth reading whatever becomes of the name.
+TEST(CustomPaper, TheSizesAdviceComesBeforeTheNameIsJudged) {
+    FormStore forms;
+    forms.Add(L"Card", 1500, 2200);
+    const LONG cardWidth = forms.Find(L"Card")->size.cx;
+    ItemSheet sheet(1006);
+    sheet.Settings().model.preferences.units = UnitFlag::Millimetres;
+    WorkDialog(sheet.sheet, DialogKind::UserDefinedPaper, [&](const Window& dialog) {
+        dialog.Control(IDC_CUSTOM_WIDTH).Type(L"100");
+        dialog.Control(IDC_CUSTOM_LENGTH).Type(L"150");
+        dialog.Control(IDC_CUSTOM_NAME).Type(L"A4");
+        dialog.Control(IDC_CUSTOM_SAVE).Click();
+        sheet.ExpectMessage(MessageId::CustomSizeNeedsManualFeed);
+        sheet.ExpectMessage(MessageId::PaperNameRejected);
+        EXPECT_FALSE(TopWindow().IsMessageBox());
+
+        dialog.Control(IDC_CUSTOM_NAME).Type(L"Card");
+        dialog.Control(IDC_CUSTOM_SAVE).Click();
+        sheet.ExpectMessage(MessageId::CustomSizeNeedsManualFeed);
+        sheet.ExpectMessage(MessageId::ConfirmOverwritePaper, IDNO);
+        EXPECT_FALSE(TopWindow().IsMessageBox());
+        dialog.Control(IDCANCEL).Click();
+    });
+    EXPECT_EQ(forms.Find(L"Card")->size.cx, cardWidth);
+}
+
+TEST(CustomPaper, NameAndSizeShareTheListButTheScrollBarsRoom) {
+    ItemSheet sheet;
+    WorkDialog(sheet.sheet, DialogKind::UserDefinedPaper, [&](const Window& dialog) {
+        const ListColumns columns = ColumnsOf(dialog.Control(IDC_CUSTOM_LIST));
+        const int room = GetSystemMetrics(SM_CYVTHUMB);
+        const int name = (columns.clientWidth - room + 1) / 2;
+        EXPECT_THAT(columns.widths, ElementsAre(name, columns.clientWidth - name - room));
+        dialog.Control(IDCANCEL).Click();
+    });
+}
+
 TEST(CustomPaper, ThirtyAreEnough) {
     FormStore forms;
     for (int i = 0; i < kMaxCustomPapers; ++i) forms.Add(L"Size " + std::to_wstring(i), 1500, 2200 + i);
@@ -313,11 +428,8 @@ TEST(CustomPaper, LongPaperTooNarrowToFeedIsRefusedInEitherUnit) {
     }
 }
 
-TEST(ClearToner, ListsThePrintersFormsAndKeepsTheChosenOne) {
-    ItemSheet sheet;
-    const std::wstring longName(40, L'n');
-    Equip(sheet.printer, "form \"Invoice\" id=12 date=2026-09-02 time=16:05\n form \"" + std::string(40, 'n') +
-                             "\" id=14 date=2026-10-01 time=8:00");
+/// The dialog comes with no template of its own.
+void WorkClearToner(ItemSheet& sheet, const DialogScript& script) {
     sheet.User().Members().findDialogClass = FindDialogClass;
     PageContext page{.context = &sheet.sheet.Context(), .devmode = &sheet.Settings(), .mode = PageMode::Modal};
     const PROPSHEETPAGEW parameter{.lParam = reinterpret_cast<LPARAM>(&page)};
@@ -326,21 +438,41 @@ TEST(ClearToner, ListsThePrintersFormsAndKeepsTheChosenOne) {
             DialogBoxParamW(GetModuleHandleW(nullptr), L"CLEAR_TONER", nullptr, GetDialogProc(DialogKind::ClearToner),
                             reinterpret_cast<LPARAM>(&parameter));
         },
-        [&] {
-            const Window dialog = TopWindow();
-            const Window list = dialog.Control(IDC_CLEAR_TONER_LIST);
-            EXPECT_FALSE(list.IsVisible());
-            dialog.Control(IDC_CLEAR_TONER_MODE_2).Click();
-            EXPECT_FALSE(list.IsEnabled());
-            dialog.Control(IDC_CLEAR_TONER_MODE_4).Click();
-            EXPECT_FALSE(dialog.Control(IDC_CLEAR_TONER_NAME).IsVisible());
-            EXPECT_THAT(list.Entries(), testing::Contains(longName.substr(0, 32)));
-            list.Select(L"Invoice");
-        });
+        [&] { script(TopWindow()); });
+}
+
+TEST(ClearToner, ListsThePrintersFormsAndKeepsTheChosenOne) {
+    ItemSheet sheet;
+    const std::wstring longName(40, L'n');
+    Equip(sheet.printer, "form \"Invoice\" id=12 date=2026-09-02 time=16:05\n form \"" + std::string(40, 'n') +
+                             "\" id=14 date=2026-10-01 time=8:00");
+    WorkClearToner(sheet, [&](const Window& dialog) {
+        const Window list = dialog.Control(IDC_CLEAR_TONER_LIST);
+        EXPECT_FALSE(list.IsVisible());
+        dialog.Control(IDC_CLEAR_TONER_MODE_2).Click();
+        EXPECT_FALSE(list.IsEnabled());
+        dialog.Control(IDC_CLEAR_TONER_MODE_4).Click();
+        EXPECT_FALSE(dialog.Control(IDC_CLEAR_TONER_NAME).IsVisible());
+        EXPECT_THAT(list.Entries(), testing::Contains(longName.substr(0, 32)));
+        list.Select(L"Invoice");
+    });
     const FormPart& form = sheet.Settings().model.form;
     EXPECT_EQ(form.id, 12U);
     EXPECT_EQ(form.time.month, 9);
     EXPECT_EQ(FieldText(form.name), L"Invoice");
+}
+
+// Enter in the name's edit ends the dialog with the name typed.
+TEST(ClearToner, TakesTheTypedNameOnEnter) {
+    ItemSheet sheet;
+    WorkClearToner(sheet, [&](const Window& dialog) {
+        dialog.Control(IDC_CLEAR_TONER_MODE_2).Click();
+        const Window name = dialog.Control(IDC_CLEAR_TONER_NAME);
+        name.Type(L"Letterhead");
+        name.PressKey(VK_RETURN);
+        EXPECT_FALSE(dialog.Exists());
+    });
+    EXPECT_EQ(FieldText(sheet.Settings().model.form.name), L"Letterhead");
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ TEST(TypedNumbers, ABadOneKeepsTheDialogOpenOnItsEdit) {
         {FinishingDetails, false, IDC_FRONT_SIDE_RIGHT, L"50.0", L"-50", MessageId::ShiftOutOfRange},
         {FinishingBinding, false, IDC_BIND_TRIMMER_SIZE, L"0.1", L"20.0", MessageId::TrimWidthOutOfRange},
         {TabPosition, false, IDC_TAB_CREATE_SHIFT_WIDTH, L"25.5", L"25.4", MessageId::TabShiftOutOfRange},
+        // In the unit of the tab's own setting, whatever the other lengths are shown in.
+        {TabPosition, true, IDC_TAB_CREATE_SHIFT_WIDTH, L"25.5", L"25.4", MessageId::TabShiftOutOfRange},
         {HalftoneCustom, false, IDC_HALFTONE_FREQ, L"150.1", L"150.0", MessageId::HalftoneFrequencyOutOfRange},
         {HalftoneCustom, false, IDC_HALFTONE_ANGLE, L"90.5", L"90", MessageId::HalftoneAngleOutOfRange},
         {GrayscaleSettings, false, IDC_GRAY_BRIGHTNESS, L"-51", L"+30", MessageId::GrayBrightnessOutOfRange},
@@ -87,10 +89,29 @@ TEST(DrawingShift, WithoutSeparateSidesOneShiftServesAllPages) {
         dialog.Control(IDC_SHIFT_TOP).Type(L"31");
         sheet.ExpectRefusal(dialog, MessageId::ShiftOutOfRange, IDC_SHIFT_TOP);
         dialog.Control(IDC_SHIFT_TOP).Type(L"-12");
+        dialog.Control(IDC_SHIFT_RIGHT).Type(L"7");
         dialog.Control(IDOK).Click();
     });
-    sheet.Work(DialogKind::FinishingDrawingShift,
-               [&](const Window& dialog) { EXPECT_TRUE(dialog.Control(IDC_SHIFT_TOP).Text().starts_with(L"-12")); });
+    sheet.Work(DialogKind::FinishingDrawingShift, [&](const Window& dialog) {
+        EXPECT_TRUE(dialog.Control(IDC_SHIFT_TOP).Text().starts_with(L"-12"));
+        EXPECT_TRUE(dialog.Control(IDC_SHIFT_RIGHT).Text().starts_with(L"7"));
+    });
+}
+
+// A width that the user cannot change does not keep the dialog open, nor is its text taken.
+TEST(BindingTrim, ADisabledEditIsLeftAlone) {
+    ItemSheet sheet(SamplePrinter::Production);
+    sheet.Settings().model.output.flags.Set(OutputFlag::TrimInMillimetres);
+    const int stored = sheet.Settings().model.output.topBottomTrim;
+    sheet.Work(DialogKind::FinishingBinding, [&](const Window& dialog) {
+        Perform([&] {
+            SetDlgItemTextW(dialog.Handle(), IDC_BIND_TOP_BOTTOM_SIZE, L"9999");
+            EnableWindow(dialog.Control(IDC_BIND_TOP_BOTTOM_SIZE).Handle(), FALSE);
+        });
+        dialog.Control(IDOK).Click();
+        EXPECT_FALSE(dialog.Exists());
+    });
+    EXPECT_EQ(sheet.Settings().model.output.topBottomTrim, stored);
 }
 
 TEST(JobNote, AnUnterminatedTitleIsCutAndStillLockedForAStoredJob) {

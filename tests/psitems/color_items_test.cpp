@@ -91,6 +91,12 @@ TEST(Profiles, AreReadOnlyFromASoundValueOfAColourModel) {
     }
     DownloadProfiles(bench.User(), sound);
     EXPECT_TRUE(PdlData(1057, bench.Printer().Handle()).DownloadedProfiles().empty());
+
+    // The rows end where the value read ends, whatever size was announced for it.
+    SetPrinterDataDword(bench.Printer().Handle(), kIccProfileSizeValue, static_cast<DWORD>(sound.size() + 132));
+    const PdlData announcedLonger(bench.User().Context().GetModelNumber(), bench.Printer().Handle());
+    ASSERT_EQ(announcedLonger.DownloadedProfiles().size(), 2u);
+    EXPECT_EQ(FieldText(announcedLonger.DownloadedProfiles()[1].name), "Second");
 }
 
 TEST(Brightness, MovesInStepsOfFivePercentAndIsResetByDefaults) {

@@ -18,6 +18,8 @@ namespace vms {
 namespace {
 
 constexpr MediaColor kOtherColor{99};
+/// Beside the name: the details share the rest of the width by this many, with or without the colour.
+constexpr int kMostDetailColumns = 5;
 
 }  // namespace
 
@@ -45,7 +47,7 @@ void MediaListProc::SetUpColumns() const {
         static_cast<UINT>(GetLook().alternativeForms ? IDS_MEDIA_COLUMN_FEATURE : IDS_MEDIA_COLUMN_FORM),
         IDS_MEDIA_COLUMN_SURFACE};
     if (Has(Feature::MediaColorColumn)) titles.push_back(IDS_MEDIA_COLUMN_COLOR);
-    const int width = (bounds.right - GetSystemMetrics(SM_CXVSCROLL) - nameWidth) / static_cast<int>(titles.size());
+    const int width = (bounds.right - GetSystemMetrics(SM_CXVSCROLL) - nameWidth) / kMostDetailColumns;
 
     ListView_SetExtendedListViewStyle(List(), LVS_EX_FULLROWSELECT);
     AppendListColumn(List(), Context().LoadResourceString(IDS_MEDIA_COLUMN_NAME), nameWidth);

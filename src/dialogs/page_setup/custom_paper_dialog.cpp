@@ -44,9 +44,11 @@ private:
 
         RECT client{};
         GetClientRect(List(), &client);
-        const int width = client.right - GetSystemMetrics(SM_CXVSCROLL);
-        AppendListColumn(List(), String(IDS_COLUMN_PAPER_NAME), width * 3 / 5);
-        AppendListColumn(List(), String(IDS_COLUMN_PAPER_EXTENT), width - width * 3 / 5);
+        // Room is left for the scroll bar that the list of papers soon needs.
+        const int scrollBarRoom = GetSystemMetrics(SM_CYVTHUMB);
+        const int nameWidth = (client.right - scrollBarRoom + 1) / 2;
+        AppendListColumn(List(), String(IDS_COLUMN_PAPER_NAME), nameWidth);
+        AppendListColumn(List(), String(IDS_COLUMN_PAPER_EXTENT), client.right - nameWidth - scrollBarRoom);
         ListView_SetExtendedListViewStyle(List(), LVS_EX_FULLROWSELECT);
 
         ShowRanges();
@@ -246,9 +248,10 @@ private:
         const std::wstring name = TypedName();
         const bool generic = SelectedPaper() && SelectedPaper()->paperId == PaperId::Custom;
         if (!IsSizeFitToSave()) return;
+        // The advice is about the size, so it is shown however the name fares.
+        for (const MessageId advice : GetCustomSizeAdvice(Model(), Options(), size_)) ShowMessage(advice);
         const Saving saving = generic ? Saving::Replace : CheckName(name);
         if (saving == Saving::Refused) return;
-        for (const MessageId advice : GetCustomSizeAdvice(Model(), Options(), size_)) ShowMessage(advice);
 
         if (!(generic ? Context().Core().SetUserDefinedPaper(static_cast<std::int16_t>(size_.width),
                                                              static_cast<std::int16_t>(size_.length))

@@ -97,7 +97,8 @@ private:
         SubDialogProc::ApplyDisabledControls();
         if (!IsLocked()) return;
         Enable(kTableControls, false);
-        Enable({IDC_INSERT_MEDIA_GROUP, IDC_INSERT_MEDIA_LABEL, IDC_INSERT_MEDIA, IDC_INSERT_MEDIA_BUTTON}, false);
+        // The media library greys its own choices, and is still there to look at.
+        Enable({IDC_INSERT_MEDIA_GROUP, IDC_INSERT_MEDIA_LABEL, IDC_INSERT_MEDIA}, false);
     }
 
     bool Accept() override {

@@ -89,16 +89,16 @@ std::optional<MessageId> InsertionTable::Add(std::span<const PageRun> runs, Inse
 
 std::optional<MessageId> InsertionTable::AddRun(PageRun run, Insertion sheet) {
     if (const auto conflict = FindCoverConflict(run, sheet)) return conflict;
-    // The tabs of a set come from one source.
-    for (Insertion& entry : Entries()) {
-        if (IsTab(sheet)) entry.sourceIndex = sheet.sourceIndex;
-    }
     for (int page = std::max(run.first, IsTab(sheet) ? 1 : 2); page <= run.last; ++page) {
         const std::span<Insertion> entries = Entries();
         if (entries.size() == kMaxInsertions) return MessageId::TooManyInsertions;
         sheet.page = static_cast<std::uint16_t>(page);
         const auto old = perPageSources_ ? entries.end() : std::ranges::find(entries, sheet.page, &Insertion::page);
         (old != entries.end() ? *old : source_.insertions[source_.insertionCount++]) = sheet;
+    }
+    // The tabs of a set come from one source; a refused run leaves it as it was.
+    if (IsTab(sheet)) {
+        for (Insertion& entry : Entries()) entry.sourceIndex = sheet.sourceIndex;
     }
     return std::nullopt;
 }

@@ -110,10 +110,8 @@ private:
             });
             CopyText(source.name, FieldText(bin.name));
             CopyText(source.paperName, FieldText(bin.paperName));
-            if (Has(Feature::AlwaysAutoSelect) ||
-                (!FitsBothWays(source.paper) && RuleOf(source).forced == AutoSelection::On)) {
+            if (IsAutoSelectedFromStart(Model(), Options(), source.bin, source.paper))
                 source.autoSelection = AutoSelection::On;
-            }
         }
     }
 

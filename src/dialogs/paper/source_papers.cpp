@@ -19,6 +19,15 @@ bool SomeUnitLists(const DeviceDescription& description, BinId source, PaperId p
                                [&](const SourceUnitEntry& unit) { return Lists(unit.bins, source, paper); });
 }
 
+FeedChoice FeedChoiceOf(std::uint16_t model, const PsOptionBlock& options, BinId source, PaperId paper) {
+    if (paper == kFreeSizePaper) return FeedChoice::None;
+    if (TestModelFeature(model, Feature::EnvelopeCassette) && options.feeders.Has(Feeder::EnvelopeFeeder) &&
+        source == GetEnvelopeFeederSource(model)) {
+        source = BinId::Envelope;
+    }
+    return GetFeedChoice(model, IsFormPaper(paper) ? PaperId::Custom : paper, source);
+}
+
 }  // namespace
 
 bool IsPaperAllowedInSource(const DeviceDescription& description, const PsOptionBlock& options, BinId source,
@@ -38,19 +47,18 @@ bool FitsBothWays(PaperId paper) {
 
 AutoSelectionRule GetAutoSelectionRule(std::uint16_t model, const PsOptionBlock& options, BinId source, PaperId paper) {
     if (TestModelFeature(model, Feature::AlwaysAutoSelect)) return {.forced = AutoSelection::On};
-    if (TestModelFeature(model, Feature::EnvelopeCassette) && options.feeders.Has(Feeder::EnvelopeFeeder) &&
-        source == GetEnvelopeFeederSource(model)) {
-        source = BinId::Envelope;
-    }
-    const FeedChoice choice = paper == kFreeSizePaper
-                                  ? FeedChoice::None
-                                  : GetFeedChoice(model, IsFormPaper(paper) ? PaperId::Custom : paper, source);
+    const FeedChoice choice = FeedChoiceOf(model, options, source, paper);
     // A paper that the source feeds short edge first is always chosen automatically, one fed long edge first never,
     // and one that it feeds either way is the user's choice.
     if (choice == FeedChoice::LongEdge) return {.forced = AutoSelection::Off};
     if (choice == FeedChoice::Either || (choice == FeedChoice::None && FitsBothWays(paper)))
         return {.userMayChoose = true};
     return {.forced = AutoSelection::On};
+}
+
+bool IsAutoSelectedFromStart(std::uint16_t model, const PsOptionBlock& options, BinId source, PaperId paper) {
+    return TestModelFeature(model, Feature::AlwaysAutoSelect) ||
+           (!FitsBothWays(paper) && FeedChoiceOf(model, options, source, paper) == FeedChoice::ShortEdge);
 }
 
 }  // namespace vms

@@ -17,7 +17,10 @@ struct AutoSelectionRule {
     bool operator==(const AutoSelectionRule&) const = default;
 };
 
+/// Once the source is shown, or its paper changed.
 AutoSelectionRule GetAutoSelectionRule(std::uint16_t model, const PsOptionBlock& options, BinId source, PaperId paper);
+/// Before the source is shown: only where the feed tables have it so, since the user has not seen it change.
+bool IsAutoSelectedFromStart(std::uint16_t model, const PsOptionBlock& options, BinId source, PaperId paper);
 
 /// Whether the paper is small enough to lie either way round in a source that the feed tables say nothing about.
 bool FitsBothWays(PaperId paper);

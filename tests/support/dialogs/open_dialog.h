@@ -39,6 +39,26 @@ inline void ExpectSoundLayout(const desktop::Window& dialog) {
     });
 }
 
+/// The widths of a list view's columns, and the width of its client area as its dialog made them: before the rows
+/// brought a scroll bar.
+struct ListColumns {
+    std::vector<int> widths;
+    int clientWidth = 0;
+};
+
+inline ListColumns ColumnsOf(const desktop::Window& list) {
+    ListColumns columns;
+    desktop::Perform([&] {
+        RECT client{};
+        GetClientRect(list.Handle(), &client);
+        const bool scrolls = GetWindowLongW(list.Handle(), GWL_STYLE) & WS_VSCROLL;
+        columns.clientWidth = client.right + (scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+        for (int column = 0; column < Header_GetItemCount(ListView_GetHeader(list.Handle())); ++column)
+            columns.widths.push_back(ListView_GetColumnWidth(list.Handle(), column));
+    });
+    return columns;
+}
+
 /// What an owner-drawn control paints now.
 inline std::vector<COLORREF> PixelsOf(const desktop::Window& control) {
     std::vector<COLORREF> pixels;
