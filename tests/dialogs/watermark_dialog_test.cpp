@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/spooler/pseudo_printer.h"
+#include "dialogs/controls/text_style.h"
 #include "dialogs/watermark/embedded_sheet.h"
 #include "resources/common/ids.h"
 #include "resources/dialogs/ids.h"
@@ -9,6 +10,7 @@
 #include "support/dialogs/open_dialog.h"
 #include "support/presets/profile_bench.h"
 #include "support/presets/watermark_bench.h"
+#include "support/preview/canvas.h"
 #include "vocabulary/full_devmode.h"
 
 namespace vms::test {
@@ -34,6 +36,29 @@ protected:
     TestPrinter printer;
     TestContext sheet{printer, kDocumentSheet, CreateWatermarks};
 };
+
+TEST(ColourEntry, HasAnUnframedSwatchAndLightsUpWithTheFocus) {
+    TestPrinter printer;
+    TestContext sheet{printer};
+    constexpr UINT kRed = 4;
+    const auto red = static_cast<COLORREF>(TextColours()[kRed].value);
+    ASSERT_EQ(red, RGB(255, 0, 0));
+    const Canvas canvas(100, 30);
+    const auto draw = [&](UINT state) {
+        const DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
+                                  .itemID = kRed,
+                                  .itemAction = ODA_DRAWENTIRE,
+                                  .itemState = state,
+                                  .hDC = canvas.Dc(),
+                                  .rcItem = {3, 4, 100, 4 + kColourRowHeight}};
+        EXPECT_TRUE(DrawColourEntry(sheet.Context(), item));
+    };
+    draw(0);
+    EXPECT_EQ(canvas.BoundsOf(red), (PixelRect{3 + 1, 4 + 2, 14, 16}));
+    EXPECT_EQ(canvas.At(95, 14), GetSysColor(COLOR_WINDOW));
+    draw(ODS_FOCUS);
+    EXPECT_EQ(canvas.At(95, 14), GetSysColor(COLOR_HIGHLIGHT));
+}
 
 TEST_F(WatermarkDialog, ANewWatermarkShowsEachChangeAndReachesTheJobAndTheNextSheet) {
     sheet.Settings().job.colourMode = ColourMode::Colour;
