@@ -320,6 +320,29 @@ TEST_F(WatermarkDialog, EachSheetHandsOnItsOwnKeys) {
         });
 }
 
+TEST_F(WatermarkDialog, ListsNamesEightPixelsIn) {
+    Add({L"Wide"});
+    Open([](const Window& dialog) {
+        const Window list = dialog.Control(IDC_WATERMARK_LIST);
+        const Canvas canvas(120, 16);
+        Perform([&] {
+            const auto index = SendMessageW(list.Handle(), LB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(L"Wide"));
+            ASSERT_GE(index, 0);
+            const DRAWITEMSTRUCT item{.CtlType = ODT_LISTBOX,
+                                      .CtlID = IDC_WATERMARK_LIST,
+                                      .itemID = static_cast<UINT>(index),
+                                      .itemAction = ODA_DRAWENTIRE,
+                                      .hwndItem = list.Handle(),
+                                      .hDC = canvas.Dc(),
+                                      .rcItem = {0, 0, 120, 16}};
+            SendMessageW(dialog.Handle(), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+        });
+        const PixelRect ink = canvas.BoundsWhere([](COLORREF pixel) { return pixel != GetSysColor(COLOR_WINDOW); });
+        EXPECT_GE(ink.x, 8);
+        EXPECT_LT(ink.x, 10);  // whatever the first letter's bearing
+    });
+}
+
 TEST_F(WatermarkDialog, TheUnnamedWatermarkIsShownButNotEdited) {
     Job() = {};
     sheet.User().GetWaterMark()->ReloadList();
