@@ -3,6 +3,7 @@
 #include "base/printer_data.h"
 #include "base/text.h"
 #include "context/page_context.h"
+#include "context/ui/bitmap_drawing.h"
 #include "dialogs/dialog_classes.h"
 #include "platform/handles.h"
 #include "presets/profiles/profile_file.h"
@@ -12,8 +13,10 @@
 #include "resources/profiles/ids.h"
 #include "sheets/framework/dialog_registry.h"
 #include "sheets/framework/modal_dialogs.h"
+#include "support/core/config_image.h"
 #include "support/core/pseudo_printer_builder.h"
 #include "support/presets/profile_bench.h"
+#include "support/preview/canvas.h"
 #include "support/sandbox.h"
 #include "tools/desktop/drive.h"
 #include "vocabulary/full_devmode.h"
@@ -171,6 +174,45 @@ TEST_F(ProfileDialogs, EditsHoldAfterOkAndNotAfterCancel) {
     EXPECT_THAT(Stored(), ElementsAre(L"C", L"Renamed"));
     EXPECT_EQ(FieldText(sheet.Settings().profile.name), L"Renamed");
     EXPECT_FALSE(sheet.Settings().job.generalFlags.HasAny(kProfileKeepsPaper));
+}
+
+TEST_F(ProfileDialogs, TheEditListDrawsAConfiguredProfilesPictureSixPixelsIn) {
+    const ProfileRecord records[] = {sheet.Record(L"Dealer", ProfileKind::Configured)};
+    const TestPrinter configured(SamplePrinter::Colour,
+                                 {.configuration = ConfigImage()
+                                                       .Block(ConfigRecordId::Profiles, WriteProfileBlob(records, 0))
+                                                       .Number(ConfigRecordId::ProfileCount, 1)
+                                                       .Number(ConfigRecordId::ProfileVersion, 0x30000)
+                                                       .Build()});
+    ProfileBench bench(configured);
+    const auto leftOfPicture = [](const Canvas& canvas, int from) {
+        return canvas.BoundsWhere([&](COLORREF pixel) { return pixel != GetSysColor(COLOR_WINDOW); }).x - from;
+    };
+    const Canvas alone(16, 16);
+    CmDrawTools::Fill(alone.Dc(), {0, 0, 16, 16}, GetSysColor(COLOR_WINDOW));
+    DrawMonoBitmap(bench.Context(), alone.Dc(), 0, 0, IDB_CONFIGURED_PROFILE);
+    const int margin = leftOfPicture(alone, 0);
+
+    Open(bench, DialogKind::EditProfile, [&](const Window& dialog) {
+        const Window list = dialog.Control(IDC_PROFILE_LIST);
+        // Past the mark of a fixed profile, and before the name.
+        const Canvas canvas(28 - 7, 20);
+        Perform([&] {
+            const auto index = SendMessageW(list.Handle(), LB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(L"Dealer"));
+            ASSERT_GE(index, 0);
+            SetViewportOrgEx(canvas.Dc(), -7, 0, nullptr);
+            const DRAWITEMSTRUCT item{.CtlType = ODT_LISTBOX,
+                                      .CtlID = IDC_PROFILE_LIST,
+                                      .itemID = static_cast<UINT>(index),
+                                      .itemAction = ODA_DRAWENTIRE,
+                                      .hwndItem = list.Handle(),
+                                      .hDC = canvas.Dc(),
+                                      .rcItem = {0, 0, 200, 20}};
+            SendMessageW(dialog.Handle(), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+        });
+        EXPECT_EQ(leftOfPicture(canvas, -7), 6 + margin);
+        dialog.Control(IDCANCEL).Click();
+    });
 }
 
 TEST_F(ProfileDialogs, ARefusedWriteIsToldAndChangesNothing) {
