@@ -185,6 +185,24 @@ TEST_F(WatermarkDialog, TheAngleAndTheCircleWaitWhileTheyAreNotChosen) {
     EXPECT_FALSE(Job().flags.Has(WatermarkFlag::Framed));
     EXPECT_EQ(RecordFromSettings(Job(), L"Mine").frame.Raw(), 0U) << "a circle without a frame reads as none";
 
+    // A record without a known angle mode shows none, rather than the mode of the record shown before.
+    PDLWaterMark& store = *sheet.User().GetWaterMark();
+    store.BeginEdit();
+    store.AddRecord(store.GetList().back());
+    CopyText(store.GetEditList().back().name, L"Unturned");
+    store.GetEditList().back().angleMode = WatermarkDirection::None;
+    ASSERT_TRUE(store.CommitEdits());
+    Open([](const Window& dialog) {
+        PagesOf(dialog).ShowPage(L"Position");
+        EXPECT_TRUE(dialog.Control(IDC_WATERMARK_CUSTOM_ANGLE).IsChecked());
+        dialog.Control(IDC_WATERMARK_LIST).Select(L"Unturned");
+        for (const int id : {IDC_WATERMARK_RISING, IDC_WATERMARK_FALLING, IDC_WATERMARK_CUSTOM_ANGLE}) {
+            EXPECT_FALSE(dialog.Control(id).IsChecked()) << id;
+        }
+        EXPECT_FALSE(dialog.Control(IDC_WATERMARK_ANGLE).IsEnabled());
+        dialog.Control(IDCANCEL).Click();
+    });
+
     Open([](const Window& dialog) {
         PagesOf(dialog).ShowPage(L"Print Style");
         EXPECT_TRUE(dialog.Control(IDC_WATERMARK_NO_FRAME).IsChecked());
