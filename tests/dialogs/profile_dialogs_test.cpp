@@ -141,6 +141,17 @@ TEST_F(ProfileDialogs, AddProposesTheBuiltInProfileInSaveDefaultMode) {
     SetPrinterDataDword(printer.Handle(), L"SaveDefProfile", 999);
     Open(sheet, DialogKind::AddProfile, [](const Window& dialog) { dialog.Control(IDOK).Click(); });
     EXPECT_THAT(Stored(), ElementsAre(L"Default Settings"));
+
+    // A user's two profiles still cannot share a name.
+    Add({L"A", L"B"});
+    Open(sheet, DialogKind::EditProfile, [](const Window& dialog) {
+        const Window list = dialog.Control(IDC_PROFILE_LIST);
+        list.Select(L"A");
+        dialog.Control(IDC_PROFILE_NAME).Type(L"B");
+        list.Select(0);
+        ExpectMessage(L"same name");
+        dialog.Control(IDCANCEL).Click();
+    });
 }
 
 TEST_F(ProfileDialogs, EditsHoldAfterOkAndNotAfterCancel) {
@@ -447,6 +458,16 @@ TEST_F(ProfileDialogs, APseudoPrintersListIsOrderedAndReset) {
     Open(device, DialogKind::PrinterProfiles, [](const Window& page) {
         page.Control(IDC_DEFAULTS).Click();
         EXPECT_EQ(page.Control(IDC_SHARED_PROFILE_LIST).Entries().size(), 7U);
+    });
+
+    // Who may only look can neither reset nor reorder the list.
+    caller.mayChange = false;
+    ProfileBench looking(printer, caller);
+    Open(looking, DialogKind::PrinterProfiles, [](const Window& page) {
+        page.Control(IDC_SHARED_PROFILE_LIST).Select(1);
+        for (const int id : {IDC_DEFAULTS, IDC_MOVE_PROFILE_UP, IDC_MOVE_PROFILE_DOWN}) {
+            EXPECT_FALSE(page.Control(id).IsEnabled()) << id;
+        }
     });
 }
 
