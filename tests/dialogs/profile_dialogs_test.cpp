@@ -260,6 +260,19 @@ TEST_F(ProfileDialogs, ARefusedWriteIsToldAndChangesNothing) {
     });
     EXPECT_FALSE(GetPrinterDataBinary(printer.Handle(), L"SIZE-Shared"));
     EXPECT_THAT(ProfileBench(printer, kDeviceSheet).AddedNames(), IsEmpty());
+
+    // A built-in profile made the printer's own needs a copy; without it nothing changes and the page stays.
+    Open(device, DialogKind::PrinterProfiles, [&](const Window& page) {
+        page.Control(IDC_SHARED_PROFILE_LIST).Select(L"Confidential");
+        const RefusedWrite refused(1);
+        page.Control(IDOK).Click();
+        ExpectMessage(L"could not be saved");
+        EXPECT_TRUE(refused.Happened());
+        EXPECT_TRUE(page.Exists());
+        page.Control(IDCANCEL).Click();
+    });
+    EXPECT_FALSE(GetPrinterDataBinary(printer.Handle(), L"PPCurPName"));
+    EXPECT_FALSE(GetPrinterDataBinary(printer.Handle(), L"SIZE-Confidential"));
 }
 
 TEST_F(ProfileDialogs, AnExportedProfileImportsOnAnotherModelAfterAQuestion) {
