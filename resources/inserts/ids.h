@@ -132,6 +132,12 @@
 #define IDS_INSERTION_99 14877
 #define IDS_INSERTION_100 14878
 
+// The cover dialog's pictures of a job with a front or a back cover.
+#define IDB_COVER_PREVIEW_FRONT 17179
+#define IDB_COVER_PREVIEW_FRONT_MASK 17180
+#define IDB_COVER_PREVIEW_BACK 17181
+#define IDB_COVER_PREVIEW_BACK_MASK 17182
+
 // Covers.
 #define IDB_COVERS_FRONT 17183
 #define IDB_COVERS_FRONT_MASK 17187

@@ -18,3 +18,7 @@ def printed_sides(front, back):
 for name, (front, back) in {"NONE": (0, 0), "FRONT": (1, 0), "BACK": (0, 1), "BOTH": (1, 1)}.items():
     masked_choice(f"IDB_COVERS_{name}", 36, 30, book(front, back))
     masked_choice(f"IDB_SIDE_{name}", 16, 16, printed_sides(front, back))
+
+for name, (front, back) in {"FRONT": (1, 0), "BACK": (0, 1)}.items():
+    bitmap(f"IDB_COVER_PREVIEW_{name}", 36, 30, book(front, back))
+    mask(f"IDB_COVER_PREVIEW_{name}_MASK", 36, 30, book(front, back))

@@ -105,6 +105,18 @@ TEST_F(ColorAdjustmentPage, DraggingChangesTheAfterPictureAndOkStoresTheValues) 
     EXPECT_THAT(Stored(), FieldsAre(-5, 4, 0, -2));
 }
 
+TEST_F(ColorAdjustmentPage, TheThumbsCursorStaysWhenTheThumbSnapsAwayFromTheMouse) {
+    Open([&](const Window& dialog) {
+        Mouse(dialog, WM_LBUTTONDOWN, MK_LBUTTON, 58, 58);
+        Mouse(dialog, WM_MOUSEMOVE, MK_LBUTTON, 54, 58);
+        Mouse(dialog, WM_LBUTTONUP, 0, 54, 58);
+        EXPECT_EQ(dialog.Control(IDC_ADJUST_HORIZONTAL_VALUE).Text(), L"0");
+        HCURSOR cursor = nullptr;
+        Perform([&] { cursor = GetCursor(); });
+        EXPECT_EQ(cursor, sheet.Context().Resources().LoadResourceCursor(IDCUR_THUMB_GRAB));
+    });
+}
+
 TEST_F(ColorAdjustmentPage, AGreyJobHasOnlyTheSlidersAndAProfileNothing) {
     sheet.Settings().job.colourMode = ColourMode::Mono;
     WriteAdjustment(sheet.Settings().colour, {.horizontal = 3});

@@ -1,6 +1,9 @@
 #include "base/text.h"
+#include "device/configuration/mailboxes.h"
+#include "device/record/device_info_record.h"
 #include "device/stores/secured_print_store.h"
 #include "dialogs/open_dialog.h"
+#include "psmodel/features/model_features.h"
 #include "resources/identity/ids.h"
 #include "resources/job_output/ids.h"
 
@@ -42,6 +45,19 @@ TEST_F(Confirmation, TheMailboxPromptFillsItsRecord) {
     EXPECT_EQ(record.destinationMode, 0);
     EXPECT_EQ(record.mailboxCount, 1);
     EXPECT_EQ(record.mailboxes.FindFirstMediaBit(), 7U);
+}
+
+TEST(MailboxPrompt, ShowsAtMost32CharactersOfAName) {
+    OpenPrinter open(SamplePrinter::Colour, [](TestPrinter& printer) {
+        const MailboxRow rows[] = {{.number = 1, .name = std::string(40, 'm'), .nameState = 3}};
+        ASSERT_TRUE(Mailboxes(printer.Handle()).ApplyBoxNames(rows));
+    });
+    const int column = TestModelFeature(open.Context().GetModelNumber(), Feature::ProofPrintColumn) ? 2 : 1;
+    open.Work(DialogKind::MailBoxPrompt, [&](const Window& dialog) {
+        wchar_t text[80] = {};
+        ListView_GetItemText(dialog.Control(IDC_MAILBOX_LIST).Handle(), 1, column, text, std::size(text));
+        EXPECT_EQ(std::wstring(text), std::wstring(32, L'm'));
+    });
 }
 
 TEST_F(Confirmation, SecuredPrintSavesOnlyAValidPin) {

@@ -165,8 +165,18 @@ TEST(FormatDialog, ListsEachFaceOnceInTheOrderOfTheFontList) {
     std::vector<std::wstring> faces;
     for (const LOGFONTW& font : open.User().GetUtility().fonts.GetFonts()) faces.emplace_back(font.lfFaceName);
     EXPECT_EQ(std::set(faces.begin(), faces.end()).size(), faces.size());
+    // A stored face is found whole, also where the name of a face before it in the list begins with it.
+    std::wstring whole;
+    for (size_t later = 1; later < faces.size() && whole.empty(); ++later) {
+        for (size_t earlier = 0; earlier < later; ++earlier) {
+            if (faces[earlier].starts_with(faces[later])) whole = faces[later];
+        }
+    }
+    ASSERT_FALSE(whole.empty());
+    CopyText(open.Settings().layout.textFont.face, whole);
     open.Work(DialogKind::FormatSettings, [&](const Window& dialog) {
         EXPECT_EQ(dialog.Control(IDC_FORMAT_FACE).Entries(), faces);
+        EXPECT_EQ(dialog.Control(IDC_FORMAT_FACE).SelectedEntry(), whole);
         dialog.Control(IDCANCEL).Click();
     });
 }

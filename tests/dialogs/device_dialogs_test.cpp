@@ -85,6 +85,16 @@ TEST(DeviceDetailsDialog, StoresItsSwitchesOnlyWithOk) {
         EXPECT_EQ(open.Options().options.Has(DeviceOption::StripApplicationName) != stripped, button == IDOK);
         EXPECT_EQ(open.User().GetAccountManagement()->GetIrregularFlag() != irregular, button == IDOK);
     }
+
+    // A printer that has told nothing of its options.
+    CoreDataRecord* coreData = open.User().SetCoreData(nullptr);
+    const DialogOutcome outcome = open.Work(DialogKind::DeviceDetailSettings, [](const Window& dialog) {
+        dialog.Control(IDC_STRIP_APPLICATION_NAME).Click();
+        dialog.Control(IDOK).Click();
+        EXPECT_FALSE(dialog.Exists());
+    });
+    open.User().SetCoreData(coreData);
+    EXPECT_TRUE(outcome.confirmed);
 }
 
 TEST(AddinInfoDialog, AnEmptyListShowsNothing) {

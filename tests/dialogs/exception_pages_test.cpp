@@ -139,12 +139,15 @@ TEST_F(ExceptionPage, RangesAreSplitEditedMergedAndDeleted) {
         EXPECT_THAT(list.Entries(), ElementsAre(L"1-2", L"3-5", L"6-10", L"20-20"));
 
         list.Select(1);
+        // An edited row marks the profile changed, as does every other change of the list.
+        Perform([&] { open.Settings().job.generalFlags.Clear(GeneralFlag::ProfileModified); });
         const Window sheet = OpenSheet(page, IDC_EX_EDIT);
         EXPECT_EQ(sheet.Control(IDC_EX_RANGE).Text(), L"3-5");
         EXPECT_EQ(sheet.Control(IDC_EX_PRINTING).SelectedIndex(), 2);
         sheet.Control(IDC_EX_PRINTING).Select(1);
         EXPECT_EQ(sheet.ShowPage(L"Quality").Control(IDC_EX_QUALITY_RANGE).Text(), L"3-5");
         sheet.Control(IDOK).Click();
+        Perform([&] { EXPECT_TRUE(open.Settings().job.generalFlags.Has(GeneralFlag::ProfileModified)); });
 
         Perform([&] {
             for (const int row : {0, 1, 2}) ListView_SetItemState(list.Handle(), row, LVIS_SELECTED, LVIS_SELECTED);

@@ -211,7 +211,14 @@ TEST_F(OverlayPage, ThePrintersFormsAreSortedAndChosen) {
     EXPECT_EQ(Form().style, OverlayStyle::BackOnly);
     EXPECT_FALSE(sheet.Settings().model.output.flags.Has(OutputFlag::EmbedDocumentNumber));
 
-    Open([](const Window& dialog) { EXPECT_EQ(dialog.Control(IDC_OVERLAY_USE_LIST).SelectedEntry(), L"Invoice"); });
+    // Clicking the mode in force keeps the form chosen with it.
+    Open([](const Window& dialog) {
+        EXPECT_EQ(dialog.Control(IDC_OVERLAY_USE_LIST).SelectedEntry(), L"Invoice");
+        dialog.Control(IDC_OVERLAY_USE).Click();
+        EXPECT_EQ(dialog.Control(IDC_OVERLAY_USE_LIST).SelectedEntry(), L"Invoice");
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_EQ(Form().id, 12U);
 }
 
 TEST_F(OverlayPage, ThePrintersListEndsAtAHundredOrAnEmptyName) {

@@ -7,13 +7,16 @@
 #include "dialogs/page_setup/custom_paper_rules.h"
 #include "dialogs/paper/insertion_table.h"
 #include "dialogs/paper/source_papers.h"
+#include "psmodel/features/model_features.h"
 #include "psmodel/media/feed_tables.h"
 #include "psmodel/media/media_table.h"
+#include "resources/inserts/ids.h"
 #include "resources/page_setup/ids.h"
 #include "resources/paper_source/ids.h"
 #include "resources/sub_dialogs/ids.h"
 #include "support/core/form_store.h"
 #include "support/device/simulated_printer.h"
+#include "support/import_hook.h"
 #include "support/preview/canvas.h"
 
 namespace vms::test {
@@ -174,6 +177,52 @@ TEST(Covers, CloseWithoutADeviceConfiguration) {
         dialog.Control(IDCANCEL).Click();
         EXPECT_FALSE(dialog.Exists());
     });
+}
+
+TEST(Covers, ShowTheJobsCoversWithTheirOwnPictures) {
+    static std::vector<UINT> loaded;
+    static decltype(&LoadBitmapW) original;
+    const ImportHook hook(
+        nullptr, "LoadBitmapW", +[](HINSTANCE module, LPCWSTR name) {
+            loaded.push_back(static_cast<UINT>(reinterpret_cast<UINT_PTR>(name)));
+            return original(module, name);
+        });
+    original = hook.Original<decltype(LoadBitmapW)>();
+
+    const auto modelWhere = [](bool choice) {
+        ModelNumber model = 1001;
+        while (TestModelFeature(model, Feature::CoverChoice) != choice) ++model;
+        return model;
+    };
+    for (const bool choice : {false, true}) {
+        ItemSheet sheet(modelWhere(choice));
+        sheet.Settings().model.source.sheets = SheetFlag::BackCover;
+        sheet.Work(DialogKind::FrontAndBackCover, [&](const Window& dialog) {
+            const Canvas canvas;
+            std::set<UINT> drawn;
+            // On the dialog's thread, so that no paint of another control comes between.
+            Perform([&] {
+                loaded.clear();
+                for (const int id : {IDC_FRONT_COVER_PICTURE, IDC_BACK_COVER_PICTURE}) {
+                    const DRAWITEMSTRUCT item{.CtlType = ODT_STATIC,
+                                              .CtlID = static_cast<UINT>(id),
+                                              .itemAction = ODA_DRAWENTIRE,
+                                              .hwndItem = dialog.Control(id).Handle(),
+                                              .hDC = canvas.Dc(),
+                                              .rcItem = {0, 0, 40, 40}};
+                    SendMessageW(dialog.Handle(), WM_DRAWITEM, id, reinterpret_cast<LPARAM>(&item));
+                }
+                drawn.insert(loaded.begin(), loaded.end());
+            });
+            // With the choice, the front picture shows which covers the job has.
+            const std::set<UINT> front = choice ? std::set<UINT>{IDB_COVER_PREVIEW_BACK, IDB_COVER_PREVIEW_BACK_MASK}
+                                                : std::set<UINT>{IDB_COVER_PREVIEW_FRONT, IDB_COVER_PREVIEW_FRONT_MASK};
+            std::set<UINT> shown = front;
+            shown.insert({IDB_COVER_PREVIEW_BACK, IDB_COVER_PREVIEW_BACK_MASK});
+            EXPECT_EQ(drawn, shown) << choice;
+            dialog.Control(IDCANCEL).Click();
+        });
+    }
 }
 
 TEST(PaperSources, KeepTheirPaperAndAtLeastOneMedium) {

@@ -3,6 +3,7 @@
 #include "base/printer_data.h"
 #include "base/text.h"
 #include "context/page_context.h"
+#include "context/ui/bitmap_drawing.h"
 #include "dialogs/dialog_classes.h"
 #include "platform/handles.h"
 #include "presets/profiles/profile_file.h"
@@ -12,8 +13,10 @@
 #include "resources/profiles/ids.h"
 #include "sheets/framework/dialog_registry.h"
 #include "sheets/framework/modal_dialogs.h"
+#include "support/core/config_image.h"
 #include "support/core/pseudo_printer_builder.h"
 #include "support/presets/profile_bench.h"
+#include "support/preview/canvas.h"
 #include "support/sandbox.h"
 #include "tools/desktop/drive.h"
 #include "vocabulary/full_devmode.h"
@@ -138,6 +141,17 @@ TEST_F(ProfileDialogs, AddProposesTheBuiltInProfileInSaveDefaultMode) {
     SetPrinterDataDword(printer.Handle(), L"SaveDefProfile", 999);
     Open(sheet, DialogKind::AddProfile, [](const Window& dialog) { dialog.Control(IDOK).Click(); });
     EXPECT_THAT(Stored(), ElementsAre(L"Default Settings"));
+
+    // A user's two profiles still cannot share a name.
+    Add({L"A", L"B"});
+    Open(sheet, DialogKind::EditProfile, [](const Window& dialog) {
+        const Window list = dialog.Control(IDC_PROFILE_LIST);
+        list.Select(L"A");
+        dialog.Control(IDC_PROFILE_NAME).Type(L"B");
+        list.Select(0);
+        ExpectMessage(L"same name");
+        dialog.Control(IDCANCEL).Click();
+    });
 }
 
 TEST_F(ProfileDialogs, EditsHoldAfterOkAndNotAfterCancel) {
@@ -171,6 +185,45 @@ TEST_F(ProfileDialogs, EditsHoldAfterOkAndNotAfterCancel) {
     EXPECT_THAT(Stored(), ElementsAre(L"C", L"Renamed"));
     EXPECT_EQ(FieldText(sheet.Settings().profile.name), L"Renamed");
     EXPECT_FALSE(sheet.Settings().job.generalFlags.HasAny(kProfileKeepsPaper));
+}
+
+TEST_F(ProfileDialogs, TheEditListDrawsAConfiguredProfilesPictureSixPixelsIn) {
+    const ProfileRecord records[] = {sheet.Record(L"Dealer", ProfileKind::Configured)};
+    const TestPrinter configured(SamplePrinter::Colour,
+                                 {.configuration = ConfigImage()
+                                                       .Block(ConfigRecordId::Profiles, WriteProfileBlob(records, 0))
+                                                       .Number(ConfigRecordId::ProfileCount, 1)
+                                                       .Number(ConfigRecordId::ProfileVersion, 0x30000)
+                                                       .Build()});
+    ProfileBench bench(configured);
+    const auto leftOfPicture = [](const Canvas& canvas, int from) {
+        return canvas.BoundsWhere([&](COLORREF pixel) { return pixel != GetSysColor(COLOR_WINDOW); }).x - from;
+    };
+    const Canvas alone(16, 16);
+    CmDrawTools::Fill(alone.Dc(), {0, 0, 16, 16}, GetSysColor(COLOR_WINDOW));
+    DrawMonoBitmap(bench.Context(), alone.Dc(), 0, 0, IDB_CONFIGURED_PROFILE);
+    const int margin = leftOfPicture(alone, 0);
+
+    Open(bench, DialogKind::EditProfile, [&](const Window& dialog) {
+        const Window list = dialog.Control(IDC_PROFILE_LIST);
+        // Past the mark of a fixed profile, and before the name.
+        const Canvas canvas(28 - 7, 20);
+        Perform([&] {
+            const auto index = SendMessageW(list.Handle(), LB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(L"Dealer"));
+            ASSERT_GE(index, 0);
+            SetViewportOrgEx(canvas.Dc(), -7, 0, nullptr);
+            const DRAWITEMSTRUCT item{.CtlType = ODT_LISTBOX,
+                                      .CtlID = IDC_PROFILE_LIST,
+                                      .itemID = static_cast<UINT>(index),
+                                      .itemAction = ODA_DRAWENTIRE,
+                                      .hwndItem = list.Handle(),
+                                      .hDC = canvas.Dc(),
+                                      .rcItem = {0, 0, 200, 20}};
+            SendMessageW(dialog.Handle(), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+        });
+        EXPECT_EQ(leftOfPicture(canvas, -7), 6 + margin);
+        dialog.Control(IDCANCEL).Click();
+    });
 }
 
 TEST_F(ProfileDialogs, ARefusedWriteIsToldAndChangesNothing) {
@@ -207,6 +260,19 @@ TEST_F(ProfileDialogs, ARefusedWriteIsToldAndChangesNothing) {
     });
     EXPECT_FALSE(GetPrinterDataBinary(printer.Handle(), L"SIZE-Shared"));
     EXPECT_THAT(ProfileBench(printer, kDeviceSheet).AddedNames(), IsEmpty());
+
+    // A built-in profile made the printer's own needs a copy; without it nothing changes and the page stays.
+    Open(device, DialogKind::PrinterProfiles, [&](const Window& page) {
+        page.Control(IDC_SHARED_PROFILE_LIST).Select(L"Confidential");
+        const RefusedWrite refused(1);
+        page.Control(IDOK).Click();
+        ExpectMessage(L"could not be saved");
+        EXPECT_TRUE(refused.Happened());
+        EXPECT_TRUE(page.Exists());
+        page.Control(IDCANCEL).Click();
+    });
+    EXPECT_FALSE(GetPrinterDataBinary(printer.Handle(), L"PPCurPName"));
+    EXPECT_FALSE(GetPrinterDataBinary(printer.Handle(), L"SIZE-Confidential"));
 }
 
 TEST_F(ProfileDialogs, AnExportedProfileImportsOnAnotherModelAfterAQuestion) {
@@ -405,6 +471,16 @@ TEST_F(ProfileDialogs, APseudoPrintersListIsOrderedAndReset) {
     Open(device, DialogKind::PrinterProfiles, [](const Window& page) {
         page.Control(IDC_DEFAULTS).Click();
         EXPECT_EQ(page.Control(IDC_SHARED_PROFILE_LIST).Entries().size(), 7U);
+    });
+
+    // Who may only look can neither reset nor reorder the list.
+    caller.mayChange = false;
+    ProfileBench looking(printer, caller);
+    Open(looking, DialogKind::PrinterProfiles, [](const Window& page) {
+        page.Control(IDC_SHARED_PROFILE_LIST).Select(1);
+        for (const int id : {IDC_DEFAULTS, IDC_MOVE_PROFILE_UP, IDC_MOVE_PROFILE_DOWN}) {
+            EXPECT_FALSE(page.Control(id).IsEnabled()) << id;
+        }
     });
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/spooler/pseudo_printer.h"
+#include "dialogs/controls/text_style.h"
 #include "dialogs/watermark/embedded_sheet.h"
 #include "resources/common/ids.h"
 #include "resources/dialogs/ids.h"
@@ -9,6 +10,7 @@
 #include "support/dialogs/open_dialog.h"
 #include "support/presets/profile_bench.h"
 #include "support/presets/watermark_bench.h"
+#include "support/preview/canvas.h"
 #include "vocabulary/full_devmode.h"
 
 namespace vms::test {
@@ -34,6 +36,29 @@ protected:
     TestPrinter printer;
     TestContext sheet{printer, kDocumentSheet, CreateWatermarks};
 };
+
+TEST(ColourEntry, HasAnUnframedSwatchAndLightsUpWithTheFocus) {
+    TestPrinter printer;
+    TestContext sheet{printer};
+    constexpr UINT kRed = 4;
+    const auto red = static_cast<COLORREF>(TextColours()[kRed].value);
+    ASSERT_EQ(red, RGB(255, 0, 0));
+    const Canvas canvas(100, 30);
+    const auto draw = [&](UINT state) {
+        const DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
+                                  .itemID = kRed,
+                                  .itemAction = ODA_DRAWENTIRE,
+                                  .itemState = state,
+                                  .hDC = canvas.Dc(),
+                                  .rcItem = {3, 4, 100, 4 + kColourRowHeight}};
+        EXPECT_TRUE(DrawColourEntry(sheet.Context(), item));
+    };
+    draw(0);
+    EXPECT_EQ(canvas.BoundsOf(red), (PixelRect{3 + 1, 4 + 2, 14, 16}));
+    EXPECT_EQ(canvas.At(95, 14), GetSysColor(COLOR_WINDOW));
+    draw(ODS_FOCUS);
+    EXPECT_EQ(canvas.At(95, 14), GetSysColor(COLOR_HIGHLIGHT));
+}
 
 TEST_F(WatermarkDialog, ANewWatermarkShowsEachChangeAndReachesTheJobAndTheNextSheet) {
     sheet.Settings().job.colourMode = ColourMode::Colour;
@@ -159,6 +184,24 @@ TEST_F(WatermarkDialog, TheAngleAndTheCircleWaitWhileTheyAreNotChosen) {
     EXPECT_TRUE(Job().flags.Has(WatermarkFlag::CircularFrame));
     EXPECT_FALSE(Job().flags.Has(WatermarkFlag::Framed));
     EXPECT_EQ(RecordFromSettings(Job(), L"Mine").frame.Raw(), 0U) << "a circle without a frame reads as none";
+
+    // A record without a known angle mode shows none, rather than the mode of the record shown before.
+    PDLWaterMark& store = *sheet.User().GetWaterMark();
+    store.BeginEdit();
+    store.AddRecord(store.GetList().back());
+    CopyText(store.GetEditList().back().name, L"Unturned");
+    store.GetEditList().back().angleMode = WatermarkDirection::None;
+    ASSERT_TRUE(store.CommitEdits());
+    Open([](const Window& dialog) {
+        PagesOf(dialog).ShowPage(L"Position");
+        EXPECT_TRUE(dialog.Control(IDC_WATERMARK_CUSTOM_ANGLE).IsChecked());
+        dialog.Control(IDC_WATERMARK_LIST).Select(L"Unturned");
+        for (const int id : {IDC_WATERMARK_RISING, IDC_WATERMARK_FALLING, IDC_WATERMARK_CUSTOM_ANGLE}) {
+            EXPECT_FALSE(dialog.Control(id).IsChecked()) << id;
+        }
+        EXPECT_FALSE(dialog.Control(IDC_WATERMARK_ANGLE).IsEnabled());
+        dialog.Control(IDCANCEL).Click();
+    });
 
     Open([](const Window& dialog) {
         PagesOf(dialog).ShowPage(L"Print Style");
@@ -293,6 +336,29 @@ TEST_F(WatermarkDialog, EachSheetHandsOnItsOwnKeys) {
                 PostMessageW(hosts[1], WM_NULL, 0, 0);
             });
         });
+}
+
+TEST_F(WatermarkDialog, ListsNamesEightPixelsIn) {
+    Add({L"Wide"});
+    Open([](const Window& dialog) {
+        const Window list = dialog.Control(IDC_WATERMARK_LIST);
+        const Canvas canvas(120, 16);
+        Perform([&] {
+            const auto index = SendMessageW(list.Handle(), LB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(L"Wide"));
+            ASSERT_GE(index, 0);
+            const DRAWITEMSTRUCT item{.CtlType = ODT_LISTBOX,
+                                      .CtlID = IDC_WATERMARK_LIST,
+                                      .itemID = static_cast<UINT>(index),
+                                      .itemAction = ODA_DRAWENTIRE,
+                                      .hwndItem = list.Handle(),
+                                      .hDC = canvas.Dc(),
+                                      .rcItem = {0, 0, 120, 16}};
+            SendMessageW(dialog.Handle(), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+        });
+        const PixelRect ink = canvas.BoundsWhere([](COLORREF pixel) { return pixel != GetSysColor(COLOR_WINDOW); });
+        EXPECT_GE(ink.x, 8);
+        EXPECT_LT(ink.x, 10);  // whatever the first letter's bearing
+    });
 }
 
 TEST_F(WatermarkDialog, TheUnnamedWatermarkIsShownButNotEdited) {

@@ -502,6 +502,18 @@ TEST_F(PreviewControl, AThousandRepaintsOfAnySettingsLeaveNothingBehind) {
     EXPECT_EQ(test::CountGdiObjects(), before);
 }
 
+// The faces of a source that is not automatic are white under the label anyway, but for the pressed one.
+TEST(PreviewButton, WritesItsLabelOnWhiteUntilTheSourceIsAutomatic) {
+    const test::TestPrinter printer;
+    test::TestContext sheet(printer);
+    const test::Canvas canvas;
+    DrawButtonFace(sheet.Context(), canvas.Dc(), {5, 5, 80, 24}, L"Auto", false, ButtonState::Pressed);
+    const PixelRect white = canvas.BoundsOf(colours::kWhite);
+    EXPECT_GT(white.width, 0);
+    EXPECT_GT(white.x, 5);
+    EXPECT_LT(white.Right(), 5 + 80);
+}
+
 TEST(TextBox, HasThreeLooks) {
     std::set<std::vector<COLORREF>> looks;
     for (const TextBoxStyle style : {TextBoxStyle::Raised, TextBoxStyle::Marked, TextBoxStyle::Pressed}) {

@@ -79,7 +79,10 @@ TEST(DevicePicture, OffersTheTraysOfTheFittedUnits) {
         {1011, TwoCassettes, plus(two, {Cassette3})},
         {1013, {}, two},
         {1013, CassetteUnit, four},
-        {1012, CassetteUnit, four},
+        {1012, {}, one},
+        {1012, TwoCassettes, plus(two, {Cassette3})},
+        {1012, CassetteUnit, plus(one, {Cassette3, Cassette4})},
+        {1012, {OneCassette, CassetteUnit}, four},
         {1017, CassetteUnit, one},
         {1017, {OneCassette, CassetteUnit}, four},
         {1014, OneCassette, one},
@@ -94,6 +97,9 @@ TEST(DevicePicture, OffersTheTraysOfTheFittedUnits) {
     for (const auto& row : kCases) {
         EXPECT_EQ(Clickable(Fit(row.model, row.feeders)), row.trays) << row.model << " with " << row.feeders.Raw();
     }
+    // Of the models of one picture, only one has a second drawer of its own.
+    EXPECT_THAT(Compose(Fit(1012)).bitmaps, testing::Not(Contains(testing::Field(&PlacedBitmap::id, IDB_J_DRAWER))));
+    EXPECT_THAT(Compose(Fit(1013)).bitmaps, Contains(testing::Field(&PlacedBitmap::id, IDB_J_DRAWER)));
 }
 
 /// Which pixels the bitmaps of a picture cover.
@@ -143,6 +149,9 @@ TEST(DevicePicture, FitsItsWindowWithEveryMarkOnItsTray) {
         Fit(1017, {OneCassette, CassetteUnit}, CopyTray),
         Fit(1013, CassetteUnit),
         Fit(1012, CassetteUnit),
+        Fit(1012, {OneCassette, CassetteUnit}),
+        Fit(1012, {TwoCassettes, CassetteUnit}),
+        Fit(1012, TwoCassettes),
         Fit(1031, TwoCassettes),
     };
     for (const ModelNumber model : {1006, 1008, 1021, 1024}) {

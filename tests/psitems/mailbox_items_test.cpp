@@ -53,8 +53,10 @@ TEST(Mailboxes, ShowTheirNamesAndStoreTheChosenNumber) {
     for (const ModelNumber model : {1017, single, proofing}) {
         SCOPED_TRACE(model);
         ItemBench bench(WithBoxes(0, 9, model));
+        const std::string longName(40, 'n');
         const MailboxRow rows[] = {{.number = 0},
-                                   {.number = 1, .name = "Sales", .nameState = 3, .purpose = wire::kProofPrintBox}};
+                                   {.number = 1, .name = "Sales", .nameState = 3, .purpose = wire::kProofPrintBox},
+                                   {.number = 2, .name = longName, .nameState = 3}};
         ASSERT_TRUE(Mailboxes(bench.Printer().Handle()).ApplyBoxNames(rows));
         bench.User().Members().configuration = std::make_unique<PCConfiguration>(bench.Context());
         bench.Settings().mailbox.number = 3;
@@ -65,6 +67,7 @@ TEST(Mailboxes, ShowTheirNamesAndStoreTheChosenNumber) {
         const bool marked = item.Has(Feature::ProofPrintColumn);
         EXPECT_EQ(Cell(list.Handle(), 1, 1), marked ? L"Yes" : L"Sales");
         if (marked) EXPECT_EQ(Cell(list.Handle(), 1, 2), L"Sales");
+        EXPECT_EQ(Cell(list.Handle(), 2, marked ? 2 : 1), std::wstring(40, L'n'));
         EXPECT_EQ(list.SelectedIndex(), item.Has(Feature::MultipleMailboxes) ? -1 : 3);
         list.Select(7);
         EXPECT_EQ(bench.Settings().mailbox.number, 7);

@@ -94,6 +94,7 @@ void CmColorAdjustMap::OnMouse(UINT message, POINT mouse, WPARAM keys) {
     // The map holds the mouse whenever that is over it, which keeps the system from setting the cursor back.
     if (IsOverMap(mouse) && GetCapture() != window_) SetCapture(window_);
 
+    const bool wasDragging = drag_.has_value();
     if (!drag_) {
         if (message == WM_LBUTTONDOWN && state_.usable && IsOverMap(mouse)) {
             drag_.emplace(mouse, state_.values);
@@ -111,7 +112,7 @@ void CmColorAdjustMap::OnMouse(UINT message, POINT mouse, WPARAM keys) {
     }
 
     if (!drag_ && !IsOverMap(mouse)) ReleaseMouse();
-    ShowCursorFor(mouse);
+    ShowCursorFor(mouse, wasDragging && !drag_);
 }
 
 // Both do nothing without a drag: Show ends one when the map becomes unusable, and the page that hears of a drag may
@@ -131,11 +132,12 @@ void CmColorAdjustMap::EndDrag() {
     SendPrivateNotify(GetParent(window_), window_, notice);
 }
 
-void CmColorAdjustMap::ShowCursorFor(POINT mouse) const {
+// The thumb just let go keeps its cursor until the mouse moves on, though it may have snapped away from the mouse.
+void CmColorAdjustMap::ShowCursorFor(POINT mouse, bool dropped) const {
     const ResourceChooser& resources = context_.Resources();
     if (drag_) {
         SetCursor(resources.LoadResourceCursor(IsOverMap(mouse) ? IDCUR_THUMB_DRAG : IDCUR_THUMB_OUTSIDE));
-    } else if (state_.usable && IsInSquare(mouse, RestingThumbOf(state_.values), kThumbSize)) {
+    } else if (state_.usable && (dropped || IsInSquare(mouse, RestingThumbOf(state_.values), kThumbSize))) {
         SetCursor(resources.LoadResourceCursor(IDCUR_THUMB_GRAB));
     } else {
         SetCursor(LoadCursorW(nullptr, IDC_ARROW));

@@ -40,7 +40,8 @@ private:
     void OnMouse(UINT message, POINT mouse, WPARAM keys);
     void DragTo(POINT mouse, WPARAM keys);
     void EndDrag();
-    void ShowCursorFor(POINT mouse) const;
+    /// `dropped` when this message ended a drag.
+    void ShowCursorFor(POINT mouse, bool dropped) const;
     void Redraw() const;
     void DrawBackground(HDC dc) const;
     void DrawThumb(HDC dc, POINT corner, const AdjustmentValues& values) const;

@@ -24,8 +24,8 @@ constexpr auto kColours = [] {
     return rows;
 }();
 
-constexpr int kSwatchWidth = 14;
-constexpr int kSwatchInset = 2;
+/// The swatch's place in its entry.
+constexpr RECT kSwatch = {1, 2, 15, 18};
 constexpr int kColourNameIndent = 20;
 
 }  // namespace
@@ -41,13 +41,11 @@ std::span<const ComboTableRow> TextColours() {
 bool DrawColourEntry(DriverContext& context, const DRAWITEMSTRUCT& item) {
     if (item.itemID >= std::size(kColours)) return false;
     const ComboTableRow& row = kColours[item.itemID];
-    DrawListEntry(item, context.LoadResourceString(row.textId), kColourNameIndent);
+    DrawListEntry(item, context.LoadResourceString(row.textId), kColourNameIndent, EntryHighlight::SelectedOrFocused);
 
-    RECT swatch = item.rcItem;
-    InflateRect(&swatch, -kSwatchInset, -kSwatchInset);
-    swatch.right = swatch.left + kSwatchWidth;
+    RECT swatch = kSwatch;
+    OffsetRect(&swatch, item.rcItem.left, item.rcItem.top);
     FillRect(item.hDC, &swatch, UniqueBrush(CreateSolidBrush(static_cast<COLORREF>(row.value))).Get());
-    FrameRect(item.hDC, &swatch, GetSysColorBrush(COLOR_BTNSHADOW));
     return true;
 }
 

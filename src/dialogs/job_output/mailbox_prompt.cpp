@@ -9,6 +9,8 @@ namespace vms {
 namespace {
 
 constexpr size_t kMaxNameLength = 24;
+/// What the prompt shows of a mailbox's name; the settings show it whole.
+constexpr size_t kLongestListText = 32;
 
 bool IsMouseButtonDown() {
     return GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0 || GetKeyState(VK_MBUTTON) < 0;
@@ -23,7 +25,7 @@ private:
     bool OnInitDialog() override {
         MailboxListProc::OnInitDialog();
         ListView_SetExtendedListViewStyle(List(), LVS_EX_FULLROWSELECT);
-        FillMailboxList(User(), List());
+        FillMailboxList(User(), List(), kLongestListText);
         ShowSelection();
 
         SetText(IDC_MAILBOX_DOCUMENT_NAME, std::wstring(FieldText(record_.name)));

@@ -13,8 +13,8 @@
 namespace vms {
 namespace {
 
-constexpr MaskedPicture kFrontCover{IDB_COVERS_FRONT, IDB_COVERS_FRONT_MASK};
-constexpr MaskedPicture kBackCover{IDB_COVERS_BACK, IDB_COVERS_BACK_MASK};
+constexpr MaskedPicture kFrontCover{IDB_COVER_PREVIEW_FRONT, IDB_COVER_PREVIEW_FRONT_MASK};
+constexpr MaskedPicture kBackCover{IDB_COVER_PREVIEW_BACK, IDB_COVER_PREVIEW_BACK_MASK};
 constexpr MaskedPicture kBothCovers{IDB_COVERS_BOTH, IDB_COVERS_BOTH_MASK};
 constexpr MaskedPicture kNoCovers{IDB_COVERS_NONE, IDB_COVERS_NONE_MASK};
 

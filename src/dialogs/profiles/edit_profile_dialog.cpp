@@ -13,6 +13,9 @@
 namespace vms {
 namespace {
 
+/// This list draws the configured profile's bitmap two pixels left of the icons; the printer's list does not.
+constexpr int kConfiguredIconLeft = 6;
+
 class EditProfileProc : public ProfileProc {
 public:
     using ProfileProc::ProfileProc;
@@ -89,7 +92,7 @@ bool EditProfileProc::OnDrawItem(const DRAWITEMSTRUCT& item) {
     if (item.itemID >= Nodes().size()) return false;
     const ProfileNode& node = Nodes()[item.itemID];
     DrawListEntry(item, node, node.kind != ProfileKind::PerUser,
-                  node.kind == ProfileKind::Configured && Store()->ListsConfiguredProfiles());
+                  node.kind == ProfileKind::Configured && Store()->ListsConfiguredProfiles(), kConfiguredIconLeft);
     return true;
 }
 

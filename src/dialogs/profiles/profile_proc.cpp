@@ -24,7 +24,6 @@ constexpr int kIconColumnWidth = 35;
 constexpr int kIconRowHeight = 45;  // includes the scroll bar
 constexpr int kListEntryHeight = 20;
 constexpr int kMarkLeft = 2;
-constexpr int kIconLeft = 8;
 constexpr int kNameLeft = 28;
 
 bool IsSelected(const DRAWITEMSTRUCT& item) {
@@ -119,8 +118,8 @@ bool ProfileProc::OnDrawItem(const DRAWITEMSTRUCT& item) {
     }
 }
 
-void ProfileProc::DrawListEntry(const DRAWITEMSTRUCT& item, const ProfileEntry& entry, bool fixed,
-                                bool configuredIcon) const {
+void ProfileProc::DrawListEntry(const DRAWITEMSTRUCT& item, const ProfileEntry& entry, bool fixed, bool configuredIcon,
+                                int configuredIconLeft) const {
     const ScopedDcState state(item.hDC);
     FillBackground(item);
     ProfileImages& images = Store()->Images();
@@ -128,7 +127,7 @@ void ProfileProc::DrawListEntry(const DRAWITEMSTRUCT& item, const ProfileEntry& 
     const int top = (box.top + box.bottom - ProfileImages::kIconSize) / 2;
     if (fixed) images.DrawFixedMark(item.hDC, box.left + kMarkLeft, top);
     if (configuredIcon) {
-        images.DrawConfiguredIcon(item.hDC, box.left + kIconLeft, top);
+        images.DrawConfiguredIcon(item.hDC, box.left + configuredIconLeft, top);
     } else {
         images.DrawIcon(item.hDC, box.left + kIconLeft, top, entry.icon);
     }

@@ -48,7 +48,11 @@ protected:
     /// Selects the nearest entry when the index is past the end.
     void FillProfileList(int listId, const ProfileTable& entries, size_t selected);
     std::optional<size_t> GetSelection(int listId) const;
-    void DrawListEntry(const DRAWITEMSTRUCT& item, const ProfileEntry& entry, bool fixed, bool configuredIcon) const;
+    /// Where an entry's icon stands in its list, in pixels.
+    static constexpr int kIconLeft = 8;
+    /// `configuredIcon` draws the configured profile's bitmap, at `configuredIconLeft`, in place of the icon.
+    void DrawListEntry(const DRAWITEMSTRUCT& item, const ProfileEntry& entry, bool fixed, bool configuredIcon,
+                       int configuredIconLeft = kIconLeft) const;
 
     /// Lets the user choose a file, and reads it.
     std::optional<ProfileRecord> ImportProfileFile();

@@ -4,13 +4,15 @@
 
 namespace vms {
 
-void DrawListEntry(const DRAWITEMSTRUCT& item, std::wstring_view text, int indent) {
+void DrawListEntry(const DRAWITEMSTRUCT& item, std::wstring_view text, int indent, EntryHighlight highlight) {
+    UINT lit = ODS_SELECTED;
+    if (highlight == EntryHighlight::SelectedOrFocused) lit |= ODS_FOCUS;
     int background = COLOR_WINDOW;
     int ink = COLOR_WINDOWTEXT;
     if (item.itemState & ODS_DISABLED) {
         background = COLOR_BTNFACE;
         ink = COLOR_GRAYTEXT;
-    } else if (item.itemState & ODS_SELECTED) {
+    } else if (item.itemState & lit) {
         background = COLOR_HIGHLIGHT;
         ink = COLOR_HIGHLIGHTTEXT;
     }

@@ -35,7 +35,7 @@ constexpr std::uint32_t kWatermarkNotListedStatus = 2;
 
 constexpr int kRowHeight = 16;
 constexpr int kMarkInset = 2;
-constexpr int kNameIndent = 10;
+constexpr int kNameIndent = 8;
 /// What the sheet leaves of the preview for its shadow.
 constexpr int kShadowWidth = 2;
 

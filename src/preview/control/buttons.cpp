@@ -83,9 +83,13 @@ PreviewButtonLook LookOf(bool chosen, ButtonState state) {
     }
 }
 
-void DrawLabel(HDC dc, const PixelRect& button, int offset, const std::wstring& label, COLORREF colour) {
+enum class LabelGround { Transparent, White };
+
+void DrawLabel(HDC dc, const PixelRect& button, int offset, const std::wstring& label, COLORREF colour,
+               LabelGround ground = LabelGround::Transparent) {
     const ScopedDcState state(dc);
-    SetBkMode(dc, TRANSPARENT);
+    SetBkMode(dc, ground == LabelGround::White ? OPAQUE : TRANSPARENT);
+    SetBkColor(dc, kWhite);
     SetTextColor(dc, colour);
     RECT area = button.MovedBy(offset, offset).Corners();
     DrawTextW(dc, label.c_str(), -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
@@ -169,8 +173,9 @@ void DrawButtonFace(DriverContext& context, HDC dc, const PixelRect& button, con
     const PreviewButtonLook look = LookOf(chosen, state);
     const ScopedClip clip(dc, button.Corners());
     DrawButtonLayers(context, dc, button, {kPreviewButton.width, kPreviewButton.height}, {look.face});
+    // The label of an automatic source has a white shadow; the other label stands on white.
     if (chosen) DrawLabel(dc, button, look.textOffset + 1, label, kWhite);
-    DrawLabel(dc, button, look.textOffset, label, look.text);
+    DrawLabel(dc, button, look.textOffset, label, look.text, chosen ? LabelGround::Transparent : LabelGround::White);
 }
 
 void DrawTextBox(HDC dc, const PixelRect& box, const std::wstring& text, TextBoxStyle style) {

@@ -170,13 +170,19 @@ constexpr CompactTray kTraysE[] = {
     OfficeManualTray(IDB_E_MANUAL_TRAY_MARK),
 };
 
-// Two models of ModelJ come with two drawers and take the other two as a unit; they have no other drawers to count.
+// One model of ModelJ comes with two drawers and takes the other two as a unit; it has no other drawers to count.
 bool HasTwoDrawersJ(const Equipment& equipment) {
-    return IsModel(equipment.model, "1012-1013");
+    return IsModel(equipment.model, "1013");
 }
 
 bool HasSecondDrawerJ(const Equipment& equipment) {
     return HasTwoDrawersJ(equipment) || AddedDrawers<1>(equipment);
+}
+
+// Another takes the same unit, for the third and fourth drawer, in their places under its own drawer or under the
+// drawers added to it; a second added drawer stands where the unit's first does.
+bool TakesUnitJ(const Equipment& equipment) {
+    return IsModel(equipment.model, "1012") && equipment.Has(CassetteUnit);
 }
 
 constexpr CompactPart kPartsJ[] = {
@@ -189,6 +195,7 @@ constexpr CompactPart kPartsJ[] = {
     {Both<Not<HasTwoDrawersJ>, AddedDrawers<2>>, {IDB_J_DRAWER, kLeft, DrawerTop(2)}},
     {Both<Not<HasTwoDrawersJ>, AddedDrawers<3>>, {IDB_J_DRAWER, kLeft, DrawerTop(3)}},
     {Both<HasTwoDrawersJ, With<CassetteUnit>>, {IDB_J_TWO_DRAWERS, kLeft, DrawerTop(2)}},
+    {Both<TakesUnitJ, AddedDrawers<0, 2>>, {IDB_J_TWO_DRAWERS, kLeft, DrawerTop(2)}},
 };
 constexpr CompactTray kTraysJ[] = {
     OfficeDrawer(Always, Cassette1, 0, IDB_J_DRAWER_MARK),

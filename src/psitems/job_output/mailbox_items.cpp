@@ -1,5 +1,7 @@
 #include "psitems/job_output/mailbox_items.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "context/driver_context.h"
 #include "context/printer_traits.h"
@@ -132,7 +134,7 @@ public:
 
 }  // namespace
 
-void FillMailboxList(const UserData& user, HWND list) {
+void FillMailboxList(const UserData& user, HWND list, size_t longestText) {
     ListView_DeleteAllItems(list);
     while (ListView_DeleteColumn(list, 0)) continue;
     const std::span<const Choice> headings = HeadingsFor(user);
@@ -151,6 +153,7 @@ void FillMailboxList(const UserData& user, HWND list) {
             } else {
                 text = names->IsProofPrintBox(box) ? proofMark : L" ";
             }
+            text.resize(std::min(text.size(), longestText));
             ListView_SetItemText(list, box, static_cast<int>(column), text.data());
         }
     }
