@@ -235,6 +235,21 @@ TEST_F(ProfileStore, AConfigurationSuppliesItsOwnProfiles) {
     EXPECT_FALSE(maker.Profiles().GetConfiguredDefaultProfile());
 }
 
+// A name that fills its field has no terminator; it is cut to what a name may hold, and the records after it stay.
+TEST_F(ProfileStore, ANameThatFillsItsFieldEndsNoList) {
+    ProfileBench sheet(printer);
+    const ProfileRecord records[] = {sheet.Record(L"First"), sheet.Record(std::wstring(31, L'N')),
+                                     sheet.Record(L"Third")};
+    Bytes blob = WriteProfileBlob(records, 0);
+    const size_t second = WriteProfileRecord(records[0]).size();
+    const wchar_t last = L'X';
+    std::memcpy(&blob[second + offsetof(ProfileRecordHeader, name) + 2 * kMaxProfileNameLength], &last, sizeof last);
+    const auto read = ParseProfileBlob(blob, 3, 0);
+    ASSERT_EQ(read.size(), 3U);
+    EXPECT_EQ(read[1].name, std::wstring(31, L'N'));
+    EXPECT_EQ(read[2].name, L"Third");
+}
+
 TEST_F(ProfileStore, APseudoPrinterGetsItsProfilesBackAsABlob) {
     const PseudoPrinter pseudo(printer.Handle(), PseudoPrinterMode::EditProfiles);
     CopyText(pseudo.Block().profileName, L"Captured");
