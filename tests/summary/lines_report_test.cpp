@@ -283,6 +283,9 @@ TEST(FormInfoText, KeepsEachCaptionWithItsValueInTheValueColumn) {
     EXPECT_EQ(FlattenFormInfoText(L""), L"");
     EXPECT_EQ(FileNamePart(L"C:\\Forms\\Letterhead.frm"), L"Letterhead.frm");
     EXPECT_EQ(FileNamePart(L"Letterhead.frm"), L"Letterhead.frm");
+    // The summary shows at most 63 characters of the name.
+    const std::wstring longName = std::wstring(60, L'L') + L".frm";
+    EXPECT_EQ(FileNamePart(L"C:\\Forms\\" + longName), longName.substr(0, 63));
 }
 
 }  // namespace
