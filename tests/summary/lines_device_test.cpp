@@ -9,6 +9,8 @@
 #include "summary/report/report_text.h"
 #include "summary/report/summary_writer.h"
 #include "support/context/test_context.h"
+#include "support/core/config_image.h"
+#include "support/core/japanese_variant.h"
 #include "vocabulary/full_devmode.h"
 #include "vocabulary/ps_option_block.h"
 
@@ -80,6 +82,24 @@ TEST(DeviceLines, AHeadingCarriesTheUnitThatFollowsIt) {
         const std::wstring lines = DeviceLines(sheet);
         EXPECT_NE(lines.find(test.lines), std::wstring::npos) << static_cast<int>(test.sample) << "\n" << lines;
     }
+}
+
+// A dealer's driver has a custom code, and 0 is one of them; only a driver without the record leaves the line out.
+TEST(DeviceLines, ADealersDriverShowsTheForcedMailboxWhateverItsCode) {
+    const test::JapaneseVariant japanese;
+    const auto shown = [](std::optional<std::uint32_t> code) {
+        test::ConfigImage records;
+        if (code) records.Number(ConfigRecordId::CustomCode, *code);
+        test::TestPrinter printer(test::SamplePrinter::Production, {.configuration = records.Build()});
+        test::TestContext sheet(printer);
+        ReportText text;
+        SummaryWriter writer(sheet.Context(), sheet.Settings(), text, ReportReader::Dialog, SummaryLayer::PrinterClass);
+        AppendDeviceLines(writer);
+        return text.Take().find(L"\r\nStore every job\t") != std::wstring::npos;
+    };
+    EXPECT_TRUE(shown(0));
+    EXPECT_TRUE(shown(7));
+    EXPECT_FALSE(shown(std::nullopt));
 }
 
 // Each model names its own units; a row of the wrong model or bit would name another unit or none.

@@ -376,10 +376,10 @@ void AppendJobStorage(SummaryWriter& w, const PsOptionBlock& options) {
                                                     : IDS_SUMMARY_ASK_BOX_2);
         w.OnOff(options.options.Has(DeviceOption::AskBoxNumber));
     }
-    // A pseudo printer, or a driver that a dealer has built for a customer.
+    // A pseudo printer, or a driver that a dealer has built for a customer; a custom code of 0 is one of theirs too.
     const ConfigRecordFile* records = w.Context().Core().GetConfigRecords();
-    const bool customised = IsPseudoPrinter(w.Context().GetPrinterHandle()) ||
-                            (records && records->ReadNumber(ConfigRecordId::CustomCode).value_or(0) != 0);
+    const bool customised =
+        IsPseudoPrinter(w.Context().GetPrinterHandle()) || (records && records->HasRecord(ConfigRecordId::CustomCode));
     if (w.Layer() == SummaryLayer::PrinterClass && customised && w.Has(Feature::ForcedMailbox) &&
         IsVariant(w, Variant::Japan) && IsItemShown(w, kForcedMailboxItem)) {
         w.Line(IDS_SUMMARY_FORCED_MAILBOX, options.options.Has(DeviceOption::ForcedMailbox) ? IDS_ON_4 : IDS_OFF_3);
