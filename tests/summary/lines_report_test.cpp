@@ -125,6 +125,29 @@ TEST_P(ChangedSetting, ShowsUnderItsCaptionInTheWordsOfItsControl) {
 const LineCase kLineCases[] = {
     {"FinishedSizeOfABoundBook", test::SamplePrinter::ColourProduction, ReportPart::Finishing,
      [](FullDevmode& s) { s.model.output.flags.Set(OutputFlag::PerfectBinding); }, L"\r\nFinished Size\tLetter\r\n"},
+    // Paper code 0 of a book's cover and finished size, and of a tab sheet, follows the page.
+    {"BookCoverOfThePagesSize", test::SamplePrinter::ColourProduction, ReportPart::Finishing,
+     [](FullDevmode& s) {
+         s.model.output.flags.Set(OutputFlag::PerfectBinding);
+         s.model.output.coverPaper = PaperId{0};
+     },
+     L"\r\nCover paper size\tMatch Page Size\r\n"},
+    {"BookFinishedToThePagesSize", test::SamplePrinter::ColourProduction, ReportPart::Finishing,
+     [](FullDevmode& s) {
+         s.model.output.flags.Set(OutputFlag::PerfectBinding);
+         s.model.output.finishedPaper = PaperId{0};
+     },
+     L"\r\nFinished Size\tMatch Page Size\r\n"},
+    {"TabPaperOfThePagesSize", test::SamplePrinter::Production, ReportPart::PaperSource,
+     [](FullDevmode& s) {
+         s.paperSource.selection = PaperSelection::InsertSheet;
+         s.model.source.insertionCount = 1;
+         s.model.source.insertions[0].page = 3;
+         s.model.source.sheets.Set(SheetFlag::IndexPaper);
+         s.model.source.flags.Set(SourceFlag::InsertedTabNotShifted);
+         s.model.source.insertedTabPaper = PaperId{0};
+     },
+     L"\r\n  Tab paper size\tMatch Page Size\r\n"},
     {"Rotate", test::SamplePrinter::Production, ReportPart::Finishing,
      [](FullDevmode& s) { s.model.output.flags.Set(OutputFlag::Rotate180); }, L"\r\nRotate by 180 degrees\tOn\r\n"},
     {"DatePrinted", test::SamplePrinter::Colour, ReportPart::PageSetup,
