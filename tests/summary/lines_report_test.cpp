@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "summary/lines/page_setup_lines.h"
 #include "summary/lines/section_lines.h"
+#include "summary/lines/unreached_lines.h"
 #include "summary/report/printer_class_report.h"
 #include "summary/report/report_parts.h"
 #include "summary/report/report_text.h"
@@ -296,6 +297,21 @@ TEST(PaperSourceLines, TransparenciesHaveTheirSourceOnlyWhereTheFunctionVersionA
         options->version = version;
         const std::wstring part = BuildReportPart(sheet.Context(), sheet.Settings(), ReportPart::PaperSource);
         EXPECT_EQ(part.find(L"Transparencies\t") != std::wstring::npos, shown) << part;
+    }
+}
+
+TEST(ColorLines, ThePrintersBrightnessGoesByItsSignedStep) {
+    test::TestPrinter printer(test::SamplePrinter::ColourProduction);
+    test::TestContext sheet(printer);
+    sheet.Settings().model.colour.useBrightness = 1;
+    for (const auto& [percent, value] : {std::pair{85, L"-3 (darker)"}, {100, L"0"}, {110, L"Lighter by 2"}}) {
+        sheet.Settings().model.colour.brightness = static_cast<std::int16_t>(percent);
+        ReportText text;
+        SummaryWriter writer(sheet.Context(), sheet.Settings(), text);
+        AppendColorMatchingDetails(writer);
+        EXPECT_NE(text.Text().find(L"\r\nBrightness in the printer\t" + std::wstring(value) + L"\r\n"),
+                  std::wstring::npos)
+            << text.Text();
     }
 }
 
