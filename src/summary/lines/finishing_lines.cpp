@@ -224,6 +224,10 @@ void AppendPunchAndFold(SummaryWriter& w) {
     if (!description || IsBooklet(w)) return;
     const Flags<FinisherFlag> finisher = w.Settings().finisher.flags;
     const OutputPart& output = w.Model().output;
+    if (description->features.extraFinishingLine == FeatureSwitch::On) {
+        w.Caption(IDS_SUMMARY_EXTRA_FINISHING);
+        w.OnOff(finisher.Has(FinisherFlag::Extra));
+    }
     if (IsPresent(description->features.finishing.punch)) {
         w.Caption(w.Has(Feature::PunchChoice) ? IDS_SUMMARY_PUNCHING : IDS_SUMMARY_PUNCH);
         if (!w.Has(Feature::PunchChoice)) {
