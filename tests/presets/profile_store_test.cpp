@@ -192,6 +192,15 @@ TEST_F(ProfileStore, TwoProfilesCanExchangeTheirNames) {
     ASSERT_TRUE(sheet.Profiles().SaveAllNodes(working));
     EXPECT_EQ(ProfileBench(printer).SettingsOf(L"A")->pub.dmCopies, 3);
     EXPECT_EQ(ProfileBench(printer).SettingsOf(L"B")->pub.dmCopies, 2);
+
+    // An added profile may not take the name of another either, whatever its letter case.
+    WorkingProfiles none(std::span<const ProfileRecord>{});
+    ASSERT_TRUE(none.Append(sheet.Record(L"New")));
+    EXPECT_EQ(none.Nodes().size(), 1U);
+    WorkingProfiles clash(sheet.Profiles().GetNodeList());
+    ASSERT_TRUE(clash.Append(sheet.Record(L"a", PerUser, 7)));
+    EXPECT_FALSE(sheet.Profiles().SaveAllNodes(clash));
+    EXPECT_EQ(ProfileBench(printer).SettingsOf(L"A")->pub.dmCopies, 3);
 }
 
 TEST_F(ProfileStore, TakesOverWhatEarlierDriversStored) {
