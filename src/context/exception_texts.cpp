@@ -42,12 +42,15 @@ std::wstring BuildJobSummary(DriverContext& context, const FullDevmode& devmode)
                                : GetPaperDisplayName(context, static_cast<BinId>(devmode.pub.dmDefaultSource));
     if (summary.empty()) return summary;
 
+    // Each part keeps its separator when it has no text, so that the parts stay in their places.
     const std::wstring separator = context.LoadResourceString(IDS_SUMMARY_SEPARATOR);
+    summary += separator;
     if (const PaperListRow* paper = FindPaper(context.Core().GetPaperList(), devmode.job.outputSize.id)) {
-        summary.append(separator).append(FieldText(paper->displayName));
+        summary += FieldText(paper->displayName);
     }
     for (const UINT text : {SidesTextOf(devmode), ColorTextOf(devmode.job.colourMode)}) {
-        if (text != 0) summary += separator + context.LoadResourceString(text);
+        summary += separator;
+        if (text != 0) summary += context.LoadResourceString(text);
     }
     return summary;
 }

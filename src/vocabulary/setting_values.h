@@ -238,6 +238,9 @@ enum class FinisherFlag : std::uint32_t {
     MechanicalMailbox = 0x2000,  ///< always removed by validation
     BinStack = 0x10000,
     BinUserSeparate = 0x20000,
+    /// Set by no page of this driver; its only effect is a line of the summary, on devices whose description asks
+    /// for it (DeviceFeatures::extraFinishingLine).
+    Extra = 0x80000000,
 };
 
 /// 0x111: none of these means that the output method is "off".

@@ -3,6 +3,7 @@
 #include "context/checks/finishing_checks.h"
 #include "context/checks/media_checks.h"
 #include "context/display_names.h"
+#include "context/exception_texts.h"
 #include "context/printer_traits.h"
 #include "psmodel/media/media_table.h"
 #include "psmodel/media/media_tests.h"
@@ -155,6 +156,8 @@ TEST_F(Checks, ACoverSourceMustTakeThePaper) {
 TEST_F(Checks, Names) {
     EXPECT_EQ(GetInserterNameId(context, BinId::InserterThird), UINT{IDS_INSERTER_TRAY_3});
     EXPECT_EQ(GetInserterNameId(context, BinId::Inserter), 0U);
+    // The bin list has no row for an inserter's trays; the job summary names them all the same.
+    EXPECT_EQ(GetPaperDisplayName(context, BinId::InserterThird), context.LoadResourceString(IDS_INSERTER_TRAY_3));
     EXPECT_TRUE(GetMediaTypeName(context, kBrandTabs).isTab);
     EXPECT_EQ(GetMediaTypeName(context, kLostBrand).name, L"Unknown");
     EXPECT_EQ(FindPaperByChoiceKeyword(context, "A3")->width, 2970);

@@ -147,6 +147,10 @@ TEST(InstalledOptions, TakeSwitchesVersionAndMemory) {
     record.dataEntries = {memory(2048)};
     ApplyInstalledEquipment(facts, record, options);
     EXPECT_EQ(options.memorySize, 0U);
+    // More than the word holds in bytes stays the most it holds, rather than wrapping to a small size.
+    record.dataEntries = {memory(facts.description.features.memory.size), memory(5'000'000)};
+    ApplyInstalledEquipment(facts, record, options);
+    EXPECT_EQ(options.memorySize, UINT32_MAX);
 }
 
 TEST(PaperSources, EachDeckRuleGivesItsFeeders) {

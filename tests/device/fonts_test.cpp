@@ -49,6 +49,13 @@ TEST(PrinterFont, ASavedSubstitutionIsThereNextTime) {
     EXPECT_EQ(font.FindSubstById(0)->substituteIndex, 4);
     EXPECT_EQ(font.FindSubstById(1)->substituteIndex, 0);
     EXPECT_EQ(font.FindSubstById(2)->substituteIndex, 0);
+    // A name stored exactly is found as it is, before any that merely begins with it.
+    FontSubstRow& exact = *font.FindSubstById(2);
+    std::tie(exact.substituteName, exact.substituteIndex, exact.changed) = std::tuple(L"Times Roman", 3, true);
+    ASSERT_TRUE(font.SaveSubstitutions({7, 0, 9}));
+    OpenSheet next(printer);
+    next.user.GetFont()->BuildSubstitutionTable(choices, FontSubstSource::Printer);
+    EXPECT_EQ(next.user.GetFont()->FindSubstById(2)->substituteIndex, 3);
 
     DeviceDescription description;
     description.features.options.fontCards.units = {{L"", 0, {{}}}, {L"", 7, {{}, {}}}};

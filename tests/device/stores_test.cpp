@@ -53,6 +53,12 @@ TEST(SecuredPrintStore, KeepsAPinUnreadableAndWhole) {
     EXPECT_EQ(store.LoadSecuredPrintData(), (SecuredUser{L"Al", L"007"}));
     RegWriteBinary(HKEY_CURRENT_USER, key, L"DATA", ByteView(plain).first(77));
     EXPECT_EQ(store.LoadSecuredPrintData(), std::nullopt);
+    // A name that fills its field to the end has lost its terminator, and with it the name.
+    std::array<wchar_t, kMaxSecuredUserNameLength + 1> unended;
+    unended.fill(L'A');
+    WriteAt(plain, 2, unended);
+    RegWriteBinary(HKEY_CURRENT_USER, key, L"DATA", plain);
+    EXPECT_EQ(store.LoadSecuredPrintData(), std::nullopt);
 }
 
 TEST(AccountManagementData, HoldsChangesUntilTheyAreSaved) {

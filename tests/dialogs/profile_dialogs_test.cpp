@@ -5,6 +5,7 @@
 #include "context/page_context.h"
 #include "context/ui/bitmap_drawing.h"
 #include "dialogs/dialog_classes.h"
+#include "dialogs/profiles/printer_profile_list.h"
 #include "platform/handles.h"
 #include "presets/profiles/profile_file.h"
 #include "psitems/build_groups.h"
@@ -358,6 +359,24 @@ TEST_F(ProfileDialogs, TheAdministratorAddsRenamesAndDeletes) {
     EXPECT_EQ(next.SettingsOf(L"IMPORTED")->job.pageLayout, PageLayout::Nup);
     EXPECT_EQ(next.SettingsOf(L"IMPORTED")->pub.dmCopies, 8);
     EXPECT_EQ(device.Settings().job.pageLayout, PageLayout::Normal);
+}
+
+// Renamed onto another's name, a profile replaces that one where it stands, and its own entry goes.
+TEST_F(ProfileDialogs, APrinterProfileRenamedOntoAnotherTakesThatOnesPlace) {
+    ProfileBench device(printer, kDeviceSheet);
+    for (const wchar_t* name : {L"A", L"C", L"B"}) {
+        ASSERT_TRUE(device.Profiles().AddProfile(device.Record(name, ProfileKind::PrinterWide)));
+    }
+    PrinterProfileList list(device.User());
+    ASSERT_TRUE(list.Store(L"A", device.Record(L"B", ProfileKind::PrinterWide, 4)));
+    std::vector<std::wstring> listed;
+    for (const PrinterProfileItem& item : list.Items()) {
+        if (!item.fixed) listed.push_back(item.name);
+    }
+    EXPECT_THAT(listed, ElementsAre(L"C", L"B"));
+    ProfileBench next(printer, kDeviceSheet);
+    EXPECT_THAT(next.AddedNames(), ElementsAre(L"C", L"B"));
+    EXPECT_EQ(next.SettingsOf(L"B")->pub.dmCopies, 4);
 }
 
 TEST_F(ProfileDialogs, ThePrinterHoldsUpTo50OfItsOwnProfiles) {

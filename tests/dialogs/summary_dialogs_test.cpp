@@ -224,6 +224,13 @@ TEST(SummarySheet, NamesTheSettingsAsTheirPagesLabelThem) {
         for (const LabelledPage& page : pages) {
             if (page.needs != Feature::None && !TestModelFeature(open.Context().GetModelNumber(), page.needs)) continue;
             const std::wstring report = BuildReportPart(open.Context(), open.Settings(), page.part);
+            // Where no line comes between, the heading of the feeders or of the output options names the deck or the
+            // finisher itself.
+            const auto headingNames = [&](std::wstring_view heading) {
+                const std::wstring start = L"\r\n" + std::wstring(heading) + L"\t";
+                const std::size_t at = report.find(start);
+                return at != std::wstring::npos && report.compare(at + start.size(), 2, L"\r\n") != 0;
+            };
             open.WorkPage(page.page, [&](const Window& sheet) {
                 for (const int control : page.labels) {
                     const std::optional<Window> label = sheet.CurrentPage().FindControl(control);
@@ -231,7 +238,10 @@ TEST(SummarySheet, NamesTheSettingsAsTheirPagesLabelThem) {
                     std::wstring caption = label->Text();
                     std::erase(caption, L'&');
                     if (caption.ends_with(L':')) caption.pop_back();
-                    EXPECT_NE(report.find(caption + L"\t"), std::wstring::npos) << caption << L"\n" << report;
+                    const bool named = report.find(caption + L"\t") != std::wstring::npos ||
+                                       (control == IDC_FEED_OPTIONS_LABEL && headingNames(L"Paper feeders")) ||
+                                       (control == IDC_FINISHER_NAME_LABEL && headingNames(L"Output options"));
+                    EXPECT_TRUE(named) << caption << L"\n" << report;
                     ++compared;
                 }
                 sheet.Control(IDCANCEL).Click();

@@ -64,12 +64,15 @@ TEST(ColorLists, MatchingMethodsAndProfilesFollowTheModel) {
     for (const bool early : {true, false}) {
         TestPrinter printer(
             DescriptionForModel(FirstModelWith(Feature::DeviceColorMatching, Feature::EarlySrgbProfile, early)));
-        const DownloadedProfileName downloaded{.id = 7, .name = L"Press"};
-        SaveDownloadedProfileNames(printer.Handle(), {&downloaded, 1});
+        // A name that fills its field is cut, and the profiles after it stay.
+        DownloadedProfileName downloaded[] = {{.id = 7, .name = L"Press"}, {.id = 8}};
+        std::ranges::fill(downloaded[1].name, L'L');
+        SaveDownloadedProfileNames(printer.Handle(), downloaded);
         TestContext sheet(printer);
         ColorSettings settings(sheet.Context());
         EXPECT_EQ(NumbersOf(settings.GetDownloadedProfiles(), &DownloadedProfileName::id),
-                  early ? std::vector({7, -4, -3, -2, -1}) : std::vector({7, -5, -4, -3, -2}));
+                  early ? std::vector({7, 8, -4, -3, -2, -1}) : std::vector({7, 8, -5, -4, -3, -2}));
+        EXPECT_EQ(std::wstring(settings.GetDownloadedProfiles()[1].name), std::wstring(127, L'L'));
     }
     TestPrinter vivid(DescriptionForModel(FirstModelWith(Feature::VividPhoto, Feature::BasicPurposes, false)));
     TestContext vividSheet(vivid);

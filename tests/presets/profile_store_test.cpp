@@ -192,6 +192,15 @@ TEST_F(ProfileStore, TwoProfilesCanExchangeTheirNames) {
     ASSERT_TRUE(sheet.Profiles().SaveAllNodes(working));
     EXPECT_EQ(ProfileBench(printer).SettingsOf(L"A")->pub.dmCopies, 3);
     EXPECT_EQ(ProfileBench(printer).SettingsOf(L"B")->pub.dmCopies, 2);
+
+    // An added profile may not take the name of another either, whatever its letter case.
+    WorkingProfiles none(std::span<const ProfileRecord>{});
+    ASSERT_TRUE(none.Append(sheet.Record(L"New")));
+    EXPECT_EQ(none.Nodes().size(), 1U);
+    WorkingProfiles clash(sheet.Profiles().GetNodeList());
+    ASSERT_TRUE(clash.Append(sheet.Record(L"a", PerUser, 7)));
+    EXPECT_FALSE(sheet.Profiles().SaveAllNodes(clash));
+    EXPECT_EQ(ProfileBench(printer).SettingsOf(L"A")->pub.dmCopies, 3);
 }
 
 TEST_F(ProfileStore, TakesOverWhatEarlierDriversStored) {
@@ -233,6 +242,21 @@ TEST_F(ProfileStore, AConfigurationSuppliesItsOwnProfiles) {
         EXPECT_EQ(sheet.Profiles().GetConfiguredDefaultProfile()->comment, L"From the dealer");
     }
     EXPECT_FALSE(maker.Profiles().GetConfiguredDefaultProfile());
+}
+
+// A name that fills its field has no terminator; it is cut to what a name may hold, and the records after it stay.
+TEST_F(ProfileStore, ANameThatFillsItsFieldEndsNoList) {
+    ProfileBench sheet(printer);
+    const ProfileRecord records[] = {sheet.Record(L"First"), sheet.Record(std::wstring(31, L'N')),
+                                     sheet.Record(L"Third")};
+    Bytes blob = WriteProfileBlob(records, 0);
+    const size_t second = WriteProfileRecord(records[0]).size();
+    const wchar_t last = L'X';
+    std::memcpy(&blob[second + offsetof(ProfileRecordHeader, name) + 2 * kMaxProfileNameLength], &last, sizeof last);
+    const auto read = ParseProfileBlob(blob, 3, 0);
+    ASSERT_EQ(read.size(), 3U);
+    EXPECT_EQ(read[1].name, std::wstring(31, L'N'));
+    EXPECT_EQ(read[2].name, L"Third");
 }
 
 TEST_F(ProfileStore, APseudoPrinterGetsItsProfilesBackAsABlob) {

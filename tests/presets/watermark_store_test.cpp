@@ -253,6 +253,15 @@ TEST_F(WatermarkStore, APseudoPrinterEditsThePresetsThemselves) {
     ASSERT_TRUE(AddWatermarks(*store, std::vector<std::wstring>(13, L"A")));
     EXPECT_EQ(store->FindLimitReached(), 20U);
 
+    // "Defaults" changes only the list being edited, so that Cancel keeps the presets.
+    const size_t kept = open()->GetList().size();
+    {
+        const auto cancelled = open();
+        cancelled->BeginEdit();
+        cancelled->ResetPresetList();
+    }
+    EXPECT_EQ(open()->GetList().size(), kept);
+
     store->ResetPresetList();
     EXPECT_EQ(store->GetEditList().size(), 8U);
     store->GetEditList()[0].colour = 0;

@@ -159,6 +159,12 @@ TEST_F(ExceptionItems, FollowTheJob) {
         EXPECT_EQ(BuildJobSummary(bench_.Context(), job), source + L", A4, " + sides.TextOf(same) + L", Color");
     }
     EXPECT_FALSE(List(ItemId::ExceptionPaperSource).FindValue(BinId::ByMediaType));
+    // A part without a text keeps its separator, so each part stays in its place.
+    const std::wstring source = List(ItemId::ExceptionPaperSource).FindValue(BinId::Cassette1)->text;
+    job.job.colourMode = ColourMode::Colour;
+    job.job.printFlags.Set(PrintFlag::TwoSided);
+    job.job.outputSize.id = PaperId{0x7FFF};
+    EXPECT_EQ(BuildJobSummary(bench_.Context(), job), source + L", , , ");
 
     const auto& any = *bench_.Manager().Find<CmSvOnOff>(ItemId::ExceptionSetting);
     EXPECT_FALSE(any.IsOn());

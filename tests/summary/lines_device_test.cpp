@@ -9,6 +9,8 @@
 #include "summary/report/report_text.h"
 #include "summary/report/summary_writer.h"
 #include "support/context/test_context.h"
+#include "support/core/config_image.h"
+#include "support/core/japanese_variant.h"
 #include "vocabulary/full_devmode.h"
 #include "vocabulary/ps_option_block.h"
 
@@ -64,6 +66,42 @@ TEST(DeviceLines, TheFunctionVersionIsItsTwoNumbersAsTheyAre) {
     }
 }
 
+// A heading carries the name of the unit that follows it, unless the model gives that unit a caption of its own.
+TEST(DeviceLines, AHeadingCarriesTheUnitThatFollowsIt) {
+    const struct {
+        test::SamplePrinter sample;
+        const wchar_t* lines;
+    } cases[] = {
+        {test::SamplePrinter::Colour, L"\r\nOutput options\tInner Finisher D\r\n"},
+        {test::SamplePrinter::Production, L"\r\nPaper feeders\tTwo Bulk Decks A\r\n"},
+        {test::SamplePrinter::Production, L"\r\nOutput options\t\r\n  Finisher\tBooklet Finisher B\r\n"},
+    };
+    for (const auto& test : cases) {
+        test::TestPrinter printer(test.sample);
+        test::TestContext sheet(printer);
+        const std::wstring lines = DeviceLines(sheet);
+        EXPECT_NE(lines.find(test.lines), std::wstring::npos) << static_cast<int>(test.sample) << "\n" << lines;
+    }
+}
+
+// A dealer's driver has a custom code, and 0 is one of them; only a driver without the record leaves the line out.
+TEST(DeviceLines, ADealersDriverShowsTheForcedMailboxWhateverItsCode) {
+    const test::JapaneseVariant japanese;
+    const auto shown = [](std::optional<std::uint32_t> code) {
+        test::ConfigImage records;
+        if (code) records.Number(ConfigRecordId::CustomCode, *code);
+        test::TestPrinter printer(test::SamplePrinter::Production, {.configuration = records.Build()});
+        test::TestContext sheet(printer);
+        ReportText text;
+        SummaryWriter writer(sheet.Context(), sheet.Settings(), text, ReportReader::Dialog, SummaryLayer::PrinterClass);
+        AppendDeviceLines(writer);
+        return text.Take().find(L"\r\nStore every job\t") != std::wstring::npos;
+    };
+    EXPECT_TRUE(shown(0));
+    EXPECT_TRUE(shown(7));
+    EXPECT_FALSE(shown(std::nullopt));
+}
+
 // Each model names its own units; a row of the wrong model or bit would name another unit or none.
 TEST(DeviceLines, NameTheUnitsOfEachModel) {
     enum class Word { Feeders, Finishers, Punchers };
@@ -75,23 +113,23 @@ TEST(DeviceLines, NameTheUnitsOfEachModel) {
         UINT name;
     } cases[] = {
         // The first row that the word has a bit of wins.
-        {1001, Word::Feeders, 0x1020, IDS_SUMMARY_PAPER_DECK, IDS_BULK_DECK_A},
-        {1002, Word::Feeders, 0x1000, IDS_SUMMARY_PAPER_DECK, IDS_THREE_BULK_DECKS_A},
-        {1008, Word::Feeders, 0x800, IDS_SUMMARY_PAPER_DECK, IDS_MULTI_DRAWER_DECK_A},
-        {1022, Word::Feeders, 0x18, IDS_SUMMARY_PAPER_DECK, IDS_SIDE_DECK_C},
-        {1025, Word::Feeders, 0x10, IDS_SUMMARY_PAPER_DECK, IDS_LARGE_DECK_B},
-        {1037, Word::Feeders, 0x40, IDS_SUMMARY_PAPER_DECK, IDS_TWO_BULK_DECKS_B},
+        {1001, Word::Feeders, 0x1020, IDS_SUMMARY_PAPER_FEEDERS, IDS_BULK_DECK_A},
+        {1002, Word::Feeders, 0x1000, IDS_SUMMARY_PAPER_FEEDERS, IDS_THREE_BULK_DECKS_A},
+        {1008, Word::Feeders, 0x800, IDS_SUMMARY_PAPER_FEEDERS, IDS_MULTI_DRAWER_DECK_A},
+        {1022, Word::Feeders, 0x18, IDS_SUMMARY_PAPER_FEEDERS, IDS_SIDE_DECK_C},
+        {1025, Word::Feeders, 0x10, IDS_SUMMARY_PAPER_FEEDERS, IDS_LARGE_DECK_B},
+        {1037, Word::Feeders, 0x40, IDS_SUMMARY_PAPER_FEEDERS, IDS_TWO_BULK_DECKS_B},
         {1048, Word::Feeders, 0x200, IDS_SUMMARY_PAPER_FEEDERS, IDS_THREE_CASSETTES_250_B},
         {1048, Word::Feeders, 0, IDS_SUMMARY_PAPER_FEEDERS, IDS_NO_DECK},
         {1001, Word::Finishers, 0x14, IDS_SUMMARY_FINISHER, IDS_STAPLE_FINISHER_B},
-        {1004, Word::Finishers, 0x402, IDS_SUMMARY_FINISHER, IDS_INNER_FINISHER_B},
+        {1004, Word::Finishers, 0x402, IDS_SUMMARY_OUTPUT_OPTIONS, IDS_INNER_FINISHER_B},
         {1009, Word::Finishers, 0x8, IDS_SUMMARY_FINISHER, IDS_BOOKLET_FINISHER_D},
-        {1010, Word::Finishers, 0x2, IDS_SUMMARY_FINISHER, IDS_STAPLE_FINISHER_E},
+        {1010, Word::Finishers, 0x2, IDS_SUMMARY_OUTPUT_OPTIONS, IDS_STAPLE_FINISHER_E},
         {1021, Word::Finishers, 0x6, IDS_SUMMARY_FINISHER, IDS_STAPLE_FINISHER_G},
         {1030, Word::Finishers, 0x202, IDS_SUMMARY_FINISHER, IDS_SHIFT_TRAY},
         {1038, Word::Finishers, 0x8, IDS_SUMMARY_FINISHER, IDS_BOOKLET_FINISHER_J},
-        {1043, Word::Finishers, 0x8, IDS_SUMMARY_FINISHER, IDS_BOOKLET_FINISHER_K},
-        {1062, Word::Finishers, 0x400, IDS_SUMMARY_FINISHER, IDS_INNER_FINISHER_F},
+        {1043, Word::Finishers, 0x8, IDS_SUMMARY_OUTPUT_OPTIONS, IDS_BOOKLET_FINISHER_K},
+        {1062, Word::Finishers, 0x400, IDS_SUMMARY_OUTPUT_OPTIONS, IDS_INNER_FINISHER_F},
         {1021, Word::Finishers, 0, IDS_SUMMARY_FINISHER, IDS_NO_UNIT},
         {1002, Word::Finishers, 0x40, IDS_SUMMARY_STACKER, IDS_TWO_STACKERS_A},
         {1036, Word::Finishers, 0x20, IDS_SUMMARY_STACKER, IDS_STACKER_B},

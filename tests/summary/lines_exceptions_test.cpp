@@ -5,6 +5,7 @@
 #include "summary/lines/exception_lines.h"
 #include "summary/report/summary_writer.h"
 #include "support/context/test_context.h"
+#include "support/core/japanese_variant.h"
 #include "vocabulary/full_devmode.h"
 
 namespace vms {
@@ -108,6 +109,16 @@ TEST_F(ExceptionLines, ValuesOutsideTheirMapsEndTheLineEmpty) {
               L" Sharpness\t\r\n"
               L" Color mode\t\r\n"
               L" Output profile removes under-color\t\r\n");
+}
+
+// The job's page offers "Printer default" and a high-resolution screen that a range has not; they name nothing here.
+TEST_F(ExceptionLines, NameOnlyTheHalftonesOfARange) {
+    const test::JapaneseVariant japanese;  // the international variant lists no halftones
+    const std::pair<std::uint8_t, const wchar_t*> cases[] = {{9, L"Error Diffusion"}, {0, L""}, {22, L""}};
+    for (const auto& [halftoning, name] : cases) {
+        Range(0, 1, 1).halftoning = halftoning;
+        EXPECT_EQ(Listing(), L"Page 1\r\n Halftones\t" + std::wstring(name) + L"\r\n") << int{halftoning};
+    }
 }
 
 TEST_F(ExceptionLines, ShiftsTheImageInWholeMillimetresOrTenthsOfAnInch) {

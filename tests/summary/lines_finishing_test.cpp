@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/description/device_description.h"
 #include "summary/lines/finishing_details.h"
+#include "summary/report/report_parts.h"
 #include "summary/report/report_text.h"
 #include "summary/report/summary_writer.h"
 #include "summary_fixture.h"
@@ -17,6 +19,24 @@ std::wstring Details(test::TestContext& sheet) {
     SummaryWriter writer(sheet.Context(), sheet.Settings(), text);
     AppendFinishingDetails(writer);
     return text.Take();
+}
+
+// Only a description that switches the line on has it; the flag itself no page of this driver sets.
+TEST(FinishingLines, ShowTheAdditionalFinishingWhereTheDescriptionAsksForIt) {
+    for (const FeatureSwitch line : {FeatureSwitch::Disabled, FeatureSwitch::Off, FeatureSwitch::On}) {
+        DeviceDescription description = test::SampleDescription(test::SamplePrinter::Production);
+        description.features.extraFinishingLine = line;
+        test::TestPrinter printer(description);
+        test::TestContext sheet(printer);
+        for (const bool set : {false, true}) {
+            sheet.Settings().finisher.flags.Set(FinisherFlag::Extra, set);
+            const std::wstring text = BuildReportPart(sheet.Context(), sheet.Settings(), ReportPart::Finishing);
+            const std::wstring expected = std::wstring(L"\r\nAdditional finishing\t") + (set ? L"On" : L"Off");
+            EXPECT_EQ(text.find(expected) != std::wstring::npos, line == FeatureSwitch::On)
+                << static_cast<int>(line) << " " << set << "\n"
+                << text;
+        }
+    }
 }
 
 TEST(FinishingDetails, ShowTheDetailSwitchesInTheWordsOfTheirLists) {

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "summary/lines/page_setup_lines.h"
 #include "summary/lines/section_lines.h"
+#include "summary/lines/unreached_lines.h"
 #include "summary/report/printer_class_report.h"
 #include "summary/report/report_parts.h"
 #include "summary/report/report_text.h"
@@ -125,6 +126,29 @@ TEST_P(ChangedSetting, ShowsUnderItsCaptionInTheWordsOfItsControl) {
 const LineCase kLineCases[] = {
     {"FinishedSizeOfABoundBook", test::SamplePrinter::ColourProduction, ReportPart::Finishing,
      [](FullDevmode& s) { s.model.output.flags.Set(OutputFlag::PerfectBinding); }, L"\r\nFinished Size\tLetter\r\n"},
+    // Paper code 0 of a book's cover and finished size, and of a tab sheet, follows the page.
+    {"BookCoverOfThePagesSize", test::SamplePrinter::ColourProduction, ReportPart::Finishing,
+     [](FullDevmode& s) {
+         s.model.output.flags.Set(OutputFlag::PerfectBinding);
+         s.model.output.coverPaper = PaperId{0};
+     },
+     L"\r\nCover paper size\tMatch Page Size\r\n"},
+    {"BookFinishedToThePagesSize", test::SamplePrinter::ColourProduction, ReportPart::Finishing,
+     [](FullDevmode& s) {
+         s.model.output.flags.Set(OutputFlag::PerfectBinding);
+         s.model.output.finishedPaper = PaperId{0};
+     },
+     L"\r\nFinished Size\tMatch Page Size\r\n"},
+    {"TabPaperOfThePagesSize", test::SamplePrinter::Production, ReportPart::PaperSource,
+     [](FullDevmode& s) {
+         s.paperSource.selection = PaperSelection::InsertSheet;
+         s.model.source.insertionCount = 1;
+         s.model.source.insertions[0].page = 3;
+         s.model.source.sheets.Set(SheetFlag::IndexPaper);
+         s.model.source.flags.Set(SourceFlag::InsertedTabNotShifted);
+         s.model.source.insertedTabPaper = PaperId{0};
+     },
+     L"\r\n  Tab paper size\tMatch Page Size\r\n"},
     {"Rotate", test::SamplePrinter::Production, ReportPart::Finishing,
      [](FullDevmode& s) { s.model.output.flags.Set(OutputFlag::Rotate180); }, L"\r\nRotate by 180 degrees\tOn\r\n"},
     {"DatePrinted", test::SamplePrinter::Colour, ReportPart::PageSetup,
@@ -276,6 +300,21 @@ TEST(PaperSourceLines, TransparenciesHaveTheirSourceOnlyWhereTheFunctionVersionA
     }
 }
 
+TEST(ColorLines, ThePrintersBrightnessGoesByItsSignedStep) {
+    test::TestPrinter printer(test::SamplePrinter::ColourProduction);
+    test::TestContext sheet(printer);
+    sheet.Settings().model.colour.useBrightness = 1;
+    for (const auto& [percent, value] : {std::pair{85, L"-3 (darker)"}, {100, L"0"}, {110, L"Lighter by 2"}}) {
+        sheet.Settings().model.colour.brightness = static_cast<std::int16_t>(percent);
+        ReportText text;
+        SummaryWriter writer(sheet.Context(), sheet.Settings(), text);
+        AppendColorMatchingDetails(writer);
+        EXPECT_NE(text.Text().find(L"\r\nBrightness in the printer\t" + std::wstring(value) + L"\r\n"),
+                  std::wstring::npos)
+            << text.Text();
+    }
+}
+
 TEST(FormInfoText, KeepsEachCaptionWithItsValueInTheValueColumn) {
     EXPECT_EQ(FlattenFormInfoText(L"Title:\tLetterhead\r\nPage size:\tA4\r\n"),
               L"Title: Letterhead\r\n\tPage size: A4");
@@ -283,6 +322,9 @@ TEST(FormInfoText, KeepsEachCaptionWithItsValueInTheValueColumn) {
     EXPECT_EQ(FlattenFormInfoText(L""), L"");
     EXPECT_EQ(FileNamePart(L"C:\\Forms\\Letterhead.frm"), L"Letterhead.frm");
     EXPECT_EQ(FileNamePart(L"Letterhead.frm"), L"Letterhead.frm");
+    // The summary shows at most 63 characters of the name.
+    const std::wstring longName = std::wstring(60, L'L') + L".frm";
+    EXPECT_EQ(FileNamePart(L"C:\\Forms\\" + longName), longName.substr(0, 63));
 }
 
 }  // namespace

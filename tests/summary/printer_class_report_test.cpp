@@ -69,7 +69,10 @@ TEST(PrinterClassReport, QualityAdjustmentsFollowTheVariantAndTheColourMatching)
     report.Settings().colour.slots[kImageSlot].icc.contrast = 6;
     report.Settings().job.renderFlags.Set(RenderFlag::ManualColour);
     const std::wstring text = BuildPrinterClassReportPart(report.Context(), report.Settings(), 3);
-    EXPECT_NE(text.find(L"  Brightness\tDarker by 2\r\n  Contrast\tHigher by 3\r\n"), std::wstring::npos) << text;
+    EXPECT_NE(text.find(L"  Brightness\t-2 (darker)\r\n  Contrast\tHigher by 3\r\n"), std::wstring::npos) << text;
+    report.Settings().colour.slots[kImageSlot].icc.contrast = -7;  // halved toward zero
+    const std::wstring lower = BuildPrinterClassReportPart(report.Context(), report.Settings(), 3);
+    EXPECT_NE(lower.find(L"  Contrast\t-3 (lower)\r\n"), std::wstring::npos) << lower;
 
     report.Settings().job.renderFlags.Clear(RenderFlag::ManualColour);
     const bool international = MatchesVariantStringHook(report.Context().Core(), Variant::International);

@@ -526,6 +526,7 @@ void DescribeQuality(Walker& w, DeviceFeatures& f) {
 template <typename Walker>
 void DescribePaperHandling(Walker& w, DeviceFeatures& f) {
     DescribeFinishing(w, f.finishingState, f.finishing);
+    Single(w, "extra_finishing_line", 434, kFirst, f.extraFinishingLine);
     DefaultedList(w, "papers", kPapers, 346, kPaper, f.defaultPaper, f.papers);
     OptionalList(w, "custom_sizes", 357, 358, f.customSizesSupported, f.customSizes);
     DefaultedList(w, "bins", kBins, 364, kBin, f.defaultBin, f.bins);

@@ -340,6 +340,7 @@ struct DeviceFeatures {
 
     FeatureSwitch finishingState{};  // [322]
     FinishingGroup finishing;
+    FeatureSwitch extraFinishingLine{};  // [434] On: the summary says whether a job asks for FinisherFlag::Extra
 
     FeatureSwitch formState{};       // [343] overlays kept in the printer
     DeviceFlag pdlFormSupported{};   // [344]

@@ -70,9 +70,14 @@ bool PrinterProfileList::Store(const std::wstring& oldName, ProfileRecord record
     const ProfileEntry entry = record;
     if (!store_.ReplaceProfile(oldName, std::move(record))) return false;
     if (const auto old = FindProfile(items_, {oldName, entry.kind}); old != items_.end()) {
+        // Renamed onto another's name, the profile stands where that one stood.
         const auto replaced = FindProfile(items_, entry);
-        old->name = entry.name;
-        if (replaced != items_.end() && replaced != old) items_.erase(replaced);
+        if (replaced != items_.end() && replaced != old) {
+            replaced->name = entry.name;
+            items_.erase(old);
+        } else {
+            old->name = entry.name;
+        }
     }
     Refresh();
     return true;

@@ -36,7 +36,8 @@ public:
     void Reset();
     /// Counts from Apply on.
     void Swap(size_t first, size_t second) { std::swap(items_.at(first), items_.at(second)); }
-    /// Stores the profile as a printer-wide one, in the place of the entry called `oldName` or else at the end.
+    /// Stores the profile as a printer-wide one: in the place of the entry of its new name, else of the entry called
+    /// `oldName`, else at the end.
     bool Store(const std::wstring& oldName, ProfileRecord record);
 
     /// Makes the entry the current profile, and writes the permission and a pseudo printer's order.

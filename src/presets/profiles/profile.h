@@ -57,7 +57,7 @@ public:
 
     /// Adds a profile, or replaces the one of that name and kind.
     bool AddProfile(ProfileRecord record);
-    /// The same, and the profile takes the place of the one called `oldName`.
+    /// The same, and the profile takes the place of the one of its new name, or else of the one called `oldName`.
     bool ReplaceProfile(const std::wstring& oldName, ProfileRecord record);
     bool DeleteProfile(const std::wstring& name, ProfileKind kind);
     /// Commits an edited copy of the list as a whole.

@@ -90,13 +90,15 @@ bool Profile::ReplaceProfile(const std::wstring& oldName, ProfileRecord record) 
     if (record.kind == ProfileKind::BuiltIn) return WriteRecordPrinterData(std::move(record));
     if (!IsStorableProfileName(record.name) || !StampRecord(record)) return false;
 
+    // Renamed onto another profile's name, the record takes that profile's place, and its own place goes.
+    const std::wstring& place = ContainsProfile(nodes_, record) ? record.name : oldName;
     std::vector<ProfileRecord> nodes;
     bool placed = false;
     for (const ProfileRecord& node : nodes_) {
-        if (node.Is(oldName, record.kind)) {
+        if (node.Is(place, record.kind)) {
             nodes.push_back(record);
             placed = true;
-        } else if (!node.Is(record.name, record.kind)) {
+        } else if (!node.Is(oldName, record.kind) && !node.Is(record.name, record.kind)) {
             nodes.push_back(node);
         }
     }

@@ -17,6 +17,27 @@ size_t RecordSizeForDriver(const ProfileRecord& record, size_t devmodeSize) {
     return sizeof(ProfileRecordHeader) + std::max(record.devmode.size(), devmodeSize);
 }
 
+enum class NameEnd : bool { Required, MayFillField };
+
+std::optional<ProfileRecord> ParseRecord(ByteView bytes, NameEnd nameEnd) {
+    ByteReader reader(bytes);
+    const auto header = reader.Read<ProfileRecordHeader>();
+    if (header.size <= sizeof header) return std::nullopt;
+    const ByteView devmode = reader.ReadBytes(header.size - sizeof header);
+
+    std::wstring_view name = FieldText(header.name);
+    if (nameEnd == NameEnd::MayFillField) name = name.substr(0, kMaxProfileNameLength);
+    ProfileRecord record{{std::wstring(name), header.kind, header.icon},
+                         std::wstring(FieldText(header.comment)),
+                         header.flags,
+                         Bytes(devmode.begin(), devmode.end())};
+    if (!reader.Ok() || record.name.size() > kMaxProfileNameLength ||
+        record.comment.size() > kMaxProfileCommentLength) {
+        return std::nullopt;
+    }
+    return record;
+}
+
 }  // namespace
 
 ProfileKind KindFromFlags(Flags<GeneralFlag> flags) {
@@ -49,20 +70,7 @@ Bytes WriteProfileRecord(const ProfileRecord& record) {
 }
 
 std::optional<ProfileRecord> ParseProfileRecord(ByteView bytes) {
-    ByteReader reader(bytes);
-    const auto header = reader.Read<ProfileRecordHeader>();
-    if (header.size <= sizeof header) return std::nullopt;
-    const ByteView devmode = reader.ReadBytes(header.size - sizeof header);
-
-    ProfileRecord record{{std::wstring(FieldText(header.name)), header.kind, header.icon},
-                         std::wstring(FieldText(header.comment)),
-                         header.flags,
-                         Bytes(devmode.begin(), devmode.end())};
-    if (!reader.Ok() || record.name.size() > kMaxProfileNameLength ||
-        record.comment.size() > kMaxProfileCommentLength) {
-        return std::nullopt;
-    }
-    return record;
+    return ParseRecord(bytes, NameEnd::Required);
 }
 
 Bytes WriteProfileTable(const ProfileTable& table) {
@@ -103,7 +111,8 @@ Bytes WriteProfileBlob(std::span<const ProfileRecord> records, size_t devmodeSiz
 std::vector<ProfileRecord> ParseProfileBlob(ByteView bytes, size_t count, size_t devmodeSize) {
     std::vector<ProfileRecord> records;
     while (records.size() < count) {
-        auto record = ParseProfileRecord(bytes);
+        // The configuration's maker and a pseudo printer's list fill a name's field to its end; the driver cuts it.
+        auto record = ParseRecord(bytes, NameEnd::MayFillField);
         if (!record) break;
         bytes = bytes.subspan(std::min(bytes.size(), RecordSizeForDriver(*record, devmodeSize)));
         records.push_back(std::move(*record));

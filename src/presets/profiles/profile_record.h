@@ -88,7 +88,7 @@ ProfileTable TableOf(std::span<const ProfileRecord> records);
 // A blob holds records one after another. Each has room for a DEVMODE of `devmodeSize` bytes, or for its own if that is
 // longer.
 Bytes WriteProfileBlob(std::span<const ProfileRecord> records, size_t devmodeSize);
-/// At most `count` records; a damaged one ends the list.
+/// At most `count` records; a damaged one ends the list. A name that fills its field is cut to kMaxProfileNameLength.
 std::vector<ProfileRecord> ParseProfileBlob(ByteView bytes, size_t count, size_t devmodeSize);
 
 }  // namespace vms

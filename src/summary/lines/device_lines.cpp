@@ -1,5 +1,6 @@
 // The device lines: the installed options, memory, department management, secured print and the device's switches.
 #include <initializer_list>
+#include <utility>
 
 #include "base/text.h"
 #include "context/driver_context.h"
@@ -35,6 +36,12 @@ constexpr std::size_t kMaxStoreNameLength = 255;
 constexpr std::size_t kShortOwnerBytes = 15;
 constexpr std::size_t kOwnerBytes = 32;
 constexpr std::size_t kOwnerNameLength = 50;
+
+// The models whose heading of the paper feeders stands alone, whatever follows.
+constexpr ModelSet kFeedersWithoutDeckValue =
+    "1003-1005, 1012-1013, 1016-1020, 1027, 1039-1040, 1042-1047, 1049-1050, 1056-1057, 1061-1063";
+// The models that give the finisher a caption of its own below the heading of the output options.
+constexpr ModelSet kFinisherOnItsOwnLine = "1001-1002, 1006-1007, 1009, 1021-1026, 1030, 1036-1038";
 
 struct OptionTableRow {
     ModelSet models;
@@ -155,32 +162,42 @@ void AppendFeederLines(SummaryWriter& w, const PsOptionBlock& options) {
     if (IsModel(model, "1014, 1054")) return;
     const Flags<Feeder> feeders = options.feeders;
     const bool cassetteCount = w.Has(Feature::CassetteCountChoice);
+    // The heading takes the model's deck as its value when no line comes between them.
+    bool headingOpen = false;
     if (cassetteCount) {
         w.Line(IDS_SUMMARY_CASSETTES, Lookup(kFeederNames, model, feeders.Raw(), IDS_ONE_CASSETTE_IN_ALL));
+    } else if (model == 1048) {
+        w.Line(IDS_SUMMARY_PAPER_FEEDERS, Lookup(kFeederNames, model, feeders.Raw(), IDS_NO_DECK));
     } else {
-        // The heading ends its line, with the model's deck as its value where there is one.
-        w.Line(IDS_SUMMARY_PAPER_FEEDERS, model == 1048 ? Lookup(kFeederNames, model, feeders.Raw(), IDS_NO_DECK) : 0);
+        w.Caption(IDS_SUMMARY_PAPER_FEEDERS);
+        headingOpen = !IsModel(model, kFeedersWithoutDeckValue);
+        if (!headingOpen) w.Value(0);
     }
+    const auto optionLine = [&](UINT caption, bool on) {
+        if (std::exchange(headingOpen, false)) w.Value(0);
+        OptionLine(w, caption, on);
+    };
     if (model == 1018 && IsVariant(w, Variant::SingleCassette)) {
-        OptionLine(w, IDS_SUMMARY_SECOND_CASSETTE, feeders.Has(Feeder::OneCassette));
+        optionLine(IDS_SUMMARY_SECOND_CASSETTE, feeders.Has(Feeder::OneCassette));
     }
     if (w.Has(Feature::OptionalCassette)) {
-        OptionLine(w, IsModel(model, "97, 1041") ? IDS_SUMMARY_CASSETTE_UNIT_2 : IDS_SUMMARY_CASSETTE_UNIT,
+        optionLine(IsModel(model, "97, 1041") ? IDS_SUMMARY_CASSETTE_UNIT_2 : IDS_SUMMARY_CASSETTE_UNIT,
                    feeders.Has(Feeder::CassetteUnit));
     }
     if (w.Has(Feature::SideDeck)) {
-        OptionLine(w,
-                   IsModel(model, "1003-1005, 1042-1043, 1061-1063") ? IDS_SUMMARY_SIDE_DECK_2 : IDS_SUMMARY_SIDE_DECK,
+        optionLine(IsModel(model, "1003-1005, 1042-1043, 1061-1063") ? IDS_SUMMARY_SIDE_DECK_2 : IDS_SUMMARY_SIDE_DECK,
                    feeders.Has(Feeder::SideDeck));
     }
     if (w.Has(Feature::EnvelopeCassette) && IsOptionLineAvailable(w, 1)) {
-        OptionLine(w, IDS_SUMMARY_ENVELOPE_FEEDER, feeders.Has(Feeder::EnvelopeFeeder));
+        optionLine(IDS_SUMMARY_ENVELOPE_FEEDER, feeders.Has(Feeder::EnvelopeFeeder));
     }
     if (cassetteCount) return;
     if (w.Has(Feature::PaperDeckChoice) && model != 1048) {
-        w.Line(IDS_SUMMARY_PAPER_DECK, Lookup(kFeederNames, model, feeders.Raw(), IDS_NO_DECK), Indent::Sub);
+        const UINT deck = Lookup(kFeederNames, model, feeders.Raw(), IDS_NO_DECK);
+        headingOpen ? w.Value(deck) : w.Line(IDS_SUMMARY_PAPER_DECK, deck, Indent::Sub);
         return;
     }
+    if (headingOpen) w.Value(0);
     if (!IsModel(model, "1015-1016, 1027, 1039-1040, 1044-1047, 1049-1050, 1055-1057")) return;
     const UINT caption = IsModel(model, "1016, 1027")                        ? IDS_SUMMARY_CASSETTE_FEEDER
                          : IsModel(model, "1039-1040, 1044-1047, 1056-1057") ? IDS_SUMMARY_CASSETTE_FEEDER_2
@@ -193,9 +210,16 @@ void AppendFinisherLines(SummaryWriter& w, const PsOptionBlock& options) {
     const ModelNumber model = w.Context().GetModelNumber();
     if (IsModel(model, "1014-1016, 1027, 1031-1032, 1039-1040, 1044-1047, 1049-1050, 1054-1059")) return;
     const Flags<Finisher> finishers = options.finishers;
-    if (model != 1028) w.Heading(IDS_SUMMARY_OUTPUT_OPTIONS);
-    if (w.Has(Feature::FinisherChoice)) {
-        w.Line(IDS_SUMMARY_FINISHER, Lookup(kFinisherNames, model, finishers.Raw(), IDS_NO_UNIT), Indent::Sub);
+    // The heading takes the finisher as its value, except on the models that name it on a line of its own.
+    const bool finisherOnHeading =
+        model != 1028 && w.Has(Feature::FinisherChoice) && !IsModel(model, kFinisherOnItsOwnLine);
+    if (finisherOnHeading) {
+        w.Line(IDS_SUMMARY_OUTPUT_OPTIONS, Lookup(kFinisherNames, model, finishers.Raw(), IDS_NO_UNIT));
+    } else {
+        if (model != 1028) w.Heading(IDS_SUMMARY_OUTPUT_OPTIONS);
+        if (w.Has(Feature::FinisherChoice)) {
+            w.Line(IDS_SUMMARY_FINISHER, Lookup(kFinisherNames, model, finishers.Raw(), IDS_NO_UNIT), Indent::Sub);
+        }
     }
     if (w.Has(Feature::CopyTray)) OptionLine(w, IDS_SUMMARY_COPY_TRAY, finishers.Has(Finisher::CopyTray));
     if (w.Has(Feature::OptionTray)) {
@@ -352,10 +376,10 @@ void AppendJobStorage(SummaryWriter& w, const PsOptionBlock& options) {
                                                     : IDS_SUMMARY_ASK_BOX_2);
         w.OnOff(options.options.Has(DeviceOption::AskBoxNumber));
     }
-    // A pseudo printer, or a driver that a dealer has built for a customer.
+    // A pseudo printer, or a driver that a dealer has built for a customer; a custom code of 0 is one of theirs too.
     const ConfigRecordFile* records = w.Context().Core().GetConfigRecords();
-    const bool customised = IsPseudoPrinter(w.Context().GetPrinterHandle()) ||
-                            (records && records->ReadNumber(ConfigRecordId::CustomCode).value_or(0) != 0);
+    const bool customised =
+        IsPseudoPrinter(w.Context().GetPrinterHandle()) || (records && records->HasRecord(ConfigRecordId::CustomCode));
     if (w.Layer() == SummaryLayer::PrinterClass && customised && w.Has(Feature::ForcedMailbox) &&
         IsVariant(w, Variant::Japan) && IsItemShown(w, kForcedMailboxItem)) {
         w.Line(IDS_SUMMARY_FORCED_MAILBOX, options.options.Has(DeviceOption::ForcedMailbox) ? IDS_ON_4 : IDS_OFF_3);

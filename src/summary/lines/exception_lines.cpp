@@ -42,6 +42,20 @@ constexpr ValueName kPrintingNames[] = {
     {static_cast<int>(ExceptionPrinting::TwoSided), IDS_TWO_SIDED},
 };
 constexpr ValueName kResolutionNames[] = {{600, IDS_RESOLUTION_600}, {1200, IDS_RESOLUTION_1200}};
+// The screens that a range may choose; unlike the job's page it has no "Printer default".
+constexpr ValueName kHalftoneNames[] = {
+    {static_cast<int>(MonoHalftone::Resolution), IDS_HALFTONE_RESOLUTION},
+    {static_cast<int>(MonoHalftone::Gradation), IDS_HALFTONE_GRADATION},
+    {static_cast<int>(MonoHalftone::Legacy), IDS_HALFTONE_FINE_GRAIN},
+    {static_cast<int>(MonoHalftone::Pattern1), IDS_PATTERN_1},
+    {static_cast<int>(MonoHalftone::Pattern2), IDS_PATTERN_2},
+    {static_cast<int>(MonoHalftone::Pattern3), IDS_PATTERN_3},
+    {static_cast<int>(MonoHalftone::Pattern4), IDS_PATTERN_4},
+    {static_cast<int>(MonoHalftone::Pattern5), IDS_PATTERN_5},
+    {static_cast<int>(MonoHalftone::Pattern6), IDS_PATTERN_6},
+    {static_cast<int>(MonoHalftone::Pattern7), IDS_PATTERN_7},
+    {static_cast<int>(MonoHalftone::Custom), IDS_HALFTONE_CUSTOM},
+};
 constexpr ValueName kColourModeNames[] = {
     {static_cast<int>(ExceptionColourMode::Mono), IDS_COLOR_MODE_MONO},
     {static_cast<int>(ExceptionColourMode::Auto), IDS_COLOR_MODE_AUTO},
@@ -216,7 +230,7 @@ private:
         if (MatchesVariantString(w_.Context(), Variant::International)) return;
         if (r_.halftoning == kHalftoningSameAsJob) return;
         Caption(IDS_SUMMARY_HALFTONES);
-        w_.MappedValue(r_.halftoning, MonoHalftoneNames());
+        w_.MappedValue(r_.halftoning, kHalftoneNames);
         if (r_.halftoning != static_cast<int>(MonoHalftone::Custom)) return;
         if (r_.halftoneFrequencySetting == ExceptionScreenSetting::Specified) {
             Caption(IDS_SUMMARY_HALFTONE_FREQUENCY);

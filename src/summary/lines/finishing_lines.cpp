@@ -224,6 +224,10 @@ void AppendPunchAndFold(SummaryWriter& w) {
     if (!description || IsBooklet(w)) return;
     const Flags<FinisherFlag> finisher = w.Settings().finisher.flags;
     const OutputPart& output = w.Model().output;
+    if (description->features.extraFinishingLine == FeatureSwitch::On) {
+        w.Caption(IDS_SUMMARY_EXTRA_FINISHING);
+        w.OnOff(finisher.Has(FinisherFlag::Extra));
+    }
     if (IsPresent(description->features.finishing.punch)) {
         w.Caption(w.Has(Feature::PunchChoice) ? IDS_SUMMARY_PUNCHING : IDS_SUMMARY_PUNCH);
         if (!w.Has(Feature::PunchChoice)) {
@@ -478,7 +482,7 @@ void AppendBindingLines(SummaryWriter& w) {
         w.Value(BookletEdgeName(w));
     }
     w.Heading(IDS_SUMMARY_PERFECT_BINDING);
-    w.LineText(IDS_SUMMARY_COVER_PAPER, PaperNameOrUnknown(w, output.coverPaper));
+    w.LineText(IDS_SUMMARY_COVER_PAPER, PaperNameOrPageSize(w, output.coverPaper));
     if (!IsModel(w.Context().GetModelNumber(), "1036-1038")) {
         w.Caption(IDS_SUMMARY_SELECT_PAPER_BY, Indent::Sub);
         if (job.flags.Has(JobOptionFlag::BindingPaperByType)) {
@@ -512,7 +516,7 @@ void AppendBindingLines(SummaryWriter& w) {
             w.Value(IDS_FINISH_BY_SIZE);
         }
         LabelCaption(w, IDS_CAPTION_FINISHED_SIZE);
-        w.ValueText(PaperNameOrUnknown(w, output.finishedPaper));
+        w.ValueText(PaperNameOrPageSize(w, output.finishedPaper));
     }
     const PsOptionBlock* options = w.OptionWords();
     if (options && options->functions.Has(DeviceFunction::FinishingAdjustment)) AppendImageShiftLines(w);

@@ -7,6 +7,7 @@
 #include "context/printer_traits.h"
 #include "context/user_data.h"
 #include "items/item_manager.h"
+#include "resources/page_setup/ids.h"
 #include "resources/summary/ids.h"
 #include "resources/summary_lines/ids.h"
 #include "summary/report/common_lines.h"
@@ -64,6 +65,10 @@ std::wstring MediaTypeLabel(const SummaryWriter& writer, MediaSelection media) {
 std::wstring PaperNameOrUnknown(const SummaryWriter& writer, PaperId paper) {
     std::wstring name = PaperName(writer, paper);
     return name.empty() ? writer.Load(IDS_SUMMARY_UNKNOWN) : name;
+}
+
+std::wstring PaperNameOrPageSize(const SummaryWriter& writer, PaperId paper) {
+    return paper == PaperId::None ? writer.Load(IDS_MATCH_PAGE_SIZE) : PaperNameOrUnknown(writer, paper);
 }
 
 }  // namespace vms

@@ -32,5 +32,7 @@ std::wstring MediaTypeLabel(const SummaryWriter& writer, MediaSelection media);
 /// The paper's name in the printer's list; the default paper's when the list lacks it; "Unknown" when neither has a
 /// name.
 std::wstring PaperNameOrUnknown(const SummaryWriter& writer, PaperId paper);
+/// The same for a paper that may follow the page's size, which code 0 stands for.
+std::wstring PaperNameOrPageSize(const SummaryWriter& writer, PaperId paper);
 
 }  // namespace vms

@@ -17,6 +17,9 @@
 namespace vms {
 namespace {
 
+// The overlay's file name is shown in a field of 64 characters with its terminator.
+constexpr std::size_t kMaxShownFileNameLength = 63;
+
 constexpr ValueName kOverlayStyleNames[] = {
     {static_cast<int>(OverlayStyle::AllPages), IDS_OVERLAY_ALL_PAGES},
     {static_cast<int>(OverlayStyle::FrontOnly), IDS_OVERLAY_FRONT_ONLY},
@@ -106,7 +109,8 @@ void AppendUsedForm(SummaryWriter& w, bool deviceForms) {
 
 std::wstring_view FileNamePart(std::wstring_view path) {
     const std::size_t slash = path.rfind(L'\\');
-    return slash == std::wstring_view::npos ? path : path.substr(slash + 1);
+    const std::wstring_view name = slash == std::wstring_view::npos ? path : path.substr(slash + 1);
+    return name.substr(0, kMaxShownFileNameLength);
 }
 
 std::wstring FlattenFormInfoText(std::wstring_view text) {

@@ -12,7 +12,7 @@ namespace vms {
 /// starting in the value column.
 std::wstring FlattenFormInfoText(std::wstring_view text);
 
-/// The part of a path after its last backslash; the whole path without one.
+/// The part of a path after its last backslash, the whole path without one; at most 63 characters of it.
 std::wstring_view FileNamePart(std::wstring_view path);
 
 void AppendClearTonerLines(SummaryWriter& writer);

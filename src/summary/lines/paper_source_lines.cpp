@@ -126,10 +126,10 @@ bool TabOffsetValue(SummaryWriter& w, bool notShifted) {
     return w.ValueText(CaptionOf(w, notShifted ? IDS_TAB_OFFSET_OFF : IDS_TAB_OFFSET_ON));
 }
 
-// A tab paper's size: a listed paper, else the default, else "Unknown"; "Not Set" for none.
+// A tab paper's size: a listed paper, else the default, else "Unknown"; none follows the page's size.
 void AppendTabPaper(SummaryWriter& w, PaperId paper, Indent indent) {
     w.Caption(IDS_SUMMARY_TAB_PAPER_SIZE, indent);
-    w.ValueText(paper == PaperId::None ? w.Load(IDS_SUMMARY_NOT_SET) : PaperNameOrUnknown(w, paper));
+    w.ValueText(PaperNameOrPageSize(w, paper));
 }
 
 void AppendInsertedTabLines(SummaryWriter& w) {

@@ -368,10 +368,6 @@ std::span<const ValueName> MatchingMethodNames() {
     return kNames;
 }
 
-std::span<const ValueName> MonoHalftoneNames() {
-    return kMonoHalftoneNames;
-}
-
 void AppendTonerDensityLines(SummaryWriter& w) {
     if (!w.Has(Feature::TonerDensityAdjust) || !w.Description()) return;
     const QualityPart& quality = w.Model().quality;

@@ -10,8 +10,6 @@ namespace vms {
 
 /// The colour-matching methods of the printer, by their stored code.
 std::span<const ValueName> MatchingMethodNames();
-/// The halftones of black-and-white data, by their stored code.
-std::span<const ValueName> MonoHalftoneNames();
 
 /// The toner density of each colour, and with Feature::TonerDensityAdjust its fine levels.
 void AppendTonerDensityLines(SummaryWriter& writer);

@@ -1,7 +1,6 @@
 #include "summary/report/shared_lines.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "base/lengths.h"
@@ -315,14 +314,14 @@ void AppendColorAdjustments(SummaryWriter& writer) {
     const auto signedFormat = [](int value, UINT lower, UINT higher) {
         return value < 0 ? lower : value == 0 ? IDS_SUMMARY_UNCHANGED : higher;
     };
-    writer.LineText(IDS_SUMMARY_BRIGHTNESS,
-                    writer.Format(signedFormat(values.brightness, IDS_SUMMARY_DARKER, IDS_SUMMARY_LIGHTER),
-                                  std::abs(values.brightness / 2)),
-                    Indent::Sub) &&
+    writer.LineText(
+        IDS_SUMMARY_BRIGHTNESS,
+        writer.Format(signedFormat(values.brightness, IDS_SUMMARY_DARKER, IDS_SUMMARY_LIGHTER), values.brightness / 2),
+        Indent::Sub) &&
         writer.LineText(
             IDS_SUMMARY_CONTRAST,
             writer.Format(signedFormat(values.contrast, IDS_SUMMARY_LESS_CONTRAST, IDS_SUMMARY_MORE_CONTRAST),
-                          std::abs(values.contrast / 2)),
+                          values.contrast / 2),
             Indent::Sub);
 }
 
