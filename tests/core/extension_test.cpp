@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -306,12 +307,13 @@ TEST_F(ExtensionModule, AnAreaSizeWithoutASectionIsCutToThePrintersRoom) {
         const size_t declared = core->GetFullDevmodeSize();
         const size_t room = declared - kFullDevmodeBaseSize;
         Bytes packed = core->PackDevmode(*core->GetDevmode(DevmodeKind::DriverDefault));
-        for (const int16_t claimed : {int16_t{200}, int16_t{30000}}) {
+        for (const int16_t claimed : {int16_t{4}, int16_t{200}, int16_t{30000}}) {
             SCOPED_TRACE(claimed);
             WriteAt(packed, kPublicSize + offsetof(PackedHeader, extensionDataSize), claimed);
             FullDevmode expanded{};
             ASSERT_TRUE(ConvertIncomingDevmode(*core, packed, expanded));
-            EXPECT_LE(expanded.header.trailerSize, room);
+            // The size is the stored DEVMODE's, not the default's, as far as the room reaches.
+            EXPECT_EQ(expanded.header.trailerSize, std::min<size_t>(claimed, room));
             uintptr_t address = 0;
             if (core->GetSetting(expanded, SettingId::TrailerAddress, WritableBytesOf(address))) {
                 EXPECT_LE(address - reinterpret_cast<uintptr_t>(&expanded) + expanded.header.trailerSize, declared);
