@@ -242,7 +242,8 @@ uint16_t ImportExtensionArea(Extension& extension, StreamReader& reader, size_t 
     Bytes older(std::max(sizeof work, offset + modelArea));
     const size_t headSize = offsetof(FullDevmode, job);
     std::copy_n(BytesOf(work).begin(), headSize, older.begin());
-    const size_t modelSize = static_cast<uint16_t>(work.header.modelPartSize);
+    const auto modelSize =
+        static_cast<size_t>(std::clamp<int16_t>(work.header.modelPartSize, 0, static_cast<int16_t>(sizeof work.model)));
     const ByteSpan area = ByteSpan(older).subspan(offset, modelArea);
     std::ranges::copy(BytesOf(work.model).first(modelSize), area.begin());
 
