@@ -219,17 +219,10 @@ uint16_t OlderModelPartOffset(uint32_t version) {
 void TakeOlderIdentity(const DEVMODEW& pub, const StoredIdentity& identity, size_t modelArea, FullDevmode& work) {
     PrivateHeader& header = work.header;
     header = {};
-    std::ranges::copy(identity.signature, header.signature);
-    header.privateSize = identity.privateSize;
-    header.reserved232 = identity.reserved;
-    header.headerWord = identity.headerWord;
-    header.privateFlags = identity.privateFlags & kCarriedPrivateFlags;
+    TakeStoredIdentity(identity, header);
     header.privateVersion = identity.privateVersion;
     header.modelPartOffset = static_cast<int16_t>(OlderModelPartOffset(identity.privateVersion));
     header.deviceCode = identity.deviceCode;
-    header.descriptionLanguage = identity.descriptionLanguage;
-    header.modelNumber = identity.modelNumber;
-    std::ranges::copy(identity.modelName, header.modelName);
     work.pub = pub;
     work.pub.dmDriverExtra = static_cast<WORD>(header.modelPartOffset + modelArea - kPublicSize);
 }
