@@ -147,6 +147,10 @@ TEST(CoreInstance, SettlesForAUsersAccessAndClosesOnlyWhatItOpened) {
     EXPECT_TRUE(closed.empty());
     EXPECT_EQ(Create({nullptr, L"Opened"})->GetPrinterHandle(), &closed);
     EXPECT_THAT(closed, testing::ElementsAre(&closed));
+    // What decides is the error of the failed open itself, not one that the instance kept from an earlier call.
+    const auto kept = Create({nullptr, L"Opened"});
+    kept->SetLastError(ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(kept->GetPrinterHandle(), &closed);
 }
 
 TEST(CoreInstance, KeepsTheFirstErrorForAThreadThatHasNone) {

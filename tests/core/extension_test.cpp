@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -76,7 +77,8 @@ protected:
     enum class OlderSections { ModelAndArea, AreaOnly, None };
 
     // An earlier driver's DEVMODE: an empty main record, then the model's empty section and the module's area.
-    static Bytes Older(CoreInstance& core, OlderSections sections, CopiesArea area = {7, 5}) {
+    static Bytes Older(CoreInstance& core, OlderSections sections, CopiesArea area = {7, 5},
+                       uint32_t version = kLastOlderVersion) {
         StreamBuilder stream;
         stream.Tags({1, 100, 0});
         if (sections == OlderSections::None) {
@@ -88,7 +90,7 @@ protected:
         }
         Bytes head = core.PackDevmode(*core.GetDevmode(DevmodeKind::DriverDefault));
         head.resize(kOlderTagsOffset);
-        WriteAt(head, offsetof(FullDevmode, header.privateVersion), kLastOlderVersion);
+        WriteAt(head, offsetof(FullDevmode, header.privateVersion), version);
         WriteAt(head, offsetof(FullDevmode, header.trailerSize), static_cast<uint16_t>(stream.tags.size()));
         return stream.Behind(head, offsetof(DEVMODEW, dmSize), kPublicSize);
     }
@@ -188,11 +190,34 @@ public:
 
     static void WithoutExport(ExtensionTable& table) { table.exportDevmode = nullptr; }
 
+    // Notes what the module's import is handed, and imports as the module does.
+    static void RecordingImport(ExtensionTable& table) {
+        import = table.importDevmode;
+        table.importDevmode = RecordImport;
+    }
+    struct Handed {
+        uint32_t version;
+        uint16_t modelNumber;
+        int16_t modelPartOffset;
+        ptrdiff_t modelPartAt;
+    };
+    static inline Handed handed;
+
     // Asks for `askedArea` bytes behind the model part.
     static void AskingForArea(ExtensionTable& table) { table.getDriverInfo = AskForArea; }
     static inline uint32_t askedArea;
 
 private:
+    static uint32_t WINAPI RecordImport(HookServiceTable* services, DEVMODEW* devmode, void* reader) {
+        const auto& header = reinterpret_cast<const FullDevmode*>(devmode)->header;
+        const auto* modelPart =
+            static_cast<const uint8_t*>(services->getDataBlock(services, HookDataBlock::ModelPart, devmode));
+        handed = {header.privateVersion, header.modelNumber, header.modelPartOffset,
+                  modelPart - reinterpret_cast<const uint8_t*>(devmode)};
+        return import(services, devmode, reader);
+    }
+    static inline decltype(ExtensionTable::importDevmode) import;
+
     static BOOL WINAPI AskForArea(HookServiceTable*, DriverInfoBlock* info) {
         info->modelPartSize = askedArea;
         return TRUE;
@@ -224,6 +249,30 @@ TEST_F(ExtensionModule, MayAskForTheRoomBehindTheModelPartAndNoMore) {
     EXPECT_EQ(core->GetFullDevmodeSize(), sizeof(FullDevmode));
     AlteredModule::askedArea = kExtensionAreaRoom + 1;
     EXPECT_FALSE(Create());
+}
+
+// An earlier driver's DEVMODE reaches the module as that driver laid it out, with its version, its model and the model
+// part where that version had it; what the module reads there becomes the area of the converted DEVMODE.
+TEST_F(ExtensionModule, ReadsTheSectionOfAnEarlierDriverInThatDriversLayout) {
+    const AlteredModule recording(AlteredModule::RecordingImport);
+    const auto core = Create();
+    ASSERT_TRUE(core);
+    constexpr uint16_t kOtherModel = 1021;
+    for (const auto& [version, modelPartAt] :
+         {std::pair(0x500U, 1292), std::pair(0x400U, 1476), std::pair(0x300U, 1504)}) {
+        SCOPED_TRACE(version);
+        Bytes older = Older(*core, OlderSections::ModelAndArea, {9, 4}, version);
+        WriteAt(older, kPublicSize + offsetof(StoredIdentity, modelNumber), kOtherModel);
+        AlteredModule::handed = {};
+        FullDevmode converted{};
+        ASSERT_TRUE(ConvertIncomingDevmode(*core, older, converted));
+        EXPECT_EQ(AlteredModule::handed.version, version);
+        EXPECT_EQ(AlteredModule::handed.modelNumber, kOtherModel);
+        EXPECT_EQ(AlteredModule::handed.modelPartOffset, modelPartAt);
+        EXPECT_EQ(AlteredModule::handed.modelPartAt, modelPartAt);
+        EXPECT_EQ(converted.header.modelPartSize, int16_t{sizeof(PsModelPart)});
+        EXPECT_EQ(AreaOf(*core, converted), (CopiesArea{9, 4}));
+    }
 }
 
 // Packed without a section, an area travels as its size alone, and the DEVMODE must still come back whole.
@@ -258,12 +307,13 @@ TEST_F(ExtensionModule, AnAreaSizeWithoutASectionIsCutToThePrintersRoom) {
         const size_t declared = core->GetFullDevmodeSize();
         const size_t room = declared - kFullDevmodeBaseSize;
         Bytes packed = core->PackDevmode(*core->GetDevmode(DevmodeKind::DriverDefault));
-        for (const int16_t claimed : {int16_t{200}, int16_t{30000}}) {
+        for (const int16_t claimed : {int16_t{4}, int16_t{200}, int16_t{30000}}) {
             SCOPED_TRACE(claimed);
             WriteAt(packed, kPublicSize + offsetof(PackedHeader, extensionDataSize), claimed);
             FullDevmode expanded{};
             ASSERT_TRUE(ConvertIncomingDevmode(*core, packed, expanded));
-            EXPECT_LE(expanded.header.trailerSize, room);
+            // The size is the stored DEVMODE's, not the default's, as far as the room reaches.
+            EXPECT_EQ(expanded.header.trailerSize, std::min<size_t>(claimed, room));
             uintptr_t address = 0;
             if (core->GetSetting(expanded, SettingId::TrailerAddress, WritableBytesOf(address))) {
                 EXPECT_LE(address - reinterpret_cast<uintptr_t>(&expanded) + expanded.header.trailerSize, declared);

@@ -1,7 +1,9 @@
 #include "entry/events/document_events.h"
 
+#include "base/private_heap.h"
 #include "base/text.h"
 #include "context/user_data.h"
+#include "core/devmode/stored_headers.h"
 #include "entry/entry_bench.h"
 #include "entry/events/job_start.h"
 #include "entry/ps_customizer.h"
@@ -78,6 +80,24 @@ TEST_F(DocumentEvents, ADeviceContextGetsACopyThatKeepsWindowsFromMatchingColour
                          nullptr);
         EXPECT_EQ(copy, nullptr);
     }
+
+    // An earlier system's shorter public part is copied into room for today's, which GDI and the add-ins read whole.
+    Bytes older = DevmodeOf(colour);
+    older.resize(kPublicSize400);
+    DEVMODEW& pub = *AsDevmode(older);
+    pub.dmSpecVersion = kSpecVersion400;
+    pub.dmSize = kPublicSize400;
+    pub.dmDriverExtra = 0;
+    pub.dmFields = DM_ICMMETHOD;
+    pub.dmICMMethod = DMICMMETHOD_SYSTEM;
+    DOCEVENT_CREATEDCPRE creation{.pdm = &pub};
+    DEVMODEW* copy = nullptr;
+    DrvDocumentEvent(colour.Handle(), nullptr, DOCUMENTEVENT_CREATEDCPRE, sizeof creation, &creation, sizeof(DEVMODEW*),
+                     &copy);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_GE(HeapSize(PrivateHeap(), 0, copy), sizeof(DEVMODEW));
+    EXPECT_EQ(copy->dmICMMethod, DWORD{DMICMMETHOD_DRIVER});
+    DrvDocumentEvent(colour.Handle(), nullptr, DOCUMENTEVENT_CREATEDCPOST, sizeof(DEVMODEW*), &copy, 0, nullptr);
 }
 
 TEST_F(DocumentEvents, AreNeededForWhateverTheComputerComposes) {

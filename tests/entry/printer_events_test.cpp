@@ -203,6 +203,15 @@ TEST(DriverEvents, TheEventSourceIsRegisteredAndDeletingRemovesTheUpdateFiles) {
     EXPECT_EQ(messageFile(), L"C:\\drivers\\7\\VMXP0LOG.DLL");
     EXPECT_EQ(RegReadDword(HKEY_LOCAL_MACHINE, key, L"TypesSupported", 0), 3U);
     EXPECT_EQ(existing(), "xxxx");
+    // A name without a folder would be looked for in the current directory, whose files are not the driver's.
+    std::wstring bare = module + L'\0' + L"vm.upd" + L'\0';
+    DRIVER_INFO_3W bareDriver{.pDriverPath = module.data(), .pDependentFiles = bare.data()};
+    wchar_t current[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, current);
+    SetCurrentDirectoryW(folder.Path().c_str());
+    DrvDriverEvent(DRIVER_EVENT_DELETE, 3, reinterpret_cast<BYTE*>(&bareDriver), 0);
+    SetCurrentDirectoryW(current);
+    EXPECT_EQ(existing(), "xxxx");
     DrvDriverEvent(DRIVER_EVENT_DELETE, 3, reinterpret_cast<BYTE*>(&driver), 0);
     EXPECT_EQ(existing(), "--xx");
     RegDeleteKeyW(HKEY_LOCAL_MACHINE, key.c_str());

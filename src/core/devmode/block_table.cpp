@@ -181,10 +181,18 @@ void TakeModelPart(const FullDevmode& source, FullDevmode& destination) {
     destination.header.trailerSize = source.header.trailerSize;
 }
 
+size_t ModelPartOffset(const FullDevmode& devmode) {
+    const int16_t offset = devmode.header.modelPartOffset;
+    const bool earlier = offset >= 0 && static_cast<size_t>(offset) >= offsetof(FullDevmode, job) &&
+                         static_cast<size_t>(offset) < offsetof(FullDevmode, model);
+    return earlier ? static_cast<size_t>(offset) : offsetof(FullDevmode, model);
+}
+
 std::optional<size_t> ModelPartEnd(const FullDevmode& devmode) {
     const int16_t size = devmode.header.modelPartSize;
-    if (size < 0 || offsetof(FullDevmode, model) + size > sizeof devmode) return std::nullopt;
-    return offsetof(FullDevmode, model) + size;
+    const size_t offset = ModelPartOffset(devmode);
+    if (size < 0 || offset + size > sizeof devmode) return std::nullopt;
+    return offset + size;
 }
 
 ByteView ExtensionArea(const FullDevmode& devmode) {

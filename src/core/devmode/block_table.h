@@ -34,6 +34,10 @@ void LayoutPrivateBlocks(FullDevmode& devmode, std::uint32_t blockFlags);
 /// The model part and the extension area behind it, with both their sizes.
 void TakeModelPart(const FullDevmode& source, FullDevmode& destination);
 
+/// Where the model part begins: in the full form behind the blocks, in the DEVMODE that the imports of an earlier
+/// driver's sections see where that driver kept it.
+std::size_t ModelPartOffset(const FullDevmode& devmode);
+
 /// Where the model part ends, when the size that the header states leaves it within the DEVMODE.
 std::optional<std::size_t> ModelPartEnd(const FullDevmode& devmode);
 

@@ -32,15 +32,7 @@ PackedHeader PackHeader(const PrivateHeader& header) {
 
 // `areaRoom` is what the printer's DEVMODE declares behind the model part.
 void ExpandHeader(const PackedHeader& packed, size_t areaRoom, PrivateHeader& header) {
-    const StoredIdentity& identity = packed.identity;
-    std::ranges::copy(identity.signature, header.signature);
-    header.privateSize = identity.privateSize;
-    header.reserved232 = identity.reserved;
-    header.headerWord = identity.headerWord;
-    header.privateFlags = identity.privateFlags & kCarriedPrivateFlags;
-    header.descriptionLanguage = identity.descriptionLanguage;
-    header.modelNumber = identity.modelNumber;
-    std::ranges::copy(identity.modelName, header.modelName);
+    TakeStoredIdentity(packed.identity, header);
     // The extension module's import states the size again, when there is one to read its section. Without one, only
     // this count tells it, and an area larger than the room would reach beyond the DEVMODE.
     header.trailerSize =
@@ -120,6 +112,17 @@ bool ReadSections(CoreInstance& core, StreamReader& reader, uint8_t tag, FullDev
 }
 
 }  // namespace
+
+void TakeStoredIdentity(const StoredIdentity& identity, PrivateHeader& header) {
+    std::ranges::copy(identity.signature, header.signature);
+    header.privateSize = identity.privateSize;
+    header.reserved232 = identity.reserved;
+    header.headerWord = identity.headerWord;
+    header.privateFlags = identity.privateFlags & kCarriedPrivateFlags;
+    header.descriptionLanguage = identity.descriptionLanguage;
+    header.modelNumber = identity.modelNumber;
+    std::ranges::copy(identity.modelName, header.modelName);
+}
 
 Bytes JoinPackedDevmode(DEVMODEW pub, const PackedHeader& header, ByteView tags, ByteView data, size_t size) {
     pub.dmDriverExtra = static_cast<WORD>(size - kPublicSize);

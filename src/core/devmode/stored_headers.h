@@ -93,4 +93,8 @@ static_assert(kPublicSize == 220 && kPackedTagsOffset == 338 && kOlderTagsOffset
 /// The same values in the wide header.
 PackedHeader WidenHeader(const AnsiPackedHeader& header);
 
+/// What a stored DEVMODE's header tells of the driver that wrote it, for the full form's header; the version, the
+/// device and the sizes are the caller's to decide.
+void TakeStoredIdentity(const StoredIdentity& identity, PrivateHeader& header);
+
 }  // namespace vms

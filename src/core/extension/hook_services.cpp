@@ -86,7 +86,7 @@ HANDLE GetHandle(Self* table, HookHandle kind) {
 
 const void* FindModelPart(const FullDevmode* devmode, bool end) {
     if (!devmode) return nullptr;
-    if (!end) return &devmode->model;
+    if (!end) return BytesOf(*devmode).data() + ModelPartOffset(*devmode);
     const std::optional<size_t> offset = ModelPartEnd(*devmode);
     return offset ? BytesOf(*devmode).data() + *offset : nullptr;
 }

@@ -1,4 +1,7 @@
 #include "core/devmode/packed_form.h"
+
+#include <algorithm>
+
 #include "core/devmode/block_table.h"
 #include "core/devmode/devmode_checks.h"
 #include "core/devmode/devmode_fixture.h"
@@ -153,6 +156,80 @@ TEST_F(PackedForm, RefusesAnUnsoundStreamAndClearsTheDestination) {
         EXPECT_FALSE(ConvertIncomingDevmode(Core(), Packed(stream), devmode)) << fault;
         EXPECT_TRUE(SameBytes(BytesOf(devmode), Bytes(sizeof devmode))) << fault;
     }
+}
+
+// Where a number is expected, a record may carry the field's own type code or one of the four that readers take for
+// any number; every other code fails the expansion.
+TEST_F(PackedForm, TakesANumberUnderItsOwnTypeCodeOrAGeneralOne) {
+    UseBlocks(BlockFlag(Block::Watermark) | BlockFlag(Block::Utility) | BlockFlag(Block::Mailbox));
+    constexpr uint8_t kGeneralCodes[] = {4, 5, 8, 10};
+    const auto withNumber = [](uint8_t id, uint8_t code) {
+        StreamBuilder number;
+        switch (code) {
+            case 2:
+            case 4: return number.Field(id, code, uint8_t{5});
+            case 1:
+            case 6:
+            case 8: return number.Field(id, code, uint16_t{5});
+            case 9: return number.Field(id, code, 5.0);
+            default: return number.Field(id, code, uint32_t{5});
+        }
+    };
+    // Each kind of number as a field of a block's record; the other blocks are empty.
+    const struct {
+        const char* kind;
+        uint8_t ownCode;
+        uint8_t blockTag;
+        uint8_t id;
+        uint32_t (*read)(const FullDevmode&);
+    } kinds[] = {
+        {"u8", 2, 19, 1, [](const FullDevmode& d) -> uint32_t { return d.mailbox.number; }},
+        {"i16", 1, 17, 1, [](const FullDevmode& d) -> uint32_t { return static_cast<uint32_t>(d.utility.action); }},
+        {"u32", 10, 15, 5, [](const FullDevmode& d) -> uint32_t { return d.watermark.colour; }},
+        {"flag word", 3, 1, 1, [](const FullDevmode& d) -> uint32_t { return d.job.generalFlags.Raw(); }},
+    };
+    for (const auto& kind : kinds) {
+        for (uint8_t code = 1; code <= 10; ++code) {
+            StreamBuilder stream;
+            for (const uint8_t tag : {1, 15, 17, 19}) {
+                stream.Open(tag);
+                if (tag == kind.blockTag) {
+                    const StreamBuilder number = withNumber(kind.id, code);
+                    stream.tags.insert(stream.tags.end(), number.tags.begin(), number.tags.end());
+                    stream.data.WriteBytes(number.data.View());
+                }
+                stream.Close();
+            }
+            const bool accepted = code == kind.ownCode || std::ranges::count(kGeneralCodes, code) != 0;
+            const auto devmode = Expand(Packed(stream));
+            ASSERT_EQ(devmode.has_value(), accepted) << kind.kind << " with code " << int{code};
+            if (devmode) EXPECT_EQ(kind.read(*devmode), 5U) << kind.kind << " with code " << int{code};
+        }
+    }
+    // The name code of a paper record is a u16 of its own code.
+    for (uint8_t code = 1; code <= 10; ++code) {
+        const StreamBuilder number = withNumber(5, code);
+        StreamBuilder stream;
+        stream.Open(1).Open(6);
+        stream.tags.insert(stream.tags.end(), number.tags.begin(), number.tags.end());
+        stream.data.WriteBytes(number.data.View());
+        stream.Close().Close();
+        stream.Open(15).Close().Open(17).Close().Open(19).Close();
+        const bool accepted = code == 6 || std::ranges::count(kGeneralCodes, code) != 0;
+        const auto devmode = Expand(Packed(stream));
+        ASSERT_EQ(devmode.has_value(), accepted) << "u16 with code " << int{code};
+        if (devmode) EXPECT_EQ(devmode->job.pageSize.nameCode, 5) << "u16 with code " << int{code};
+    }
+
+    // What the driver packed itself, with the watermark colour's code (10) turned into a flag word's.
+    Bytes packed = Pack(Defaults());
+    const ByteView tags = ByteView(packed).subspan(338, *ReadAt<uint16_t>(packed, 332));
+    constexpr uint8_t kColourAndOffset[] = {0, 5, 10, 6, 14};
+    const auto found = std::ranges::search(tags, BytesOf(kColourAndOffset));
+    ASSERT_FALSE(found.empty());
+    ASSERT_TRUE(Expand(packed));
+    packed[338 + (found.begin() - tags.begin()) + 2] = 3;
+    EXPECT_FALSE(Expand(packed));
 }
 
 TEST_F(PackedForm, ReadsColourPathsUpToTheirField) {

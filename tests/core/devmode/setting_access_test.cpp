@@ -71,6 +71,10 @@ TEST_F(Settings, ReadNumbersAtTheCallersWidth) {
     EXPECT_FALSE(GetPrivateSetting(devmode, Legacy(250), ByteSpan(block).first(1939)));
     EXPECT_TRUE(GetPrivateSetting(devmode, Legacy(250), block));
     EXPECT_TRUE(SameBytes(block, BytesOf(devmode.colour)));
+    // A caller's size counts as unsigned, so a buffer of 32 KB or more is large enough too.
+    Bytes large(0x8000);
+    EXPECT_TRUE(GetPrivateSetting(devmode, Legacy(250), large));
+    EXPECT_TRUE(SameBytes(ByteView(large).first(block.size()), block));
 }
 
 TEST_F(Settings, WriteByTheRulesOfTheirKind) {

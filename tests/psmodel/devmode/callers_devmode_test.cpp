@@ -173,6 +173,10 @@ TEST(CallersDevmode, OfAnotherFormKeepsItsModelPartOrGetsTheDefaultOne) {
     EXPECT_EQ(angleOf(tooOld), 450);
     older[324 + *ReadAt<uint16_t>(older, 322) - 1] = 99;
     EXPECT_EQ(angleOf(older), 450);
+    // The default's model part comes with the driver version that wrote it, which tells the next import how to read it.
+    WriteAt(older, offsetof(DEVMODEW, dmDriverVersion), uint16_t{5000});
+    EXPECT_EQ(angleOf(older), 450);
+    EXPECT_EQ(devmode.pub.dmDriverVersion, core->GetDevmode(DevmodeKind::DriverDefault)->pub.dmDriverVersion);
     EXPECT_EQ(FieldText(devmode.watermark.text), L"Old");
 
     Bytes otherDevice = packed;

@@ -19,6 +19,11 @@ constexpr uint16_t kVersion301 = 0x301;
 constexpr uint16_t kVersion400 = 0x400;
 constexpr uint8_t kMainRecordTag = 1;
 
+// Where the drivers of those versions kept the model part, behind settings laid out their own way.
+constexpr uint16_t kModelPartOffsetUntil301 = 1504;
+constexpr uint16_t kModelPartOffset400 = 1476;
+constexpr uint16_t kModelPartOffset500 = 1292;
+
 // Up to version 0x400 some of today's flag bits had words of their own.
 enum class OldProfileFlag : uint32_t { KeepsPageSize = 0x1, KeepsOrientation = 0x2, KeepsCopies = 0x4 };
 enum class OldJobFlag : uint32_t { OptionA = 0x1, OptionB = 0x2 };
@@ -204,13 +209,51 @@ void UpgradePapers(CoreInstance& core, PaperId defaultPaper, FullDevmode& devmod
     RenewNameCode(papers, output);
 }
 
+uint16_t OlderModelPartOffset(uint32_t version) {
+    if (version <= kVersion301) return kModelPartOffsetUntil301;
+    return version == kVersion400 ? kModelPartOffset400 : kModelPartOffset500;
+}
+
+// The imports of the model and of the extension module see the earlier driver's public part and identity, and the model
+// part where that driver kept it, with this printer's model area behind it.
+void TakeOlderIdentity(const DEVMODEW& pub, const StoredIdentity& identity, size_t modelArea, FullDevmode& work) {
+    PrivateHeader& header = work.header;
+    header = {};
+    TakeStoredIdentity(identity, header);
+    header.privateVersion = identity.privateVersion;
+    header.modelPartOffset = static_cast<int16_t>(OlderModelPartOffset(identity.privateVersion));
+    header.deviceCode = identity.deviceCode;
+    work.pub = pub;
+    work.pub.dmDriverExtra = static_cast<WORD>(header.modelPartOffset + modelArea - kPublicSize);
+}
+
+// Answers the size of the module's area. Its import gets a DEVMODE of the earlier layout, so that it finds the model
+// part where that driver kept it and puts its area behind it; both then move to the model part of `work`.
+uint16_t ImportExtensionArea(Extension& extension, StreamReader& reader, size_t modelArea, FullDevmode& work) {
+    const size_t offset = static_cast<uint16_t>(work.header.modelPartOffset);
+    // The core's services read any DEVMODE they are handed as the full form, so the buffer has at least its size.
+    Bytes older(std::max(sizeof work, offset + modelArea));
+    const size_t headSize = offsetof(FullDevmode, job);
+    std::copy_n(BytesOf(work).begin(), headSize, older.begin());
+    const auto modelSize =
+        static_cast<size_t>(std::clamp<int16_t>(work.header.modelPartSize, 0, static_cast<int16_t>(sizeof work.model)));
+    const ByteSpan area = ByteSpan(older).subspan(offset, modelArea);
+    std::ranges::copy(BytesOf(work.model).first(modelSize), area.begin());
+
+    const auto size = static_cast<uint16_t>(
+        extension.Call(&ExtensionTable::importDevmode, 0U, reinterpret_cast<DEVMODEW*>(older.data()), &reader));
+    const ByteView read = area.first(std::min(modelSize + size, modelArea));
+    std::ranges::copy(read, WritableBytesOf(work).begin() + offsetof(FullDevmode, model));
+    return size;
+}
+
 // False when the model has taken nothing from the stream. The extension module's section follows the model's directly.
-bool ReadModelSection(CoreInstance& core, StreamReader& reader, FullDevmode& devmode) {
+bool ReadModelSection(CoreInstance& core, StreamReader& reader, size_t modelArea, FullDevmode& work) {
     const size_t start = reader.TagPosition();
-    const bool read = core.GetHooks().ImportPrivateDevmode(core, reader, devmode) && reader.TagPosition() != start;
+    const bool read = core.GetHooks().ImportPrivateDevmode(core, reader, work) && reader.TagPosition() != start;
+    if (!read) work.header.modelPartSize = 0;
     if (Extension* extension = core.GetExtension()) {
-        devmode.header.trailerSize =
-            static_cast<uint16_t>(extension->Call(&ExtensionTable::importDevmode, 0U, &devmode.pub, &reader));
+        work.header.trailerSize = ImportExtensionArea(*extension, reader, modelArea, work);
     }
     return read;
 }
@@ -272,10 +315,16 @@ bool ConvertOldDevmode(CoreInstance& core, ByteView source, FullDevmode& destina
     if (!reader) return false;
 
     const auto settings = std::make_unique<OldSettings>();
+    FullDevmode& work = settings->devmode;
+    const size_t modelArea = core.GetFullDevmodeSize() - offsetof(FullDevmode, model);
+    TakeOlderIdentity(*pub, header->identity, modelArea, work);
     const bool modelFollows = ReadSettings(*reader, *settings);
+    const bool modelRead = modelFollows && ReadModelSection(core, *reader, modelArea, work);
     if (version < kLastOlderVersion) UpgradeToVersion500(*settings);
-    destination = settings->devmode;
-    destination.pub = *pub;
+
+    destination = work;
+    const int16_t modelPartSize = work.header.modelPartSize;
+    const uint16_t trailerSize = work.header.trailerSize;
     destination.pub.dmDriverExtra = static_cast<WORD>(core.GetFullDevmodeSize() - kPublicSize);
 
     destination.job.renderFlags.Set(RenderFlag::KeepIcmMethod);
@@ -284,9 +333,11 @@ bool ConvertOldDevmode(CoreInstance& core, ByteView source, FullDevmode& destina
     destination.layout.textFont = defaults->layout.textFont;
     LayoutPrivateBlocks(destination, core.GetDriverInfo().blockFlags);
     FillPrivateHeader(*description, core.GetFullDevmodeSize(), destination);
+    destination.header.modelPartSize = modelPartSize;
+    destination.header.trailerSize = trailerSize;
     UpgradePapers(core, description->features.defaultPaper, destination);
 
-    if (!modelFollows || !ReadModelSection(core, *reader, destination)) {
+    if (!modelRead) {
         TakeDefaultModelPart(*defaults, destination);
         destination.pub.dmDriverVersion = defaults->pub.dmDriverVersion;
     }

@@ -3,6 +3,15 @@
 #include <algorithm>
 
 namespace vms {
+namespace {
+
+// A block's record holds each field under its own type code; a number may also come as any of these four.
+bool FitsBlockField(TypeCode type, const StreamField& field) {
+    constexpr TypeCode kAnyNumber[] = {TypeCode::Char, TypeCode::Int, TypeCode::WideChar, TypeCode::Dword};
+    return type == field.type || (field.form == FieldForm::Number && std::ranges::count(kAnyNumber, type) != 0);
+}
+
+}  // namespace
 
 std::optional<StreamReader> StreamReader::Behind(ByteView devmode, size_t tagsOffset, size_t tagSize,
                                                  uint32_t version) {
@@ -12,7 +21,7 @@ std::optional<StreamReader> StreamReader::Behind(ByteView devmode, size_t tagsOf
 
 bool StreamReader::ReadField(const StreamField& field, ByteSpan object, Grammar grammar) {
     const auto type = static_cast<TypeCode>(ReadTag());
-    if (grammar == Grammar::Blocks && field.form != FieldForm::Number && type != field.type) Fail();
+    if (grammar == Grammar::Blocks && !FitsBlockField(type, field)) Fail();
     if (!Ok()) return false;
 
     const bool kept = field.place.offset != Nowhere().offset;
