@@ -3,6 +3,7 @@
 #include "core/core_data/core_data_store.h"
 #include "core/devmode/devmode_fixture.h"
 #include "core/spooler/user_printer_key.h"
+#include "platform/handles.h"
 #include "support/core/config_image.h"
 #include "support/core/pseudo_printer_builder.h"
 #include "support/import_hook.h"
@@ -27,6 +28,19 @@ class OptionModel : public BlockModel {
     void ConvertOptionBlock(CoreInstance&, const StoredCoreData& stored, CoreDataRecord& record) override {
         record.options.feeders = Flags<Feeder>::FromRaw(kConverted + stored.options[0]);
     }
+};
+
+// The thread impersonates its own process's user, as a server thread does its client, until the end of the scope.
+class ActingForAClient : Immovable {
+public:
+    ActingForAClient() : acting_(ImpersonateSelf(SecurityImpersonation)) {}
+    ~ActingForAClient() {
+        if (acting_) RevertToSelf();
+    }
+    explicit operator bool() const { return acting_; }
+
+private:
+    bool acting_;
 };
 
 class CoreData : public DevmodeTest {
@@ -140,7 +154,7 @@ TEST_F(CoreData, OfAPseudoPrinterLivesInItsBlock) {
 
 TEST_F(CoreData, TakesTheLockButtonFromTheCallingUsersOwnHive) {
     // A thread that acts for a client sees the process's user under the predefined key, and the client's own hive
-    // only through RegOpenCurrentUser.
+    // only through RegOpenCurrentUser. One that acts for nobody is the process's user.
     const ImportHook client(
         nullptr, "RegOpenCurrentUser", +[](REGSAM access, HKEY* key) {
             return RegCreateKeyExW(HKEY_CURRENT_USER, L"Client hive", 0, nullptr, 0, access, nullptr, key, nullptr);
@@ -150,6 +164,9 @@ TEST_F(CoreData, TakesTheLockButtonFromTheCallingUsersOwnHive) {
     ASSERT_TRUE(RegWriteDword(HKEY_CURRENT_USER, key, L"LockButtonStatus", 0));
 
     Store(Changed(Current(), 20, ToRaw(CoreDataFlag::LockButton)));
+    EXPECT_FALSE(Read().header.flags.Has(CoreDataFlag::LockButton)) << "acting for nobody";
+    const ActingForAClient acting;
+    ASSERT_TRUE(acting);
     EXPECT_TRUE(Read().header.flags.Has(CoreDataFlag::LockButton)) << "without a value of the client's";
     for (const DWORD status : {5, 1, 0}) {
         ASSERT_TRUE(RegWriteDword(HKEY_CURRENT_USER, L"Client hive\\" + key, L"LockButtonStatus", status));

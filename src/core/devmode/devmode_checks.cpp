@@ -147,7 +147,7 @@ bool CheckBlock(const FullDevmode& devmode, Block block, std::optional<PaperId> 
 // The default paper of a printer whose paper list is built but has no rows.
 std::optional<PaperId> FindSizelessDefaultPaper(CoreInstance& core) {
     const DeviceDescription* description = core.GetDeviceDescription();
-    if (!description || !core.HasPaperList() || !core.GetPaperList().empty()) return std::nullopt;
+    if (!description || !core.HasEmptyPaperList()) return std::nullopt;
     return description->features.defaultPaper;
 }
 

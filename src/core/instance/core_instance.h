@@ -189,6 +189,8 @@ public:
     std::span<PaperListRow> GetPaperList(bool reload = false);
     /// Whether the model could make the list, which may still be empty: a description need list no papers.
     bool HasPaperList();
+    /// Whether the model made the list and it has no rows; once made, neither asks the spooler anything.
+    bool HasEmptyPaperList();
     std::span<BinListRow> GetBinList(bool reload = false);
     /// Null when the spooler does not list them.
     const FormList* GetFormsList();

@@ -71,8 +71,13 @@ std::span<PaperListRow> CoreInstance::GetPaperList(bool reload) {
 }
 
 bool CoreInstance::HasPaperList() {
-    GetPaperList();
+    // A made list is not asked for again: outside a StoredPaperLookups scope each call reads the custom size anew.
+    if (!papersBuilt_) GetPaperList();
     return papersBuilt_;
+}
+
+bool CoreInstance::HasEmptyPaperList() {
+    return HasPaperList() && papers_.empty();
 }
 
 std::span<BinListRow> CoreInstance::GetBinList(bool reload) {

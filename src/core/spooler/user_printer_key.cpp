@@ -34,6 +34,16 @@ UniqueKey OpenCallersHive() {
     return user;
 }
 
+// Whether the thread impersonates a client, whose hive is then not the predefined key's. The caller's error stays.
+bool ActsForAClient() {
+    const DWORD error = ::GetLastError();
+    UniqueKernelHandle token;
+    const bool client =
+        OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, token.Put()) || ::GetLastError() != ERROR_NO_TOKEN;
+    ::SetLastError(error);
+    return client;
+}
+
 }  // namespace
 
 bool IsTorvLxName(std::wstring_view name) {
@@ -49,9 +59,15 @@ std::wstring GetPdlRegistryRoot(PdlFamily family, bool torvLxEdition) {
 }
 
 std::optional<Bytes> ReadUserPrinterValue(const UserPrinterKey& key, const std::wstring& name) {
-    const UniqueKey user = OpenCallersHive();
-    if (!user) return std::nullopt;
-    return RegQueryJoinedKey({user.Get(), {ProductKey(key), PrinterKey(key), key.subKey}}, name);
+    // Every instance reads here, and opening the thread's user's hive takes many more system calls than asking whether
+    // it impersonates: a thread that acts for nobody acts for its process's user, whose hive the predefined key is.
+    UniqueKey client;
+    if (ActsForAClient()) {
+        client = OpenCallersHive();
+        if (!client) return std::nullopt;
+    }
+    const HKEY user = client ? client.Get() : HKEY_CURRENT_USER;
+    return RegQueryJoinedKey({user, {ProductKey(key), PrinterKey(key), key.subKey}}, name);
 }
 
 bool WriteUserPrinterValue(const UserPrinterKey& key, const std::wstring& name, DWORD type, ByteView data) {
