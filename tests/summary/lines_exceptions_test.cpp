@@ -111,10 +111,11 @@ TEST_F(ExceptionLines, ValuesOutsideTheirMapsEndTheLineEmpty) {
               L" Output profile removes under-color\t\r\n");
 }
 
-// The job's page offers "Printer default" and a high-resolution screen that a range has not; they name nothing here.
+// The job's page offers "Printer default", which a range has not; it names nothing here.
 TEST_F(ExceptionLines, NameOnlyTheHalftonesOfARange) {
     const test::JapaneseVariant japanese;  // the international variant lists no halftones
-    const std::pair<std::uint8_t, const wchar_t*> cases[] = {{9, L"Error Diffusion"}, {0, L""}, {22, L""}};
+    const std::pair<std::uint8_t, const wchar_t*> cases[] = {
+        {9, L"Error Diffusion"}, {22, L"High Resolution"}, {0, L""}, {23, L""}};
     for (const auto& [halftoning, name] : cases) {
         Range(0, 1, 1).halftoning = halftoning;
         EXPECT_EQ(Listing(), L"Page 1\r\n Halftones\t" + std::wstring(name) + L"\r\n") << int{halftoning};

@@ -343,6 +343,7 @@ private:
             MarkedList<stored::CodeEntry>(features.layouts, record.scalings.count, &stored::CodeEntry::code);
 
         record.finishingSwitch = Raw32(features.finishingState);
+        record.extraFinishingLine = Raw32(features.extraFinishingLine);
         Store(record.finishing, features.finishing);
         record.formState = Raw32(features.formState);
         record.pdlFormSupported = Raw32(features.pdlFormSupported);

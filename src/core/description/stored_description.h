@@ -333,6 +333,7 @@ struct DeviceFeatures {
     FlaggedList<ColorCodeEntry> qualities;
     FlaggedList<CodeEntry> scalings;  // ends with kEndMark
     std::uint32_t finishingSwitch = 0;
+    std::uint32_t extraFinishingLine = 0;  // in the room before the aligned group, so no field a module knows moves
     FinishingGroup finishing;
     std::uint32_t formState = 0;
     std::uint32_t pdlFormSupported = 0;
@@ -375,6 +376,7 @@ VMS_PIN(DeviceFeatures, defaultFontId, 502);
 VMS_PIN(DeviceFeatures, fonts, 512);
 VMS_PIN(DeviceFeatures, colorModes, 552);
 VMS_PIN(DeviceFeatures, defaultResolution, 560);
+VMS_PIN(DeviceFeatures, extraFinishingLine, 612);
 VMS_PIN(DeviceFeatures, finishing, 616);
 VMS_PIN(DeviceFeatures, papers, 736);
 VMS_PIN(DeviceFeatures, mediaTypes, 792);

@@ -42,7 +42,7 @@ constexpr ValueName kPrintingNames[] = {
     {static_cast<int>(ExceptionPrinting::TwoSided), IDS_TWO_SIDED},
 };
 constexpr ValueName kResolutionNames[] = {{600, IDS_RESOLUTION_600}, {1200, IDS_RESOLUTION_1200}};
-// The screens that a range may choose; unlike the job's page it has no "Printer default".
+// The screens that a range's listing names; unlike the job's page it has no "Printer default".
 constexpr ValueName kHalftoneNames[] = {
     {static_cast<int>(MonoHalftone::Resolution), IDS_HALFTONE_RESOLUTION},
     {static_cast<int>(MonoHalftone::Gradation), IDS_HALFTONE_GRADATION},
@@ -55,6 +55,7 @@ constexpr ValueName kHalftoneNames[] = {
     {static_cast<int>(MonoHalftone::Pattern6), IDS_PATTERN_6},
     {static_cast<int>(MonoHalftone::Pattern7), IDS_PATTERN_7},
     {static_cast<int>(MonoHalftone::Custom), IDS_HALFTONE_CUSTOM},
+    {static_cast<int>(MonoHalftone::HighResolution), IDS_HALFTONE_HIGH_RESOLUTION},
 };
 constexpr ValueName kColourModeNames[] = {
     {static_cast<int>(ExceptionColourMode::Mono), IDS_COLOR_MODE_MONO},

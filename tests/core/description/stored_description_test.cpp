@@ -37,7 +37,7 @@ TEST(StoredDescription, RecordsBehindAnAddressHaveTheWidthsAndPlacesOfTheFile) {
         "306{ 307{ 1=Courier 2=10 3=Bold 33=12 } } 315{ 316{ 2=600 3=1 4=dpi } } "
         "322{ 2=ON 323{ 2=ON } 328{ 2=OFF 329{ 2=JS } } 331{ 2=ON 332{ 48=3 49=7 } 333{ 2=TRUE } } "
         "334{ 2=ON 335{ 49=50 } 336{ 2=1 337{ 1=Corner 2=TL } } } 338{ 2=ON 3=1 339{ 340{ 2=ZFold 3=5 } } } "
-        "341{ 2=DISABLE 342{ 49=40 } } } "
+        "341{ 2=DISABLE 342{ 49=40 } } } 434{ 2=ON } "
         "413{ 2=ON 414{ 2=ON } 415{ 2=OFF } 416{ 2=ON } 417{ 2=DISABLE } 426{ 2=ON } } } "
         "408{ 410{ 1=Personality } }");
 
@@ -51,6 +51,7 @@ TEST(StoredDescription, RecordsBehindAnAddressHaveTheWidthsAndPlacesOfTheFile) {
     const uint64_t finishing = Attribute(description, 0x20100F2);
     ASSERT_NE(finishing, 0U);
     EXPECT_EQ(At<uint32_t>(finishing - 8, 0), 2U) << "finishing at all";
+    EXPECT_EQ(At<uint32_t>(finishing - 4, 0), 2U) << "the line of the additional finishing";
     // The eleven switches, the collation method, then the details by their places.
     const uint32_t switches[] = {2, 0, 0, 0, 0, 1, 0, 2, 2, 2, 0};
     for (size_t i = 0; i < std::size(switches); ++i) EXPECT_EQ(At<uint32_t>(finishing, 4 * i), switches[i]) << i;
