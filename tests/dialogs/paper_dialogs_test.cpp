@@ -440,6 +440,20 @@ TEST(CustomPaper, NameAndSizeShareTheListButTheScrollBarsRoom) {
         const int room = GetSystemMetrics(SM_CYVTHUMB);
         const int name = (columns.clientWidth - room + 1) / 2;
         EXPECT_THAT(columns.widths, ElementsAre(name, columns.clientWidth - name - room));
+        // A mark's room before each name, and no mark in it.
+        Perform([&] {
+            const HWND list = dialog.Control(IDC_CUSTOM_LIST).Handle();
+            int width = 0;
+            int height = 0;
+            ImageList_GetIconSize(ListView_GetImageList(list, LVSIL_SMALL), &width, &height);
+            EXPECT_EQ(width, 6);
+            ASSERT_GT(ListView_GetItemCount(list), 0);
+            for (int row = 0; row < ListView_GetItemCount(list); ++row) {
+                LVITEMW item{.mask = LVIF_IMAGE, .iItem = row};
+                ListView_GetItem(list, &item);
+                EXPECT_EQ(item.iImage, I_IMAGENONE) << row;
+            }
+        });
         dialog.Control(IDCANCEL).Click();
     });
 }

@@ -179,6 +179,10 @@ TEST(DevicePicture, FitsItsWindowWithEveryMarkOnItsTray) {
         const RECT room = {0, inPopup ? 0 : 19, WidthFor(equipment), inPopup ? kPopupHeight : 176};
         EXPECT_TRUE(
             std::ranges::all_of(body, [&](auto pixel) { return PtInRect(&room, {pixel.first, pixel.second}); }));
+        // Units stand on one another: no row of the picture is empty between its top and its foot.
+        std::set<int> rows;
+        for (const auto& pixel : body) rows.insert(pixel.second);
+        if (!rows.empty()) EXPECT_EQ(rows.size(), *rows.rbegin() - *rows.begin() + 1);
 
         for (const TrayArea& tray : picture.trays) {
             const DevicePicture marked = Compose(equipment, tray.bin);
@@ -229,8 +233,16 @@ TEST(DevicePicture, MarksTheChosenSource) {
         std::size_t marks;
     } kCases[] = {
         {Fit(1003), Cassette5, 1},  // although the deck is not there
-        {Fit(1003), Cassette6, 0}, {Fit(1003), Auto, 0},      {Fit(1033), Cassette1, 1},
-        {Fit(1039), Manual, 2},    {Fit(1001), Cassette3, 0}, {Fit(1001, {MultiDrawerDeck, BulkDeck}), Cassette3, 2},
+        {Fit(1003), Cassette6, 0},
+        {Fit(1003), Auto, 0},
+        {Fit(1033), Cassette1, 1},
+        {Fit(1039), Manual, 2},
+        {Fit(1001), Cassette3, 0},
+        {Fit(1001, {MultiDrawerDeck, BulkDeck}), Cassette3, 2},
+        // The drawers of a unit that has two places are marked at one of them.
+        {Fit(1012, CassetteUnit), Cassette4, 1},
+        {Fit(1012, {OneCassette, CassetteUnit}), Cassette4, 1},
+        {Fit(1012), Cassette3, 1},
     };
     for (const auto& [equipment, chosen, marks] : kCases) {
         EXPECT_EQ(Compose(equipment, chosen).bitmaps.size() - Compose(equipment).bitmaps.size(), marks)

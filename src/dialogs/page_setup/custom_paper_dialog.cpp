@@ -8,8 +8,11 @@
 #include "dialogs/controls/sub_dialog.h"
 #include "dialogs/page_setup/custom_paper_rules.h"
 #include "dialogs/page_setup/page_setup_dialogs.h"
+#include "platform/handles.h"
+#include "presets/profiles/profile_images.h"
 #include "resources/common/ids.h"
 #include "resources/page_setup/ids.h"
+#include "resources/profiles/ids.h"
 #include "resources/sub_dialogs/ids.h"
 #include "sheets/framework/report_list.h"
 
@@ -42,6 +45,10 @@ private:
         LimitText(IDC_CUSTOM_WIDTH, kMaxNumberLength);
         LimitText(IDC_CUSTOM_LENGTH, kMaxNumberLength);
 
+        // The list of marks sets the rows' height and leaves a mark's room before each name; no paper has a mark.
+        marks_.Reset(Context().Resources().LoadImageList(IDB_FIXED_PROFILE_MARK, ProfileImages::kMarkWidth, 0,
+                                                         ProfileImages::kFixedMarkKey));
+        ListView_SetImageList(List(), marks_.Get(), LVSIL_SMALL);
         RECT client{};
         GetClientRect(List(), &client);
         // Room is left for the scroll bar that the list of papers soon needs.
@@ -162,9 +169,11 @@ private:
         ListView_DeleteAllItems(List());
         const std::span<const PaperListRow> papers = Context().Core().GetPaperList();
         papers_.assign(papers.begin(), papers.end());
-        for (const PaperListRow& paper : papers_) {
+        for (int row = 0; const PaperListRow& paper : papers_) {
             AppendListRow(List(), {std::wstring(FieldText(paper.displayName)) +
                                    (IsFormPaper(paper.paperId) ? String(IDS_USER_FORM_SUFFIX) : L"")});
+            LVITEMW unmarked{.mask = LVIF_IMAGE, .iItem = row++, .iImage = I_IMAGENONE};
+            ListView_SetItem(List(), &unmarked);
         }
         ShowListedSizes();
         if (!papers_.empty()) SelectListRow(List(), static_cast<int>(std::min(selectedRow, papers_.size() - 1)));
@@ -322,6 +331,7 @@ private:
     const bool openedInInches_ = InInches();
     CustomSizeLimits shownLimits_;
     CustomSizeLimits savedLimits_;
+    UniqueImageList marks_;
     PaperList papers_;  ///< the rows of the list
     DeviceSize size_;   ///< as last selected, or typed and found valid
     bool nameEdited_ = false;

@@ -17,7 +17,6 @@ struct ProfileImages::Strip {
 namespace {
 
 constexpr int kIconsInFirstStrip = 100;
-constexpr int kMarkWidth = 6;
 constexpr COLORREF kIconBackground = RGB(128, 0, 128);
 
 }  // namespace
@@ -40,7 +39,7 @@ void ProfileImages::DrawConfiguredIcon(HDC dc, int x, int y) {
 }
 
 void ProfileImages::DrawFixedMark(HDC dc, int x, int y) {
-    Draw(fixedMark_, {IDB_FIXED_PROFILE_MARK, kMarkWidth, RGB(0, 255, 255)}, 0, dc, x, y);
+    Draw(fixedMark_, {IDB_FIXED_PROFILE_MARK, kMarkWidth, kFixedMarkKey}, 0, dc, x, y);
 }
 
 void ProfileImages::DrawModifiedMark(HDC dc, int x, int y) {

@@ -12,6 +12,9 @@ class DriverContext;
 class ProfileImages {
 public:
     static constexpr int kIconSize = 16;
+    static constexpr int kMarkWidth = 6;
+    /// Where the fixed profile's mark leaves the background.
+    static constexpr COLORREF kFixedMarkKey = RGB(0, 255, 255);
 
     explicit ProfileImages(DriverContext& context) : context_(context) {}
 
@@ -19,7 +22,7 @@ public:
     void DrawIcon(HDC dc, int x, int y, std::uint16_t icon);
     /// What a configured profile has in place of an icon.
     void DrawConfiguredIcon(HDC dc, int x, int y);
-    // The marks stand left of the icon and are 6 pixels wide.
+    // The marks stand left of the icon.
     /// The user cannot change the profile.
     void DrawFixedMark(HDC dc, int x, int y);
     /// The settings were changed after the profile had been applied.

@@ -9,8 +9,8 @@ DevicePicture ComposeForMainPage(const CompactDevice& device, const Equipment& e
     for (const CompactPart& part : device.parts) {
         if (part.fitted(equipment)) picture.bitmaps.push_back(part.bitmap);
     }
-    for (const auto& [clickable, tray, mark] : device.trays) {
-        if (tray.bin == chosen) picture.bitmaps.push_back({mark, tray.area.left, tray.area.top});
+    for (const auto& [clickable, tray, mark, marked] : device.trays) {
+        if (tray.bin == chosen && marked(equipment)) picture.bitmaps.push_back({mark, tray.area.left, tray.area.top});
         if (clickable(equipment)) picture.trays.push_back(tray);
     }
     const POINT offset = device.offset(equipment);

@@ -18,6 +18,8 @@ struct CompactTray {
     Fitted clickable;
     TrayArea tray;
     UINT mark;  ///< drawn at the area's top left corner
+    /// A source whose place depends on how its unit is fitted has a row for each place, marked only in its own case.
+    Fitted marked = Always;
 };
 
 struct CompactDevice {

@@ -179,10 +179,22 @@ bool HasSecondDrawerJ(const Equipment& equipment) {
     return HasTwoDrawersJ(equipment) || AddedDrawers<1>(equipment);
 }
 
-// Another takes the same unit, for the third and fourth drawer, in their places under its own drawer or under the
-// drawers added to it; a second added drawer stands where the unit's first does.
+// Another takes the same unit, for the third and fourth drawer, under the drawers added to it; a second added drawer
+// stands where the unit's first does.
 bool TakesUnitJ(const Equipment& equipment) {
     return IsModel(equipment.model, "1012") && equipment.Has(CassetteUnit);
+}
+
+// Without added drawers the unit stands right under the printer's own drawer, so its drawers move up one place.
+bool HasUnitRightUnderJ(const Equipment& equipment) {
+    return TakesUnitJ(equipment) && AddedDrawers<0, 0>(equipment);
+}
+
+/// A drawer of the unit, at one of its two places.
+constexpr CompactTray UnitDrawerJ(Fitted place, Fitted clickable, BinId bin, int drawer) {
+    CompactTray row = OfficeDrawer(clickable, bin, drawer, IDB_J_DRAWER_MARK);
+    row.marked = place;
+    return row;
 }
 
 constexpr CompactPart kPartsJ[] = {
@@ -195,13 +207,16 @@ constexpr CompactPart kPartsJ[] = {
     {Both<Not<HasTwoDrawersJ>, AddedDrawers<2>>, {IDB_J_DRAWER, kLeft, DrawerTop(2)}},
     {Both<Not<HasTwoDrawersJ>, AddedDrawers<3>>, {IDB_J_DRAWER, kLeft, DrawerTop(3)}},
     {Both<HasTwoDrawersJ, With<CassetteUnit>>, {IDB_J_TWO_DRAWERS, kLeft, DrawerTop(2)}},
-    {Both<TakesUnitJ, AddedDrawers<0, 2>>, {IDB_J_TWO_DRAWERS, kLeft, DrawerTop(2)}},
+    {HasUnitRightUnderJ, {IDB_J_TWO_DRAWERS, kLeft, DrawerTop(1)}},
+    {Both<TakesUnitJ, AddedDrawers<1, 2>>, {IDB_J_TWO_DRAWERS, kLeft, DrawerTop(2)}},
 };
 constexpr CompactTray kTraysJ[] = {
     OfficeDrawer(Always, Cassette1, 0, IDB_J_DRAWER_MARK),
     OfficeDrawer(HasSecondDrawerJ, Cassette2, 1, IDB_J_DRAWER_MARK),
-    OfficeDrawer(DrawersOrUnit<2>, Cassette3, 2, IDB_J_DRAWER_MARK),
-    OfficeDrawer(DrawersOrUnit<3>, Cassette4, 3, IDB_J_DRAWER_MARK),
+    UnitDrawerJ(Not<HasUnitRightUnderJ>, Both<Not<HasUnitRightUnderJ>, DrawersOrUnit<2>>, Cassette3, 2),
+    UnitDrawerJ(Not<HasUnitRightUnderJ>, Both<Not<HasUnitRightUnderJ>, DrawersOrUnit<3>>, Cassette4, 3),
+    UnitDrawerJ(HasUnitRightUnderJ, HasUnitRightUnderJ, Cassette3, 1),
+    UnitDrawerJ(HasUnitRightUnderJ, HasUnitRightUnderJ, Cassette4, 2),
     OfficeManualTray(IDB_J_MANUAL_TRAY_MARK),
 };
 
