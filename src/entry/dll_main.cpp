@@ -1,4 +1,5 @@
 #include "base/private_heap.h"
+#include "core/config/config_file_cache.h"
 #include "core/instance/description_cache.h"
 #include "core/resources/string_cache.h"
 #include "entry/events/upgrade.h"
@@ -26,6 +27,7 @@ bool AttachProcess() {
 void DetachProcess() {
     ReleaseActivationContexts();
     ReleaseDescriptionCache();
+    ReleaseConfigFileCache();
     ReleaseStringCache();
     UpgradeLock().Delete();
     DestroyPrivateHeap();

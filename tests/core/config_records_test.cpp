@@ -4,6 +4,7 @@
 #include "base/path.h"
 #include "base/printer_data.h"
 #include "base/text.h"
+#include "core/config/config_file_cache.h"
 #include "core/config/name_code.h"
 #include "core/config/text_decoder.h"
 #include "support/core/config_image.h"
@@ -11,6 +12,7 @@
 #include "support/core/test_model.h"
 #include "support/core/test_printer.h"
 #include "support/mutator.h"
+#include "support/sandbox.h"
 
 namespace vms::test {
 namespace {
@@ -182,6 +184,82 @@ TEST(PrinterConfiguration, MapsBinsBothWaysExceptForAPseudoPrinter) {
     const auto pseudoCore = CreateCoreInstance({pseudo.Handle()}, std::make_unique<TestModel>());
     EXPECT_TRUE(pseudoCore->GetConfigRecords());
     EXPECT_EQ(map(*pseudoCore, 1, BinMapping::ToExternal), 1);
+}
+
+Bytes CodeImage(uint32_t code) {
+    return ConfigImage().Number(CustomCode, code).Build();
+}
+
+std::optional<uint32_t> CodeIn(const std::shared_ptr<const std::optional<ConfigRecordFile>>& file) {
+    return file && *file ? (*file)->ReadNumber(CustomCode) : std::nullopt;
+}
+
+// A rewrite of the same size may land within one tick of the file system's clock.
+void MoveWriteTime(const std::wstring& path, int64_t seconds) {
+    const UniqueKernelHandle file(CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FILETIME written{};
+    ASSERT_TRUE(GetFileTime(file.Get(), nullptr, nullptr, &written));
+    const uint64_t moved = (uint64_t{written.dwHighDateTime} << 32 | written.dwLowDateTime) + seconds * 10'000'000;
+    written = {static_cast<DWORD>(moved), static_cast<DWORD>(moved >> 32)};
+    ASSERT_TRUE(SetFileTime(file.Get(), nullptr, nullptr, &written));
+}
+
+TEST(ConfigFileCache, ReadsAFileAgainOnceItChangedAndKeepsWhatHoldersHave) {
+    const TempFolder folder;
+    const std::wstring path = folder.Write(L"cached.cfg", CodeImage(1));
+    const auto first = GetCachedConfigFile(path);
+    EXPECT_THAT(CodeIn(first), Optional(1u));
+    EXPECT_EQ(GetCachedConfigFile(path), first);
+
+    folder.Write(L"cached.cfg", CodeImage(2));
+    MoveWriteTime(path, 10);
+    EXPECT_THAT(CodeIn(GetCachedConfigFile(path)), Optional(2u));
+    folder.Write(L"cached.cfg", ConfigImage().Number(CustomCode, 3).Text(CustomComment, "longer").Build());
+    EXPECT_THAT(CodeIn(GetCachedConfigFile(path)), Optional(3u));
+    folder.Write(L"cached.cfg", Bytes(100));
+    const auto damaged = GetCachedConfigFile(path);
+    ASSERT_TRUE(damaged);
+    EXPECT_FALSE(*damaged);
+    ASSERT_TRUE(DeleteFileW(path.c_str()));
+    EXPECT_FALSE(GetCachedConfigFile(path));
+    EXPECT_THAT(CodeIn(first), Optional(1u));
+}
+
+TEST(ConfigFileCache, ReplacesTheLeastRecentlyUsedFileThatNobodyHolds) {
+    const TempFolder folder;
+    std::vector<std::wstring> paths;
+    std::vector<std::shared_ptr<const std::optional<ConfigRecordFile>>> held;
+    for (uint32_t i = 0; i <= 8; ++i) {
+        held.push_back(GetCachedConfigFile(paths.emplace_back(folder.Write(FormatText(L"%u.cfg", i), CodeImage(i)))));
+    }
+    const std::vector<std::weak_ptr<const std::optional<ConfigRecordFile>>> files(held.begin(), held.end());
+    for (const size_t i : {1, 2, 8}) held[i].reset();
+    EXPECT_TRUE(files[8].expired());
+
+    EXPECT_EQ(GetCachedConfigFile(paths[1]), files[1].lock());
+    const std::weak_ptr newcomer = GetCachedConfigFile(paths[8]);
+    EXPECT_FALSE(newcomer.expired());
+    EXPECT_FALSE(files[1].expired());
+    EXPECT_TRUE(files[2].expired());
+
+    ReleaseConfigFileCache();
+    EXPECT_TRUE(newcomer.expired());
+    EXPECT_THAT(CodeIn(held[5]), Optional(5u));
+}
+
+TEST(PrinterConfiguration, AnInstanceKeepsTheFileItReadWhileANewOneReadsTheChangedFile) {
+    TestPrinter printer(SamplePrinter::Mono, {.configuration = CodeImage(1)});
+    const auto before = CoreOf(printer);
+    ASSERT_TRUE(before->GetConfigRecords());
+    const auto path = before->BuildPathRecord();
+    ASSERT_TRUE(path);
+    const std::wstring file = JoinPath(path->directory, path->fileName);
+
+    printer.AddDriverFile(path->fileName, CodeImage(2));
+    MoveWriteTime(file, 10);
+    EXPECT_THAT(before->GetConfigRecords()->ReadNumber(CustomCode), Optional(1u));
+    EXPECT_THAT(CoreOf(printer)->GetConfigRecords()->ReadNumber(CustomCode), Optional(2u));
 }
 
 TEST(NameCode, IsTheStandardChecksumButForBytesFromF0) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
+#include "core/config/config_file_cache.h"
 #include "core/config/name_code.h"
 #include "core/description/device_description.h"
 #include "core/instance/core_instance.h"
@@ -30,10 +30,10 @@ std::optional<std::wstring> CoreInstance::GetConfigFileName() {
 }
 
 const std::optional<ConfigRecordFile>* CoreInstance::LoadConfigFile(const std::wstring& name) {
-    if (const auto known = configFiles_.find(name); known != configFiles_.end()) return &known->second;
-    auto image = ReadWholeFile(GetDriverFilePath(name));
-    if (!image) return nullptr;
-    return &(configFiles_[name] = ConfigRecordFile::FromImage(std::move(*image)));
+    if (const auto known = configFiles_.find(name); known != configFiles_.end()) return known->second.get();
+    auto file = GetCachedConfigFile(GetDriverFilePath(name));
+    if (!file) return nullptr;
+    return (configFiles_[name] = std::move(file)).get();
 }
 
 const ConfigRecordFile* CoreInstance::GetConfigRecords() {

@@ -284,8 +284,9 @@ private:
 
     std::array<std::optional<FontSubstTable>, 3> fontTables_;
 
-    /// The files that could be read, by name; nothing stands for a damaged one.
-    std::map<std::wstring, std::optional<ConfigRecordFile>> configFiles_;
+    /// The files that could be read, by name; nothing stands for a damaged one. An instance keeps the content it read
+    /// first.
+    std::map<std::wstring, std::shared_ptr<const std::optional<ConfigRecordFile>>> configFiles_;
 };
 
 /// A whole instance, or null when the model or its extension refuses.
