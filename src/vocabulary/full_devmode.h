@@ -1,24 +1,24 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
+#include "base/bytes.h"
 #include "platform/windows.h"
 #include "vocabulary/private_blocks.h"
 #include "vocabulary/ps_model_part.h"
 
 namespace vms {
 
-/// The most that an extension module may keep behind the model part; the core refuses a module that asks for more.
-inline constexpr std::size_t kExtensionAreaRoom = 256;
-
 /// A DEVMODE in its working form: a plain value whose settings are read and written in place.
 ///
 ///     if (devmode.job.pageLayout == PageLayout::Booklet) devmode.model.output.flags.Set(OutputFlag::Trim);
 ///
 /// It never leaves the driver. Callers, the spooler and the stores get the packed form, and what they hand in is
-/// expanded into this one (core/devmode/).
+/// expanded into this one (core/devmode/). An extension module sees it as one DEVMODE, its room laid behind the model
+/// part (core/extension/devmode_image.h).
 struct FullDevmode {
     DEVMODEW pub;                  ///< 0
     PrivateHeader header;          ///< 220
@@ -34,18 +34,37 @@ struct FullDevmode {
     ProfileBlock profile;          ///< 3076
     MailboxBlock mailbox;          ///< 3140
     PsModelPart model;             ///< 3176
-    /// Room for the area of an extension module, which lies header.trailerSize bytes long behind header.modelPartSize
-    /// bytes of the model part.
-    std::uint8_t extension[kExtensionAreaRoom];  ///< 13012
+    /// The room behind the model part, at 13012 of the DEVMODE that the printer declares: as long as the extension
+    /// module's share, rounded up to 4, and empty without a module. Its area lies header.trailerSize bytes long behind
+    /// header.modelPartSize bytes of the model part. A module may ask for tens of kilobytes, so the room lies out of
+    /// line and a printer without a module copies nothing of it.
+    Bytes extension;
 
     /// Whether the printer uses that block; a PostScript printer uses all. An unused block keeps its room.
     constexpr bool Has(Block block) const { return header.blockOffsets[static_cast<int>(block)] != 0; }
 };
 
-/// The size that the full form of a printer without an extension area states; stored DEVMODEs carry it.
-inline constexpr std::uint32_t kFullDevmodeBaseSize = offsetof(FullDevmode, extension);
+/// The size that the full form of a printer without an extension area states; stored DEVMODEs carry it. Every field
+/// but the room lies before it.
+inline constexpr std::uint32_t kFullDevmodeBaseSize = offsetof(FullDevmode, model) + sizeof(PsModelPart);
 
-static_assert(sizeof(FullDevmode) == kFullDevmodeBaseSize + kExtensionAreaRoom &&
-              std::is_trivially_copyable_v<FullDevmode>);
+static_assert(offsetof(FullDevmode, extension) >= kFullDevmodeBaseSize && std::is_standard_layout_v<FullDevmode>);
+
+/// The most that an extension module's share may be: rounded up to 4, it still leaves the full size within what the
+/// DEVMODE's 16-bit dmDriverExtra counts.
+inline constexpr std::uint32_t kMostExtensionRoom = (UINT16_MAX + sizeof(DEVMODEW) - kFullDevmodeBaseSize) & ~3U;
+
+/// The DEVMODE's bytes up to its room, at the offsets that a DEVMODE has; the room is reached through `extension`.
+inline ByteView BytesOf(const FullDevmode& devmode) {
+    return BytesAt(&devmode, kFullDevmodeBaseSize);
+}
+inline ByteSpan WritableBytesOf(FullDevmode& devmode) {
+    return WritableBytesAt(&devmode, kFullDevmodeBaseSize);
+}
+
+/// Whether two hold the same settings, the room's bytes included wherever they lie.
+inline bool HaveSameBytes(const FullDevmode& a, const FullDevmode& b) {
+    return std::ranges::equal(BytesOf(a), BytesOf(b)) && a.extension == b.extension;
+}
 
 }  // namespace vms

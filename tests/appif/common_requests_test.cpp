@@ -329,7 +329,7 @@ TEST(WatermarkRequest, AnswersNotSupportedWithoutTheWatermarkItem) {
                   SdkResult::NotSupported);
     }
     EXPECT_STREQ(record.text, L"DRAFT");
-    EXPECT_EQ(std::memcmp(&before, &context.Settings(), sizeof before), 0);
+    EXPECT_TRUE(HaveSameBytes(before, context.Settings()));
 }
 
 TEST(DeviceVersion, IsWhatThePrinterReports) {

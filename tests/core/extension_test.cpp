@@ -69,7 +69,7 @@ private:
 };
 
 class ExtensionModule : public testing::Test {
-protected:
+public:
     std::unique_ptr<CoreInstance> Create(const wchar_t* module = kModule, bool modelReadsNoSection = false) {
         return CreateCoreInstance(printer_.CoreRecord(), std::make_unique<ExtendedModel>(module, modelReadsNoSection));
     }
@@ -104,6 +104,7 @@ protected:
         return area;
     }
 
+protected:
     TestPrinter printer_{SamplePrinter::Mono};
 };
 
@@ -126,42 +127,48 @@ TEST_F(ExtensionModule, TakesPartInTheModelInformationTheDefaultsAndTheMerge) {
     EXPECT_EQ(merged.pub.dmCopies, 10);
 }
 
-TEST_F(ExtensionModule, KeepsItsAreaBehindTheModelPartWhereverTheDevmodeGoes) {
-    const auto core = Create();
-    ASSERT_TRUE(core);
-    const auto areaOf = [&](const FullDevmode& devmode) { return AreaOf(*core, devmode); };
+// The module's area as its import, export, init and merge see it, behind the model part in one DEVMODE.
+void ExpectAreaTravels(CoreInstance& core, TestPrinter& printer) {
+    const auto areaOf = [&](const FullDevmode& devmode) { return ExtensionModule::AreaOf(core, devmode); };
 
-    FullDevmode devmode = *core->GetDevmode(DevmodeKind::DriverDefault);
-    EXPECT_EQ(devmode.pub.dmDriverExtra, kFullDevmodeBaseSize + sizeof(CopiesArea) - sizeof(DEVMODEW));
+    FullDevmode devmode = *core.GetDevmode(DevmodeKind::DriverDefault);
+    EXPECT_EQ(devmode.pub.dmDriverExtra, core.GetFullDevmodeSize() - sizeof(DEVMODEW));
     EXPECT_EQ(devmode.header.privateSize, devmode.pub.dmDriverExtra);
-    uintptr_t address = 0;
-    ASSERT_TRUE(core->GetSetting(devmode, SettingId::TrailerAddress, WritableBytesOf(address)));
-    EXPECT_EQ(address, reinterpret_cast<uintptr_t>(&devmode.model + 1));
     EXPECT_EQ(areaOf(devmode), (CopiesArea{2, 0}));
     FullDevmode wanted = devmode;
     wanted.pub.dmCopies = 50;
-    SetPrinterDataDword(printer_.Handle(), L"CopyLimit", 10);
-    ASSERT_TRUE(core->MergeDevmode(wanted, devmode));
+    SetPrinterDataDword(printer.Handle(), L"CopyLimit", 10);
+    ASSERT_TRUE(core.MergeDevmode(wanted, devmode));
     EXPECT_EQ(areaOf(devmode), (CopiesArea{50, 10}));
 
-    const Bytes packed = core->PackDevmode(devmode);
+    const Bytes packed = core.PackDevmode(devmode);
     EXPECT_EQ(ReadAt<PackedHeader>(packed, kPublicSize)->extensionDataSize, int16_t{sizeof(CopiesArea)});
     FullDevmode expanded;
-    ASSERT_TRUE(ConvertIncomingDevmode(*core, packed, expanded));
+    ASSERT_TRUE(ConvertIncomingDevmode(core, packed, expanded));
     EXPECT_EQ(areaOf(expanded), (CopiesArea{50, 10}));
+    EXPECT_EQ(expanded.pub.dmDriverExtra, devmode.pub.dmDriverExtra);
     // The size that the module's import answers is the area's, whatever the header says.
     Bytes unsized = packed;
     WriteAt(unsized, offsetof(PackedHeader, extensionDataSize) + kPublicSize, int16_t{0});
-    ASSERT_TRUE(ConvertIncomingDevmode(*core, unsized, expanded));
+    ASSERT_TRUE(ConvertIncomingDevmode(core, unsized, expanded));
     EXPECT_EQ(areaOf(expanded), (CopiesArea{50, 10}));
     // Another device's section means nothing here, so the area is the printer's default.
     Bytes foreign = packed;
     WriteAt(foreign, offsetof(FullDevmode, header.deviceCode), uint16_t{0x7777});
-    ASSERT_TRUE(ConvertIncomingDevmode(*core, foreign, expanded));
+    ASSERT_TRUE(ConvertIncomingDevmode(core, foreign, expanded));
     EXPECT_EQ(areaOf(expanded), (CopiesArea{2, 0}));
 
-    ASSERT_TRUE(ConvertIncomingDevmode(*core, Older(*core, OlderSections::ModelAndArea), expanded));
+    ASSERT_TRUE(ConvertIncomingDevmode(core, ExtensionModule::Older(core, ExtensionModule::OlderSections::ModelAndArea),
+                                       expanded));
     EXPECT_EQ(areaOf(expanded), (CopiesArea{7, 5}));
+    EXPECT_EQ(expanded.pub.dmDriverExtra, devmode.pub.dmDriverExtra);
+}
+
+TEST_F(ExtensionModule, KeepsItsAreaBehindTheModelPartWhereverTheDevmodeGoes) {
+    const auto core = Create();
+    ASSERT_TRUE(core);
+    EXPECT_EQ(core->GetFullDevmodeSize(), kFullDevmodeBaseSize + sizeof(CopiesArea));
+    ExpectAreaTravels(*core, printer_);
 }
 
 // When the model reads nothing, the DEVMODE takes the default's model part; the area that the module read moves behind
@@ -241,14 +248,24 @@ private:
     ImportHook hook_{nullptr, "GetProcAddress", FindExport};
 };
 
-TEST_F(ExtensionModule, MayAskForTheRoomBehindTheModelPartAndNoMore) {
+// The share may take all that dmDriverExtra counts; the full size then ends a multiple of 4 below 64 KB.
+TEST_F(ExtensionModule, MayAskForAnyRoomThatTheDevmodesSizeHolds) {
+    constexpr uint32_t kMostRoom = kMostExtensionRoom;
+    static_assert(kFullDevmodeBaseSize + kMostRoom - sizeof(DEVMODEW) == 0xFFFC);
     const AlteredModule asking(AlteredModule::AskingForArea);
-    AlteredModule::askedArea = kExtensionAreaRoom;
-    const auto core = Create();
-    ASSERT_TRUE(core);
-    EXPECT_EQ(core->GetFullDevmodeSize(), sizeof(FullDevmode));
-    AlteredModule::askedArea = kExtensionAreaRoom + 1;
-    EXPECT_FALSE(Create());
+    for (const uint32_t asked : {257U, kMostRoom - 1, kMostRoom}) {
+        SCOPED_TRACE(asked);
+        AlteredModule::askedArea = asked;
+        const auto core = Create();
+        ASSERT_TRUE(core);
+        EXPECT_EQ(core->GetFullDevmodeSize(), kFullDevmodeBaseSize + ((asked + 3) & ~3U));
+        ExpectAreaTravels(*core, printer_);
+    }
+    for (const uint32_t asked : {kMostRoom + 1, kMostRoom + 4, UINT32_MAX - 2}) {
+        SCOPED_TRACE(asked);
+        AlteredModule::askedArea = asked;
+        EXPECT_FALSE(Create());
+    }
 }
 
 // An earlier driver's DEVMODE reaches the module as that driver laid it out, with its version, its model and the model
@@ -315,8 +332,11 @@ TEST_F(ExtensionModule, AnAreaSizeWithoutASectionIsCutToThePrintersRoom) {
             // The size is the stored DEVMODE's, not the default's, as far as the room reaches.
             EXPECT_EQ(expanded.header.trailerSize, std::min<size_t>(claimed, room));
             uintptr_t address = 0;
+            EXPECT_LE(kFullDevmodeBaseSize + expanded.extension.size(), declared);
             if (core->GetSetting(expanded, SettingId::TrailerAddress, WritableBytesOf(address))) {
-                EXPECT_LE(address - reinterpret_cast<uintptr_t>(&expanded) + expanded.header.trailerSize, declared);
+                const auto roomStart = reinterpret_cast<uintptr_t>(expanded.extension.data());
+                EXPECT_GE(address, roomStart);
+                EXPECT_LE(address - roomStart + expanded.header.trailerSize, expanded.extension.size());
             }
             const Bytes again = core->PackDevmode(expanded);
             EXPECT_LE(static_cast<size_t>(ReadAt<PackedHeader>(again, kPublicSize)->extensionDataSize), room);
@@ -387,6 +407,29 @@ TEST_F(ExtensionModule, ItsServicesReachTheInstancesDevmodeAndCoreData) {
     EXPECT_TRUE(services.setCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::CoreDataMode), &mode, sizeof mode));
     EXPECT_TRUE(services.getCoreDataItem(&services, nullptr, ToRaw(CoreDataItem::CoreDataMode), &value, sizeof value));
     EXPECT_EQ(value, ToRaw(mode));
+}
+
+// The instance keeps its current DEVMODE's room apart, while a module's own copy of a DEVMODE holds the room in the same
+// block; the services find the area in either.
+TEST_F(ExtensionModule, ItsServicesFindTheAreaOfTheCurrentDevmodeAndOfAModulesOwnCopy) {
+    const auto core = Create();
+    ASSERT_TRUE(core);
+    HookServices services(*core);
+    const FullDevmode& current = *core->GetDevmode(DevmodeKind::Current);
+    const auto areaIn = [&](const void* devmode) {
+        uintptr_t address = 0;
+        auto* given = static_cast<DEVMODEW*>(const_cast<void*>(devmode));
+        EXPECT_TRUE(services.getSetting(&services, given, ToRaw(SettingId::TrailerAddress), &address, sizeof address));
+        EXPECT_EQ(services.getDataBlock(&services, HookDataBlock::ModelPartEnd, devmode),
+                  reinterpret_cast<const void*>(address));
+        return reinterpret_cast<const uint8_t*>(address);
+    };
+    EXPECT_EQ(areaIn(nullptr), current.extension.data());
+    EXPECT_EQ(areaIn(&current), current.extension.data());
+
+    Bytes copy(core->GetFullDevmodeSize());
+    std::ranges::copy(current.extension, std::ranges::copy(BytesOf(current), copy.begin()).out);
+    EXPECT_EQ(areaIn(copy.data()), copy.data() + kFullDevmodeBaseSize);
 }
 
 TEST_F(ExtensionModule, ItsServicesGiveAnEmptyPaperListAsItsEndRowAndAMissingOneAsNull) {

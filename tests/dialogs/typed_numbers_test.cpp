@@ -248,7 +248,7 @@ void ExpectSoundDialogsThatCancelCleanly(ItemSheet& sheet) {
             ExpectSoundLayout(dialog);
             dialog.Control(IDCANCEL).Click();
         });
-        EXPECT_EQ(std::memcmp(before.get(), &sheet.Settings(), sizeof(FullDevmode)), 0);
+        EXPECT_TRUE(HaveSameBytes(*before, sheet.Settings()));
         EXPECT_EQ(std::memcmp(optionsBefore.get(), &sheet.Options(), sizeof(PsOptionBlock)), 0);
     }
 }

@@ -108,7 +108,7 @@ TEST_F(ExceptionEditor, MergesAndDeletesRows) {
     DeleteExceptionRows(*settings_, std::array{0, 7}, *defaults_);
     EXPECT_EQ(Rows(), "9b9 ");
     DeleteExceptionRows(*settings_, std::array{0}, *defaults_);
-    EXPECT_EQ(std::memcmp(settings_.get(), defaults_.get(), sizeof(FullDevmode)), 0);
+    EXPECT_TRUE(HaveSameBytes(*settings_, *defaults_));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(ProfileApplying, ADamagedProfileChangesNothing) {
     ProfileRecord record = Record([](FullDevmode&) {});
     record.devmode.resize(300);
     EXPECT_FALSE(ApplyProfile(bench.Context(), record, working).applied);
-    EXPECT_EQ(std::memcmp(before.get(), &working, sizeof working), 0);
+    EXPECT_TRUE(HaveSameBytes(*before, working));
 }
 
 TEST_F(ProfileApplying, WhereTheJobGoesAndWhoseItIsStayTheUsers) {

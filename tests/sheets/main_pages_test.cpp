@@ -552,7 +552,7 @@ TEST(PageSetupPage, CancellingTheCustomPapersChangesNothing) {
         dialog.Control(IDC_CUSTOM_NAME).Type(L"Flyer");
         dialog.Control(IDCANCEL).Click();
         EXPECT_EQ(sheet.Control(IDC_PAGE_SIZE).Entries(), papers);
-        EXPECT_EQ(std::memcmp(before.get(), &bench.Settings(), sizeof *before), 0);
+        EXPECT_TRUE(HaveSameBytes(*before, bench.Settings()));
     });
 }
 

@@ -58,7 +58,7 @@ protected:
 TEST_P(SettingLines, EverySectionIsMadeOfWholeLinesAndChangesNoSetting) {
     const FullDevmode before = sheet_.Settings();
     for (ReportPart part : kSectionParts) ExpectWellFormed(Part(part));
-    EXPECT_EQ(std::memcmp(&before, &sheet_.Settings(), sizeof before), 0);
+    EXPECT_TRUE(HaveSameBytes(before, sheet_.Settings()));
 }
 
 TEST_P(SettingLines, DamagedSettingsStillGiveWholeLinesAndStayAsTheyWere) {
@@ -77,7 +77,7 @@ TEST_P(SettingLines, DamagedSettingsStillGiveWholeLinesAndStayAsTheyWere) {
         // A name is read within its field, however it ends.
         for (const std::wstring& line : LinesOf(text)) EXPECT_LT(line.size(), 300u) << line.substr(0, 80);
     }
-    EXPECT_EQ(std::memcmp(&before, &s, sizeof before), 0);
+    EXPECT_TRUE(HaveSameBytes(before, s));
 }
 
 // No printer of this driver has the printer-class form of the report; its lines are checked here alone.

@@ -132,7 +132,7 @@ TEST(SummaryPageSetup, AValueOutsideItsMapEndsItsLineEmpty) {
     EXPECT_EQ(report.ValueOf(PageSetup, L"  Style"), L"Regular") << "the nearer of the two weights offered";
     // An unlisted paper reads as the description's default one.
     EXPECT_FALSE(report.ValueOf(PageSetup, L"Page size").value().empty());
-    EXPECT_EQ(std::memcmp(&before, &settings, sizeof settings), 0) << "a report changes no setting";
+    EXPECT_TRUE(HaveSameBytes(before, settings)) << "a report changes no setting";
 }
 
 TEST(SummaryPaperSources, NameTheSourceOfEachPageInEveryMode) {

@@ -1,6 +1,7 @@
 #include "core/devmode/block_table.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vms {
 namespace {
@@ -176,7 +177,7 @@ void LayoutPrivateBlocks(FullDevmode& devmode, uint32_t blockFlags) {
 
 void TakeModelPart(const FullDevmode& source, FullDevmode& destination) {
     destination.model = source.model;
-    std::ranges::copy(source.extension, destination.extension);
+    destination.extension = source.extension;
     destination.header.modelPartSize = source.header.modelPartSize;
     destination.header.trailerSize = source.header.trailerSize;
 }
@@ -189,17 +190,43 @@ size_t ModelPartOffset(const FullDevmode& devmode) {
 }
 
 std::optional<size_t> ModelPartEnd(const FullDevmode& devmode) {
-    const int16_t size = devmode.header.modelPartSize;
+    return ModelPartEnd(devmode, kFullDevmodeBaseSize + devmode.extension.size());
+}
+
+std::optional<size_t> ModelPartEnd(const FullDevmode& devmode, size_t size) {
+    const int16_t partSize = devmode.header.modelPartSize;
     const size_t offset = ModelPartOffset(devmode);
-    if (size < 0 || offset + size > sizeof devmode) return std::nullopt;
-    return offset + size;
+    if (partSize < 0 || offset + partSize > size) return std::nullopt;
+    return offset + partSize;
 }
 
 ByteView ExtensionArea(const FullDevmode& devmode) {
     const std::optional<size_t> start = ModelPartEnd(devmode);
     const size_t size = devmode.header.trailerSize;
-    if (!start || size == 0 || *start + size > sizeof devmode) return {};
-    return BytesOf(devmode).subspan(*start, size);
+    if (!start || size == 0) return {};
+    if (*start + size <= kFullDevmodeBaseSize) return BytesOf(devmode).subspan(*start, size);
+    // An area that would begin before the room and reach into it has no one place.
+    if (*start < kFullDevmodeBaseSize || *start + size > kFullDevmodeBaseSize + devmode.extension.size()) return {};
+    return ByteView(devmode.extension).subspan(*start - kFullDevmodeBaseSize, size);
+}
+
+ByteSpan ExtensionArea(const FullDevmode& devmode, ByteSpan image) {
+    const std::optional<size_t> start = ModelPartEnd(devmode, image.size());
+    const size_t size = devmode.header.trailerSize;
+    if (!start || size == 0 || *start + size > image.size()) return {};
+    return image.subspan(*start, size);
+}
+
+bool PutExtensionArea(ByteView area, FullDevmode& devmode) {
+    const uint16_t before = std::exchange(devmode.header.trailerSize, static_cast<uint16_t>(area.size()));
+    const ByteView place = ExtensionArea(devmode);
+    if (area.empty() || place.size() != area.size()) {
+        devmode.header.trailerSize = before;
+        return false;
+    }
+    // The place lies in the devmode itself, in its room or in the unused end of its model part.
+    std::ranges::copy(area, const_cast<uint8_t*>(place.data()));
+    return true;
 }
 
 }  // namespace vms

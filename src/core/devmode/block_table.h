@@ -38,11 +38,18 @@ void TakeModelPart(const FullDevmode& source, FullDevmode& destination);
 /// driver's sections see where that driver kept it.
 std::size_t ModelPartOffset(const FullDevmode& devmode);
 
-/// Where the model part ends, when the size that the header states leaves it within the DEVMODE.
+/// Where the model part ends, when the size that the header states leaves it within the DEVMODE: by default the
+/// bytes up to the room and the room, else `size` bytes of a DEVMODE laid out in one block.
 std::optional<std::size_t> ModelPartEnd(const FullDevmode& devmode);
+std::optional<std::size_t> ModelPartEnd(const FullDevmode& devmode, std::size_t size);
 
 /// The extension module's area as the header states it; empty while its size is 0, and when it would reach beyond
-/// the DEVMODE.
+/// the DEVMODE. In the full form it lies in the room, or before it while the model part is shorter than the whole.
 ByteView ExtensionArea(const FullDevmode& devmode);
+/// The same in a DEVMODE laid out in one block, `devmode` being its start.
+ByteSpan ExtensionArea(const FullDevmode& devmode, ByteSpan image);
+
+/// Puts the area behind the model part and states its size, when it fits in the DEVMODE; else changes nothing.
+bool PutExtensionArea(ByteView area, FullDevmode& devmode);
 
 }  // namespace vms

@@ -3,6 +3,7 @@
 #include "core/description/device_description.h"
 #include "core/devmode/block_table.h"
 #include "core/devmode/devmode_defaults.h"
+#include "core/extension/devmode_image.h"
 #include "core/extension/extension.h"
 #include "core/instance/core_instance.h"
 
@@ -198,10 +199,20 @@ bool CheckPrivateBlocks(const FullDevmode& devmode, std::optional<PaperId> sizel
         kBlocks, [&](Block block) { return !devmode.Has(block) || CheckBlock(devmode, block, sizelessPaper); });
 }
 
+namespace {
+
+bool CheckExtensionArea(CoreInstance& core, const FullDevmode& devmode) {
+    Extension* extension = core.GetExtension();
+    if (!extension || !extension->Has(&ExtensionTable::checkDevmode)) return true;
+    DevmodeImage image(extension->Services(), devmode);
+    return extension->Call(&ExtensionTable::checkDevmode, TRUE, image.Devmode()) != 0;
+}
+
+}  // namespace
+
 bool CheckPrivateDevmode(CoreInstance& core, const FullDevmode& devmode) {
     return CheckPrivateBlocks(devmode, FindSizelessDefaultPaper(core)) &&
-           core.GetHooks().IsPrivateDevmodeValid(core, devmode) &&
-           CallExtension(core.GetExtension(), &ExtensionTable::checkDevmode, &devmode.pub);
+           core.GetHooks().IsPrivateDevmodeValid(core, devmode) && CheckExtensionArea(core, devmode);
 }
 
 void TerminateTexts(FullDevmode& devmode) {

@@ -6,6 +6,7 @@
 #include "core/devmode/incoming_conversion.h"
 #include "core/devmode/paper_records.h"
 #include "core/devmode/stored_headers.h"
+#include "core/extension/devmode_image.h"
 #include "core/extension/extension.h"
 #include "core/instance/core_instance.h"
 
@@ -116,6 +117,7 @@ void FillPrivateHeader(const DeviceDescription& description, uint32_t fullSize, 
     PrivateHeader& header = devmode.header;
     CopyText(header.signature, kPrivateSignature);
     header.privateSize = fullSize - kPublicSize;
+    devmode.extension.resize(fullSize - kFullDevmodeBaseSize);
     header.reserved232 = 0;
     header.headerWord = kPrivateHeaderWord;
     header.privateFlags = 0;
@@ -195,7 +197,11 @@ std::unique_ptr<FullDevmode> BuildBuiltInDefaults(CoreInstance& core) {
         if (devmode->Has(block)) SetBlockDefaults(core, *devmode, block);
     }
     if (!hooks.InitPrivateDevmode(core, *devmode)) return nullptr;
-    if (!CallExtension(core.GetExtension(), &ExtensionTable::initDevmode, &devmode->pub)) return nullptr;
+    if (Extension* extension = core.GetExtension(); extension && extension->Has(&ExtensionTable::initDevmode)) {
+        DevmodeImage image(extension->Services(), *devmode);
+        if (!extension->Call(&ExtensionTable::initDevmode, TRUE, image.Devmode())) return nullptr;
+        image.TakeBack(*devmode);
+    }
 
     if (hooks.HasOwnPublicDefaults()) {
         core.MergeDevmode(*std::make_unique<FullDevmode>(*devmode), *devmode, MergeMode::Defaults);

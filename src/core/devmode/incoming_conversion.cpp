@@ -37,7 +37,10 @@ DevmodeClass ClassifyDevmode(CoreInstance& core, ByteView devmode, Widening wide
 }
 
 bool ConvertIncomingDevmode(CoreInstance& core, ByteView source, FullDevmode& destination, Widening widening) {
-    const auto clear = [&] { std::ranges::fill(WritableBytesOf(destination), 0); };
+    const auto clear = [&] {
+        std::ranges::fill(WritableBytesOf(destination), 0);
+        destination.extension.clear();
+    };
     clear();
     const DevmodeClass found = ClassifyDevmode(core, source, widening);
     source = DeclaredBytes(source);

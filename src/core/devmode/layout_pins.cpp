@@ -18,7 +18,7 @@ VMS_PIN(FullDevmode, utility, 3072);
 VMS_PIN(FullDevmode, profile, 3076);
 VMS_PIN(FullDevmode, mailbox, 3140);
 VMS_PIN(FullDevmode, model, 3176);
-VMS_PIN(FullDevmode, extension, 13012);
+static_assert(kFullDevmodeBaseSize == 13012);
 
 VMS_PIN(FullDevmode, header.signature, 220);
 VMS_PIN(FullDevmode, header.privateSize, 228);

@@ -8,6 +8,7 @@
 #include "core/devmode/stored_headers.h"
 #include "core/devmode/stream/stream_reader.h"
 #include "core/devmode/stream/stream_writer.h"
+#include "core/extension/devmode_image.h"
 #include "core/extension/extension.h"
 #include "core/instance/core_instance.h"
 
@@ -101,8 +102,10 @@ bool ReadSections(CoreInstance& core, StreamReader& reader, uint8_t tag, FullDev
             if (!core.GetHooks().ImportPrivateDevmode(core, reader, devmode)) return false;
         } else if (tag == kExtensionSectionTag) {
             Extension* extension = core.GetExtension();
-            const uint32_t size =
-                extension ? extension->Call(&ExtensionTable::importDevmode, 0U, &devmode.pub, &reader) : 0;
+            if (!extension || !extension->Has(&ExtensionTable::importDevmode)) continue;
+            DevmodeImage image(extension->Services(), devmode);
+            const uint32_t size = extension->Call(&ExtensionTable::importDevmode, 0U, image.Devmode(), &reader);
+            image.TakeBack(devmode);
             if (size != 0) devmode.header.trailerSize = static_cast<uint16_t>(size);
         } else {
             return false;
@@ -139,8 +142,8 @@ Bytes WritePackedDevmode(CoreInstance& core, FullDevmode& source) {
     PackedHeader header = PackHeader(source.header);
 
     StreamWriter stream;
-    stream.tags.reserve(sizeof source);
-    stream.data.reserve(sizeof source);
+    stream.tags.reserve(kFullDevmodeBaseSize);
+    stream.data.reserve(kFullDevmodeBaseSize);
     header.blockFlags = core.GetDriverInfo().blockFlags & kAllBlocks;
     for (const Block block : kBlocks) {
         if (header.blockFlags & BlockFlag(block)) stream.WriteField(BlockField(block), BytesOf(source));
@@ -161,7 +164,8 @@ Bytes WritePackedDevmode(CoreInstance& core, FullDevmode& source) {
     if (Extension* extension = core.GetExtension(); extension && extension->Has(&ExtensionTable::exportDevmode)) {
         std::tie(header.extensionTagSize, header.extensionDataSize) = writeSection([&] {
             stream.tags.push_back(kExtensionSectionTag);
-            extension->Call(&ExtensionTable::exportDevmode, 0U, &stream, &source.pub);
+            DevmodeImage image(extension->Services(), source);
+            extension->Call(&ExtensionTable::exportDevmode, 0U, &stream, image.Devmode());
         });
     }
     stream.tags.push_back(kEndTag);
@@ -196,6 +200,7 @@ bool ExpandPackedDevmode(CoreInstance& core, ByteView source, FullDevmode& desti
     destination.pub.dmDriverExtra = static_cast<WORD>(core.GetFullDevmodeSize() - kPublicSize);
     destination.header = defaults->header;
     destination.header.modelPartSize = 0;
+    destination.extension.resize(core.GetFullDevmodeSize() - kFullDevmodeBaseSize);
     const bool sameDevice = header->identity.deviceCode == defaults->header.deviceCode;
     if (sameDevice) {
         ExpandHeader(*header, core.GetFullDevmodeSize() - kFullDevmodeBaseSize, destination.header);

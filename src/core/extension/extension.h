@@ -26,6 +26,9 @@ public:
     /// Lets the module amend the model's block, and adds the sizes that it asks for to the model's.
     void AddDriverInfo(DriverInfoBlock& info);
 
+    /// The table that the module's calls get, which also knows the DEVMODEs laid out for them.
+    HookServices& Services() { return services_; }
+
     template <typename Function>
     bool Has(Function ExtensionTable::* function) const {
         return table_.*function != nullptr;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <optional>
 
 #include "base/byte_reader.h"
+#include "base/byte_writer.h"
 #include "base/text.h"
 #include "core/capabilities/device_capabilities.h"
 #include "core/core_data/core_data_items.h"
@@ -42,6 +44,18 @@ void Report(DWORD* output, size_t value) {
 FullDevmode* GivenOrCurrent(Self* table, const void* devmode) {
     if (!devmode) return CoreOf(table).GetDevmode(DevmodeKind::Current);
     return static_cast<FullDevmode*>(const_cast<void*>(devmode));
+}
+
+// A DEVMODE that the module was handed, or one of its own, lies in one block with its room: as long as the one it was
+// handed, else as long as it states. Only the core's current one, which the module may ask for, keeps its room apart.
+std::optional<ByteSpan> BlockOf(Self* table, const void* devmode) {
+    if (!devmode) return std::nullopt;
+    for (const ByteSpan image : ServicesOf(table).images) {
+        if (image.data() == devmode) return image;
+    }
+    if (CoreOf(table).IsKeptCurrentDevmode(devmode)) return std::nullopt;
+    const auto& pub = *static_cast<const DEVMODEW*>(devmode);
+    return WritableBytesAt(const_cast<void*>(devmode), size_t{pub.dmSize} + pub.dmDriverExtra);
 }
 
 /// A given record may be in an older, shorter form, so only its header is looked at.
@@ -84,11 +98,18 @@ HANDLE GetHandle(Self* table, HookHandle kind) {
     return nullptr;
 }
 
-const void* FindModelPart(const FullDevmode* devmode, bool end) {
+const void* FindModelPart(Self* table, const void* given, bool end) {
+    const FullDevmode* devmode = GivenOrCurrent(table, given);
     if (!devmode) return nullptr;
     if (!end) return BytesOf(*devmode).data() + ModelPartOffset(*devmode);
+    if (const std::optional<ByteSpan> block = BlockOf(table, given)) {
+        const std::optional<size_t> offset = ModelPartEnd(*devmode, block->size());
+        return offset ? block->data() + *offset : nullptr;
+    }
     const std::optional<size_t> offset = ModelPartEnd(*devmode);
-    return offset ? BytesOf(*devmode).data() + *offset : nullptr;
+    if (!offset) return nullptr;
+    if (*offset < kFullDevmodeBaseSize) return BytesOf(*devmode).data() + *offset;
+    return devmode->extension.data() + (*offset - kFullDevmodeBaseSize);
 }
 
 const void* FindOptionBlock(ByteView header, bool end) {
@@ -108,8 +129,8 @@ const void* GetDataBlock(Self* table, HookDataBlock kind, const void* object) {
             const DeviceDescription* description = core.GetDeviceDescription();
             return description ? StoredRecordOf(*description) : nullptr;
         }
-        case HookDataBlock::ModelPart: return FindModelPart(GivenOrCurrent(table, object), false);
-        case HookDataBlock::ModelPartEnd: return FindModelPart(GivenOrCurrent(table, object), true);
+        case HookDataBlock::ModelPart: return FindModelPart(table, object, false);
+        case HookDataBlock::ModelPartEnd: return FindModelPart(table, object, true);
         case HookDataBlock::OptionBlock: return FindOptionBlock(CoreDataHeaderOf(table, object), false);
         case HookDataBlock::OptionBlockEnd:
             return object ? nullptr : FindOptionBlock(CoreDataHeaderOf(table, nullptr), true);
@@ -119,7 +140,13 @@ const void* GetDataBlock(Self* table, HookDataBlock kind, const void* object) {
 
 BOOL GetSetting(Self* table, DEVMODEW* given, uint32_t id, void* buffer, uint16_t size) {
     const FullDevmode* devmode = GivenOrCurrent(table, given);
-    return devmode && buffer && CoreOf(table).GetSetting(*devmode, SettingId{id}, WritableBytesAt(buffer, size));
+    if (!devmode || !buffer) return FALSE;
+    const std::optional<ByteSpan> block = BlockOf(table, given);
+    if (block && MapLegacySettingId(id) == SettingId::TrailerAddress) {
+        const ByteView area = ExtensionArea(*devmode, *block);
+        return !area.empty() && WriteAt(WritableBytesAt(buffer, size), 0, reinterpret_cast<uintptr_t>(area.data()));
+    }
+    return CoreOf(table).GetSetting(*devmode, SettingId{id}, WritableBytesAt(buffer, size));
 }
 
 /// The number that a caller hands over in the pointer itself.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/bytes.h"
 #include "core/extension/hook_service_table.h"
 #include "platform/handles.h"
 
@@ -16,6 +17,8 @@ struct HookServices : HookServiceTable, Immovable {
     CoreInstance& core;
     PaperList papers;
     std::vector<FORM_INFO_1W> forms;
+    /// The DEVMODEs that the module has been handed laid out whole (devmode_image.h), while the call lasts.
+    std::vector<ByteSpan> images;
 };
 
 }  // namespace vms

@@ -15,6 +15,7 @@
 #include "core/devmode/setting_access.h"
 #include "core/devmode/stored_headers.h"
 #include "core/devmode/working_devmodes.h"
+#include "core/extension/devmode_image.h"
 #include "core/extension/extension.h"
 #include "core/instance/core_instance.h"
 
@@ -70,6 +71,10 @@ FullDevmode* CoreInstance::GetDevmode(DevmodeKind kind) {
     return configured ? configured : builtIn;
 }
 
+bool CoreInstance::IsKeptCurrentDevmode(const void* devmode) const {
+    return devmode && devmode == devmodes_->current.Kept();
+}
+
 bool CoreInstance::CopyDevmode(FullDevmode& destination, DevmodeKind kind) {
     const FullDevmode* devmode = GetDevmode(kind);
     if (devmode) destination = *devmode;
@@ -99,7 +104,13 @@ bool CoreInstance::MergeDevmode(FullDevmode& source, FullDevmode& destination, M
     MergePrivateBlocks(*this, *description, source, destination);
 
     const bool valid = hooks_->ValidatePrivateDevmode(*this, source, destination, mode);
-    CallExtension(extension_.get(), &ExtensionTable::mergeDevmode, &source.pub, &destination.pub, ToRaw(mode));
+    if (extension_ && extension_->Has(&ExtensionTable::mergeDevmode)) {
+        DevmodeImage sourceImage(extension_->Services(), source);
+        DevmodeImage destinationImage(extension_->Services(), destination);
+        extension_->Call(&ExtensionTable::mergeDevmode, TRUE, sourceImage.Devmode(), destinationImage.Devmode(),
+                         ToRaw(mode));
+        destinationImage.TakeBack(destination);
+    }
     return valid && hooks_->ApplyConstraints(*this, destination);
 }
 

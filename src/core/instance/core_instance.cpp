@@ -53,8 +53,9 @@ bool CoreInstance::LoadModelInformation() {
     // The block adds the two, so what the module asks for is the difference, and a wrapped sum asks for too much.
     const uint32_t extensionAreaSize = info.modelPartSize - modelPartSize;
     if (std::ranges::count(info.colorLibraryName, L'\0') == 0) return false;
-    // A FullDevmode and a CoreDataRecord have no room beyond the PostScript model's parts and the extension area.
-    if (modelPartSize > sizeof(PsModelPart) || extensionAreaSize > kExtensionAreaRoom ||
+    // A FullDevmode and a CoreDataRecord have no room beyond the PostScript model's parts; the module's share may take
+    // what dmDriverExtra still counts.
+    if (modelPartSize > sizeof(PsModelPart) || extensionAreaSize > kMostExtensionRoom ||
         info.coreDataModelSize > sizeof(PsOptionBlock)) {
         return false;
     }

@@ -1,4 +1,3 @@
-#include <cstring>
 #include <vector>
 
 #include "items/framework/value_item.h"
@@ -179,7 +178,7 @@ CmSvConflict::Checkpoint::~Checkpoint() {
 }
 
 void CmSvConflict::Checkpoint::Restore() {
-    std::memcpy(&manager_.Settings(), settings_.get(), sizeof(FullDevmode));
+    manager_.Settings() = *settings_;
     if (stored_.empty()) return;
     const auto reload = [&] {
         for (CmSvItem* item : std::set(stored_)) {
@@ -191,7 +190,7 @@ void CmSvConflict::Checkpoint::Restore() {
     reload();
     manager_.EvaluateAll();
     // The rules have now put back the lists that they had rebuilt, and stored items on the way.
-    std::memcpy(&manager_.Settings(), settings_.get(), sizeof(FullDevmode));
+    manager_.Settings() = *settings_;
     reload();
     stored_.clear();
 }

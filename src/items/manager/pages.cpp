@@ -25,7 +25,7 @@ public:
 
     bool Matches(const CmSvConflict& manager) const {
         const CoreDataRecord* coreData = manager.User().GetCoreData();
-        return std::memcmp(&settings_, &manager.Settings(), sizeof settings_) == 0 &&
+        return HaveSameBytes(settings_, manager.Settings()) &&
                (!coreData || std::memcmp(&coreData_, coreData, sizeof coreData_) == 0);
     }
 

@@ -16,16 +16,21 @@ namespace {
 
 template <typename Record>
 std::unique_ptr<Record> CopyOf(const Record* record) {
-    if (!record) return nullptr;
-    auto copy = std::make_unique<Record>();
-    std::memcpy(copy.get(), record, sizeof(Record));
-    return copy;
+    return record ? std::make_unique<Record>(*record) : nullptr;
+}
+
+bool HaveSameContent(const FullDevmode& a, const FullDevmode& b) {
+    return HaveSameBytes(a, b);
+}
+
+bool HaveSameContent(const CoreDataRecord& a, const CoreDataRecord& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 template <typename Record>
 bool TakeIfChanged(Record* record, const std::unique_ptr<Record>& copy) {
-    if (!record || std::memcmp(record, copy.get(), sizeof(Record)) == 0) return false;
-    std::memcpy(record, copy.get(), sizeof(Record));
+    if (!record || HaveSameContent(*record, *copy)) return false;
+    *record = *copy;
     return true;
 }
 

@@ -87,7 +87,7 @@ TEST_F(PackedForm, CarriesEveryFieldOfEveryBlock) {
 
     // All that is lost is padding, the three colour paths and the 32 bytes behind the colour block's records.
     size_t lost = 0;
-    for (size_t i = 0; i < sizeof devmode; ++i) {
+    for (size_t i = 0; i < kFullDevmodeBaseSize; ++i) {
         if (BytesOf(*expanded)[i] == BytesOf(devmode)[i]) continue;
         ASSERT_EQ(BytesOf(*expanded)[i], 0) << i;
         ++lost;
@@ -154,7 +154,7 @@ TEST_F(PackedForm, RefusesAnUnsoundStreamAndClearsTheDestination) {
     for (const auto& [fault, stream] : cases) {
         FullDevmode devmode = Defaults();
         EXPECT_FALSE(ConvertIncomingDevmode(Core(), Packed(stream), devmode)) << fault;
-        EXPECT_TRUE(SameBytes(BytesOf(devmode), Bytes(sizeof devmode))) << fault;
+        EXPECT_TRUE(SameBytes(BytesOf(devmode), Bytes(kFullDevmodeBaseSize)) && devmode.extension.empty()) << fault;
     }
 }
 

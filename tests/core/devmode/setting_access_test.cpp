@@ -47,24 +47,27 @@ TEST_F(Settings, ReadNumbersAtTheCallersWidth) {
     ASSERT_TRUE(GetPrivateSetting(devmode, SettingId::ModelPartAddress, bytes));
     EXPECT_EQ(ReadAt<uintptr_t>(bytes, 0), reinterpret_cast<uintptr_t>(&devmode.model));
     EXPECT_FALSE(GetPrivateSetting(devmode, SettingId::TrailerAddress, bytes));
-    // An extension module's area lies behind the model part, and an address of it lies within the DEVMODE.
+    // An extension module's area lies behind the model part: in the room behind a whole one, and within the DEVMODE.
+    constexpr size_t kRoom = 256;
+    devmode.extension.resize(kRoom);
     const auto model = reinterpret_cast<uintptr_t>(&devmode.model);
-    const auto end = reinterpret_cast<uintptr_t>(&devmode + 1);
+    const auto room = reinterpret_cast<uintptr_t>(devmode.extension.data());
+    constexpr int16_t kWhole = sizeof devmode.model;
     struct Case {
         int16_t modelPartSize;
         uint16_t trailerSize;
         bool answered;
     };
-    for (const Case& area : {Case{0, 16, true}, Case{sizeof devmode.model, 16, true}, Case{255, 1, true},
-                             Case{sizeof devmode.model, 0x7FFF, false}, Case{-1, 16, false}, Case{0x7FFF, 16, false}}) {
+    for (const Case& area :
+         {Case{0, 16, true}, Case{kWhole, 16, true}, Case{255, 1, true}, Case{kWhole, kRoom, true},
+          Case{kWhole, kRoom + 1, false}, Case{kWhole - 8, 16, false}, Case{-1, 16, false}, Case{0x7FFF, 16, false}}) {
         SCOPED_TRACE(testing::Message() << area.modelPartSize << " " << area.trailerSize);
         devmode.header.modelPartSize = area.modelPartSize;
         devmode.header.trailerSize = area.trailerSize;
         ASSERT_EQ(GetPrivateSetting(devmode, SettingId::TrailerAddress, bytes), area.answered);
         if (!area.answered) continue;
         const uintptr_t address = *ReadAt<uintptr_t>(bytes, 0);
-        EXPECT_EQ(address, model + area.modelPartSize);
-        EXPECT_LE(address + area.trailerSize, end);
+        EXPECT_EQ(address, area.modelPartSize == kWhole ? room : model + area.modelPartSize);
     }
 
     Bytes block(1940);

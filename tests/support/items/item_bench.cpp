@@ -100,7 +100,7 @@ std::vector<std::string> Keywords(const CmSvMulti& item) {
 }
 
 bool SameBytes(const FullDevmode& a, const FullDevmode& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return HaveSameBytes(a, b);
 }
 
 }  // namespace vms::test

@@ -1,6 +1,7 @@
 #include "core/devmode/older/older_versions.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/text.h"
 #include "core/description/device_description.h"
@@ -9,6 +10,7 @@
 #include "core/devmode/paper_records.h"
 #include "core/devmode/stored_headers.h"
 #include "core/devmode/stream/stream_reader.h"
+#include "core/extension/devmode_image.h"
 #include "core/extension/extension.h"
 #include "core/instance/core_instance.h"
 
@@ -149,6 +151,11 @@ StreamField Unchanged(uint8_t id, Block block) {
 }
 
 // Answers whether the model's section follows.
+// The tables place fields in the plain members alone, never in the devmode's room.
+ByteSpan SettingsBytes(OldSettings& settings) {
+    return WritableBytesAt(&settings, sizeof settings);
+}
+
 bool ReadSettings(StreamReader& reader, OldSettings& settings) {
     const StreamField mainRecord[] = {
         Number(1, VMS_NOW(job.generalFlags)),
@@ -168,7 +175,7 @@ bool ReadSettings(StreamReader& reader, OldSettings& settings) {
     for (uint8_t tag = reader.ReadTag(); tag != kEndTag; tag = reader.ReadTag()) {
         if (tag == kModelSectionTag) return true;
         if (tag == kMainRecordTag) {
-            reader.ReadField(GroupField(tag, mainRecord), WritableBytesOf(settings), Grammar::Older);
+            reader.ReadField(GroupField(tag, mainRecord), SettingsBytes(settings), Grammar::Older);
         }
     }
     return false;
@@ -231,20 +238,25 @@ void TakeOlderIdentity(const DEVMODEW& pub, const StoredIdentity& identity, size
 // part where that driver kept it and puts its area behind it; both then move to the model part of `work`.
 uint16_t ImportExtensionArea(Extension& extension, StreamReader& reader, size_t modelArea, FullDevmode& work) {
     const size_t offset = static_cast<uint16_t>(work.header.modelPartOffset);
-    // The core's services read any DEVMODE they are handed as the full form, so the buffer has at least its size.
-    Bytes older(std::max(sizeof work, offset + modelArea));
+    // The core's services read any DEVMODE they are handed as the full form up to its room, so the block has that.
+    Bytes older(std::max<size_t>(kFullDevmodeBaseSize, offset + modelArea));
     const size_t headSize = offsetof(FullDevmode, job);
     std::copy_n(BytesOf(work).begin(), headSize, older.begin());
     const auto modelSize =
         static_cast<size_t>(std::clamp<int16_t>(work.header.modelPartSize, 0, static_cast<int16_t>(sizeof work.model)));
-    const ByteSpan area = ByteSpan(older).subspan(offset, modelArea);
-    std::ranges::copy(BytesOf(work.model).first(modelSize), area.begin());
+    std::ranges::copy(BytesOf(work.model).first(modelSize), older.begin() + offset);
 
-    const auto size = static_cast<uint16_t>(
-        extension.Call(&ExtensionTable::importDevmode, 0U, reinterpret_cast<DEVMODEW*>(older.data()), &reader));
-    const ByteView read = area.first(std::min(modelSize + size, modelArea));
-    std::ranges::copy(read, WritableBytesOf(work).begin() + offsetof(FullDevmode, model));
-    return size;
+    DevmodeImage image(extension.Services(), std::move(older));
+    const auto size =
+        static_cast<uint16_t>(extension.Call(&ExtensionTable::importDevmode, 0U, image.Devmode(), &reader));
+    const ByteSpan area = image.Bytes().subspan(offset, modelArea);
+    std::ranges::copy(area.first(modelSize), WritableBytesOf(work.model).begin());
+    const ByteView read = area.subspan(modelSize).first(std::min<size_t>(size, modelArea - modelSize));
+    // In `work` the area lies behind the model part of the full form.
+    const int16_t olderOffset = std::exchange(work.header.modelPartOffset, int16_t{offsetof(FullDevmode, model)});
+    const bool put = PutExtensionArea(read, work);
+    work.header.modelPartOffset = olderOffset;
+    return put ? static_cast<uint16_t>(read.size()) : 0;
 }
 
 // False when the model has taken nothing from the stream. The extension module's section follows the model's directly.
@@ -264,10 +276,7 @@ void TakeDefaultModelPart(const FullDevmode& defaults, FullDevmode& devmode) {
     const ByteView read = ExtensionArea(devmode);
     const Bytes area(read.begin(), read.end());
     TakeModelPart(defaults, devmode);
-    const std::optional<size_t> end = ModelPartEnd(devmode);
-    if (area.empty() || !end || *end + area.size() > sizeof devmode) return;
-    std::ranges::copy(area, WritableBytesOf(devmode).begin() + *end);
-    devmode.header.trailerSize = static_cast<uint16_t>(area.size());
+    PutExtensionArea(area, devmode);
 }
 
 const PaperListRow* FindFormOfSize(std::span<const PaperListRow> papers, PaperExtent extent) {
@@ -318,6 +327,7 @@ bool ConvertOldDevmode(CoreInstance& core, ByteView source, FullDevmode& destina
     FullDevmode& work = settings->devmode;
     const size_t modelArea = core.GetFullDevmodeSize() - offsetof(FullDevmode, model);
     TakeOlderIdentity(*pub, header->identity, modelArea, work);
+    work.extension.resize(core.GetFullDevmodeSize() - kFullDevmodeBaseSize);
     const bool modelFollows = ReadSettings(*reader, *settings);
     const bool modelRead = modelFollows && ReadModelSection(core, *reader, modelArea, work);
     if (version < kLastOlderVersion) UpgradeToVersion500(*settings);
