@@ -409,8 +409,8 @@ TEST_F(ExtensionModule, ItsServicesReachTheInstancesDevmodeAndCoreData) {
     EXPECT_EQ(value, ToRaw(mode));
 }
 
-// The instance keeps its current DEVMODE's room apart, while a module's own copy of a DEVMODE holds the room in the same
-// block; the services find the area in either.
+// The instance keeps its current DEVMODE's room apart, while a module's own copy of a DEVMODE holds the room in the
+// same block; the services find the area in either.
 TEST_F(ExtensionModule, ItsServicesFindTheAreaOfTheCurrentDevmodeAndOfAModulesOwnCopy) {
     const auto core = Create();
     ASSERT_TRUE(core);
