@@ -23,6 +23,7 @@ enum Code {
     kAnd = 0x14,
     kMessage = 0x19,
     kDisableElement = 0x1A,
+    kWait = 0x35,
     kRule = 0x37,
     kNoPropagate = 0x38,
     kOn = 0x64,
@@ -91,6 +92,15 @@ void ExpectSameAnswers(std::string_view text, std::string_view other, uint32_t o
 
 TEST(Image, AnswersAsTheTextDoes) {
     ExpectSameAnswers(kText, SampleImage().Build(), 0);
+
+    // p :- wait([A]). A group whose goals all came true while loading holds, as that body does.
+    ImageBuilder image;
+    image.sections[".atom"] = image.Name("A");
+    image.sections[".user"] =
+        Bytes({kRule, kNamed}) + image.Name("p") + Bytes({0, kGroup, 1, kWait, kCell, kAtom, 0, 0, kNil, kEnd});
+    FakeHost host;
+    ASSERT_EQ(host.Load(image.Build()), 0) << LastError(*host.engine).text;
+    EXPECT_TRUE(host.Holds("p"));
 }
 
 TEST(Image, DecodesPropertiesNamedFunctorsAndSignedIntegers) {
@@ -120,6 +130,8 @@ TEST(Image, DamageIsAnError) {
         {".tag", {}, 294},
         {".functor", Bytes({0x7F, 0}), 293},
         {".functor", Bytes({0x80, 0, 0, 9, 0, 0}), 293},
+        // A property of a property, behind the four functors that the clauses name.
+        {".functor", Bytes({0, 0, 0, 2, 0, 4, 0, 6, 0x80, 0, 0, 1, 0x80, 2, 0, 4}), 293},
         {".atom", Bytes({0}), 293},
         {".refer", Bytes({0, 0, 0, 1, 0, 9}), 293},
         {".user", Bytes({kElement, 0, 9, kOn}), 293},
