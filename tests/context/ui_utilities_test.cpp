@@ -244,6 +244,9 @@ TEST_F(ContextResources, AMessageIsShownOnlyWhenItsFormatSuitsTheArgument) {
     EXPECT_EQ(show(IDS_TEST_WITH_NUMBER, 7), IDYES);
     EXPECT_EQ(show(IDS_TEST_WITH_TEXT, 7), IDCANCEL);
     EXPECT_EQ(show(IDS_TEST_WITH_TEXT, std::wstring(1024, L'x')), IDCANCEL);
+    // A translation that asks for a second argument, or for a width, would read one that was never passed.
+    EXPECT_EQ(show(IDS_TEST_WITH_TWO, L"A4"), IDCANCEL);
+    EXPECT_EQ(show(IDS_TEST_WITH_WIDTH, 7), IDCANCEL);
     EXPECT_THAT(shown, ElementsAre(L"Title: 100% of A4", L"Title: Page   7"));
 }
 
@@ -263,6 +266,39 @@ TEST_F(ContextResources, AModalDialogEditsTheGivenDevmodeOrTheCurrentOne) {
     EXPECT_EQ(context->RunModalDialog(other.get(), IDD_TEST_PLAIN, nullptr, RememberPageContext), 42);
     EXPECT_EQ(context->RunModalDialog(nullptr, IDD_TEST_PLAIN, nullptr, RememberPageContext), 7);
     EXPECT_EQ(context->RunModalDialog(nullptr, 9, nullptr, RememberPageContext), -1);
+}
+
+HWND workWindow = nullptr;
+BOOL workWindowEnabled = TRUE;
+
+INT_PTR CALLBACK LookAtTheWorkWindow(HWND page, UINT message, WPARAM, LPARAM) {
+    if (message == WM_INITDIALOG) PostMessageW(page, WM_APP, 0, 0);
+    if (message != WM_APP) return FALSE;
+    // The sheet's own loop runs now.
+    workWindowEnabled = IsWindowEnabled(workWindow);
+    PropSheet_PressButton(GetParent(page), PSBTN_CANCEL);
+    return TRUE;
+}
+
+// A modal sheet disables the window that it is given as its parent. Given a page, the whole window that holds the page
+// must take no input while the sheet runs, or its OK would end a sheet whose loop is not running.
+TEST_F(ContextResources, AModalSheetOverAPageDisablesTheWholeWindow) {
+    const UniqueWindow window(
+        CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr));
+    const HWND page =
+        CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 50, 50, window.Get(), nullptr, nullptr, nullptr);
+    ASSERT_TRUE(window && page);
+    workWindow = window.Get();
+    workWindowEnabled = TRUE;
+
+    const Bytes dialog = LoadTemplate(IDD_TEST_EXTENDED);
+    PROPSHEETPAGEW sheetPage{.dwSize = sizeof sheetPage, .dwFlags = PSP_DLGINDIRECT, .pfnDlgProc = LookAtTheWorkWindow};
+    sheetPage.pResource = reinterpret_cast<const DLGTEMPLATE*>(dialog.data());
+    PROPSHEETHEADERW header{.dwSize = sizeof header, .dwFlags = PSH_PROPSHEETPAGE, .hwndParent = page, .nPages = 1};
+    header.ppsp = &sheetPage;
+    context->RunPropertySheet(nullptr, header);
+    EXPECT_FALSE(workWindowEnabled);
+    EXPECT_TRUE(IsWindowEnabled(window.Get()));
 }
 
 TEST_F(ContextResources, ThePagesOfAModelessSheetKeepTheirContextsAfterTheCall) {
