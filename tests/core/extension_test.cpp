@@ -248,24 +248,44 @@ private:
     ImportHook hook_{nullptr, "GetProcAddress", FindExport};
 };
 
-// The share may take all that dmDriverExtra counts; the full size then ends a multiple of 4 below 64 KB.
-TEST_F(ExtensionModule, MayAskForAnyRoomThatTheDevmodesSizeHolds) {
+// The share may take all that the header's area size holds while it reads as not negative, which a reader of the
+// packed form asks of a DEVMODE of its own; a larger one would make every DEVMODE of the printer foreign.
+TEST_F(ExtensionModule, MayAskForAnyRoomThatTheAreasSizeHolds) {
     constexpr uint32_t kMostRoom = kMostExtensionRoom;
-    static_assert(kFullDevmodeBaseSize + kMostRoom - sizeof(DEVMODEW) == 0xFFFC);
-    const AlteredModule asking(AlteredModule::AskingForArea);
-    for (const uint32_t asked : {257U, kMostRoom - 1, kMostRoom}) {
-        SCOPED_TRACE(asked);
-        AlteredModule::askedArea = asked;
-        const auto core = Create();
-        ASSERT_TRUE(core);
-        EXPECT_EQ(core->GetFullDevmodeSize(), kFullDevmodeBaseSize + ((asked + 3) & ~3U));
-        ExpectAreaTravels(*core, printer_);
+    static_assert(kMostRoom == 32767);
+    {
+        const AlteredModule asking(AlteredModule::AskingForArea);
+        for (const uint32_t asked : {257U, kMostRoom - 1, kMostRoom}) {
+            SCOPED_TRACE(asked);
+            AlteredModule::askedArea = asked;
+            const auto core = Create();
+            ASSERT_TRUE(core);
+            EXPECT_EQ(core->GetFullDevmodeSize(), kFullDevmodeBaseSize + ((asked + 3) & ~3U));
+            ExpectAreaTravels(*core, printer_);
+        }
+        // 52740 would still fit dmDriverExtra.
+        for (const uint32_t asked : {kMostRoom + 1, 40000U, 52740U, UINT32_MAX - 2}) {
+            SCOPED_TRACE(asked);
+            AlteredModule::askedArea = asked;
+            EXPECT_FALSE(Create());
+        }
     }
-    for (const uint32_t asked : {kMostRoom + 1, kMostRoom + 4, UINT32_MAX - 2}) {
-        SCOPED_TRACE(asked);
-        AlteredModule::askedArea = asked;
-        EXPECT_FALSE(Create());
-    }
+
+    // Packed without a section, the largest area travels as its size alone, with the settings around it.
+    const AlteredModule asking(+[](ExtensionTable& table) {
+        AlteredModule::AskingForArea(table);
+        AlteredModule::WithoutExport(table);
+    });
+    AlteredModule::askedArea = kMostRoom;
+    const auto core = Create();
+    ASSERT_TRUE(core);
+    FullDevmode devmode = *core->GetDevmode(DevmodeKind::DriverDefault);
+    devmode.header.trailerSize = kMostRoom;
+    devmode.layout.scalePercent = 150;
+    FullDevmode expanded{};
+    ASSERT_TRUE(ConvertIncomingDevmode(*core, core->PackDevmode(devmode), expanded));
+    EXPECT_EQ(expanded.layout.scalePercent, 150);
+    EXPECT_EQ(expanded.header.trailerSize, kMostRoom);
 }
 
 // An earlier driver's DEVMODE reaches the module as that driver laid it out, with its version, its model and the model
