@@ -395,9 +395,12 @@ TEST_F(ExtensionModule, ItsServicesReachTheInstancesDevmodeAndCoreData) {
     FullDevmode& current = *core->GetDevmode(DevmodeKind::Current);
     FullDevmode other = current;
     other.header.modelPartSize = 8;
-    EXPECT_EQ(block(HookDataBlock::Devmode), &current);
-    EXPECT_EQ(block(HookDataBlock::CurrentDevmode, &other), &current);
-    EXPECT_EQ(block(HookDataBlock::ModelPart), &current.model);
+    // The current DEVMODE comes laid out whole, as a module reads a DEVMODE.
+    const auto* handed = static_cast<const uint8_t*>(block(HookDataBlock::Devmode));
+    ASSERT_TRUE(handed);
+    EXPECT_TRUE(std::ranges::equal(ByteView(handed, kFullDevmodeBaseSize), BytesOf(current)));
+    EXPECT_EQ(block(HookDataBlock::CurrentDevmode, &other), handed);
+    EXPECT_EQ(block(HookDataBlock::ModelPart), handed + offsetof(FullDevmode, model));
     EXPECT_EQ(block(HookDataBlock::ModelPartEnd, &other), BytesOf(other.model).data() + 8);
     other.header.modelPartSize = -1;
     EXPECT_EQ(block(HookDataBlock::ModelPartEnd, &other), nullptr);
@@ -429,9 +432,10 @@ TEST_F(ExtensionModule, ItsServicesReachTheInstancesDevmodeAndCoreData) {
     EXPECT_EQ(value, ToRaw(mode));
 }
 
-// The instance keeps its current DEVMODE's room apart, while a module's own copy of a DEVMODE holds the room in the
-// same block; the services find the area in either.
-TEST_F(ExtensionModule, ItsServicesFindTheAreaOfTheCurrentDevmodeAndOfAModulesOwnCopy) {
+// A module reads a DEVMODE as one block as long as it states. The current one comes laid out so, and what the module
+// changes there goes back to the instance's own when its call ends; one of the module's own holds its room in the same
+// block. The services find the area in either.
+TEST_F(ExtensionModule, ItsServicesHandTheCurrentDevmodeWholeAndFindTheAreaInAModulesOwnCopy) {
     const auto core = Create();
     ASSERT_TRUE(core);
     HookServices services(*core);
@@ -444,8 +448,23 @@ TEST_F(ExtensionModule, ItsServicesFindTheAreaOfTheCurrentDevmodeAndOfAModulesOw
                   reinterpret_cast<const void*>(address));
         return reinterpret_cast<const uint8_t*>(address);
     };
-    EXPECT_EQ(areaIn(nullptr), current.extension.data());
-    EXPECT_EQ(areaIn(&current), current.extension.data());
+    {
+        const ModuleCall call(services);
+        // A module may write to it as to any DEVMODE of its own.
+        auto* handed = const_cast<uint8_t*>(
+            static_cast<const uint8_t*>(services.getDataBlock(&services, HookDataBlock::CurrentDevmode, nullptr)));
+        ASSERT_TRUE(handed);
+        const auto& pub = *reinterpret_cast<const DEVMODEW*>(handed);
+        const ByteView whole(handed, size_t{pub.dmSize} + pub.dmDriverExtra);
+        EXPECT_TRUE(std::ranges::equal(whole.first(kFullDevmodeBaseSize), BytesOf(current)));
+        EXPECT_TRUE(std::ranges::equal(whole.subspan(kFullDevmodeBaseSize), current.extension));
+        EXPECT_EQ(areaIn(nullptr), handed + kFullDevmodeBaseSize);
+        EXPECT_EQ(areaIn(handed), handed + kFullDevmodeBaseSize);
+        handed[kFullDevmodeBaseSize] = 0x5A;
+        handed[offsetof(DEVMODEW, dmCopies)] = 9;
+    }
+    EXPECT_EQ(current.extension.at(0), 0x5A);
+    EXPECT_EQ(current.pub.dmCopies, 9);
 
     Bytes copy(core->GetFullDevmodeSize());
     std::ranges::copy(current.extension, std::ranges::copy(BytesOf(current), copy.begin()).out);
