@@ -463,12 +463,19 @@ TEST_F(ExtensionModule, ItsServicesHandTheCurrentDevmodeWholeAndFindTheAreaInAMo
         handed[kFullDevmodeBaseSize] = 0x5A;
         handed[offsetof(DEVMODEW, dmCopies)] = 9;
     }
-    EXPECT_EQ(current.extension.at(0), 0x5A);
+    ASSERT_FALSE(current.extension.empty());
+    EXPECT_EQ(current.extension[0], 0x5A);
     EXPECT_EQ(current.pub.dmCopies, 9);
 
-    Bytes copy(core->GetFullDevmodeSize());
-    std::ranges::copy(current.extension, std::ranges::copy(BytesOf(current), copy.begin()).out);
-    EXPECT_EQ(areaIn(copy.data()), copy.data() + kFullDevmodeBaseSize);
+    // A DEVMODE needs no more than 4-byte alignment, wherever the module keeps it.
+    Bytes copy(sizeof(uint32_t) + core->GetFullDevmodeSize());
+    uint8_t* const own = copy.data() + sizeof(uint32_t);
+    std::ranges::copy(current.extension, std::ranges::copy(BytesOf(current), own).out);
+    EXPECT_EQ(areaIn(own), own + kFullDevmodeBaseSize);
+    uint16_t scale = 0;
+    EXPECT_TRUE(services.getSetting(&services, reinterpret_cast<DEVMODEW*>(own), ToRaw(SettingId::ScalePercent), &scale,
+                                    sizeof scale));
+    EXPECT_EQ(scale, current.layout.scalePercent);
 }
 
 TEST_F(ExtensionModule, ItsServicesGiveAnEmptyPaperListAsItsEndRowAndAMissingOneAsNull) {
