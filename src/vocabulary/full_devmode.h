@@ -7,6 +7,7 @@
 
 #include "base/bytes.h"
 #include "platform/windows.h"
+#include "vocabulary/extension_room.h"
 #include "vocabulary/private_blocks.h"
 #include "vocabulary/ps_model_part.h"
 
@@ -38,7 +39,7 @@ struct FullDevmode {
     /// module's share, rounded up to 4, and empty without a module. Its area lies header.trailerSize bytes long behind
     /// header.modelPartSize bytes of the model part. A module may ask for tens of kilobytes, so the room lies out of
     /// line and a printer without a module copies nothing of it.
-    Bytes extension;
+    ExtensionRoom extension;
 
     /// Whether the printer uses that block; a PostScript printer uses all. An unused block keeps its room.
     constexpr bool Has(Block block) const { return header.blockOffsets[static_cast<int>(block)] != 0; }
@@ -48,11 +49,14 @@ struct FullDevmode {
 /// but the room lies before it.
 inline constexpr std::uint32_t kFullDevmodeBaseSize = offsetof(FullDevmode, model) + sizeof(PsModelPart);
 
-static_assert(offsetof(FullDevmode, extension) >= kFullDevmodeBaseSize && std::is_standard_layout_v<FullDevmode>);
+static_assert(offsetof(FullDevmode, extension) >= kFullDevmodeBaseSize && std::is_standard_layout_v<FullDevmode> &&
+              alignof(FullDevmode) == alignof(DEVMODEW));
 
-/// The most that an extension module's share may be: rounded up to 4, it still leaves the full size within what the
-/// DEVMODE's 16-bit dmDriverExtra counts.
-inline constexpr std::uint32_t kMostExtensionRoom = (UINT16_MAX + sizeof(DEVMODEW) - kFullDevmodeBaseSize) & ~3U;
+/// The most that an extension module's share may be. The header keeps the area's size at 322, which a reader of the
+/// packed form takes for one of its own only while it reads as not negative: a larger area would make every DEVMODE
+/// of the printer foreign to it. The full size then stays well within what the 16-bit dmDriverExtra counts.
+inline constexpr std::uint32_t kMostExtensionRoom = INT16_MAX;
+static_assert(kFullDevmodeBaseSize + ((kMostExtensionRoom + 3) & ~3U) - sizeof(DEVMODEW) <= UINT16_MAX);
 
 /// The DEVMODE's bytes up to its room, at the offsets that a DEVMODE has; the room is reached through `extension`.
 inline ByteView BytesOf(const FullDevmode& devmode) {

@@ -248,24 +248,44 @@ private:
     ImportHook hook_{nullptr, "GetProcAddress", FindExport};
 };
 
-// The share may take all that dmDriverExtra counts; the full size then ends a multiple of 4 below 64 KB.
-TEST_F(ExtensionModule, MayAskForAnyRoomThatTheDevmodesSizeHolds) {
+// The share may take all that the header's area size holds while it reads as not negative, which a reader of the
+// packed form asks of a DEVMODE of its own; a larger one would make every DEVMODE of the printer foreign.
+TEST_F(ExtensionModule, MayAskForAnyRoomThatTheAreasSizeHolds) {
     constexpr uint32_t kMostRoom = kMostExtensionRoom;
-    static_assert(kFullDevmodeBaseSize + kMostRoom - sizeof(DEVMODEW) == 0xFFFC);
-    const AlteredModule asking(AlteredModule::AskingForArea);
-    for (const uint32_t asked : {257U, kMostRoom - 1, kMostRoom}) {
-        SCOPED_TRACE(asked);
-        AlteredModule::askedArea = asked;
-        const auto core = Create();
-        ASSERT_TRUE(core);
-        EXPECT_EQ(core->GetFullDevmodeSize(), kFullDevmodeBaseSize + ((asked + 3) & ~3U));
-        ExpectAreaTravels(*core, printer_);
+    static_assert(kMostRoom == 32767);
+    {
+        const AlteredModule asking(AlteredModule::AskingForArea);
+        for (const uint32_t asked : {257U, kMostRoom - 1, kMostRoom}) {
+            SCOPED_TRACE(asked);
+            AlteredModule::askedArea = asked;
+            const auto core = Create();
+            ASSERT_TRUE(core);
+            EXPECT_EQ(core->GetFullDevmodeSize(), kFullDevmodeBaseSize + ((asked + 3) & ~3U));
+            ExpectAreaTravels(*core, printer_);
+        }
+        // 52740 would still fit dmDriverExtra.
+        for (const uint32_t asked : {kMostRoom + 1, 40000U, 52740U, UINT32_MAX - 2}) {
+            SCOPED_TRACE(asked);
+            AlteredModule::askedArea = asked;
+            EXPECT_FALSE(Create());
+        }
     }
-    for (const uint32_t asked : {kMostRoom + 1, kMostRoom + 4, UINT32_MAX - 2}) {
-        SCOPED_TRACE(asked);
-        AlteredModule::askedArea = asked;
-        EXPECT_FALSE(Create());
-    }
+
+    // Packed without a section, the largest area travels as its size alone, with the settings around it.
+    const AlteredModule asking(+[](ExtensionTable& table) {
+        AlteredModule::AskingForArea(table);
+        AlteredModule::WithoutExport(table);
+    });
+    AlteredModule::askedArea = kMostRoom;
+    const auto core = Create();
+    ASSERT_TRUE(core);
+    FullDevmode devmode = *core->GetDevmode(DevmodeKind::DriverDefault);
+    devmode.header.trailerSize = kMostRoom;
+    devmode.layout.scalePercent = 150;
+    FullDevmode expanded{};
+    ASSERT_TRUE(ConvertIncomingDevmode(*core, core->PackDevmode(devmode), expanded));
+    EXPECT_EQ(expanded.layout.scalePercent, 150);
+    EXPECT_EQ(expanded.header.trailerSize, kMostRoom);
 }
 
 // An earlier driver's DEVMODE reaches the module as that driver laid it out, with its version, its model and the model
@@ -375,9 +395,12 @@ TEST_F(ExtensionModule, ItsServicesReachTheInstancesDevmodeAndCoreData) {
     FullDevmode& current = *core->GetDevmode(DevmodeKind::Current);
     FullDevmode other = current;
     other.header.modelPartSize = 8;
-    EXPECT_EQ(block(HookDataBlock::Devmode), &current);
-    EXPECT_EQ(block(HookDataBlock::CurrentDevmode, &other), &current);
-    EXPECT_EQ(block(HookDataBlock::ModelPart), &current.model);
+    // The current DEVMODE comes laid out whole, as a module reads a DEVMODE.
+    const auto* handed = static_cast<const uint8_t*>(block(HookDataBlock::Devmode));
+    ASSERT_TRUE(handed);
+    EXPECT_TRUE(std::ranges::equal(ByteView(handed, kFullDevmodeBaseSize), BytesOf(current)));
+    EXPECT_EQ(block(HookDataBlock::CurrentDevmode, &other), handed);
+    EXPECT_EQ(block(HookDataBlock::ModelPart), handed + offsetof(FullDevmode, model));
     EXPECT_EQ(block(HookDataBlock::ModelPartEnd, &other), BytesOf(other.model).data() + 8);
     other.header.modelPartSize = -1;
     EXPECT_EQ(block(HookDataBlock::ModelPartEnd, &other), nullptr);
@@ -409,9 +432,10 @@ TEST_F(ExtensionModule, ItsServicesReachTheInstancesDevmodeAndCoreData) {
     EXPECT_EQ(value, ToRaw(mode));
 }
 
-// The instance keeps its current DEVMODE's room apart, while a module's own copy of a DEVMODE holds the room in the
-// same block; the services find the area in either.
-TEST_F(ExtensionModule, ItsServicesFindTheAreaOfTheCurrentDevmodeAndOfAModulesOwnCopy) {
+// A module reads a DEVMODE as one block as long as it states. The current one comes laid out so, and what the module
+// changes there goes back to the instance's own when its call ends; one of the module's own holds its room in the same
+// block. The services find the area in either.
+TEST_F(ExtensionModule, ItsServicesHandTheCurrentDevmodeWholeAndFindTheAreaInAModulesOwnCopy) {
     const auto core = Create();
     ASSERT_TRUE(core);
     HookServices services(*core);
@@ -424,12 +448,34 @@ TEST_F(ExtensionModule, ItsServicesFindTheAreaOfTheCurrentDevmodeAndOfAModulesOw
                   reinterpret_cast<const void*>(address));
         return reinterpret_cast<const uint8_t*>(address);
     };
-    EXPECT_EQ(areaIn(nullptr), current.extension.data());
-    EXPECT_EQ(areaIn(&current), current.extension.data());
+    {
+        const ModuleCall call(services);
+        // A module may write to it as to any DEVMODE of its own.
+        auto* handed = const_cast<uint8_t*>(
+            static_cast<const uint8_t*>(services.getDataBlock(&services, HookDataBlock::CurrentDevmode, nullptr)));
+        ASSERT_TRUE(handed);
+        const auto& pub = *reinterpret_cast<const DEVMODEW*>(handed);
+        const ByteView whole(handed, size_t{pub.dmSize} + pub.dmDriverExtra);
+        EXPECT_TRUE(std::ranges::equal(whole.first(kFullDevmodeBaseSize), BytesOf(current)));
+        EXPECT_TRUE(std::ranges::equal(whole.subspan(kFullDevmodeBaseSize), current.extension));
+        EXPECT_EQ(areaIn(nullptr), handed + kFullDevmodeBaseSize);
+        EXPECT_EQ(areaIn(handed), handed + kFullDevmodeBaseSize);
+        handed[kFullDevmodeBaseSize] = 0x5A;
+        handed[offsetof(DEVMODEW, dmCopies)] = 9;
+    }
+    ASSERT_FALSE(current.extension.empty());
+    EXPECT_EQ(current.extension[0], 0x5A);
+    EXPECT_EQ(current.pub.dmCopies, 9);
 
-    Bytes copy(core->GetFullDevmodeSize());
-    std::ranges::copy(current.extension, std::ranges::copy(BytesOf(current), copy.begin()).out);
-    EXPECT_EQ(areaIn(copy.data()), copy.data() + kFullDevmodeBaseSize);
+    // A DEVMODE needs no more than 4-byte alignment, wherever the module keeps it.
+    Bytes copy(sizeof(uint32_t) + core->GetFullDevmodeSize());
+    uint8_t* const own = copy.data() + sizeof(uint32_t);
+    std::ranges::copy(current.extension, std::ranges::copy(BytesOf(current), own).out);
+    EXPECT_EQ(areaIn(own), own + kFullDevmodeBaseSize);
+    uint16_t scale = 0;
+    EXPECT_TRUE(services.getSetting(&services, reinterpret_cast<DEVMODEW*>(own), ToRaw(SettingId::ScalePercent), &scale,
+                                    sizeof scale));
+    EXPECT_EQ(scale, current.layout.scalePercent);
 }
 
 TEST_F(ExtensionModule, ItsServicesGiveAnEmptyPaperListAsItsEndRowAndAMissingOneAsNull) {

@@ -38,7 +38,9 @@ public:
     ///     extension->Call(&ExtensionTable::initDevmode, TRUE, devmode)
     template <typename Function, typename Result, typename... Arguments>
     auto Call(Function ExtensionTable::* function, Result absent, Arguments... arguments) {
-        return table_.*function ? (table_.*function)(&services_, arguments...) : absent;
+        if (!(table_.*function)) return static_cast<decltype((table_.*function)(&services_, arguments...))>(absent);
+        const ModuleCall call(services_);
+        return (table_.*function)(&services_, arguments...);
     }
 
 private:

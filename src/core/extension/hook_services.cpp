@@ -17,6 +17,7 @@
 #include "core/devmode/devmode_defaults.h"
 #include "core/devmode/older/ansi_form.h"
 #include "core/devmode/public_merge.h"
+#include "core/extension/devmode_image.h"
 #include "core/instance/core_instance.h"
 #include "core/lists/default_paper_list.h"
 #include "core/spooler/spooler.h"
@@ -41,19 +42,30 @@ void Report(DWORD* output, size_t value) {
     if (output) *output = static_cast<DWORD>(value);
 }
 
+// The module reads the current DEVMODE as one block, as long as it states, so it gets the instance's own laid out so.
+FullDevmode* CurrentOf(Self* table) {
+    HookServices& services = ServicesOf(table);
+    if (!services.current) {
+        const FullDevmode* current = services.core.GetDevmode(DevmodeKind::Current);
+        if (!current) return nullptr;
+        services.current = std::make_unique<DevmodeImage>(services, *current);
+    }
+    return reinterpret_cast<FullDevmode*>(services.current->Devmode());
+}
+
 FullDevmode* GivenOrCurrent(Self* table, const void* devmode) {
-    if (!devmode) return CoreOf(table).GetDevmode(DevmodeKind::Current);
+    if (!devmode) return CurrentOf(table);
     return static_cast<FullDevmode*>(const_cast<void*>(devmode));
 }
 
-// A DEVMODE that the module was handed, or one of its own, lies in one block with its room: as long as the one it was
-// handed, else as long as it states. Only the core's current one, which the module may ask for, keeps its room apart.
-std::optional<ByteSpan> BlockOf(Self* table, const void* devmode) {
+// Every DEVMODE that the module can name lies in one block with its room: one that it was handed is as long as it was
+// laid out, one of its own as long as it states.
+std::optional<ByteSpan> BlockOf(Self* table, const void* given) {
+    const void* devmode = GivenOrCurrent(table, given);
     if (!devmode) return std::nullopt;
     for (const ByteSpan image : ServicesOf(table).images) {
         if (image.data() == devmode) return image;
     }
-    if (CoreOf(table).IsKeptCurrentDevmode(devmode)) return std::nullopt;
     const auto& pub = *static_cast<const DEVMODEW*>(devmode);
     return WritableBytesAt(const_cast<void*>(devmode), size_t{pub.dmSize} + pub.dmDriverExtra);
 }
@@ -100,16 +112,11 @@ HANDLE GetHandle(Self* table, HookHandle kind) {
 
 const void* FindModelPart(Self* table, const void* given, bool end) {
     const FullDevmode* devmode = GivenOrCurrent(table, given);
-    if (!devmode) return nullptr;
-    if (!end) return BytesOf(*devmode).data() + ModelPartOffset(*devmode);
-    if (const std::optional<ByteSpan> block = BlockOf(table, given)) {
-        const std::optional<size_t> offset = ModelPartEnd(*devmode, block->size());
-        return offset ? block->data() + *offset : nullptr;
-    }
-    const std::optional<size_t> offset = ModelPartEnd(*devmode);
-    if (!offset) return nullptr;
-    if (*offset < kFullDevmodeBaseSize) return BytesOf(*devmode).data() + *offset;
-    return devmode->extension.data() + (*offset - kFullDevmodeBaseSize);
+    const std::optional<ByteSpan> block = BlockOf(table, given);
+    if (!devmode || !block) return nullptr;
+    if (!end) return block->data() + ModelPartOffset(*devmode);
+    const std::optional<size_t> offset = ModelPartEnd(*devmode, block->size());
+    return offset ? block->data() + *offset : nullptr;
 }
 
 const void* FindOptionBlock(ByteView header, bool end) {
@@ -141,8 +148,9 @@ const void* GetDataBlock(Self* table, HookDataBlock kind, const void* object) {
 BOOL GetSetting(Self* table, DEVMODEW* given, uint32_t id, void* buffer, uint16_t size) {
     const FullDevmode* devmode = GivenOrCurrent(table, given);
     if (!devmode || !buffer) return FALSE;
-    const std::optional<ByteSpan> block = BlockOf(table, given);
-    if (block && MapLegacySettingId(id) == SettingId::TrailerAddress) {
+    if (MapLegacySettingId(id) == SettingId::TrailerAddress) {
+        const std::optional<ByteSpan> block = BlockOf(table, given);
+        if (!block) return FALSE;
         const ByteView area = ExtensionArea(*devmode, *block);
         return !area.empty() && WriteAt(WritableBytesAt(buffer, size), 0, reinterpret_cast<uintptr_t>(area.data()));
     }
@@ -326,5 +334,13 @@ constexpr HookServiceTable kServices = {
 }  // namespace
 
 HookServices::HookServices(CoreInstance& instance) : HookServiceTable(kServices), core(instance) {}
+
+HookServices::~HookServices() = default;
+
+ModuleCall::~ModuleCall() {
+    if (--services_.calls != 0 || !services_.current) return;
+    const std::unique_ptr<DevmodeImage> current = std::move(services_.current);
+    if (FullDevmode* devmode = services_.core.GetDevmode(DevmodeKind::Current)) current->TakeBack(*devmode);
+}
 
 }  // namespace vms

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "base/bytes.h"
@@ -9,16 +10,32 @@
 namespace vms {
 
 class CoreInstance;
+class DevmodeImage;
 
 /// The service table of one instance, and the lists that it has handed to the module.
 struct HookServices : HookServiceTable, Immovable {
     explicit HookServices(CoreInstance& instance);
+    ~HookServices();
 
     CoreInstance& core;
     PaperList papers;
     std::vector<FORM_INFO_1W> forms;
     /// The DEVMODEs that the module has been handed laid out whole (devmode_image.h), while the call lasts.
     std::vector<ByteSpan> images;
+    /// The current DEVMODE as the module asked for it, laid out whole; what the module does to it goes back to the
+    /// instance's own when its outermost call ends.
+    std::unique_ptr<DevmodeImage> current;
+    int calls = 0;
+};
+
+/// A call of the module, while it lasts.
+class ModuleCall : Immovable {
+public:
+    explicit ModuleCall(HookServices& services) : services_(services) { ++services_.calls; }
+    ~ModuleCall();
+
+private:
+    HookServices& services_;
 };
 
 }  // namespace vms

@@ -54,7 +54,7 @@ bool CoreInstance::LoadModelInformation() {
     const uint32_t extensionAreaSize = info.modelPartSize - modelPartSize;
     if (std::ranges::count(info.colorLibraryName, L'\0') == 0) return false;
     // A FullDevmode and a CoreDataRecord have no room beyond the PostScript model's parts; the module's share may take
-    // what dmDriverExtra still counts.
+    // what the header's area size holds.
     if (modelPartSize > sizeof(PsModelPart) || extensionAreaSize > kMostExtensionRoom ||
         info.coreDataModelSize > sizeof(PsOptionBlock)) {
         return false;

@@ -16,7 +16,8 @@ namespace {
 
 template <typename Record>
 std::unique_ptr<Record> CopyOf(const Record* record) {
-    return record ? std::make_unique<Record>(*record) : nullptr;
+    if (!record) return nullptr;
+    return std::make_unique<Record>(*record);
 }
 
 bool HaveSameContent(const FullDevmode& a, const FullDevmode& b) {
