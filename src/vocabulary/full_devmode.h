@@ -52,11 +52,13 @@ inline constexpr std::uint32_t kFullDevmodeBaseSize = offsetof(FullDevmode, mode
 static_assert(offsetof(FullDevmode, extension) >= kFullDevmodeBaseSize && std::is_standard_layout_v<FullDevmode> &&
               alignof(FullDevmode) == alignof(DEVMODEW));
 
-/// The most that an extension module's share may be. The header keeps the area's size at 322, which a reader of the
-/// packed form takes for one of its own only while it reads as not negative: a larger area would make every DEVMODE
-/// of the printer foreign to it. The full size then stays well within what the 16-bit dmDriverExtra counts.
-inline constexpr std::uint32_t kMostExtensionRoom = INT16_MAX;
-static_assert(kFullDevmodeBaseSize + ((kMostExtensionRoom + 3) & ~3U) - sizeof(DEVMODEW) <= UINT16_MAX);
+/// The most that an extension module's share may be: rounded up to 4, it leaves the full size within what the
+/// DEVMODE's 16-bit dmDriverExtra counts.
+inline constexpr std::uint32_t kMostExtensionRoom = (UINT16_MAX + sizeof(DEVMODEW) - kFullDevmodeBaseSize) & ~3U;
+/// The most for a module without an export. The packed form then keeps the area's size alone at 322, which a reader
+/// takes for a DEVMODE of its own only while it reads as not negative: a larger area would make every DEVMODE of the
+/// printer foreign to it.
+inline constexpr std::uint32_t kMostUnexportedExtensionRoom = INT16_MAX;
 
 /// The DEVMODE's bytes up to its room, at the offsets that a DEVMODE has; the room is reached through `extension`.
 inline ByteView BytesOf(const FullDevmode& devmode) {

@@ -248,11 +248,13 @@ private:
     ImportHook hook_{nullptr, "GetProcAddress", FindExport};
 };
 
-// The share may take all that the header's area size holds while it reads as not negative, which a reader of the
-// packed form asks of a DEVMODE of its own; a larger one would make every DEVMODE of the printer foreign.
-TEST_F(ExtensionModule, MayAskForAnyRoomThatTheAreasSizeHolds) {
+// The share may take all that dmDriverExtra counts; the full size then ends a multiple of 4 below 64 KB. Without an
+// export only the area's size is packed, which a reader of the packed form asks to read as not negative; a larger area
+// would make every DEVMODE of the printer foreign.
+TEST_F(ExtensionModule, MayAskForAnyRoomThatTheDevmodesSizeHolds) {
     constexpr uint32_t kMostRoom = kMostExtensionRoom;
-    static_assert(kMostRoom == 32767);
+    static_assert(kFullDevmodeBaseSize + kMostRoom - sizeof(DEVMODEW) == 0xFFFC &&
+                  kMostUnexportedExtensionRoom == 32767);
     {
         const AlteredModule asking(AlteredModule::AskingForArea);
         for (const uint32_t asked : {257U, kMostRoom - 1, kMostRoom}) {
@@ -263,29 +265,33 @@ TEST_F(ExtensionModule, MayAskForAnyRoomThatTheAreasSizeHolds) {
             EXPECT_EQ(core->GetFullDevmodeSize(), kFullDevmodeBaseSize + ((asked + 3) & ~3U));
             ExpectAreaTravels(*core, printer_);
         }
-        // 52740 would still fit dmDriverExtra.
-        for (const uint32_t asked : {kMostRoom + 1, 40000U, 52740U, UINT32_MAX - 2}) {
+        for (const uint32_t asked : {kMostRoom + 1, kMostRoom + 4, UINT32_MAX - 2}) {
             SCOPED_TRACE(asked);
             AlteredModule::askedArea = asked;
             EXPECT_FALSE(Create());
         }
     }
 
-    // Packed without a section, the largest area travels as its size alone, with the settings around it.
     const AlteredModule asking(+[](ExtensionTable& table) {
         AlteredModule::AskingForArea(table);
         AlteredModule::WithoutExport(table);
     });
-    AlteredModule::askedArea = kMostRoom;
+    for (const uint32_t asked : {kMostUnexportedExtensionRoom + 1, kMostRoom}) {
+        SCOPED_TRACE(asked);
+        AlteredModule::askedArea = asked;
+        EXPECT_FALSE(Create());
+    }
+    // The largest travels as its size alone, with the settings around it.
+    AlteredModule::askedArea = kMostUnexportedExtensionRoom;
     const auto core = Create();
     ASSERT_TRUE(core);
     FullDevmode devmode = *core->GetDevmode(DevmodeKind::DriverDefault);
-    devmode.header.trailerSize = kMostRoom;
+    devmode.header.trailerSize = kMostUnexportedExtensionRoom;
     devmode.layout.scalePercent = 150;
     FullDevmode expanded{};
     ASSERT_TRUE(ConvertIncomingDevmode(*core, core->PackDevmode(devmode), expanded));
     EXPECT_EQ(expanded.layout.scalePercent, 150);
-    EXPECT_EQ(expanded.header.trailerSize, kMostRoom);
+    EXPECT_EQ(expanded.header.trailerSize, kMostUnexportedExtensionRoom);
 }
 
 // An earlier driver's DEVMODE reaches the module as that driver laid it out, with its version, its model and the model
@@ -395,12 +401,9 @@ TEST_F(ExtensionModule, ItsServicesReachTheInstancesDevmodeAndCoreData) {
     FullDevmode& current = *core->GetDevmode(DevmodeKind::Current);
     FullDevmode other = current;
     other.header.modelPartSize = 8;
-    // The current DEVMODE comes laid out whole, as a module reads a DEVMODE.
-    const auto* handed = static_cast<const uint8_t*>(block(HookDataBlock::Devmode));
-    ASSERT_TRUE(handed);
-    EXPECT_TRUE(std::ranges::equal(ByteView(handed, kFullDevmodeBaseSize), BytesOf(current)));
-    EXPECT_EQ(block(HookDataBlock::CurrentDevmode, &other), handed);
-    EXPECT_EQ(block(HookDataBlock::ModelPart), handed + offsetof(FullDevmode, model));
+    EXPECT_EQ(block(HookDataBlock::Devmode), &current);
+    EXPECT_EQ(block(HookDataBlock::CurrentDevmode, &other), &current);
+    EXPECT_EQ(block(HookDataBlock::ModelPart), &current.model);
     EXPECT_EQ(block(HookDataBlock::ModelPartEnd, &other), BytesOf(other.model).data() + 8);
     other.header.modelPartSize = -1;
     EXPECT_EQ(block(HookDataBlock::ModelPartEnd, &other), nullptr);
@@ -439,7 +442,7 @@ TEST_F(ExtensionModule, ItsServicesHandTheCurrentDevmodeWholeAndFindTheAreaInAMo
     const auto core = Create();
     ASSERT_TRUE(core);
     HookServices services(*core);
-    const FullDevmode& current = *core->GetDevmode(DevmodeKind::Current);
+    FullDevmode& current = *core->GetDevmode(DevmodeKind::Current);
     const auto areaIn = [&](const void* devmode) {
         uintptr_t address = 0;
         auto* given = static_cast<DEVMODEW*>(const_cast<void*>(devmode));
@@ -448,6 +451,14 @@ TEST_F(ExtensionModule, ItsServicesHandTheCurrentDevmodeWholeAndFindTheAreaInAMo
                   reinterpret_cast<const void*>(address));
         return reinterpret_cast<const uint8_t*>(address);
     };
+    // Outside the module's calls nothing would take changes back, so the services work on the instance's own.
+    EXPECT_EQ(services.getDataBlock(&services, HookDataBlock::CurrentDevmode, nullptr), &current);
+    EXPECT_EQ(areaIn(nullptr), current.extension.data());
+    current.layout.scalePercent = 150;
+    {
+        const ModuleCall call(services);
+    }
+    EXPECT_EQ(current.layout.scalePercent, 150);
     {
         const ModuleCall call(services);
         // A module may write to it as to any DEVMODE of its own.

@@ -20,6 +20,8 @@ public:
         }
         return devmode_.get();
     }
+    /// Null until it has been built.
+    const FullDevmode* Kept() const { return devmode_.get(); }
 
 private:
     bool asked_ = false;

@@ -42,14 +42,14 @@ void Report(DWORD* output, size_t value) {
     if (output) *output = static_cast<DWORD>(value);
 }
 
-// The module reads the current DEVMODE as one block, as long as it states, so it gets the instance's own laid out so.
+// The module reads the current DEVMODE as one block, as long as it states, so during its calls it gets the instance's
+// own laid out so, taken back when the call ends. Outside them nothing would take changes back, so it gets the
+// instance's own as it is.
 FullDevmode* CurrentOf(Self* table) {
     HookServices& services = ServicesOf(table);
-    if (!services.current) {
-        const FullDevmode* current = services.core.GetDevmode(DevmodeKind::Current);
-        if (!current) return nullptr;
-        services.current = std::make_unique<DevmodeImage>(services, *current);
-    }
+    FullDevmode* const current = services.core.GetDevmode(DevmodeKind::Current);
+    if (services.calls == 0 || !current) return current;
+    if (!services.current) services.current = std::make_unique<DevmodeImage>(services, *current);
     return reinterpret_cast<FullDevmode*>(services.current->Devmode());
 }
 
@@ -58,11 +58,11 @@ FullDevmode* GivenOrCurrent(Self* table, const void* devmode) {
     return static_cast<FullDevmode*>(const_cast<void*>(devmode));
 }
 
-// Every DEVMODE that the module can name lies in one block with its room: one that it was handed is as long as it was
-// laid out, one of its own as long as it states.
+// A DEVMODE that the module was handed lies in one block with its room, as long as it was laid out, and so does one of
+// its own, as long as it states. Only the instance's own current one keeps its room apart.
 std::optional<ByteSpan> BlockOf(Self* table, const void* given) {
     const void* devmode = GivenOrCurrent(table, given);
-    if (!devmode) return std::nullopt;
+    if (!devmode || CoreOf(table).IsKeptCurrentDevmode(devmode)) return std::nullopt;
     for (const ByteSpan image : ServicesOf(table).images) {
         if (image.data() == devmode) return image;
     }
@@ -112,11 +112,17 @@ HANDLE GetHandle(Self* table, HookHandle kind) {
 
 const void* FindModelPart(Self* table, const void* given, bool end) {
     const FullDevmode* devmode = GivenOrCurrent(table, given);
+    if (!devmode) return nullptr;
     const std::optional<ByteSpan> block = BlockOf(table, given);
-    if (!devmode || !block) return nullptr;
-    if (!end) return block->data() + ModelPartOffset(*devmode);
-    const std::optional<size_t> offset = ModelPartEnd(*devmode, block->size());
-    return offset ? block->data() + *offset : nullptr;
+    if (!end) return (block ? block->data() : BytesOf(*devmode).data()) + ModelPartOffset(*devmode);
+    if (block) {
+        const std::optional<size_t> offset = ModelPartEnd(*devmode, block->size());
+        return offset ? block->data() + *offset : nullptr;
+    }
+    const std::optional<size_t> offset = ModelPartEnd(*devmode);
+    if (!offset) return nullptr;
+    if (*offset < kFullDevmodeBaseSize) return BytesOf(*devmode).data() + *offset;
+    return devmode->extension.data() + (*offset - kFullDevmodeBaseSize);
 }
 
 const void* FindOptionBlock(ByteView header, bool end) {
@@ -148,9 +154,8 @@ const void* GetDataBlock(Self* table, HookDataBlock kind, const void* object) {
 BOOL GetSetting(Self* table, DEVMODEW* given, uint32_t id, void* buffer, uint16_t size) {
     const FullDevmode* devmode = GivenOrCurrent(table, given);
     if (!devmode || !buffer) return FALSE;
-    if (MapLegacySettingId(id) == SettingId::TrailerAddress) {
-        const std::optional<ByteSpan> block = BlockOf(table, given);
-        if (!block) return FALSE;
+    const std::optional<ByteSpan> block = BlockOf(table, given);
+    if (block && MapLegacySettingId(id) == SettingId::TrailerAddress) {
         const ByteView area = ExtensionArea(*devmode, *block);
         return !area.empty() && WriteAt(WritableBytesAt(buffer, size), 0, reinterpret_cast<uintptr_t>(area.data()));
     }

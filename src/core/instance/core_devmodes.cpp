@@ -71,6 +71,10 @@ FullDevmode* CoreInstance::GetDevmode(DevmodeKind kind) {
     return configured ? configured : builtIn;
 }
 
+bool CoreInstance::IsKeptCurrentDevmode(const void* devmode) const {
+    return devmode && devmode == devmodes_->current.Kept();
+}
+
 bool CoreInstance::CopyDevmode(FullDevmode& destination, DevmodeKind kind) {
     const FullDevmode* devmode = GetDevmode(kind);
     if (devmode) destination = *devmode;

@@ -54,8 +54,10 @@ bool CoreInstance::LoadModelInformation() {
     const uint32_t extensionAreaSize = info.modelPartSize - modelPartSize;
     if (std::ranges::count(info.colorLibraryName, L'\0') == 0) return false;
     // A FullDevmode and a CoreDataRecord have no room beyond the PostScript model's parts; the module's share may take
-    // what the header's area size holds.
-    if (modelPartSize > sizeof(PsModelPart) || extensionAreaSize > kMostExtensionRoom ||
+    // what the DEVMODE's size counts, and what the header's area size holds where that alone is packed.
+    const bool exported = extension_ && extension_->Has(&ExtensionTable::exportDevmode);
+    const uint32_t mostRoom = exported ? kMostExtensionRoom : kMostUnexportedExtensionRoom;
+    if (modelPartSize > sizeof(PsModelPart) || extensionAreaSize > mostRoom ||
         info.coreDataModelSize > sizeof(PsOptionBlock)) {
         return false;
     }

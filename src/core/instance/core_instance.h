@@ -128,6 +128,8 @@ public:
 
     /// Null when it cannot be had, else good while the instance lives.
     FullDevmode* GetDevmode(DevmodeKind kind);
+    /// Whether that is the current DEVMODE that the instance keeps; asking builds nothing.
+    bool IsKeptCurrentDevmode(const void* devmode) const;
     bool CopyDevmode(FullDevmode& destination, DevmodeKind kind);
     /// Gives the destination the source's settings, as far as the printer can do them. The source is corrected too.
     bool MergeDevmode(FullDevmode& source, FullDevmode& destination, MergeMode mode = MergeMode::Caller);
