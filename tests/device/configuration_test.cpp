@@ -286,6 +286,18 @@ TEST(MediaLists, AUsersListCountsUntilThePrintersChanges) {
     EXPECT_EQ(GetPrinterDataChunksSize(printer.Handle(), L"MediaParameter"), 0U);
 }
 
+TEST(MediaLists, ALanguageWithoutAUsersKeyListsThePrintersMedia) {
+    DeviceDescription description = SampleDescription();
+    description.identity.pageLanguage.family = PdlFamily::Torv5;
+    TestPrinter printer(description);
+    Equip(printer, "medium \"Shared\" brand=1,1");
+    {
+        OpenSheet sheet(printer);
+        ASSERT_TRUE(sheet.Configuration().GetMediaListFromDevice(nullptr, MediaFetch::Silent));
+    }
+    EXPECT_THAT(BrandMediaNames(printer), ElementsAre(L"Shared"));
+}
+
 TEST(MediaLists, BothAnswerFormsGiveTheMediasClassesAndTheirSources) {
     struct Case {
         SamplePrinter sample;
