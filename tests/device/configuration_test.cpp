@@ -270,6 +270,7 @@ TEST(MediaLists, AUsersListCountsUntilThePrintersChanges) {
     EXPECT_EQ(GetPrinterDataDword(printer.Handle(), L"MediaGetCnt", 9), 0U);
     EXPECT_FALSE(fetch("medium none\nfault request=3 status=0xC0520010", MediaFetch::Interactive));
     EXPECT_FALSE(fetch("fault request=2 status=10", MediaFetch::Silent));
+    EXPECT_FALSE(fetch("fault request=2 list=2356", MediaFetch::Silent));
     EXPECT_THAT(BrandMediaNames(printer), ElementsAre(L"Shared"));
 
     ASSERT_TRUE(fetch("medium \"Mine\" brand=1,2", MediaFetch::Interactive));

@@ -136,6 +136,7 @@ TEST(Account, IsCheckedForItsFormAndThenByTheDevice) {
         {"has department_names", L"77", L"9", false, AccountCheckFailed},
         {"has department_names\nfault request=2 status=14", L"1000", L"1234", false, DeviceCommunicationFailed},
         {"fault request=2 status=0xC0520010", L"1000", L"1234", false, DeviceCommunicationFailed},
+        {"fault request=2 refuse=0xC021000F", L"1000", L"1234", false, AccountCheckFailed},
         {"fault open=0xC09884C9", L"1000", L"1234", false, AccountCheckFailed},
         {"fault open=0xC098B001", L"1000", L"1234", false},
     };
