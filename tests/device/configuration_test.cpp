@@ -231,10 +231,12 @@ TEST(GetConfiguration, StoresCalibrationTablesWhenTheirStampChanges) {
     TestPrinter printer(DescriptionForModel(1021, SamplePrinter::Production));
     OpenSheet sheet(printer);
     const CalibrationStore store(printer.Handle(), printer.Name());
+    // The last screen comes without data, so it gets no pattern.
     const auto fetch = [&](const std::string& common) {
         Equip(printer, "calibration halftone=4 density=1 dpi=600 " + common +
                            "\ncalibration halftone=4 density=2 dpi=600 " + common +
-                           "\ncalibration halftone=2 density=3 dpi=1200 " + common);
+                           "\ncalibration halftone=2 density=3 dpi=1200 " + common +
+                           "\ncalibration halftone=1 density=3 dpi=600 size=0 " + common);
         EXPECT_TRUE(sheet.Configuration().GetConfigurationFromDevice(nullptr));
         return store.LoadCalibrationPattern(1).value_or(CalibrationPattern());
     };

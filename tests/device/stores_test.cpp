@@ -87,6 +87,13 @@ TEST(AccountManagementData, HoldsChangesUntilTheyAreSaved) {
     stored.SetUserText({L"Bob", L"2"});
     EXPECT_TRUE(stored.Save());
     EXPECT_EQ(stored.Load(), (SecuredPrintSettings{{L"Bob", L"2"}, false, true, true}));
+    {
+        // A change made before anything was read is not read over.
+        OpenSheet other(printer);
+        AccountManagementData& held = *other.user.GetAccountManagement();
+        held.SetUserBlock(settings);
+        EXPECT_EQ(held.Load(), settings);
+    }
     later.Options().departmentPinEnabled = 1;
     EXPECT_EQ(stored.GetAccountBlock().confirmAtPrint, 0U);
     later.Options().departmentPinEnabled = 0;
