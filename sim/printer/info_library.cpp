@@ -13,6 +13,15 @@ namespace {
 
 constexpr auto kNoConnection = static_cast<std::int32_t>(DeviceCode::NoConnection);
 
+/// The request as the device takes it: after `fault list=TYPE` a list of that type comes in place of the one asked.
+template <typename Record>
+Record AsTaken(Record record, const EquipmentLine& fault) {
+    if constexpr (std::is_same_v<Record, wire::TypedListsRequest>) {
+        record.type = static_cast<std::uint16_t>(fault.Number("list", record.type));
+    }
+    return record;
+}
+
 class Connection : Immovable {
 public:
     explicit Connection(Equipment equipment) : device(std::move(equipment)) {}
@@ -32,7 +41,7 @@ public:
         if (!thread_) thread_.Reset(CreateThread(nullptr, 0, Deliver, this, 0, nullptr));
         if (!thread_ || busy_) return static_cast<std::int32_t>(DeviceCode::DeviceBusy);
         const std::uint32_t status = fault.Number("status");
-        Reply reply = status ? Reply{static_cast<std::int32_t>(status)} : device.Answer(record);
+        Reply reply = status ? Reply{static_cast<std::int32_t>(status)} : device.Answer(AsTaken(record, fault));
         due_ = {std::move(reply), callback, context, fault.Number("late")};
         busy_ = true;
         SetEvent(asked_.Get());

@@ -231,10 +231,12 @@ TEST(GetConfiguration, StoresCalibrationTablesWhenTheirStampChanges) {
     TestPrinter printer(DescriptionForModel(1021, SamplePrinter::Production));
     OpenSheet sheet(printer);
     const CalibrationStore store(printer.Handle(), printer.Name());
+    // The last screen comes without data, so it gets no pattern.
     const auto fetch = [&](const std::string& common) {
         Equip(printer, "calibration halftone=4 density=1 dpi=600 " + common +
                            "\ncalibration halftone=4 density=2 dpi=600 " + common +
-                           "\ncalibration halftone=2 density=3 dpi=1200 " + common);
+                           "\ncalibration halftone=2 density=3 dpi=1200 " + common +
+                           "\ncalibration halftone=1 density=3 dpi=600 size=0 " + common);
         EXPECT_TRUE(sheet.Configuration().GetConfigurationFromDevice(nullptr));
         return store.LoadCalibrationPattern(1).value_or(CalibrationPattern());
     };
@@ -270,6 +272,7 @@ TEST(MediaLists, AUsersListCountsUntilThePrintersChanges) {
     EXPECT_EQ(GetPrinterDataDword(printer.Handle(), L"MediaGetCnt", 9), 0U);
     EXPECT_FALSE(fetch("medium none\nfault request=3 status=0xC0520010", MediaFetch::Interactive));
     EXPECT_FALSE(fetch("fault request=2 status=10", MediaFetch::Silent));
+    EXPECT_FALSE(fetch("fault request=2 list=2356", MediaFetch::Silent));
     EXPECT_THAT(BrandMediaNames(printer), ElementsAre(L"Shared"));
 
     ASSERT_TRUE(fetch("medium \"Mine\" brand=1,2", MediaFetch::Interactive));
@@ -284,6 +287,18 @@ TEST(MediaLists, AUsersListCountsUntilThePrintersChanges) {
     ASSERT_TRUE(fetch("medium none", MediaFetch::Silent));
     EXPECT_THAT(BrandMediaNames(printer), ElementsAre());
     EXPECT_EQ(GetPrinterDataChunksSize(printer.Handle(), L"MediaParameter"), 0U);
+}
+
+TEST(MediaLists, ALanguageWithoutAUsersKeyListsThePrintersMedia) {
+    DeviceDescription description = SampleDescription();
+    description.identity.pageLanguage.family = PdlFamily::Torv5;
+    TestPrinter printer(description);
+    Equip(printer, "medium \"Shared\" brand=1,1");
+    {
+        OpenSheet sheet(printer);
+        ASSERT_TRUE(sheet.Configuration().GetMediaListFromDevice(nullptr, MediaFetch::Silent));
+    }
+    EXPECT_THAT(BrandMediaNames(printer), ElementsAre(L"Shared"));
 }
 
 TEST(MediaLists, BothAnswerFormsGiveTheMediasClassesAndTheirSources) {

@@ -87,6 +87,13 @@ TEST(AccountManagementData, HoldsChangesUntilTheyAreSaved) {
     stored.SetUserText({L"Bob", L"2"});
     EXPECT_TRUE(stored.Save());
     EXPECT_EQ(stored.Load(), (SecuredPrintSettings{{L"Bob", L"2"}, false, true, true}));
+    {
+        // A change made before anything was read is not read over.
+        OpenSheet other(printer);
+        AccountManagementData& held = *other.user.GetAccountManagement();
+        held.SetUserBlock(settings);
+        EXPECT_EQ(held.Load(), settings);
+    }
     later.Options().departmentPinEnabled = 1;
     EXPECT_EQ(stored.GetAccountBlock().confirmAtPrint, 0U);
     later.Options().departmentPinEnabled = 0;
@@ -136,6 +143,7 @@ TEST(Account, IsCheckedForItsFormAndThenByTheDevice) {
         {"has department_names", L"77", L"9", false, AccountCheckFailed},
         {"has department_names\nfault request=2 status=14", L"1000", L"1234", false, DeviceCommunicationFailed},
         {"fault request=2 status=0xC0520010", L"1000", L"1234", false, DeviceCommunicationFailed},
+        {"fault request=2 refuse=0xC021000F", L"1000", L"1234", false, AccountCheckFailed},
         {"fault open=0xC09884C9", L"1000", L"1234", false, AccountCheckFailed},
         {"fault open=0xC098B001", L"1000", L"1234", false},
     };

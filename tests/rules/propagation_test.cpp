@@ -170,11 +170,15 @@ TEST_F(Propagation, StatusVariablesFollowTheSettingsAndFallBackToTheOppositeValu
 }
 
 TEST_F(Propagation, AValueReadByAFailedRuleIsNotHandedBackLater) {
-    Start("A(ON) :- B(ON).  C(_) :- B(_).");
+    Start("A(ON) :- B(ON).  C(_) :- B(_).  D(_) :- Tray(_V) = Tray(MANUAL).  Tray(UPPER) :- D(ON).");
     host.Change("A", "OFF");
     host.settings["B"].value = "ON";
     host.Change("C", "ON");
     EXPECT_EQ(host.Describe("B"), "ON");
+
+    // Tray is only data in D's unification, not read, so it is still evaluated after D.
+    host.Change("D", "ON");
+    EXPECT_EQ(host.Describe("Tray"), "UPPER");
 }
 
 TEST_F(Propagation, AStatusVariableBeingWorkedOutReadsAnotherByItsValue) {

@@ -54,13 +54,13 @@ void MediaLibrary::LoadMediaList() {
     if (IsPseudoPrinter(printer)) return;
     const std::optional<std::wstring> key = UserKey();
     const BrandMediaStore store(printer, key);
-    // Without a user's key the printer's list counts.
-    const std::uint32_t code = key && !store.IsMediaListStale()
-                                   ? RegReadDword(HKEY_CURRENT_USER, *key, kCharacterCodeValue, kAbsent)
-                                   : SpoolGetPrinterDataDword(printer, kCharacterCodeValue, kAbsent);
+    // Without a user's key, or with a copy older than the printer's list, the printer's list counts.
+    const bool fromUser = key && !store.IsMediaListStale();
+    const std::uint32_t code = fromUser ? RegReadDword(HKEY_CURRENT_USER, *key, kCharacterCodeValue, kAbsent)
+                                        : SpoolGetPrinterDataDword(printer, kCharacterCodeValue, kAbsent);
     if (code == kAbsent) return;
     characterCode_ = code;
-    brand_ = store.ReadBrandMediaRecords();
+    brand_ = fromUser ? store.ReadBrandMediaRecords() : store.ReadPrinterMediaRecords();
 }
 
 const MediaRecord* MediaLibrary::Find(std::uint16_t brandId, MediaType media) const {

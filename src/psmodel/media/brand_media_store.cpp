@@ -29,6 +29,10 @@ struct StoredAvailability {
 };
 static_assert(sizeof(StoredAvailability) == 16);
 
+bool HoldsRecords(DWORD count) {
+    return count != 0 && count <= kMaxBrandMedia;
+}
+
 DWORD PrinterFetchCount(HANDLE printer) {
     const DWORD count = SpoolGetPrinterDataDword(printer, kMediaFetchCountValue, kAbsent);
     return count == kAbsent ? 0 : count;
@@ -92,13 +96,16 @@ bool BrandMediaStore::IsMediaListStale() const {
 
 std::vector<MediaRecord> BrandMediaStore::ReadBrandMediaRecords() const {
     if (!key_) return {};
-    const bool fromPrinter = IsMediaListStale();
-    const DWORD count = fromPrinter ? SpoolGetPrinterDataDword(printer_, kMediaCountValue, 0)
-                                    : RegReadDword(HKEY_CURRENT_USER, *key_, kMediaCountValue, 0);
-    if (count == 0 || count > kMaxBrandMedia) return {};
-    return ParseRecords(fromPrinter ? ReadPrinterRecords(printer_, count)
-                                    : RegReadValue(HKEY_CURRENT_USER, *key_, kMediaRecordsValue).value_or(Bytes()),
-                        count);
+    if (IsMediaListStale()) return ReadPrinterMediaRecords();
+    const DWORD count = RegReadDword(HKEY_CURRENT_USER, *key_, kMediaCountValue, 0);
+    if (!HoldsRecords(count)) return {};
+    return ParseRecords(RegReadValue(HKEY_CURRENT_USER, *key_, kMediaRecordsValue).value_or(Bytes()), count);
+}
+
+std::vector<MediaRecord> BrandMediaStore::ReadPrinterMediaRecords() const {
+    const DWORD count = SpoolGetPrinterDataDword(printer_, kMediaCountValue, 0);
+    if (!HoldsRecords(count)) return {};
+    return ParseRecords(ReadPrinterRecords(printer_, count), count);
 }
 
 bool BrandMediaStore::IsTabMedia(ModelNumber model, MediaType media, std::uint16_t brandId) const {

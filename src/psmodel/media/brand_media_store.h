@@ -35,8 +35,8 @@ enum class MediaRefresh {
 };
 
 /// Reads the media that were fetched from a device. An administrator's fetch lands in the printer's data, a user's in a
-/// copy in the user's registry, which counts until the printer's data are fetched again. Without a key path nothing is
-/// read or written.
+/// copy in the user's registry, which counts until the printer's data are fetched again. Without a key path only
+/// ReadPrinterMediaRecords reads anything, and nothing is written.
 class BrandMediaStore {
 public:
     /// The handle stays the caller's.
@@ -53,6 +53,8 @@ public:
 
     /// The brand media in their stored order, with terminated names. Empty when there are none or they are damaged.
     std::vector<MediaRecord> ReadBrandMediaRecords() const;
+    /// The same from the printer's data alone, which needs no user's key.
+    std::vector<MediaRecord> ReadPrinterMediaRecords() const;
 
     /// These two read the records only for a brand medium.
     bool IsTabMedia(ModelNumber model, MediaType media, std::uint16_t brandId) const;

@@ -328,6 +328,7 @@ TEST(FinishingValidation, OutputTraysFollowTheModelAndItsFinisher) {
 }
 
 TEST(FinishingValidation, AShiftInMillimetresBecomesAFineShiftAndStays) {
+    InstallModelPatches();  // as the driver has done before any model is asked for its shift origin
     ModelNumber model = 1001;
     while (model < 1063 &&
            (!TestModelFeature(model, Feature::FineShiftOrigin) || TestModelFeature(model, Feature::NoShiftOrigin)))
