@@ -6,6 +6,8 @@
 #include "psmodel/features/model_features.h"
 #include "resources/identity/ids.h"
 #include "resources/job_output/ids.h"
+#include "support/dialogs/open_dialog.h"
+#include "support/presets/profile_bench.h"
 
 namespace vms::test {
 namespace {
@@ -78,6 +80,19 @@ TEST_F(Confirmation, SecuredPrintSavesOnlyAValidPin) {
         EXPECT_EQ(dialog.Control(IDC_SECURED_USER_NAME).Text(), L"Office");
         dialog.Control(IDC_SECURED_PIN).Type(L"7");
         dialog.Control(IDOK).Click();
+    });
+    EXPECT_EQ(store.LoadSecuredPrintData(), (SecuredUser{L"Ada", L"7"}));
+
+    // A PIN that could not be stored is not reported as stored.
+    open.Work(DialogKind::SecuredPrintConfirm, [](const Window& dialog) {
+        dialog.Control(IDC_SECURED_PIN).Type(L"8");
+        {
+            const RefusedWrite refused(0);
+            dialog.Control(IDOK).Click();
+            ExpectMessageAbout(L"could not be saved");
+        }
+        EXPECT_TRUE(dialog.Exists());
+        dialog.Control(IDCANCEL).Click();
     });
     EXPECT_EQ(store.LoadSecuredPrintData(), (SecuredUser{L"Ada", L"7"}));
 }

@@ -3,6 +3,7 @@
 #include "dialogs/details/detail_rows.h"
 #include "dialogs/open_dialog.h"
 #include "items/controls/control.h"
+#include "resources/color/ids.h"
 #include "resources/common/ids.h"
 #include "resources/quality/ids.h"
 #include "resources/text_format/ids.h"
@@ -131,6 +132,23 @@ TEST(TonerDensity, OffersFineAdjustmentOnlyWhereThePrinterHasIt) {
         open.Work(DialogKind::TonerDensityCmyk,
                   [&](const Window& dialog) { EXPECT_EQ(dialog.Control(IDC_FINE_ADJUST).IsVisible(), offered); });
     }
+}
+
+// The densities are set in their own dialog, whether or not they are in force yet.
+TEST(TonerDensity, OpensFromTheColorDetailsWhileTheDensitiesAreOff) {
+    OpenPrinter open(DescriptionForModel(1061));
+    ASSERT_FALSE(open.Settings().model.quality.flags.HasAny(kDensityAdjustFlags));
+    open.Work(DialogKind::ColorDetails, [](const Window& details) {
+        ASSERT_EQ(details.Control(IDC_TONER_DENSITY_ADJUST).SelectedIndex(), 0);
+        const Window button = details.Control(IDC_TONER_DENSITY_BUTTON);
+        EXPECT_TRUE(button.IsEnabled());
+        button.Click();
+        const Window densities = TopWindow();
+        ASSERT_NE(densities.Handle(), details.Handle());
+        EXPECT_TRUE(densities.Control(IDC_DENSITY_CYAN).IsVisible());
+        densities.Control(IDCANCEL).Click();
+        EXPECT_TRUE(button.IsEnabled());
+    });
 }
 
 TEST(FormatDialog, KeepsTheFormatWithinItsLimits) {

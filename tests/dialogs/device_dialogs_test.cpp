@@ -9,7 +9,9 @@
 #include "resources/common/ids.h"
 #include "resources/device/ids.h"
 #include "resources/device_dialogs/ids.h"
+#include "support/dialogs/open_dialog.h"
 #include "support/import_hook.h"
+#include "support/presets/profile_bench.h"
 
 namespace vms::test {
 namespace {
@@ -139,7 +141,38 @@ TEST(FontSubstitutionPage, AChosenPrinterFontIsThereAgain) {
         page.Control(IDC_DEFAULTS).Click();
         EXPECT_FALSE(page.Control(IDC_FONT_TABLE).Entries().at(1).ends_with(L"Courier"));
     });
-    EXPECT_THAT(ReadPrinterFontSubstTable(open.printer.Handle()), testing::Optional(testing::SizeIs(1)));
+    const auto stored = ReadPrinterFontSubstTable(open.printer.Handle());
+    EXPECT_THAT(stored, testing::Optional(testing::SizeIs(1)));
+
+    // A store that fails is told, and the page stays open with the change.
+    open.WorkPage(DialogKind::FontSubstitutions, [](const Window& page) {
+        page.Control(IDC_DEFAULTS).Click();
+        {
+            const RefusedWrite refused(0);
+            page.Control(IDOK).Click();
+            ExpectMessageAbout(L"could not be saved");
+        }
+        EXPECT_TRUE(page.Exists());
+        page.Control(IDCANCEL).Click();
+    });
+    EXPECT_EQ(ReadPrinterFontSubstTable(open.printer.Handle()), stored);
+
+    // A caller who may not change settings stores nothing.
+    static std::vector<std::wstring> written;
+    static decltype(&SetPrinterDataW) write;
+    const ImportHook record(
+        nullptr, "SetPrinterDataW", +[](HANDLE printer, LPWSTR name, DWORD type, LPBYTE data, DWORD size) {
+            written.emplace_back(name);
+            return write(printer, name, type, data, size);
+        });
+    write = record.Original<decltype(SetPrinterDataW)>();
+    TestContext lookOnly(open.printer, {.mode = ContextMode::DocumentSheetInit, .mayChange = false},
+                         CreateDeviceMembers);
+    WorkPage(lookOnly, DialogKind::FontSubstitutions, [](const Window& page) {
+        EXPECT_FALSE(page.Control(IDC_DEFAULTS).IsEnabled());
+        page.Control(IDOK).Click();
+    });
+    EXPECT_THAT(written, testing::Not(testing::Contains(kFontSubstTableSize)));
 }
 
 }  // namespace

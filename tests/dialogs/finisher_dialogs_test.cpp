@@ -80,9 +80,14 @@ TEST(SubsetDialog, KeepsSubsetsAndEndsStaplingWhenNoneIsStapled) {
     });
     EXPECT_EQ(open.Settings().finisher.flags, FinisherFlag::Sort);
 
+    // Every position too, so that none can be changed.
     open.User().SetPermission(Permission::SelectOnly);
-    open.Work(DialogKind::SubsetStaple,
-              [](const Window& dialog) { EXPECT_FALSE(dialog.Control(IDC_SUBSET_PAGES).IsEnabled()); });
+    open.Work(DialogKind::SubsetStaple, [](const Window& dialog) {
+        for (const int id : {IDC_SUBSET_PAGES, IDC_STAPLE_UPPER_LEFT, IDC_STAPLE_LOWER_RIGHT, IDC_STAPLE_RIGHT,
+                             IDC_STAPLE_BOTTOM, IDC_STAPLE_NONE}) {
+            EXPECT_FALSE(dialog.Control(id).IsEnabled()) << id;
+        }
+    });
 }
 
 TEST(FinishingOptionsDialog, MarksTheShiftAsChosenAndChecksTheSetCount) {

@@ -160,6 +160,50 @@ TEST_F(OverlayPage, AGoodFileIsDescribedAndRememberedAndABadOneChangesNothing) {
     EXPECT_EQ(Path(), first);
 }
 
+// Only a file that the user chose, in the list or by browsing, goes to the front of the history.
+TEST_F(OverlayPage, TheHistoryKeepsItsOrderUntilAFileIsChosen) {
+    const std::wstring older = folder.Write(L"older.vfm", form);
+    const std::wstring newer = folder.Write(L"newer.vfm", form);
+    Open([&](const Window& dialog) {
+        dialog.Control(IDC_OVERLAY_USE).Click();
+        Browse(dialog, {older});
+        Browse(dialog, {newer});
+        dialog.Control(IDOK).Click();
+    });
+    const auto storedOrder = [&] {
+        Overlay store(sheet.Context());
+        store.LoadLists();
+        std::vector<std::wstring> titles;
+        for (const OverlayEntry& entry : store.GetHistory(OverlayMode::UseForm)) titles.emplace_back(entry.Title());
+        return titles;
+    };
+    ASSERT_THAT(storedOrder(), ElementsAre(L"newer.vfm", L"older.vfm"));
+
+    SetFormPath(sheet.Settings().overlay, older);
+    Open([](const Window& dialog) {
+        EXPECT_EQ(dialog.Control(IDC_OVERLAY_FILE).SelectedEntry(), L"older.vfm");
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_THAT(storedOrder(), ElementsAre(L"newer.vfm", L"older.vfm"));
+
+    // A refused file is not a choice either: the list goes back to the job's file.
+    DeleteFileW(newer.c_str());
+    Open([](const Window& dialog) {
+        dialog.Control(IDC_OVERLAY_FILE).Select(L"newer.vfm");
+        ExpectMessageAbout(L"could not be opened");
+        EXPECT_EQ(dialog.Control(IDC_OVERLAY_FILE).SelectedEntry(), L"older.vfm");
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_THAT(storedOrder(), ElementsAre(L"newer.vfm", L"older.vfm"));
+    EXPECT_EQ(Path(), older);
+
+    Open([](const Window& dialog) {
+        dialog.Control(IDC_OVERLAY_FILE).Select(L"older.vfm");
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_THAT(storedOrder(), ElementsAre(L"older.vfm", L"newer.vfm"));
+}
+
 TEST_F(OverlayPage, ANewFormGetsItsTextsAndDefaultsTakeAllBack) {
     Open([&](const Window& dialog) {
         dialog.Control(IDC_OVERLAY_CREATE).Click();

@@ -405,6 +405,39 @@ TEST(CustomPaper, IsSavedReplacedAndDeletedUnlessInUse) {
     const PaperRecord& page = sheet.Settings().job.pageSize;
     EXPECT_EQ(FieldText(FindPaper(core.GetPaperList(), page.id)->displayName), L"Menu");
     EXPECT_EQ(page.extent, (PaperExtent{1700, 2900}));
+
+    // The papers of a book are in use too, and follow their forms by name when a delete numbers the forms anew.
+    const auto formNamed = [&](std::wstring_view name) {
+        for (const PaperListRow& paper : core.GetPaperList()) {
+            if (FieldText(paper.displayName) == name) return paper.paperId;
+        }
+        return PaperId::None;
+    };
+    const bool menuFirst = ToRaw(formNamed(L"Menu")) < ToRaw(formNamed(L"Flyer"));
+    const std::wstring first = menuFirst ? L"Menu" : L"Flyer";
+    const std::wstring last = menuFirst ? L"Flyer" : L"Menu";
+    ASSERT_TRUE(core.SetPaper(sheet.Settings().job.pageSize, PaperId::A4));
+    sheet.Settings().job.outputSize.id = PaperId::A4;
+    OutputPart& output = sheet.Settings().model.output;
+    output.coverPaper = formNamed(first);
+    output.bodyPaper = output.finishedPaper = formNamed(last);
+    const auto deleteFirst = [&](MessageId answer) {
+        WorkDialog(sheet.sheet, DialogKind::UserDefinedPaper, [&](const Window& dialog) {
+            dialog.Control(IDC_CUSTOM_LIST).Select(first + L" (Custom)");
+            dialog.Control(IDC_CUSTOM_DELETE).Click();
+            sheet.ExpectMessage(answer, answer == MessageId::ConfirmDeletePaper ? IDYES : IDOK);
+            dialog.Control(IDCANCEL).Click();
+        });
+    };
+    deleteFirst(MessageId::PaperInUse);
+    output.coverPaper = PaperId::A4;
+    deleteFirst(MessageId::ConfirmDeletePaper);
+    EXPECT_EQ(forms.Find(first), nullptr);
+    for (const PaperId used : {output.bodyPaper, output.finishedPaper}) {
+        const PaperListRow* paper = FindPaper(core.GetPaperList(), used);
+        ASSERT_TRUE(paper);
+        EXPECT_EQ(FieldText(paper->displayName), last);
+    }
 }
 
 // The advice on a size is worth reading whatever becomes of the name.

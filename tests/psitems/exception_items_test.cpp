@@ -166,16 +166,21 @@ TEST_F(ExceptionItems, FollowTheJob) {
     job.job.outputSize.id = PaperId{0x7FFF};
     EXPECT_EQ(BuildJobSummary(bench_.Context(), job), source + L", , , ");
 
-    const auto& any = *bench_.Manager().Find<CmSvOnOff>(ItemId::ExceptionSetting);
+    auto& any = *bench_.Manager().Find<CmSvOnOff>(ItemId::ExceptionSetting);
     EXPECT_FALSE(any.IsOn());
     job.model.exceptions[0].firstPage = 1;
     bench_.Manager().ReloadChangedItems();
     EXPECT_TRUE(any.IsOn());
+    // Defaults load from the driver's DEVMODE, while the job still holds its pages.
+    any.LoadValue(bench_.Manager().DriverDefaults());
+    EXPECT_TRUE(any.IsOn());
 }
 
-TEST(ExceptionSources, ListEveryBinAndNameTheDecksShortly) {
+TEST(ExceptionSources, ListEveryBinAndMediumAndNameTheDecksShortly) {
     constexpr int kDecks = 120;
     ItemBench bench({.describe = [](DeviceDescription& description) {
+        // A printer of one medium still offers it.
+        description.features.mediaTypes = {{L"Recycled", MediaType::Recycled}};
         description.features.bins = {{.name = L"Drawer 5 (Paper Deck)", .id = BinId::Cassette5},
                                      {.name = L"Drawer 6 (Paper Deck)", .id = BinId::Cassette6},
                                      {.name = L"Drawer 6 (Paper Deck)", .id = BinId::Cassette1},
@@ -191,6 +196,12 @@ TEST(ExceptionSources, ListEveryBinAndNameTheDecksShortly) {
     ASSERT_EQ(texts.size(), size_t{1 + 3 + kDecks});
     EXPECT_THAT(std::span(texts).subspan(1, 3), ElementsAre(L"Paper Deck", L"Paper Deck", L"Drawer 6 (Paper Deck)"));
     EXPECT_EQ(texts.back(), L"Deck 119");
+
+    std::vector<std::string> media;
+    for (const CmSvChoice& medium : bench.Add(S3SvCB_ExPaperType, GroupId::ExceptionPage).Choices()) {
+        media.push_back(medium.keyword);
+    }
+    EXPECT_THAT(media, ElementsAre("SAMEJOB", "RECYCLED"));
 }
 
 }  // namespace

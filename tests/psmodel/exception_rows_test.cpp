@@ -77,6 +77,12 @@ TEST_F(ExceptionEditor, RefusesWhatWouldMakeMoreThanAHundredRows) {
     EXPECT_FALSE(Add(L"1005", 'n'));
     EXPECT_EQ(editor_.ParseRangeText(L"500", *settings_), RangeTextCheck::TooManyRows);
     EXPECT_EQ(Rows(), full);
+    // Checked against a table with room, committed to a full one: the settings page must not take it for done.
+    editor_.BeginSheet(ExceptionEditMode::Add);
+    ASSERT_EQ(editor_.ParseRangeText(L"1005", *defaults_), RangeTextCheck::Accepted);
+    EXPECT_FALSE(editor_.Commit(*settings_, *defaults_));
+    EXPECT_FALSE(editor_.IsCommitted());
+    EXPECT_EQ(Rows(), full);
     // Only the outcome counts.
     EXPECT_TRUE(Add(L"500,1-2", 'n'));
     EXPECT_EQ(CountExceptionPages(*settings_), kMaxExceptionRows);

@@ -27,8 +27,6 @@ private:
                              GetItemManager()->IsControlEnabled(ItemId::Velutone);
         SetStaticIcon(Dialog(), IDC_VELUTONE_ICON,
                       Context().Resources().LoadResourceIcon(inForce ? IDI_VELUTONE_ON : IDI_VELUTONE_OFF));
-        // No item looks after this button.
-        Enable({IDC_TONER_DENSITY_BUTTON}, Settings().model.quality.flags.HasAny(kDensityAdjustFlags));
     }
 };
 

@@ -144,7 +144,7 @@ bool OverlayProc::OnApply() {
     // Another page may yet keep the sheet open.
     usedRow_ = createdRow_ = 0;
     FillFileCombo();
-    SelectRowOfPath();
+    ShowRowOfPath();
     return store_.SaveLists();
 }
 
@@ -210,7 +210,7 @@ void OverlayProc::OnFileSelected() {
     const OverlayEntry* entry = SelectedFile();
     const std::wstring path(entry ? entry->Path() : L"");
     const int row = ComboBox_GetCurSel(Control(IDC_OVERLAY_FILE));
-    if (entry && !store_.ValidateFileByKind(Dialog(), path, CurrentMode())) return SelectRowOfPath();
+    if (entry && !store_.ValidateFileByKind(Dialog(), path, CurrentMode())) return ShowRowOfPath();
     SetFormPath(Settings().overlay, path);
     SelectFileRow(row);
 }
@@ -289,10 +289,12 @@ void OverlayProc::SelectFileRow(int row) {
     if (CurrentMode() == OverlayMode::CreateForm) createdRow_ = static_cast<size_t>(row);
 }
 
-void OverlayProc::SelectRowOfPath() {
+// Showing the job's file is no choice of it: the history keeps its order when the page is applied.
+void OverlayProc::ShowRowOfPath() {
     const OverlayEntry current = OverlayEntry::Of(FormPath());
     const std::wstring name(Settings().overlay.formSource == 0 ? current.Title() : current.Path());
-    SelectFileRow(std::max(0, ComboBox_FindStringExact(Control(IDC_OVERLAY_FILE), -1, name.c_str())));
+    ComboBox_SetCurSel(Control(IDC_OVERLAY_FILE),
+                       std::max(0, ComboBox_FindStringExact(Control(IDC_OVERLAY_FILE), -1, name.c_str())));
 }
 
 void OverlayProc::FillFileCombo() {
@@ -309,7 +311,7 @@ void OverlayProc::FillFileCombo() {
 void OverlayProc::SelectCurrentFile() {
     if (CurrentMode() == OverlayMode::Off || FormPath().empty()) return TakeNewestFile();
     FillFileCombo();
-    SelectRowOfPath();
+    ShowRowOfPath();
 }
 
 void OverlayProc::TakeNewestFile() {

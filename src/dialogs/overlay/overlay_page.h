@@ -36,7 +36,7 @@ private:
     /// The history entry that the file list shows; null for its row that stands for no file.
     const OverlayEntry* SelectedFile() const;
     void SelectFileRow(int row);
-    void SelectRowOfPath();
+    void ShowRowOfPath();
     void FillFileCombo();
     void SelectCurrentFile();
     void TakeNewestFile();
@@ -51,7 +51,8 @@ private:
     DeviceFormList createList_;
     ByteLimitedEdit deviceName_;
     bool hasDeviceList_ = false;
-    /// The row last chosen in each history, which becomes its first when the page is applied.
+    /// The row that the user last picked or browsed in each history, which becomes its first when the page is
+    /// applied. Until then the first row, which leaves the order as it is.
     size_t usedRow_ = 0;
     size_t createdRow_ = 0;
 };
