@@ -139,6 +139,8 @@ TEST(CallerFacts, CanBeReadButNotWritten) {
     EXPECT_EQ(bench.Get(SdkIdOf(ItemId::PermitEdit)), 0u);
     EXPECT_EQ(bench.Get(SdkIdOf(ItemId::AppInfoForceRaster)), 0u);
     EXPECT_EQ(bench.Set(SdkIdOf(ItemId::PermitSelect), 0), Refused);
+    // They have no value of their own to go back to.
+    EXPECT_EQ(bench.Reset(SdkIdOf(ItemId::PermitSelect)), NotSupported);
     EXPECT_TRUE(select.IsOn());
     EXPECT_EQ(bench.Set(SdkId::Version, 1), NotSupported);
     EXPECT_EQ(bench.Get(SdkId::Version), 0x30000u);

@@ -62,7 +62,10 @@ TEST(PaperSources, ThePreviewPicksTheTextPagesSourceAndSwitchesTheInserter) {
 
 TEST(PaperSources, TransparenciesAndInterleavesHaveFewerSources) {
     ItemBench office;
+    // A stored source that the list lacks gives way to the first listed one, in the job too.
+    office.Settings().paperSource.transparencyBin = BinId::Cassette1;
     EXPECT_THAT(Keywords(office.Add(PCSvCB_Transparency)), ElementsAre("MANUAL", "CASSETTE2"));
+    EXPECT_EQ(office.Settings().paperSource.transparencyBin, BinId::Manual);
 
     ItemBench separate({.model = ModelWith({Feature::SelectByPaperType, Feature::TransparencySource})});
     EXPECT_THAT(Keywords(separate.Add(PCSvCB_Interleaf)), Contains("MANUAL"));

@@ -35,7 +35,6 @@ TEST_F(SettingForApps, PreparesTheJobForDirectPrinting) {
     EXPECT_FALSE(job_.output.flags.Has(OutputFlag::PerfectBinding));
     EXPECT_TRUE(job_.output.flags.Has(OutputFlag::Shift));
     EXPECT_EQ(job_.destination.mailboxes, MediaSet{{1}});
-    EXPECT_TRUE(job_.destination.holdFlags.Has(HoldQueueFlag::NameNotUsed));
     EXPECT_TRUE(bench_.Settings().job.generalFlags.Has({GeneralFlag::SpoolInPrinter, GeneralFlag::RepealLockButton}));
 
     job_.directPrint.mode = DirectPrintMode::Pdf;
@@ -45,6 +44,28 @@ TEST_F(SettingForApps, PreparesTheJobForDirectPrinting) {
     EXPECT_TRUE(ItemBench::Act(item_, {"DIRECT_PRINT_MODE_PDF_DUNO"}));
     EXPECT_FALSE(ItemBench::Act(item_, {"DIRECT_PRINT_MODE_PPML_DUNO"}));
     EXPECT_TRUE(ItemBench::Act(item_, {"EXEC_SDKOPENDOCPROP"}));
+}
+
+TEST_F(SettingForApps, LeavesTheHeldJobsNameToPrintersWithAHoldQueue) {
+    bench_.Add(PCSvCK_Offset);
+    bench_.Add(PDLSvOnOff_ResetShift);
+    bench_.Add(PDLSvOnOff_StackerShift);
+    struct Case {
+        bool holdQueue;
+        bool nameUnused;
+    };
+    for (const auto [holdQueue, nameUnused] : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(holdQueue);
+        bench_.Options().functions.Set(DeviceFunction::HoldQueue, holdQueue);
+        job_.destination.holdFlags = {};
+        HoldQueuePrompt& prompt = bench_.User().GetPrompts().holdQueue;
+        prompt.flags = 0;
+        for (const int program : {4, 5}) {
+            ASSERT_EQ(bench_.Set(SdkId::SettingForApps, program), SdkResult::Done);
+            EXPECT_EQ(job_.destination.holdFlags.Has(HoldQueueFlag::NameNotUsed), nameUnused);
+            EXPECT_EQ((prompt.flags & kHoldQueueNameUnused) != 0, nameUnused);
+        }
+    }
 }
 
 TEST_F(SettingForApps, ChangesNothingWhenItFails) {

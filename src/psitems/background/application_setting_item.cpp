@@ -64,7 +64,8 @@ private:
         Manager().ReloadItems(Settings(), {ItemId::Printing, ItemId::ExceptionSetting});
     }
 
-    /// Past the page composer, into the first mailbox if it is stored, and under its own name if it is held.
+    /// Past the page composer, into the first mailbox if it is stored, and under its own name if it is held. Only a
+    /// printer with a hold queue takes a job's name for it: elsewhere the stored choice of name stays as it is.
     void SendStraightToPrinter() {
         DestinationPart& destination = Settings().model.destination;
         destination.mailboxes.SetMediaBit(0);
@@ -72,6 +73,7 @@ private:
 
         Manager().SetSdkNumber(SdkId::DocPropSpoolSetting, kSpoolInPrinter);
         Manager().SetSdkNumber(SdkId::RepealLockButtonSetting, true);
+        if (!Options() || !Options()->functions.Has(DeviceFunction::HoldQueue)) return;
         destination.holdFlags.Set(HoldQueueFlag::NameNotUsed);
         User().GetPrompts().holdQueue.flags |= kHoldQueueNameUnused;
     }

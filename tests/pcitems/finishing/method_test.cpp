@@ -337,6 +337,13 @@ TEST_F(Finishing, ShiftRequestSetsItsMarkers) {
     EXPECT_EQ(bits(), Flags(Shift));
     settings.layout.bookletFlags.Set(BookletFlag::CentreFoldStaple);
     ExpectRefusal(bench, Refused, SdkId::Shift, 0);
+
+    // A shift that the rules turn over is stored with its mark, so validation keeps it as they left it.
+    for (const bool on : {false, true}) {
+        shift.SetOn(on);
+        ASSERT_TRUE(shift.StoreValue(settings));
+        EXPECT_EQ(bits(), on ? Flags(Shift) : Flags(ResetShift));
+    }
 }
 
 }  // namespace
