@@ -3,6 +3,7 @@
 #include <string>
 
 #include "psmodel/features/model_features.h"
+#include "resources/common/ids.h"
 #include "resources/device_options/ids.h"
 #include "resources/summary_lines/ids.h"
 #include "summary/lines/section_lines.h"
@@ -136,9 +137,24 @@ TEST(DeviceLines, NameTheUnitsOfEachModel) {
         {1001, Word::Finishers, 0x48000, IDS_SUMMARY_INSERTER, IDS_INSERTION_UNIT_A},
         {1002, Word::Finishers, 0x40000, IDS_SUMMARY_INSERTER, IDS_MULTI_INSERTION_UNIT},
         {1037, Word::Finishers, 0x8000, IDS_SUMMARY_INSERTER, IDS_INSERTION_UNIT_B},
-        {1036, Word::Punchers, 0x4, IDS_SUMMARY_PUNCHER, IDS_PUNCHER_4_HOLES_FRANCE},
+        {1036, Word::Punchers, 0x4, IDS_SUMMARY_PUNCHER_A, IDS_PUNCHER_4_HOLES_FRANCE},
         {1062, Word::Punchers, 0x8, IDS_SUMMARY_PUNCHER, IDS_PUNCHER_4_HOLES_SWEDEN},
-        {1022, Word::Punchers, 0, IDS_SUMMARY_PUNCHER, IDS_NO_PUNCHER},
+        {1022, Word::Punchers, 0, IDS_SUMMARY_PUNCHER_B, IDS_NO_PUNCHER},
+        // The units that the model's own name tells apart from those of the other models.
+        {1001, Word::Punchers, 0x1, IDS_SUMMARY_PUNCHER_A, IDS_PUNCHER_2_HOLES},
+        {1001, Word::Punchers, 0x10, IDS_SUMMARY_PRO_PUNCHER_A, IDS_ON_2},
+        {1001, Word::Finishers, 0x10000, IDS_SUMMARY_FOLDING_UNIT_A, IDS_ON_2},
+        {1001, Word::Finishers, 0x4000, IDS_SUMMARY_PERFECT_BINDER, IDS_ON_2},
+        {1036, Word::Punchers, 0x10, IDS_SUMMARY_PRO_PUNCHER_A, IDS_ON_2},
+        {1036, Word::Finishers, 0x4000, IDS_SUMMARY_PERFECT_BINDER_A, IDS_ON_2},
+        {1036, Word::Finishers, 0, IDS_SUMMARY_PERFECT_BINDER_A, IDS_OFF_2},
+        {1006, Word::Punchers, 0x2, IDS_SUMMARY_PUNCHER_B, IDS_PUNCHER_2_AND_3_HOLES},
+        {1006, Word::Punchers, 0x10, IDS_SUMMARY_PRO_PUNCHER, IDS_ON_2},
+        {1010, Word::Finishers, 0x8000, IDS_SUMMARY_INSERTION_UNIT_A, IDS_ON_2},
+        {1022, Word::Finishers, 0x10000, IDS_SUMMARY_FOLDING_UNIT_B, IDS_ON_2},
+        {1022, Word::Finishers, 0x8000, IDS_SUMMARY_INSERTION_UNIT_B, IDS_ON_2},
+        {1025, Word::Finishers, 0x20000, IDS_SUMMARY_INSERTION_FOLDING_UNIT_A, IDS_ON_2},
+        {1025, Word::Finishers, 0x8000, IDS_SUMMARY_INSERTION_UNIT_C, IDS_ON_2},
     };
     for (const auto& test : cases) {
         test::TestPrinter printer(test::DescriptionForModel(test.model));
