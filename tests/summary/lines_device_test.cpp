@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "psmodel/features/model_features.h"
@@ -83,6 +84,31 @@ TEST(DeviceLines, AHeadingCarriesTheUnitThatFollowsIt) {
         const std::wstring lines = DeviceLines(sheet);
         EXPECT_NE(lines.find(test.lines), std::wstring::npos) << static_cast<int>(test.sample) << "\n" << lines;
     }
+    // A line between them ends the heading first, and the deck takes a caption of its own.
+    test::TestPrinter printer(test::DescriptionForModel(1029));
+    test::TestContext sheet(printer);
+    PsOptionBlock* options = sheet.Context().GetDeviceOptionWords();
+    ASSERT_NE(options, nullptr);
+    options->feeders = Flags<Feeder>{Feeder::EnvelopeFeeder, Feeder::OneCassette};
+    const std::wstring lines = DeviceLines(sheet);
+    EXPECT_NE(lines.find(L"\r\nPaper feeders\t\r\n  Envelope feeder\tOn\r\n  Paper deck\tOne 600-Sheet Drawer\r\n"),
+              std::wstring::npos)
+        << lines;
+}
+
+// An owner's name longer than the printer takes is cut to fit, and the lines after it stay.
+TEST(DeviceLines, ALongJobOwnerIsCutAndTheLinesAfterItStay) {
+    test::TestPrinter printer(test::SamplePrinter::Colour);
+    test::TestContext sheet(printer);
+    PsOptionBlock* options = sheet.Context().GetDeviceOptionWords();
+    ASSERT_NE(options, nullptr);
+    options->options.Set(DeviceOption::SetUserName);
+    options->jobOwnerSource = JobOwnerSource::TypedName;
+    std::ranges::fill(options->jobOwnerName, L'N');
+    const std::size_t kept = TestModelFeature(sheet.Context().GetModelNumber(), Feature::ShortUserName) ? 15 : 32;
+    const std::wstring lines = DeviceLines(sheet);
+    EXPECT_NE(lines.find(L"\r\n  User name\t" + std::wstring(kept, L'N') + L"\r\n"), std::wstring::npos) << lines;
+    EXPECT_NE(lines.find(L"\r\n  Users may not change asking for the name\tOff\r\n"), std::wstring::npos) << lines;
 }
 
 // A dealer's driver has a custom code, and 0 is one of them; only a driver without the record leaves the line out.
