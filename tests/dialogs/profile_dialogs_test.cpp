@@ -17,6 +17,7 @@
 #include "support/core/config_image.h"
 #include "support/core/pseudo_printer_builder.h"
 #include "support/presets/profile_bench.h"
+#include "support/presets/watermark_bench.h"
 #include "support/preview/canvas.h"
 #include "support/sandbox.h"
 #include "tools/desktop/drive.h"
@@ -136,6 +137,23 @@ TEST_F(ProfileDialogs, AddTellsOfARefusedWriteAndOfTheLimit) {
         dialog.Control(IDC_IMPORT_PROFILE).Click();
         ExpectMessage(L"up to 50");
     });
+
+    // Replacing a profile of that name is one store: refused, it keeps the earlier profile and the sheet's flags.
+    sheet.Settings().pub.dmCopies = 9;
+    sheet.Settings().job.generalFlags.Set(GeneralFlag::ProfileModified);
+    {
+        const RefusedWrite refused(2);
+        Open(sheet, DialogKind::AddProfile, [](const Window& dialog) {
+            dialog.Control(IDC_PROFILE_NAME).Type(L"0");
+            dialog.Control(IDOK).Click();
+            ExpectMessage(L"replace", IDYES);
+            ExpectMessage(L"could not be saved");
+            EXPECT_TRUE(dialog.Exists());
+        });
+        EXPECT_TRUE(refused.Happened());
+    }
+    EXPECT_EQ(ProfileBench(printer).SettingsOf(L"0")->pub.dmCopies, 1);
+    EXPECT_TRUE(sheet.Settings().job.generalFlags.Has(GeneralFlag::ProfileModified));
 }
 
 TEST_F(ProfileDialogs, AddProposesTheBuiltInProfileInSaveDefaultMode) {
@@ -186,6 +204,20 @@ TEST_F(ProfileDialogs, EditsHoldAfterOkAndNotAfterCancel) {
     EXPECT_THAT(Stored(), ElementsAre(L"C", L"Renamed"));
     EXPECT_EQ(FieldText(sheet.Settings().profile.name), L"Renamed");
     EXPECT_FALSE(sheet.Settings().job.generalFlags.HasAny(kProfileKeepsPaper));
+
+    // The printer's profile of the same name is another one: renaming the user's leaves the sheet's current profile.
+    ProfileBench device(printer, kDeviceSheet);
+    ASSERT_TRUE(device.Profiles().AddProfile(device.Record(L"Renamed", ProfileKind::PrinterWide)));
+    sheet.Profiles().Reload();
+    sheet.Settings().job.generalFlags.Set(GeneralFlag::PrinterProfile);
+    Open(sheet, DialogKind::EditProfile, [](const Window& dialog) {
+        dialog.Control(IDC_PROFILE_LIST).Select(L"Renamed");
+        ASSERT_TRUE(dialog.Control(IDC_PROFILE_NAME).IsEnabled());
+        dialog.Control(IDC_PROFILE_NAME).Type(L"Mine");
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_THAT(Stored(), ElementsAre(L"C", L"Mine", L"Renamed"));
+    EXPECT_EQ(FieldText(sheet.Settings().profile.name), L"Renamed");
 }
 
 TEST_F(ProfileDialogs, TheEditListDrawsAConfiguredProfilesPictureSixPixelsIn) {
@@ -323,9 +355,27 @@ TEST_F(ProfileDialogs, AnExportedProfileImportsOnAnotherModelAfterAQuestion) {
 TEST_F(ProfileDialogs, TheAdministratorAddsRenamesAndDeletes) {
     ProfileBench device(printer, kDeviceSheet);
     CreateItemManager(device.User());
+    CreateWatermarks(device.User(), {});
+    CopyText(device.Settings().watermark.name, L"");
+    device.User().GetWaterMark()->ReloadList();
     Open(device, DialogKind::PrinterProfiles, [&](const Window& page) {
         const Window list = page.Control(IDC_SHARED_PROFILE_LIST);
         EXPECT_FALSE(page.Control(IDC_EDIT_SHARED_PROFILE).IsEnabled());
+        // The sheet of a profile lists the watermarks of that profile's settings, and the page its own again after.
+        const auto listsUnnamed = [&] {
+            bool unnamed = false;
+            Perform([&] { unnamed = device.User().GetWaterMark()->GetList().front().number == 0; });
+            return unnamed;
+        };
+        ASSERT_TRUE(listsUnnamed());
+        list.Select(L"Confidential");
+        page.Control(IDC_ADD_SHARED_PROFILE).Click();
+        const Window confidential = TopWindow();
+        EXPECT_FALSE(listsUnnamed());
+        confidential.Control(IDCANCEL).Click();
+        ASSERT_TRUE(WaitUntilClosed(confidential));
+        EXPECT_TRUE(listsUnnamed());
+
         list.Select(L"2 on 1 (1-sided)");
         page.Control(IDC_ADD_SHARED_PROFILE).Click();
         TopWindow().Control(IDC_PROFILE_NAME).Type(L"confidential");

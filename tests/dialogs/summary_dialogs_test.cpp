@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cwctype>
 #include <thread>
 
 #include "dialogs/open_dialog.h"
@@ -161,7 +162,7 @@ TEST(SummarySheet, OpensAtTheExceptionPagesFromTheSheetOfARange) {
 }
 
 // Switches and lists are worded by model; the summary words each as its page labels it, without the access key
-// and the colon.
+// and the colon. A unit of the model's own series carries its series letter after those words.
 struct LabelledPage {
     DialogKind page;
     ReportPart part;
@@ -224,6 +225,17 @@ TEST(SummarySheet, NamesTheSettingsAsTheirPagesLabelThem) {
         for (const LabelledPage& page : pages) {
             if (page.needs != Feature::None && !TestModelFeature(open.Context().GetModelNumber(), page.needs)) continue;
             const std::wstring report = BuildReportPart(open.Context(), open.Settings(), page.part);
+            const auto captioned = [&](const std::wstring& caption) {
+                for (std::size_t at = report.find(caption); at != std::wstring::npos;
+                     at = report.find(caption, at + 1)) {
+                    const std::wstring_view rest = std::wstring_view(report).substr(at + caption.size());
+                    if (rest.starts_with(L'\t') ||
+                        (rest.size() > 2 && rest[0] == L' ' && std::iswupper(rest[1]) && rest[2] == L'\t')) {
+                        return true;
+                    }
+                }
+                return false;
+            };
             // Where no line comes between, the heading of the feeders or of the output options names the deck or the
             // finisher itself.
             const auto headingNames = [&](std::wstring_view heading) {
@@ -238,7 +250,7 @@ TEST(SummarySheet, NamesTheSettingsAsTheirPagesLabelThem) {
                     std::wstring caption = label->Text();
                     std::erase(caption, L'&');
                     if (caption.ends_with(L':')) caption.pop_back();
-                    const bool named = report.find(caption + L"\t") != std::wstring::npos ||
+                    const bool named = captioned(caption) ||
                                        (control == IDC_FEED_OPTIONS_LABEL && headingNames(L"Paper feeders")) ||
                                        (control == IDC_FINISHER_NAME_LABEL && headingNames(L"Output options"));
                     EXPECT_TRUE(named) << caption << L"\n" << report;

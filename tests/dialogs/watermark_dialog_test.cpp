@@ -272,6 +272,23 @@ TEST_F(WatermarkDialog, TheKeysWorkAcrossThePages) {
     });
     EXPECT_EQ(Job().offset.x, 5);
 
+    // Enter on a page's own button presses that button, and Escape in an open list closes only the list.
+    Open([](const Window& dialog) {
+        dialog.Control(IDC_WATERMARK_LIST).Select(L"A");
+        PagesOf(dialog).Tabs().Select(1);
+        dialog.Control(IDC_WATERMARK_X).Type(L"7");
+        dialog.Control(IDC_WATERMARK_CENTER).PressKey(VK_RETURN);
+        EXPECT_EQ(dialog.Control(IDC_WATERMARK_X).Text(), L"0");
+        PagesOf(dialog).Tabs().Select(0);
+        const Window font = dialog.Control(IDC_WATERMARK_FONT);
+        font.Focus();
+        Perform([&] { SendMessageW(font.Handle(), CB_SHOWDROPDOWN, TRUE, 0); });
+        font.PressKey(VK_ESCAPE);
+        EXPECT_TRUE(dialog.Exists());
+        dialog.Control(IDOK).Click();
+    });
+    EXPECT_EQ(Job().offset.x, 0);
+
     Open([](const Window& dialog) {
         dialog.Control(IDC_WATERMARK_TEXT).Type(L"Dropped");
         dialog.Control(IDC_WATERMARK_TEXT).PressKey(VK_ESCAPE);
@@ -397,6 +414,21 @@ TEST_F(WatermarkDialog, APseudoPrinterGetsItsEditedPresets) {
     });
     EXPECT_EQ(pseudo.Block().watermarkCount, 7U);
     EXPECT_EQ(pseudo.Block().status, 2U);
+
+    // The job's unnamed watermark is no preset: the last preset stays, so that the driver's own do not come back.
+    CopyText(editor.Settings().watermark.name, L"");
+    editor.User().GetWaterMark()->ReloadList();
+    WorkDialog(editor, DialogKind::WaterMark, [](const Window& dialog) {
+        const Window list = dialog.Control(IDC_WATERMARK_LIST);
+        list.Select(1);
+        for (int presets = 7; presets > 1 && dialog.Control(IDC_WATERMARK_DELETE).IsEnabled(); --presets) {
+            dialog.Control(IDC_WATERMARK_DELETE).Click();
+            AnswerMessageBox(IDYES);
+        }
+        EXPECT_FALSE(dialog.Control(IDC_WATERMARK_DELETE).IsEnabled());
+        EXPECT_EQ(list.Entries().size(), 2U);
+        dialog.Control(IDCANCEL).Click();
+    });
 }
 
 }  // namespace

@@ -73,6 +73,22 @@ TEST_F(ProfileStore, ChunksEndWithOneThatIsNotFull) {
     EXPECT_TRUE(storage.DeleteRecord(PrinterWide, L"X"));
     EXPECT_FALSE(PrinterData(L"SIZE-X") || PrinterData(L"DATA-X99"));
     EXPECT_FALSE(storage.WriteRecord(PerUser, L"a\\b", Bytes(1)));
+
+    // A value goes as far as its first short chunk, whatever size was stored with it last.
+    ASSERT_TRUE(storage.WriteRecord(PrinterWide, L"X", Bytes(800, 3)));
+    ASSERT_TRUE(SetPrinterDataDword(printer.Handle(), L"SIZE-X", 5));
+    EXPECT_EQ(storage.ReadRecord(PrinterWide, L"X"), Bytes(800, 3));
+
+    // A new value whose writing stops part-way leaves none of its chunks behind.
+    for (const auto& [place, refusal] : {std::pair{PrinterWide, 2}, {PerUser, 1}}) {
+        {
+            const RefusedWrite refused(refusal);
+            EXPECT_FALSE(storage.WriteRecord(place, L"Y", Bytes(2000, 4)));
+            EXPECT_TRUE(refused.Happened());
+        }
+        EXPECT_FALSE(storage.HasRecord(place, L"Y"));
+    }
+    EXPECT_FALSE(PrinterData(L"DATA-Y01") || PrinterData(L"DATA-Y02"));
 }
 
 TEST_F(ProfileStore, NamesDifferOnlyBeyondLetterCase) {
@@ -102,6 +118,10 @@ TEST_F(ProfileStore, TheUsersOrderOutlivesChangesOfThePrintersList) {
 
     DeletePrinterDataValue(printer.Handle(), L"UIProfileTBLSize");
     EXPECT_THAT(NextSheet(), ElementsAre(L"Mine"));
+
+    // An entry that the printer no longer lists goes, but not the printer's own profile of the same name.
+    EXPECT_EQ(MergeTables({{L"Old", PrinterWide}}, ProfileTable{{L"Old", BuiltIn}, {L"Mine", PerUser}}),
+              (ProfileTable{{L"Mine", PerUser}, {L"Old", PrinterWide}}));
 }
 
 TEST_F(ProfileStore, EachTableKeepsWhatOtherSheetsPutThere) {

@@ -62,6 +62,11 @@ TEST(WatermarkRecords, GoThroughTheSettingsUnchanged) {
         EXPECT_EQ(block.angle, c.storedAngle);
         EXPECT_TRUE(AreSameInSettings(RecordFromSettings(block, FieldText(block.name)), record)) << c.flags;
     }
+    // The job's own watermark has no name in the settings, whatever an earlier driver's record 0 calls itself.
+    WatermarkBlock unnamed{};
+    ApplyRecordToSettings(Named(L"(Aktuelles Wasserzeichen)"), unnamed);
+    EXPECT_EQ(FieldText(unnamed.name), L"");
+    EXPECT_EQ(FieldText(unnamed.text), L"Text");
 }
 
 TEST(WatermarkRecords, ContradictoryFlagsReadAsTheFirstOfEachKind) {

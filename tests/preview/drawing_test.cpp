@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <set>
 
@@ -121,6 +122,13 @@ TEST_F(Drawing, APaletteStopsAtTheEndOfTheColourTable) {
     EXPECT_EQ(count(IDB_POSTER_PHOTO, 16), 16U);
     EXPECT_EQ(count(IDB_POSTER_PHOTO, 5000), 256U);
     EXPECT_EQ(count(IDB_POSTER_PHOTO_MASK, 256), 2U);
+    {
+        // However few entries are asked for, a table that runs past the end of its resource is not read.
+        const test::ImportHook cut(
+            nullptr, "SizeofResource", +[](HMODULE, HRSRC) -> DWORD { return sizeof(BITMAPINFOHEADER) + 100; });
+        ASSERT_TRUE(cut);
+        EXPECT_FALSE(CreatePaletteFromResource(Context(), IDB_POSTER_PHOTO, 16));
+    }
     const test::ExpectedMissingResources missing;
     EXPECT_FALSE(CreatePaletteFromResource(Context(), kMissingBitmap, 256));
     EXPECT_THAT(missing.found, ElementsAre("bitmap 1"));
@@ -169,6 +177,10 @@ TEST(PageLayouts, PlaceThePages) {
     EXPECT_THAT(pages({}, kTall), ElementsAre(PixelRect{52, 35, 76, 110}));
     EXPECT_THAT(pages({.scaleX = 141, .scaleY = 150, .scalingPercent = 50, .centred = true}, kTall),
                 ElementsAre(PixelRect{77, 71, 26, 39}));
+    // A page scaled past any sheet is drawn no larger than the largest, and one scaled below nothing not at all.
+    EXPECT_THAT(pages({.scaleX = 0, .scaleY = 0, .scalingPercent = INT16_MAX}, kTall),
+                ElementsAre(PixelRect{52, 35, 4000, 4000}));
+    EXPECT_THAT(pages({.scalingPercent = INT16_MIN}, kTall), ElementsAre(PixelRect{52, 35, 0, 0}));
     EXPECT_THAT(pages({.pagesPerSheet = PageGrid::TwoByOne}, kWide),
                 ElementsAre(PixelRect{34, 54, 53, 72}, PixelRect{92, 54, 53, 72}));
     EXPECT_THAT(pages({.booklet = BookletKind::SideBySide}, kWide),

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "psmodel/features/model_features.h"
+#include "resources/common/ids.h"
 #include "resources/device_options/ids.h"
 #include "resources/summary_lines/ids.h"
 #include "summary/lines/section_lines.h"
@@ -82,6 +84,31 @@ TEST(DeviceLines, AHeadingCarriesTheUnitThatFollowsIt) {
         const std::wstring lines = DeviceLines(sheet);
         EXPECT_NE(lines.find(test.lines), std::wstring::npos) << static_cast<int>(test.sample) << "\n" << lines;
     }
+    // A line between them ends the heading first, and the deck takes a caption of its own.
+    test::TestPrinter printer(test::DescriptionForModel(1029));
+    test::TestContext sheet(printer);
+    PsOptionBlock* options = sheet.Context().GetDeviceOptionWords();
+    ASSERT_NE(options, nullptr);
+    options->feeders = Flags<Feeder>{Feeder::EnvelopeFeeder, Feeder::OneCassette};
+    const std::wstring lines = DeviceLines(sheet);
+    EXPECT_NE(lines.find(L"\r\nPaper feeders\t\r\n  Envelope feeder\tOn\r\n  Paper deck\tOne 600-Sheet Drawer\r\n"),
+              std::wstring::npos)
+        << lines;
+}
+
+// An owner's name longer than the printer takes is cut to fit, and the lines after it stay.
+TEST(DeviceLines, ALongJobOwnerIsCutAndTheLinesAfterItStay) {
+    test::TestPrinter printer(test::SamplePrinter::Colour);
+    test::TestContext sheet(printer);
+    PsOptionBlock* options = sheet.Context().GetDeviceOptionWords();
+    ASSERT_NE(options, nullptr);
+    options->options.Set(DeviceOption::SetUserName);
+    options->jobOwnerSource = JobOwnerSource::TypedName;
+    std::ranges::fill(options->jobOwnerName, L'N');
+    const std::size_t kept = TestModelFeature(sheet.Context().GetModelNumber(), Feature::ShortUserName) ? 15 : 32;
+    const std::wstring lines = DeviceLines(sheet);
+    EXPECT_NE(lines.find(L"\r\n  User name\t" + std::wstring(kept, L'N') + L"\r\n"), std::wstring::npos) << lines;
+    EXPECT_NE(lines.find(L"\r\n  Users may not change asking for the name\tOff\r\n"), std::wstring::npos) << lines;
 }
 
 // A dealer's driver has a custom code, and 0 is one of them; only a driver without the record leaves the line out.
@@ -136,9 +163,24 @@ TEST(DeviceLines, NameTheUnitsOfEachModel) {
         {1001, Word::Finishers, 0x48000, IDS_SUMMARY_INSERTER, IDS_INSERTION_UNIT_A},
         {1002, Word::Finishers, 0x40000, IDS_SUMMARY_INSERTER, IDS_MULTI_INSERTION_UNIT},
         {1037, Word::Finishers, 0x8000, IDS_SUMMARY_INSERTER, IDS_INSERTION_UNIT_B},
-        {1036, Word::Punchers, 0x4, IDS_SUMMARY_PUNCHER, IDS_PUNCHER_4_HOLES_FRANCE},
+        {1036, Word::Punchers, 0x4, IDS_SUMMARY_PUNCHER_A, IDS_PUNCHER_4_HOLES_FRANCE},
         {1062, Word::Punchers, 0x8, IDS_SUMMARY_PUNCHER, IDS_PUNCHER_4_HOLES_SWEDEN},
-        {1022, Word::Punchers, 0, IDS_SUMMARY_PUNCHER, IDS_NO_PUNCHER},
+        {1022, Word::Punchers, 0, IDS_SUMMARY_PUNCHER_B, IDS_NO_PUNCHER},
+        // The units that the model's own name tells apart from those of the other models.
+        {1001, Word::Punchers, 0x1, IDS_SUMMARY_PUNCHER_A, IDS_PUNCHER_2_HOLES},
+        {1001, Word::Punchers, 0x10, IDS_SUMMARY_PRO_PUNCHER_A, IDS_ON_2},
+        {1001, Word::Finishers, 0x10000, IDS_SUMMARY_FOLDING_UNIT_A, IDS_ON_2},
+        {1001, Word::Finishers, 0x4000, IDS_SUMMARY_PERFECT_BINDER, IDS_ON_2},
+        {1036, Word::Punchers, 0x10, IDS_SUMMARY_PRO_PUNCHER_A, IDS_ON_2},
+        {1036, Word::Finishers, 0x4000, IDS_SUMMARY_PERFECT_BINDER_A, IDS_ON_2},
+        {1036, Word::Finishers, 0, IDS_SUMMARY_PERFECT_BINDER_A, IDS_OFF_2},
+        {1006, Word::Punchers, 0x2, IDS_SUMMARY_PUNCHER_B, IDS_PUNCHER_2_AND_3_HOLES},
+        {1006, Word::Punchers, 0x10, IDS_SUMMARY_PRO_PUNCHER, IDS_ON_2},
+        {1010, Word::Finishers, 0x8000, IDS_SUMMARY_INSERTION_UNIT_A, IDS_ON_2},
+        {1022, Word::Finishers, 0x10000, IDS_SUMMARY_FOLDING_UNIT_B, IDS_ON_2},
+        {1022, Word::Finishers, 0x8000, IDS_SUMMARY_INSERTION_UNIT_B, IDS_ON_2},
+        {1025, Word::Finishers, 0x20000, IDS_SUMMARY_INSERTION_FOLDING_UNIT_A, IDS_ON_2},
+        {1025, Word::Finishers, 0x8000, IDS_SUMMARY_INSERTION_UNIT_C, IDS_ON_2},
     };
     for (const auto& test : cases) {
         test::TestPrinter printer(test::DescriptionForModel(test.model));

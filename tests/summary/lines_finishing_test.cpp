@@ -4,6 +4,7 @@
 
 #include "core/description/device_description.h"
 #include "summary/lines/finishing_details.h"
+#include "summary/lines/finishing_lines.h"
 #include "summary/report/report_parts.h"
 #include "summary/report/report_text.h"
 #include "summary/report/summary_writer.h"
@@ -37,6 +38,28 @@ TEST(FinishingLines, ShowTheAdditionalFinishingWhereTheDescriptionAsksForIt) {
                 << text;
         }
     }
+}
+
+// Each adjustment group is headed by a line of its own, with no tab that would open an empty value column.
+TEST(FinishingLines, TheBookAdjustmentsHeadTheirGroupsWithLinesOfTheirOwn) {
+    test::TestPrinter printer(test::SamplePrinter::Production);
+    test::TestContext sheet(printer);
+    OutputPart& output = sheet.Settings().model.output;
+    output.contentPageVertical = 12;
+    output.coverPageVertical = -45;
+    output.coverPageHorizontal = 0;
+    output.trimAngleTop = 5;
+    output.trimAngleBottom = -5;
+    output.trimAngleFore = 100;
+    output.trimLocationVertical = -1;
+    ReportText text;
+    SummaryWriter writer(sheet.Context(), sheet.Settings(), text);
+    AppendImageShiftLines(writer);
+    EXPECT_EQ(text.Take(),
+              L"Body Page Position\r\n  Vertical\t1.2 mm\r\n"
+              L"Cover Position\r\n  Vertical\t-4.5 mm\r\n  Horizontal\t0.0 mm\r\n"
+              L"Trim Angle\r\n  Top Edge\t0.5 mm\r\n  Bottom Edge\t-0.5 mm\r\n  Fore Edge\t10.0 mm\r\n"
+              L"Trim Position\r\n  Vertical\t-0.1 mm\r\n");
 }
 
 TEST(FinishingDetails, ShowTheDetailSwitchesInTheWordsOfTheirLists) {

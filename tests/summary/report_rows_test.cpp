@@ -20,6 +20,7 @@ TEST(ReportRows, AreTheLinesSplitIntoCaptionAndValue) {
         // A part cut at its room ends without a line end.
         {L"A\tB", {{L"A", L"B"}}},
         {L"A\t", {{L"A", L""}}},
+        {L"A:", {{L"A", L""}}},
         {L"Cut capt", {{L"Cut capt", L""}}},
     };
     for (const Case& test : cases) {

@@ -236,25 +236,43 @@ void AppendFinisherLines(SummaryWriter& w, const PsOptionBlock& options) {
         OptionLine(w, IDS_SUMMARY_BOOKLET_TRIMMER, finishers.Has(Finisher::InnerBookletTrimmer));
     }
     if (w.Has(Feature::PuncherChoice)) {
-        w.Line(IDS_SUMMARY_PUNCHER, Lookup(kPuncherNames, model, options.punchers.Raw(), IDS_NO_PUNCHER), Indent::Sub);
+        const UINT caption = IsModel(model, "1001-1002, 1036-1038, 1042-1043") ? IDS_SUMMARY_PUNCHER_A
+                             : IsModel(model, "1006-1007, 1009, 1021-1023")    ? IDS_SUMMARY_PUNCHER_B
+                                                                               : IDS_SUMMARY_PUNCHER;
+        w.Line(caption, Lookup(kPuncherNames, model, options.punchers.Raw(), IDS_NO_PUNCHER), Indent::Sub);
     }
     if (w.Has(Feature::StackerChoice)) {
         w.Line(IDS_SUMMARY_STACKER, Lookup(kStackerNames, model, finishers.Raw(), IDS_NO_UNIT), Indent::Sub);
     }
     if (w.Has(Feature::ProPuncher) && IsOptionLineAvailable(w, 2)) {
-        OptionLine(w, IDS_SUMMARY_PRO_PUNCHER, options.punchers.Has(Puncher::Professional));
+        OptionLine(w, IsModel(model, "1001-1002, 1036-1038") ? IDS_SUMMARY_PRO_PUNCHER_A : IDS_SUMMARY_PRO_PUNCHER,
+                   options.punchers.Has(Puncher::Professional));
         if (w.Layer() == SummaryLayer::PostScript) {
             w.LineText(IDS_SUMMARY_PUNCH_DIE, FieldText(options.dieName), Indent::Sub);
         }
     }
-    if (w.Has(Feature::FoldingUnit)) OptionLine(w, IDS_SUMMARY_FOLDING_UNIT, finishers.Has(Finisher::FoldingUnit));
-    if (w.Has(Feature::InsertionFoldingUnit)) {
-        OptionLine(w, IDS_SUMMARY_INSERTION_FOLDING_UNIT, finishers.Has(Finisher::InsertionFoldingUnit));
+    if (w.Has(Feature::FoldingUnit)) {
+        const UINT caption = IsModel(model, "1001-1002")   ? IDS_SUMMARY_FOLDING_UNIT_A
+                             : IsModel(model, "1021-1023") ? IDS_SUMMARY_FOLDING_UNIT_B
+                                                           : IDS_SUMMARY_FOLDING_UNIT;
+        OptionLine(w, caption, finishers.Has(Finisher::FoldingUnit));
     }
-    if (w.Has(Feature::PerfectBinder))
-        OptionLine(w, IDS_SUMMARY_PERFECT_BINDER, finishers.Has(Finisher::PerfectBinder));
+    if (w.Has(Feature::InsertionFoldingUnit)) {
+        OptionLine(w,
+                   IsModel(model, "1024-1026, 1030") ? IDS_SUMMARY_INSERTION_FOLDING_UNIT_A
+                                                     : IDS_SUMMARY_INSERTION_FOLDING_UNIT,
+                   finishers.Has(Finisher::InsertionFoldingUnit));
+    }
+    if (w.Has(Feature::PerfectBinder)) {
+        OptionLine(w, IsModel(model, "1036-1038") ? IDS_SUMMARY_PERFECT_BINDER_A : IDS_SUMMARY_PERFECT_BINDER,
+                   finishers.Has(Finisher::PerfectBinder));
+    }
     if (w.Has(Feature::InsertionUnit) && IsOptionLineAvailable(w, 3)) {
-        OptionLine(w, IDS_SUMMARY_INSERTION_UNIT, finishers.Has(Finisher::InsertionUnit), Indent::None);
+        const UINT caption = IsModel(model, "1008, 1010")        ? IDS_SUMMARY_INSERTION_UNIT_A
+                             : IsModel(model, "1021-1023")       ? IDS_SUMMARY_INSERTION_UNIT_B
+                             : IsModel(model, "1024-1026, 1030") ? IDS_SUMMARY_INSERTION_UNIT_C
+                                                                 : IDS_SUMMARY_INSERTION_UNIT;
+        OptionLine(w, caption, finishers.Has(Finisher::InsertionUnit), Indent::None);
     }
     if (w.Has(Feature::InserterChoice)) {
         w.Line(IDS_SUMMARY_INSERTER, Lookup(kInserterNames, model, finishers.Raw(), IDS_NO_UNIT));

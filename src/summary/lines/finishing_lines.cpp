@@ -372,7 +372,8 @@ void AppendImageShiftLines(SummaryWriter& w) {
         {IDS_CAPTION_TRIM_POSITION, {{IDS_CAPTION_VERTICAL, output.trimLocationVertical}}},
     };
     for (const auto& group : groups) {
-        if (!w.CaptionText(CaptionOf(w, group.heading)) || !w.ValueText({})) return;
+        // A group's heading stands alone on its line, with no tab that would open an empty value column.
+        if (!w.ValueText(CaptionOf(w, group.heading))) return;
         for (const auto& [caption, tenthsMm] : group.lines) {
             if (!LabelCaption(w, caption, Indent::Sub) || !w.ValueText(w.TenthsMmLength(tenthsMm))) return;
         }
