@@ -4,6 +4,8 @@
 
 #include "base/text.h"
 #include "core/spooler/stored_values.h"
+#include "items/controls/lists.h"
+#include "items/item_manager.h"
 #include "pcitems/finishing/finish_method_item.h"
 #include "pcitems/finishing/print_side_item.h"
 #include "presets/profiles/profile.h"
@@ -17,6 +19,7 @@
 #include "resources/paper_source/ids.h"
 #include "resources/quality/ids.h"
 #include "resources/sub_dialogs/ids.h"
+#include "sheets/framework/setting_proc.h"
 #include "support/core/config_image.h"
 #include "support/core/pseudo_printer_builder.h"
 #include "support/core/sample_printers.h"
@@ -443,6 +446,55 @@ TEST_F(Band, FiltersAlsoGreyAndRemoveColorModes) {
         bench.Choose(sheet, IDC_COLOR, ToRaw(ColourMode::Mono));
         EXPECT_EQ(bench.Settings().job.colourMode, ColourMode::Colour);
     });
+}
+
+// A list that loses the entry of the job's value shows another, and the job must then do what the list shows.
+TEST_F(Band, AJobWhoseValueTheConfigurationRemovesTakesTheOneShown) {
+    const struct {
+        ModelNumber model;
+        DialogKind page;
+        int control;
+        FilterCode removed;
+        int value;
+    } cases[] = {
+        {1001, DialogKind::PageSetup, IDC_JOB_OPERATION, FilterCode::JobHold, ToRaw(JobOperation::Hold)},
+        {1001, DialogKind::Finishing, IDC_PRINTING, FilterCode::Booklet, ToRaw(PrintSide::Booklet)},
+        {1001, DialogKind::Finishing, IDC_FINISH_METHOD, FilterCode::Staple, ToRaw(FinishMethod::Staple)},
+        {1017, DialogKind::Color, IDC_COLOR, FilterCode::AutoColorChoice, ToRaw(ColourMode::Auto)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        const FilterCode removed[] = {c.removed, {}};
+        const TestPrinter filtered(
+            DescriptionForModel(c.model, c.model == 1001 ? SamplePrinter::Production : SamplePrinter::Colour),
+            {.configuration = ConfigImage().Block(ConfigRecordId::HiddenControls, BytesOf(removed)).Build()});
+        for (const int close : {IDCANCEL, IDOK}) {
+            PageBench bench(filtered);
+            bench.Options().finishers.Set(Finisher::Saddle);
+            CmSvConflict& manager = *bench.User().GetItemManager();
+            const GroupId group = IsBandControl(c.control) ? GroupId::Common : GroupOf(c.page);
+            auto& item = dynamic_cast<CmSvChoiceList&>(*manager.FindControlItem(group, c.control));
+            // The job's value, as the item has last read it from the DEVMODE.
+            const auto stored = [&] {
+                manager.ReinitializeAll();
+                return item.TextOf(*item.Current());
+            };
+            manager.ReinitializeAll();
+            ASSERT_TRUE(item.SelectValue(c.value));
+            manager.ApplyChange(item);
+            const std::wstring hidden = stored();
+            ASSERT_EQ(hidden, item.TextOf(*item.FindValue(c.value)));
+
+            std::wstring shown;
+            bench.Open(c.page, [&](const Window& sheet) {
+                shown = sheet.Control(c.control).SelectedEntry();
+                while (desktop::TopWindow().IsMessageBox()) desktop::AnswerMessageBox(IDOK);
+                sheet.Control(close).Click();
+            });
+            EXPECT_NE(shown, hidden);
+            EXPECT_EQ(stored(), close == IDOK ? shown : hidden) << close;
+        }
+    }
 }
 
 TEST_F(Band, IsHiddenWhileAProfileIsEdited) {
