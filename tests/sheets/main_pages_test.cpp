@@ -9,6 +9,7 @@
 #include "pcitems/finishing/finish_method_item.h"
 #include "pcitems/finishing/print_side_item.h"
 #include "presets/profiles/profile.h"
+#include "psmodel/media/media_table.h"
 #include "psmodel/sizes/size_ranges.h"
 #include "resources/color/ids.h"
 #include "resources/common/ids.h"
@@ -721,6 +722,31 @@ TEST(PaperSourcePage, AnInsertedSheetGivesWayToTheBackOfTheCover) {
         bench.Choose(sheet, IDC_PAPER_SELECTION, ToRaw(PaperSelection::InsertSheet));
         bench.Dismiss(MessageId::InsertConflictsWithCover);
         EXPECT_EQ(source.insertions[0].Sides(), PrintedSides::None);
+    });
+}
+
+// Japanese paper for the last page comes only in A4: every choice of paper types says so once.
+TEST(PaperSourcePage, EveryChoiceOfPaperTypesTellsOfOneThatDoesNotSuitThePaper) {
+    const TestPrinter printer(SamplePrinter::Production);
+    PageBench bench(printer);
+    bench.Options().availableMedia.SetMediaBit(*FindMediaIndex(MediaType::JapanesePaper), true);
+    bench.Settings().job.outputSize.code = PaperId::A3;
+    bench.Settings().paperSource.selection = PaperSelection::FirstLast;
+    bench.Settings().model.source.lastPage.media = MediaType::JapanesePaper;
+    bench.Open(DialogKind::PaperSource, [&](const Window& sheet) {
+        const Window bySource = sheet.Control(IDC_PAPER_METHOD_SOURCE), byType = sheet.Control(IDC_PAPER_METHOD_TYPE);
+        // The focus comes back to the button from each message.
+        const auto countMessages = [&](const std::function<void()>& choose) {
+            choose();
+            int messages = 0;
+            for (; desktop::TopWindow().IsMessageBox(); ++messages) bench.Dismiss(MessageId::MediaUnavailableForPaper);
+            return messages;
+        };
+        ASSERT_TRUE(bySource.IsChecked());
+        for (int click = 0; click < 3; ++click) EXPECT_EQ(countMessages([&] { byType.Click(); }), 1) << click;
+        EXPECT_EQ(countMessages([&] { bySource.Click(); }), 0);
+        EXPECT_EQ(countMessages([&] { bySource.PressKey(VK_RIGHT); }), 1) << "by the keyboard";
+        EXPECT_TRUE(byType.IsChecked());
     });
 }
 
