@@ -525,6 +525,19 @@ TEST_F(Band, AWarningComesOnceForAllPagesUntilSomethingChanges) {
             apply();
             EXPECT_FALSE(desktop::TopWindow().IsMessageBox());
         }
+        // Reading the summary changes nothing; a click in the preview is a change like any other.
+        sheet.Control(IDC_VIEW_SETTINGS).Click();
+        desktop::TopWindow().Control(IDOK).Click();
+        sheet.ShowPage(L"Finishing");
+        apply();
+        EXPECT_FALSE(desktop::TopWindow().IsMessageBox());
+        const PrintSide other =
+            GetPrintSideState(bench.Settings()) == PrintSide::TwoSided ? PrintSide::OneSided : PrintSide::TwoSided;
+        const PrivateNotifyRecord click{.area = PreviewArea::PrintSide, .subKind = ToRaw(other)};
+        desktop::Perform([&] { SendPrivateNotify(sheet.CurrentPage().Handle(), nullptr, click); });
+        ASSERT_EQ(GetPrintSideState(bench.Settings()), other);
+        apply();
+        bench.Dismiss(MessageId::LargeScaling);
     });
 }
 
@@ -880,16 +893,21 @@ TEST(DevicePage, KeepsTheButtonsOfMissingFeaturesHiddenWhenShownAgain) {
 }
 
 TEST(DevicePage, AChangedColorPriorityIsCountedOnceAndTheCountWraps) {
-    const TestPrinter printer;
-    PageBench bench(printer, kDeviceSheet);
-    bench.Options().universalDevice = Flags<UniversalDevice>::FromRaw(253);
-    bench.Open(DialogKind::DeviceSettings, [&](const Window& sheet) {
-        for (const int count : {254, 0}) {
-            bench.Options().options.Toggle(DeviceOption::BlackAndWhitePriority);
-            for (int time = 0; time < 2; ++time) desktop::Perform([&] { PropSheet_Apply(sheet.Handle()); });
-            EXPECT_EQ(bench.Options().universalDevice.Raw(), count);
-        }
-    });
+    const auto expectCounts = [](const TestPrinter& printer, std::uint8_t first, std::initializer_list<int> counts) {
+        PageBench bench(printer, kDeviceSheet);
+        bench.Options().universalDevice = Flags<UniversalDevice>::FromRaw(first);
+        bench.Open(DialogKind::DeviceSettings, [&](const Window& sheet) {
+            for (const int count : counts) {
+                bench.Options().options.Toggle(DeviceOption::BlackAndWhitePriority);
+                for (int time = 0; time < 2; ++time) desktop::Perform([&] { PropSheet_Apply(sheet.Handle()); });
+                EXPECT_EQ(bench.Options().universalDevice.Raw(), count) << bench.Context().GetModelNumber();
+            }
+        });
+    };
+    expectCounts(TestPrinter(), 253, {254, 0});
+    // A universal model keeps its kind of device in that byte, which no change of the priority may turn into another.
+    const auto universal = ToRaw(UniversalDevice::LargeColor);
+    expectCounts(TestPrinter(DescriptionForModel(5001)), universal, {universal, universal});
 }
 
 }  // namespace
