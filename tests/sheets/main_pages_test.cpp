@@ -4,9 +4,12 @@
 
 #include "base/text.h"
 #include "core/spooler/stored_values.h"
+#include "items/controls/lists.h"
+#include "items/item_manager.h"
 #include "pcitems/finishing/finish_method_item.h"
 #include "pcitems/finishing/print_side_item.h"
 #include "presets/profiles/profile.h"
+#include "psmodel/media/media_table.h"
 #include "psmodel/sizes/size_ranges.h"
 #include "resources/color/ids.h"
 #include "resources/common/ids.h"
@@ -17,6 +20,7 @@
 #include "resources/paper_source/ids.h"
 #include "resources/quality/ids.h"
 #include "resources/sub_dialogs/ids.h"
+#include "sheets/framework/setting_proc.h"
 #include "support/core/config_image.h"
 #include "support/core/pseudo_printer_builder.h"
 #include "support/core/sample_printers.h"
@@ -445,6 +449,55 @@ TEST_F(Band, FiltersAlsoGreyAndRemoveColorModes) {
     });
 }
 
+// A list that loses the entry of the job's value shows another, and the job must then do what the list shows.
+TEST_F(Band, AJobWhoseValueTheConfigurationRemovesTakesTheOneShown) {
+    const struct {
+        ModelNumber model;
+        DialogKind page;
+        int control;
+        FilterCode removed;
+        int value;
+    } cases[] = {
+        {1001, DialogKind::PageSetup, IDC_JOB_OPERATION, FilterCode::JobHold, ToRaw(JobOperation::Hold)},
+        {1001, DialogKind::Finishing, IDC_PRINTING, FilterCode::Booklet, ToRaw(PrintSide::Booklet)},
+        {1001, DialogKind::Finishing, IDC_FINISH_METHOD, FilterCode::Staple, ToRaw(FinishMethod::Staple)},
+        {1017, DialogKind::Color, IDC_COLOR, FilterCode::AutoColorChoice, ToRaw(ColourMode::Auto)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        const FilterCode removed[] = {c.removed, {}};
+        const TestPrinter filtered(
+            DescriptionForModel(c.model, c.model == 1001 ? SamplePrinter::Production : SamplePrinter::Colour),
+            {.configuration = ConfigImage().Block(ConfigRecordId::HiddenControls, BytesOf(removed)).Build()});
+        for (const int close : {IDCANCEL, IDOK}) {
+            PageBench bench(filtered);
+            bench.Options().finishers.Set(Finisher::Saddle);
+            CmSvConflict& manager = *bench.User().GetItemManager();
+            const GroupId group = IsBandControl(c.control) ? GroupId::Common : GroupOf(c.page);
+            auto& item = dynamic_cast<CmSvChoiceList&>(*manager.FindControlItem(group, c.control));
+            // The job's value, as the item has last read it from the DEVMODE.
+            const auto stored = [&] {
+                manager.ReinitializeAll();
+                return item.TextOf(*item.Current());
+            };
+            manager.ReinitializeAll();
+            ASSERT_TRUE(item.SelectValue(c.value));
+            manager.ApplyChange(item);
+            const std::wstring hidden = stored();
+            ASSERT_EQ(hidden, item.TextOf(*item.FindValue(c.value)));
+
+            std::wstring shown;
+            bench.Open(c.page, [&](const Window& sheet) {
+                shown = sheet.Control(c.control).SelectedEntry();
+                while (desktop::TopWindow().IsMessageBox()) desktop::AnswerMessageBox(IDOK);
+                sheet.Control(close).Click();
+            });
+            EXPECT_NE(shown, hidden);
+            EXPECT_EQ(stored(), close == IDOK ? shown : hidden) << close;
+        }
+    }
+}
+
 TEST_F(Band, IsHiddenWhileAProfileIsEdited) {
     const PseudoPrinter pseudo(printer.Handle(), PseudoPrinterMode::EditProfiles);
     PageBench bench(printer, {.printer = pseudo.Handle(), .mode = ContextMode::DocumentSheetInit});
@@ -472,6 +525,19 @@ TEST_F(Band, AWarningComesOnceForAllPagesUntilSomethingChanges) {
             apply();
             EXPECT_FALSE(desktop::TopWindow().IsMessageBox());
         }
+        // Reading the summary changes nothing; a click in the preview is a change like any other.
+        sheet.Control(IDC_VIEW_SETTINGS).Click();
+        desktop::TopWindow().Control(IDOK).Click();
+        sheet.ShowPage(L"Finishing");
+        apply();
+        EXPECT_FALSE(desktop::TopWindow().IsMessageBox());
+        const PrintSide other =
+            GetPrintSideState(bench.Settings()) == PrintSide::TwoSided ? PrintSide::OneSided : PrintSide::TwoSided;
+        const PrivateNotifyRecord click{.area = PreviewArea::PrintSide, .subKind = ToRaw(other)};
+        desktop::Perform([&] { SendPrivateNotify(sheet.CurrentPage().Handle(), nullptr, click); });
+        ASSERT_EQ(GetPrintSideState(bench.Settings()), other);
+        apply();
+        bench.Dismiss(MessageId::LargeScaling);
     });
 }
 
@@ -672,6 +738,31 @@ TEST(PaperSourcePage, AnInsertedSheetGivesWayToTheBackOfTheCover) {
     });
 }
 
+// Japanese paper for the last page comes only in A4: every choice of paper types says so once.
+TEST(PaperSourcePage, EveryChoiceOfPaperTypesTellsOfOneThatDoesNotSuitThePaper) {
+    const TestPrinter printer(SamplePrinter::Production);
+    PageBench bench(printer);
+    bench.Options().availableMedia.SetMediaBit(*FindMediaIndex(MediaType::JapanesePaper), true);
+    bench.Settings().job.outputSize.code = PaperId::A3;
+    bench.Settings().paperSource.selection = PaperSelection::FirstLast;
+    bench.Settings().model.source.lastPage.media = MediaType::JapanesePaper;
+    bench.Open(DialogKind::PaperSource, [&](const Window& sheet) {
+        const Window bySource = sheet.Control(IDC_PAPER_METHOD_SOURCE), byType = sheet.Control(IDC_PAPER_METHOD_TYPE);
+        // The focus comes back to the button from each message.
+        const auto countMessages = [&](const std::function<void()>& choose) {
+            choose();
+            int messages = 0;
+            for (; desktop::TopWindow().IsMessageBox(); ++messages) bench.Dismiss(MessageId::MediaUnavailableForPaper);
+            return messages;
+        };
+        ASSERT_TRUE(bySource.IsChecked());
+        for (int click = 0; click < 3; ++click) EXPECT_EQ(countMessages([&] { byType.Click(); }), 1) << click;
+        EXPECT_EQ(countMessages([&] { bySource.Click(); }), 0);
+        EXPECT_EQ(countMessages([&] { bySource.PressKey(VK_RIGHT); }), 1) << "by the keyboard";
+        EXPECT_TRUE(byType.IsChecked());
+    });
+}
+
 TEST(PaperSourcePage, TheDefaultPaperTypeSuitsThePaper) {
     const TestPrinter printer(SamplePrinter::Mono);
     PageBench bench(printer);
@@ -802,16 +893,21 @@ TEST(DevicePage, KeepsTheButtonsOfMissingFeaturesHiddenWhenShownAgain) {
 }
 
 TEST(DevicePage, AChangedColorPriorityIsCountedOnceAndTheCountWraps) {
-    const TestPrinter printer;
-    PageBench bench(printer, kDeviceSheet);
-    bench.Options().universalDevice = Flags<UniversalDevice>::FromRaw(253);
-    bench.Open(DialogKind::DeviceSettings, [&](const Window& sheet) {
-        for (const int count : {254, 0}) {
-            bench.Options().options.Toggle(DeviceOption::BlackAndWhitePriority);
-            for (int time = 0; time < 2; ++time) desktop::Perform([&] { PropSheet_Apply(sheet.Handle()); });
-            EXPECT_EQ(bench.Options().universalDevice.Raw(), count);
-        }
-    });
+    const auto expectCounts = [](const TestPrinter& printer, std::uint8_t first, std::initializer_list<int> counts) {
+        PageBench bench(printer, kDeviceSheet);
+        bench.Options().universalDevice = Flags<UniversalDevice>::FromRaw(first);
+        bench.Open(DialogKind::DeviceSettings, [&](const Window& sheet) {
+            for (const int count : counts) {
+                bench.Options().options.Toggle(DeviceOption::BlackAndWhitePriority);
+                for (int time = 0; time < 2; ++time) desktop::Perform([&] { PropSheet_Apply(sheet.Handle()); });
+                EXPECT_EQ(bench.Options().universalDevice.Raw(), count) << bench.Context().GetModelNumber();
+            }
+        });
+    };
+    expectCounts(TestPrinter(), 253, {254, 0});
+    // A universal model keeps its kind of device in that byte, which no change of the priority may turn into another.
+    const auto universal = ToRaw(UniversalDevice::LargeColor);
+    expectCounts(TestPrinter(DescriptionForModel(5001)), universal, {universal, universal});
 }
 
 }  // namespace

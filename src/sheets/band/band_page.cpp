@@ -317,10 +317,11 @@ void PDLSvBsProc::ApplyDisabledControls() {
 }
 
 void PDLSvBsProc::ApplyHiddenControls() {
+    std::vector<int> showingAnother;
     if (CmSvConflict* manager = GetItemManager(); manager && Context().GetHideFilter()) {
         for (const int id : {IDC_JOB_OPERATION, IDC_PRINTING, IDC_FINISH_METHOD, IDC_COLOR}) {
             const auto* item = dynamic_cast<CmSvChoiceList*>(manager->FindControlItem(GroupOfControl(id), id));
-            if (item && Control(id)) RemoveHiddenChoices(Context(), *item, Control(id));
+            if (item && Control(id) && RemoveHiddenChoices(Context(), *item, Control(id))) showingAnother.push_back(id);
         }
     }
     PDLSvProc::ApplyHiddenControls();
@@ -329,6 +330,13 @@ void PDLSvBsProc::ApplyHiddenControls() {
     if (HidesBand()) HideControls(Dialog(), false, kStripControls);
     HWND lock = Control(IDC_FOLIAMIXER_LOCK);
     ShowDlgItem(Dialog(), IDC_BAND_SWITCH, lock && (GetWindowLongW(lock, GWL_STYLE) & WS_VISIBLE) != 0);
+
+    // A list that has lost the entry of the job's value shows its first entry, and the job must do what the page shows,
+    // so that entry becomes the user's choice. Choosing runs this again; should the rules take a value back to a
+    // removed entry there, it is left so rather than chosen without end.
+    if (showingAnother.empty() || std::exchange(takingShownChoices_, true)) return;
+    const ScopeExit lower([this] { takingShownChoices_ = false; });
+    for (const int id : showingAnother) HandleComboSelection(id);
 }
 
 // ---- For the pages

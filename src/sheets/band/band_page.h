@@ -73,6 +73,7 @@ private:
     CmTooltip tooltip_;
     PagePreview preview_;
     std::vector<int> listsWithTips_;
+    bool takingShownChoices_ = false;
     bool filledAtInit_ = false;
     bool justFilled_ = false;
 };

@@ -69,18 +69,21 @@ bool AcceptsChoice(const DriverContext& context, int controlId, const CmSvChoice
     return choice.selectable && (!filtered || IsControlAllowedA(context, ToRaw(row->code)));
 }
 
-void RemoveHiddenChoices(const DriverContext& context, const CmSvChoiceList& item, HWND combo) {
+bool RemoveHiddenChoices(const DriverContext& context, const CmSvChoiceList& item, HWND combo) {
     const int controlId = GetDlgCtrlID(combo);
     const int count = ComboBox_GetCount(combo);
-    if (controlId == IDC_JOB_OPERATION && count <= 1) return;
+    if (controlId == IDC_JOB_OPERATION && count <= 1) return false;
 
+    bool removedCurrent = false;
     for (int entry = count - 1; entry >= 0; --entry) {
         const CmSvChoice* choice = item.EntryChoice(combo, entry);
         const FilteredChoice* row = choice ? FindFilteredChoice(controlId, *choice) : nullptr;
         if (!row || !row->removable || IsControlAllowedB(context, ToRaw(row->code))) continue;
+        removedCurrent = removedCurrent || item.Is(choice->value);
         ComboBox_DeleteString(combo, entry);
         if (ComboBox_GetCurSel(combo) == CB_ERR) ComboBox_SetCurSel(combo, 0);
     }
+    return removedCurrent;
 }
 
 }  // namespace vms

@@ -15,7 +15,8 @@ bool IsFilteredList(int controlId);
 /// Whether the rules and the context's disable filter both let the entry be chosen.
 bool AcceptsChoice(const DriverContext& context, int controlId, const CmSvChoice& choice);
 
-/// Deletes from the item's combo box what the context's hide filter names.
-void RemoveHiddenChoices(const DriverContext& context, const CmSvChoiceList& item, HWND combo);
+/// Deletes from the item's combo box what the context's hide filter names. True when that took the entry of the item's
+/// value, so that the box now shows another.
+bool RemoveHiddenChoices(const DriverContext& context, const CmSvChoiceList& item, HWND combo);
 
 }  // namespace vms

@@ -137,6 +137,10 @@ bool CmProc::HandleCommand(const Command& command) {
     return changed;
 }
 
+bool CmProc::HandleComboSelection(int comboId) {
+    return HandleCommand({.id = comboId, .code = CBN_SELCHANGE, .control = Control(comboId)});
+}
+
 bool CmProc::RefreshIf(bool changed) {
     if (changed) {
         OnSettingsChanged();

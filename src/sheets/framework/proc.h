@@ -117,6 +117,8 @@ protected:
     bool Has(Feature feature) const;
     HWND Control(int id) const { return DialogControl(dialog_, id); }
 
+    /// Takes what a combo box shows as the user's choice of it. True when that changed a setting.
+    bool HandleComboSelection(int comboId);
     /// Whether this page's changes count for the host's sheet.
     bool ReportsChanges() const;
     void MarkPageChanged();

@@ -212,9 +212,7 @@ void PaperSourceProc::PreparePaperMethod(int button) {
     const bool byType = button == IDC_PAPER_METHOD_TYPE;
     if (byType && !Has(Feature::MediaInOptionBlock)) CheckPaperSourceDevmode(Context());
     CheckRadioButton(Dialog(), IDC_PAPER_METHOD_SOURCE, IDC_PAPER_METHOD_TYPE, button);
-    // A radio button reports a click again when the focus returns to it from the message.
-    const bool switches = byType && !Settings().model.source.flags.Has(SourceFlag::SelectByType);
-    if (switches && !CheckPaperSourcePageSettings(Context(), Settings()))
+    if (byType && !CheckPaperSourcePageSettings(Context(), Settings()))
         ShowMessage(MessageId::MediaUnavailableForPaper);
 }
 
