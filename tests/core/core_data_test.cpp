@@ -106,6 +106,7 @@ TEST_F(CoreData, IsTakenConvertedOrReplacedByWhatIsStored) {
         EXPECT_EQ(record.header.flags.Has(CoreDataFlag::FetchedFromDevice), c.keepsHeader) << c.what;
         EXPECT_EQ(GetCoreDataValue(BytesOf(record), CoreDataItem::Tag), 8192U << 16 | 512) << c.what;
         EXPECT_EQ(record.header.optionBlockOffset, 36) << c.what;
+        EXPECT_EQ(record.header.optionBlockSize, sizeof record.options) << c.what;
         EXPECT_EQ(StatedSize(), c.options == 7 ? 2576U : 0U) << c.what;
     }
 }
