@@ -376,6 +376,18 @@ TEST(SystemEnvironment, HoldsWhatCanBeFoundOutAndEveryGroup) {
     const SystemEnvironmentRecord ofPseudo = CreateSystemEnvironmentRecord(pseudo.Handle());
     EXPECT_FALSE(ofPseudo.printer);
     EXPECT_EQ(ofPseudo.version.value().dwBuildNumber, record.version.value().dwBuildNumber);
+
+    // A host started from a long path, which a buffer of MAX_PATH would cut; that call fills it and answers its size.
+    static const std::wstring longPath = L"C:\\" + std::wstring(300, L'p') + L"\\host.exe";
+    const ImportHook path(
+        nullptr, "GetModuleFileNameW", +[](HMODULE, LPWSTR buffer, DWORD size) -> DWORD {
+            const DWORD length = std::min(size, static_cast<DWORD>(longPath.size()));
+            std::copy_n(longPath.data(), length, buffer);
+            if (length < size) buffer[length] = L'\0';
+            return length;
+        });
+    ASSERT_TRUE(path);
+    EXPECT_EQ(CreateSystemEnvironmentRecord(printer.Handle()).hostPath, longPath);
 }
 
 }  // namespace
