@@ -317,6 +317,12 @@ TEST(LanguageModule, GivesPicturesOfEveryKind) {
 
     const HIMAGELIST images = chooser.LoadImageList(IDB_SIDES_ONE_SIDED, 8, 0, CLR_NONE);
     EXPECT_GT(ImageList_GetImageCount(images), 1);
+    // A list made from a device bitmap would hold 16 colours.
+    IMAGEINFO image{};
+    BITMAP bitmap{};
+    ASSERT_TRUE(ImageList_GetImageInfo(images, 0, &image));
+    ASSERT_TRUE(GetObjectW(image.hbmImage, sizeof bitmap, &bitmap));
+    EXPECT_GE(bitmap.bmBitsPixel, 24);
     ImageList_Destroy(images);
 }
 
