@@ -106,6 +106,7 @@ TEST_F(CoreData, IsTakenConvertedOrReplacedByWhatIsStored) {
         EXPECT_EQ(record.header.flags.Has(CoreDataFlag::FetchedFromDevice), c.keepsHeader) << c.what;
         EXPECT_EQ(GetCoreDataValue(BytesOf(record), CoreDataItem::Tag), 8192U << 16 | 512) << c.what;
         EXPECT_EQ(record.header.optionBlockOffset, 36) << c.what;
+        EXPECT_EQ(record.header.optionBlockSize, sizeof record.options) << c.what;
         EXPECT_EQ(StatedSize(), c.options == 7 ? 2576U : 0U) << c.what;
     }
 }
@@ -181,6 +182,30 @@ TEST(CoreDataItems, DependOnTheForm) {
     EXPECT_EQ(GetCoreDataValue(kOldest, Tag), std::nullopt);
     EXPECT_EQ(GetCoreDataValue(kOlder, OptionBlockSize), 2U);
     EXPECT_EQ(GetCoreDataValue(kOlder, CoreDataMode), std::nullopt);
+
+    // The older forms had no extension: its items succeed and leave whatever the caller's buffer held.
+    constexpr uint32_t kUntouched = 0xA5A5A5A5;
+    const struct {
+        const char* what;
+        const Bytes& record;
+        CoreDataItem item;
+        bool answer;
+        uint32_t buffer;
+    } reads[] = {
+        {"oldest, block offset", kOldest, OptionBlockOffset, true, 28},
+        {"oldest, extension tag", kOldest, ExtensionTag, true, kUntouched},
+        {"oldest, extension size", kOldest, ExtensionSize, true, kUntouched},
+        {"oldest, tag", kOldest, Tag, false, kUntouched},
+        {"older, block tag", kOlder, OptionBlockTag, true, 0},
+        {"older, extension tag", kOlder, ExtensionTag, true, kUntouched},
+        {"older, extension size", kOlder, ExtensionSize, true, kUntouched},
+        {"older, flags", kOlder, CoreDataItem::Flags, false, kUntouched},
+    };
+    for (const auto& r : reads) {
+        uint32_t buffer = kUntouched;
+        EXPECT_EQ(GetCoreDataItem(r.record, r.item, WritableBytesOf(buffer)), r.answer) << r.what;
+        EXPECT_EQ(buffer, r.buffer) << r.what;
+    }
 
     CoreDataRecord record{.header = {.form = CoreDataForm::Current}};
     EXPECT_TRUE(SetCoreDataValue(record, Spare5, 0xFFFE));

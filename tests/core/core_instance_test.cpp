@@ -317,6 +317,12 @@ TEST(LanguageModule, GivesPicturesOfEveryKind) {
 
     const HIMAGELIST images = chooser.LoadImageList(IDB_SIDES_ONE_SIDED, 8, 0, CLR_NONE);
     EXPECT_GT(ImageList_GetImageCount(images), 1);
+    // A list made from a device bitmap would hold 16 colours.
+    IMAGEINFO image{};
+    BITMAP bitmap{};
+    ASSERT_TRUE(ImageList_GetImageInfo(images, 0, &image));
+    ASSERT_TRUE(GetObjectW(image.hbmImage, sizeof bitmap, &bitmap));
+    EXPECT_GE(bitmap.bmBitsPixel, 24);
     ImageList_Destroy(images);
 }
 
@@ -376,6 +382,18 @@ TEST(SystemEnvironment, HoldsWhatCanBeFoundOutAndEveryGroup) {
     const SystemEnvironmentRecord ofPseudo = CreateSystemEnvironmentRecord(pseudo.Handle());
     EXPECT_FALSE(ofPseudo.printer);
     EXPECT_EQ(ofPseudo.version.value().dwBuildNumber, record.version.value().dwBuildNumber);
+
+    // A host started from a long path, which a buffer of MAX_PATH would cut; that call fills it and answers its size.
+    static const std::wstring longPath = L"C:\\" + std::wstring(300, L'p') + L"\\host.exe";
+    const ImportHook path(
+        nullptr, "GetModuleFileNameW", +[](HMODULE, LPWSTR buffer, DWORD size) -> DWORD {
+            const DWORD length = std::min(size, static_cast<DWORD>(longPath.size()));
+            std::copy_n(longPath.data(), length, buffer);
+            if (length < size) buffer[length] = L'\0';
+            return length;
+        });
+    ASSERT_TRUE(path);
+    EXPECT_EQ(CreateSystemEnvironmentRecord(printer.Handle()).hostPath, longPath);
 }
 
 }  // namespace

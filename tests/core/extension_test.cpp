@@ -596,16 +596,18 @@ TEST_F(ExtensionModule, ItsServicesOfferTheCoresDefaultHooks) {
 
     FullDevmode devmode = *core->GetDevmode(DevmodeKind::Current);
     devmode.job.resolutionX = 1200;
-    devmode.job.bitsPerPixel = 0;
     devmode.job.graphicsMode = GraphicsMode::Vector;
-    ASSERT_TRUE(services.repairWidenedDevmode(&services, &devmode.pub));
-    EXPECT_EQ(devmode.pub.dmPrintQuality, 1200);
-    EXPECT_EQ(devmode.job.bitsPerPixel, 1);
-    EXPECT_EQ(devmode.job.surfaceBitsPerPixel, 1);
-    devmode.job.bitsPerPixel = 8;
-    ASSERT_TRUE(services.repairWidenedDevmode(&services, &devmode.pub));
-    EXPECT_EQ(devmode.job.bitsPerPixel, 24);
-    EXPECT_EQ(devmode.job.surfaceBitsPerPixel, 24);
+    const struct {
+        uint8_t bits;
+        uint8_t repaired;
+    } depths[] = {{0, 1}, {8, 24}, {200, 24}};
+    for (const auto& d : depths) {
+        devmode.job.bitsPerPixel = d.bits;
+        ASSERT_TRUE(services.repairWidenedDevmode(&services, &devmode.pub));
+        EXPECT_EQ(devmode.pub.dmPrintQuality, 1200);
+        EXPECT_EQ(devmode.job.bitsPerPixel, d.repaired) << int{d.bits};
+        EXPECT_EQ(devmode.job.surfaceBitsPerPixel, d.repaired) << int{d.bits};
+    }
     EXPECT_FALSE(services.repairWidenedDevmode(&services, nullptr));
 }
 

@@ -32,7 +32,8 @@ constexpr ItemField kCurrentItems[] = {
     {CoreDataItem::CoreDataMode, VMS_PLACE(CoreDataHeader, spoolMode), true},
 };
 
-// An item without a place reads as 0.
+// The older forms had no extension. Its items, which have no place there, read as 0 and leave a caller's buffer as it
+// was.
 constexpr ItemField kOlderItems[] = {
     {CoreDataItem::Tag, {0, sizeof(uint32_t)}},
     {CoreDataItem::OptionBlockTag, VMS_PLACE(OlderCoreDataHeader, optionBlockTag)},
@@ -57,19 +58,29 @@ const ItemField* FindItem(CoreDataForm form, CoreDataItem item) {
     return found != fields.end() ? &*found : nullptr;
 }
 
-}  // namespace
-
-std::optional<uint32_t> GetCoreDataValue(ByteView record, CoreDataItem item) {
+const ItemField* FindItem(ByteView record, CoreDataItem item) {
     const auto form = ReadAt<CoreDataForm>(record, 0);
-    const ItemField* field = form ? FindItem(*form, item) : nullptr;
-    if (!field) return std::nullopt;
-    if (field->place.size == sizeof(uint32_t)) return ReadAt<uint32_t>(record, field->place.offset);
-    if (field->place.size == sizeof(int16_t)) return ReadAt<int16_t>(record, field->place.offset);
+    return form ? FindItem(*form, item) : nullptr;
+}
+
+std::optional<uint32_t> ReadItem(ByteView record, const ItemField& field) {
+    if (field.place.size == sizeof(uint32_t)) return ReadAt<uint32_t>(record, field.place.offset);
+    if (field.place.size == sizeof(int16_t)) return ReadAt<int16_t>(record, field.place.offset);
     return 0;
 }
 
+}  // namespace
+
+std::optional<uint32_t> GetCoreDataValue(ByteView record, CoreDataItem item) {
+    const ItemField* field = FindItem(record, item);
+    return field ? ReadItem(record, *field) : std::nullopt;
+}
+
 bool GetCoreDataItem(ByteView record, CoreDataItem item, ByteSpan buffer) {
-    const auto value = GetCoreDataValue(record, item);
+    const ItemField* field = FindItem(record, item);
+    if (!field) return false;
+    if (field->place.size == 0) return true;
+    const auto value = ReadItem(record, *field);
     return value && StoreNumber(*value, buffer);
 }
 

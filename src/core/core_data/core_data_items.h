@@ -13,7 +13,7 @@ namespace vms {
 /// leads to their option block.
 std::optional<std::uint32_t> GetCoreDataValue(ByteView record, CoreDataItem item);
 
-/// The same into a buffer of 1, 2 or 4 bytes.
+/// The same into a buffer of 1, 2 or 4 bytes. The extension's items of the two older forms succeed without writing it.
 bool GetCoreDataItem(ByteView record, CoreDataItem item, ByteSpan buffer);
 
 /// False for an item that only the core writes.

@@ -88,6 +88,7 @@ TEST_F(Merge, FindsThePaperBySizeWhenTheModelAsks) {
 }
 
 TEST_F(Merge, ReplacesAnOutputPaperThatIsGoneOrHasChanged) {
+    constexpr uint16_t kStaleNameCode = 0xBEEF;
     FormStore forms;
     forms.Add(L"Card", 1500, 2000);
     const auto withOutput = [&](PaperId id, int shrink) {
@@ -95,6 +96,7 @@ TEST_F(Merge, ReplacesAnOutputPaperThatIsGoneOrHasChanged) {
                    source.job.printFlags.Set(PrintFlag::OutputSizeDiffers);
                    if (!Core().SetPaper(source.job.outputSize, id)) source.job.outputSize.id = id;
                    source.job.outputSize.extent.width -= shrink;
+                   source.job.outputSize.nameCode = kStaleNameCode;
                })
             .job;
     };
@@ -105,7 +107,10 @@ TEST_F(Merge, ReplacesAnOutputPaperThatIsGoneOrHasChanged) {
     EXPECT_FALSE(changed.printFlags.Has(PrintFlag::OutputSizeDiffers));
 
     const JobBlock gone = withOutput(kLastFormPaper, 0);
+    PaperRecord a4{};
+    ASSERT_TRUE(Core().SetPaper(a4, PaperId::A4));
     EXPECT_EQ(gone.outputSize.id, PaperId::A4);
+    EXPECT_EQ(gone.outputSize.nameCode, a4.nameCode) << "the name code of the paper that replaces it";
     EXPECT_EQ(gone.deviceLayout, DeviceLayout::Fit);
 }
 

@@ -241,6 +241,27 @@ TEST_F(WorkingDevmodes, OfAPrinterWithoutPapersStartFromTheDescriptionsDefaultPa
         << "a model that cannot make the list has no defaults";
 }
 
+TEST_F(WorkingDevmodes, AreBuiltAgainAfterAFailure) {
+    // As while the spooler cannot list its forms for a moment.
+    struct ListFailingAWhile : BlockModel {
+        std::optional<PaperList> BuildPaperList(CoreInstance& core) override {
+            if (failing) return std::nullopt;
+            return BlockModel::BuildPaperList(core);
+        }
+        bool failing = true;
+    };
+    auto failingModel = std::make_unique<ListFailingAWhile>();
+    ListFailingAWhile& model = *failingModel;
+    CoreInstance& core = Open(nullptr, std::move(failingModel));
+    ASSERT_EQ(core.GetDevmode(DevmodeKind::Current), nullptr);
+    model.failing = false;
+    for (const DevmodeKind kind : {DevmodeKind::DriverDefault, DevmodeKind::PrinterDefault, DevmodeKind::Current}) {
+        const FullDevmode* devmode = core.GetDevmode(kind);
+        ASSERT_NE(devmode, nullptr) << ToRaw(kind);
+        EXPECT_EQ(devmode->pub.dmSize, sizeof(DEVMODEW)) << ToRaw(kind);
+    }
+}
+
 TEST_F(WorkingDevmodes, OnlyAPrinterWithoutPapersTakesBackAPageWithoutASize) {
     FullDevmode sizeless = Defaults();
     sizeless.pub.dmCopies = 3;

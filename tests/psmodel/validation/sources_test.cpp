@@ -135,8 +135,19 @@ TEST(SourceValidation, MediaBySource) {
         {"special pages have no type of their own", 1033,
          [](B& b) { b.job.model.source.firstPage.media = MediaType::Heavy1; },
          [](D& d) { return d.model.source.firstPage.media == MediaType::Plain; }},
+        {"nor is paper chosen by its type", 1033, [](B& b) { b.job.model.source.flags.Set(SourceFlag::SelectByType); },
+         [](D& d) { return !d.model.source.flags.Has(SourceFlag::SelectByType); }},
     };
     ExpectMerges(cases);
+
+    // Only the result is fitted to the model: the DEVMODE it came from keeps its choice.
+    B bySource(DescriptionForModel(1033));
+    FullDevmode source = bySource.job;
+    source.model.source.flags.Set(SourceFlag::SelectByType);
+    FullDevmode target = *bySource.core->GetDevmode(DevmodeKind::DriverDefault);
+    ASSERT_TRUE(bySource.core->MergeDevmode(source, target, MergeMode::Caller));
+    EXPECT_FALSE(target.model.source.flags.Has(SourceFlag::SelectByType));
+    EXPECT_TRUE(source.model.source.flags.Has(SourceFlag::SelectByType));
 }
 
 TEST(SourceValidation, SourcesFollowThePaperAndTheModel) {
@@ -280,13 +291,17 @@ TEST(Capabilities, StapleCollateAndScaleFollowTheOptions) {
     colour.options.finishers = {};
     EXPECT_EQ(ask(colour, DC_STAPLE), 0U);
 
-    const DEVMODEW callers = {.dmSpecVersion = DM_SPECVERSION, .dmSize = sizeof(DEVMODEW), .dmFields = DM_COPIES};
+    // The answer is worked out on a copy: the application's DEVMODE stays as it came.
+    DEVMODEW callers = {.dmSpecVersion = DM_SPECVERSION, .dmSize = sizeof(DEVMODEW), .dmFields = DM_COPIES};
     EXPECT_EQ(ask(colour, DC_FIELDS, &callers), DWORD{DM_COPIES | DM_SCALE});
     EXPECT_EQ(callers.dmFields, DWORD{DM_COPIES});
     colour.job.pub.dmScale = -5;
     EXPECT_EQ(colour.Merged().pub.dmScale, 100);
     colour.options.psOptions.Set(PsOutputOption::NoScaling);
     EXPECT_FALSE(colour.Merged().pub.dmFields & DM_SCALE);
+    callers.dmFields |= DM_SCALE;
+    EXPECT_EQ(ask(colour, DC_FIELDS, &callers), DWORD{DM_COPIES});
+    EXPECT_EQ(callers.dmFields, DWORD{DM_COPIES | DM_SCALE});
 
     B mono(SamplePrinter::Mono);
     mono.options.options.Clear(DeviceOption::HardDisk);

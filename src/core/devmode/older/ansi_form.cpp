@@ -166,7 +166,7 @@ void RepairWidenedDevmode(FullDevmode& devmode) {
     constexpr uint8_t kTrueColour = 24;
     JobBlock& job = devmode.job;
     devmode.pub.dmPrintQuality = job.resolutionX;
-    job.bitsPerPixel = static_cast<int8_t>(job.bitsPerPixel) > 0 ? kTrueColour : 1;
+    job.bitsPerPixel = job.bitsPerPixel > 0 ? kTrueColour : 1;
     const bool oneBit = job.graphicsMode != GraphicsMode::Raster && job.bitsPerPixel < kTrueColour;
     job.surfaceBitsPerPixel = oneBit ? 1 : kTrueColour;
 }
