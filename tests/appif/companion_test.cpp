@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 #include "appif/companion/companion_records.h"
@@ -661,18 +662,50 @@ TEST(CompanionRequests, InsertedPagesAreReadFromAnEvenAddressUpToTheirEnd) {
     EXPECT_EQ(s.model.source.insertions[1].page, 0);
 }
 
-TEST_F(Companion, InsertedPagesAreCopiedToAnyAddress) {
-    FullDevmode& s = Settings();
-    s.model.source.sheets = SheetFlag::InsertionPaper;
-    alignas(4) std::uint8_t buffer[1 + 200 + 1];
-    std::memset(buffer, 0xCC, sizeof buffer);
-    s.model.source.insertions[0].page = 5;
-    ASSERT_EQ(Run(SdkOpCode::Get, 1169, buffer + 1), SdkResult::Done);
-    std::int16_t first = 0;
-    std::memcpy(&first, buffer + 1, sizeof first);
-    EXPECT_EQ(first, 5);
-    EXPECT_EQ(buffer[0], 0xCC);
-    EXPECT_EQ(buffer[201], 0xCC);
+// A list that the composer reads and hands back at the same address keeps its pages, also at an odd address, where it
+// starts one byte on and one entry fewer fits in the size that the size query gave.
+TEST(CompanionRequests, InsertedPagesGoBackThroughAnyAddressWithinTheirSize) {
+    TestPrinter printer{SamplePrinter::Mono};
+    TestContext context{printer};
+    SourcePart& source = context.Settings().model.source;
+    const auto run = [&](SdkOpCode operation, void* data) {
+        return FMIX().Execute(context.Context(), operation, 1169, data);
+    };
+    std::uint32_t size = 0;
+    ASSERT_EQ(run(Size, &size), SdkResult::Done);
+    struct Case {
+        std::size_t offset;
+        std::vector<std::uint16_t> pages, kept;
+    };
+    std::vector<std::uint16_t> all(kMaxInsertions);
+    std::iota(all.begin(), all.end(), 1);
+    const Case cases[] = {
+        {0, {3, 7, 12}, {3, 7, 12}},
+        {1, {3, 7, 12}, {3, 7, 12}},
+        {0, all, all},
+        {1, all, {all.begin(), all.end() - 1}},
+    };
+    for (const auto& [offset, pages, kept] : cases) {
+        SCOPED_TRACE(testing::Message() << "offset " << offset << ", " << pages.size() << " pages");
+        source.sheets = SheetFlag::InsertionPaper;
+        source.insertionCount = static_cast<std::int16_t>(pages.size());
+        for (int index = 0; index < kMaxInsertions; ++index) {
+            source.insertions[index].page = index < std::ssize(pages) ? pages[index] : 0;
+        }
+        alignas(4) std::uint8_t buffer[1 + 200 + 1];
+        std::memset(buffer, 0xCC, sizeof buffer);
+        std::uint8_t* const data = buffer + offset;
+        ASSERT_EQ(run(Get, data), SdkResult::Done);
+        EXPECT_EQ(data[size], 0xCC);
+        if (offset == 1) EXPECT_EQ(data[0], 0xCC);
+        ASSERT_EQ(run(Set, data), SdkResult::Done);
+        EXPECT_EQ(source.insertionCount, std::ssize(kept));
+        std::vector<std::uint16_t> now;
+        for (const Insertion& insertion : source.insertions) now.push_back(insertion.page);
+        std::vector<std::uint16_t> expected = kept;
+        expected.resize(kMaxInsertions);
+        EXPECT_EQ(now, expected);
+    }
 }
 
 TEST_F(Companion, ScalingFitsThePageOnTheOutputPaper) {

@@ -147,6 +147,8 @@ TEST_F(DeviceMediaTrays, AreTraysAfterTheBins) {
 
     TrayRecord second{0x4001, 0, 0, 0, 0x800};
     ASSERT_EQ(api.Request(Set, SdkId::PaperSources, &second), SdkResult::Done);
+    // The job's source goes with it, or validation would take the tray back.
+    EXPECT_EQ(static_cast<std::uint16_t>(api.Expanded().pub.dmDefaultSource), 0x4001);
     const SourcePart source = api.Expanded().model.source;
     EXPECT_TRUE(source.flags.Has(SourceFlag::SelectByType));
     EXPECT_EQ(source.otherPages.libraryId, 7);
@@ -286,9 +288,13 @@ TEST(DeviceLists, TrimRangesAreCountedAsTheyAreListed) {
         std::uint16_t paper;
         std::int16_t low, high;
     };
-    const auto ranges = ListRecords<TrimRange>(api, SdkId::TrimmerRanges);
+    auto ranges = ListRecords<TrimRange>(api, SdkId::TrimmerRanges);
     ASSERT_FALSE(ranges.empty());
     for (const TrimRange& range : ranges) EXPECT_LT(range.low, range.high) << range.paper;
+    // Nothing beyond the count is written.
+    ranges.assign(ranges.size() + 1, {0xEEEE, 0, 0});
+    ASSERT_EQ(api.Request(List, SdkId::TrimmerRanges, ranges.data()), SdkResult::Done);
+    EXPECT_EQ(ranges.back().paper, 0xEEEE);
 }
 
 TEST(DeviceMedia, WithoutTheDevicesInformationNoMediumIsOffered) {

@@ -128,5 +128,43 @@ TEST_F(ColourMatching, IntentsAreCheckedAgainstTheModel) {
     EXPECT_EQ(api.Request(Set, SdkId::RenderingIntents, intents.data()), SdkResult::Refused);
 }
 
+// A reset takes the model's value for the description's language only where a set of that value would be taken. The
+// universal models match on the printer, which only a Japanese description lets them do.
+TEST(ColourMatchingReset, TakesOnlyAValueThatASetWould) {
+    struct Case {
+        Language language;
+        SdkResult answer;
+        std::uint32_t mode;  // read back afterwards
+    };
+    constexpr Case kCases[] = {
+        {Language::EnglishUs, SdkResult::NotSupported, 7},
+        {Language::Japanese, SdkResult::Done, 2},
+    };
+    for (const auto& [language, answer, mode] : kCases) {
+        SCOPED_TRACE(ToRaw(language));
+        DeviceDescription description = DescriptionForModel(5001);
+        description.identity.language = language;
+        TestPrinter printer(description);
+        TestContext context(printer);
+        const auto request = [&](SdkOpCode operation, void* data) {
+            return RunPrinterClassCommandOnce(context.Context(), operation, SdkId::ColorMatching, data);
+        };
+        FullDevmode& s = context.Settings();
+        s.job.graphicsMode = GraphicsMode::Vector;
+        // The printer matches without the driver's adjustments.
+        s.pub.dmICMMethod = DMICMMETHOD_NONE;
+        for (ProfileSlot& slot : s.colour.slots) slot.icc.mode = MatchingMode::Off;
+        s.model.quality.flags.Set(QualityFlag::DeviceMatching);
+        s.model.quality.flags.Clear(QualityFlag::DeviceLinkMatching);
+        const Bytes before(BytesOf(s).begin(), BytesOf(s).end());
+
+        EXPECT_EQ(request(Reset, nullptr), answer);
+        if (answer != SdkResult::Done) EXPECT_TRUE(std::ranges::equal(BytesOf(s), before));
+        std::uint32_t now = 0;
+        ASSERT_EQ(request(Get, &now), SdkResult::Done);
+        EXPECT_EQ(now, mode);
+    }
+}
+
 }  // namespace
 }  // namespace vms::test

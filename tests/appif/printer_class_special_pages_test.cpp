@@ -12,6 +12,7 @@
 #include "support/context/test_context.h"
 #include "support/core/sample_printers.h"
 #include "support/items/item_bench.h"
+#include "support/sheets/page_bench.h"
 #include "vocabulary/core_data.h"
 
 namespace vms::test {
@@ -210,6 +211,19 @@ TEST(DeviceCodes, EveryListedPaperHasARecordAndKnownPapersTheirCode) {
     const auto a4 = std::ranges::find(records, ToRaw(PaperId::A4), &Record::paper);
     ASSERT_NE(a4, records.end());
     EXPECT_EQ(a4->code, 2U);
+    EXPECT_TRUE(std::ranges::all_of(records | std::views::take(count), [](const Record& r) { return r.unused == 0; }));
+
+    // The sources count only the records that their list writes. Their items are those of a printer with covers.
+    TestPrinter production(SamplePrinter::Production);
+    PageBench withCovers(production);
+    const auto sources = [&](SdkOpCode operation, void* data) {
+        return RunPrinterClassCommandOnce(withCovers.Context(), operation, SdkId::SourceDeviceCodes, data);
+    };
+    ASSERT_EQ(sources(Count, &count), SdkResult::Done);
+    ASSERT_GT(count, 0U);
+    records.assign(count + 1, {0xFFFF, 0xFFFF, 0xFFFF});
+    ASSERT_EQ(sources(List, records.data()), SdkResult::Done);
+    EXPECT_EQ(records.back().code, 0xFFFFU);
     EXPECT_TRUE(std::ranges::all_of(records | std::views::take(count), [](const Record& r) { return r.unused == 0; }));
 }
 

@@ -299,6 +299,10 @@ TEST_F(ContextResources, AModalSheetOverAPageDisablesTheWholeWindow) {
     context->RunPropertySheet(nullptr, header);
     EXPECT_FALSE(workWindowEnabled);
     EXPECT_TRUE(IsWindowEnabled(window.Get()));
+
+    // A page that lacks its template would crash the sheet, which is therefore not run.
+    sheetPage.pResource = nullptr;
+    EXPECT_EQ(context->RunPropertySheet(nullptr, header), -1);
 }
 
 TEST_F(ContextResources, ThePagesOfAModelessSheetKeepTheirContextsAfterTheCall) {

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
@@ -12,6 +14,7 @@
 #include "entry/sheets/sheet_pages.h"
 #include "sim/addin/ids.h"
 #include "sim/renderer/simulated_renderer.h"
+#include "support/crash_reports.h"
 #include "support/guarded_buffer.h"
 #include "support/import_hook.h"
 #include "tools/desktop/drive.h"
@@ -35,23 +38,24 @@ class SampleAddin : public EntryBench {
 protected:
     ImportHook escapes{nullptr, "ExtEscape", SimulatedRenderer::Escape};
     TempFolder folder;
-    // Before it come one whose module is missing and one whose module is no add-in.
+    // Before it come one whose module is missing, one whose module is no add-in, and one that names the sample's module
+    // by a path: only a plain file name is taken, so that no name leads out of the driver directory.
     TestPrinter printer{
         SamplePrinter::Colour,
-        {.dependentFiles = {Announce(L"missing.dll"), Announce(L"KLR32P.DLL"), JoinPath(BuildFolder(), L"VMSAMPLE.CPI"),
-                            JoinPath(BuildFolder(), L"VMSAMPLE.SIG")}}};
+        {.dependentFiles = {Announce(L"missing.dll"), Announce(L"KLR32P.DLL"), Announce(L".\\VMSAMPLE.DLL"),
+                            JoinPath(BuildFolder(), L"VMSAMPLE.CPI"), JoinPath(BuildFolder(), L"VMSAMPLE.SIG")}}};
 
     std::wstring Announce(const std::wstring& module) const {
         return folder.Write(
-            module + L".cpi",
+            std::wstring(FileNameOf(module)) + L".cpi",
             BytesOfElements(WideToAnsiACP(FormatText(L"[Add-Ins]\n%s=%s", kAddinFileKeys[0], module.c_str()))));
     }
 };
 
 TEST_F(SampleAddin, AddsItsPageSeesTheEventsAndCanRefuseAJob) {
     const auto names = GetAddinNames(*DriverContext::Create({.printer = printer.Handle()}));
-    ASSERT_EQ(names.size(), 3U);
-    EXPECT_EQ(VerifyAddinSignature(names[2]), S_OK);
+    ASSERT_EQ(names.size(), 4U);
+    EXPECT_EQ(VerifyAddinSignature(names[3]), S_OK);
 
     SimulatedRenderer renderer;
     const auto send = [&](int event, void* output = nullptr) {
@@ -350,6 +354,28 @@ TEST_F(Addins, ReachTheSettingsApiOnTheirOwnDevmodeOrTheWorkingOne) {
     AsDevmode(devmode)->dmDriverExtra -= 16;
     EXPECT_EQ(set(reinterpret_cast<DEVMODEW*>(memory.Place(ByteView(devmode).first(whole - 8)).data())),
               SdkResult::Failed);
+
+    // A public part that claims more than the whole copy leaves nothing for the private part.
+    Bytes longPublic = DevmodeOf(twice);
+    longPublic.resize(whole + 2);
+    AsDevmode(longPublic)->dmSize = static_cast<WORD>(whole + 2);
+    AsDevmode(longPublic)->dmDriverExtra = 0;
+    const Bytes given = longPublic;
+    EXPECT_EQ(set(AsDevmode(longPublic)), kForeignDevmode);
+    EXPECT_EQ(longPublic, given);
+
+    // Memory that cannot be had on the way fails the request, and the caller's DEVMODE keeps what it held.
+    overrides.sdkCommand = [](DriverContext& own, auto, auto, auto*) -> SdkResult {
+        ++own.GetDevmode()->pub.dmCopies;
+        throw std::bad_alloc();
+    };
+    devmode = DevmodeOf(twice);
+    const Bytes before = devmode;
+    {
+        const ExpectedCrashReports expected;
+        EXPECT_EQ(set(AsDevmode(devmode)), SdkResult::Failed);
+    }
+    EXPECT_EQ(devmode, before);
 }
 
 }  // namespace

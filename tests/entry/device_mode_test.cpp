@@ -167,6 +167,45 @@ TEST_F(SettingsApi, APseudoPrinterBringsItsOwnDevmode) {
     EXPECT_EQ(modes.size(), 1U);
 }
 
+// The page composer's requests are answered for the printer that each call names, as without a connection. A
+// connection keeps a context for them only where it opened that printer by that name.
+TEST_F(SettingsApi, TheComposersRequestsGoToThePrinterThatTheCallNames) {
+    static std::vector<HANDLE> seen;  // the printers of the contexts that answered
+    seen.clear();
+    overrides.fmixCommand = [](DriverContext& context, auto, auto, auto*) {
+        seen.push_back(context.GetPrinterHandle());
+        return SdkResult::Done;
+    };
+    const auto request = [&](const std::wstring& name) {
+        std::uint32_t copies = 0;
+        return Call([&](EntryCall& call) {
+            return RunDeviceModeRequest(call, name, connection.get(), {Get, 2049, &copies}, AsDevmode(devmode));
+        });
+    };
+
+    const PseudoPrinter pseudo(printer.Handle(), PseudoPrinterMode::ServerForms);
+    SetPseudoPrinterValue(pseudo.Handle(), PseudoValue::Devmode, devmode);
+    Connect(pseudo.Handle());
+    modes.clear();
+    for (int call = 0; call < 2; ++call) EXPECT_EQ(request(printer.Name()), SdkResult::Done);
+    ASSERT_EQ(seen.size(), 2U);
+    EXPECT_THAT(seen, testing::Each(testing::AllOf(testing::Ne(pseudo.Handle()), testing::Ne(nullptr))));
+    EXPECT_EQ(modes.size(), 2U);
+
+    Connect(devmode.data());
+    const TestPrinter other;
+    seen.clear();
+    modes.clear();
+    EXPECT_EQ(request(other.Name()), SdkResult::Done);
+    EXPECT_EQ(request(printer.Name()), SdkResult::Done);
+    EXPECT_EQ(request(printer.Name()), SdkResult::Done);
+    ASSERT_EQ(seen.size(), 3U);
+    EXPECT_NE(seen[0], connection->printer);
+    EXPECT_THAT(std::vector(seen.begin() + 1, seen.end()), testing::Each(connection->printer));
+    // The connection's own printer keeps its context.
+    EXPECT_EQ(modes.size(), 2U);
+}
+
 class AnsiSettingsApi : public SettingsApi {
 protected:
     AnsiSettingsApi() {

@@ -65,6 +65,10 @@ TEST_F(Exports, TheCallsWithoutAWindowAnswerAndKeepTheirErrors) {
 
     wchar_t unknown[] = L"No such printer";
     EXPECT_FALSE(EXPORT_OF(driver, DrvConvertDevMode)(unknown, nullptr, nullptr, &size, kDriverDefault));
+    // Without the printer's description no instance takes the DEVMODE. The answer is not a count of none, which a
+    // program asking for the papers would take as the printer's.
+    EXPECT_EQ(EXPORT_OF(driver, DrvDeviceCapabilities)(nullptr, unknown, DC_PAPERS, nullptr, AsDevmode(devmode)),
+              GDI_ERROR);
     EXPECT_EQ(driver.Find<void>("VemraDeviceMode"), driver.Find<void>("VemraDeviceModeW"));
     EXPECT_NE(driver.Find<void>("DllMain"), nullptr);
 }

@@ -175,6 +175,18 @@ TEST_F(PrinterEvents, AnUpgradeReplacesOnlyASmallerGlobalDevmodeAndReportsItsFai
     EXPECT_EQ(stored().dmCopies, 1);
     EXPECT_EQ(stored().dmDriverExtra, AsDevmode(devmode)->dmDriverExtra + 4);
 
+    printer->StoreDevmode(*AsDevmode(devmode));
+    {
+        const ImportHook refused(
+            driver.Handle(), "SetPrinterW", +[](HANDLE, DWORD, BYTE*, DWORD) -> BOOL {
+                SetLastError(ERROR_ACCESS_DENIED);
+                return FALSE;
+            });
+        EXPECT_FALSE(upgrade(1));
+        EXPECT_EQ(GetLastError(), DWORD{ERROR_ACCESS_DENIED});
+    }
+    EXPECT_EQ(stored().dmDriverExtra, AsDevmode(devmode)->dmDriverExtra);
+
     const ImportHook denied(driver.Handle(), "SetPrinterDataW", DenyPrinterData);
     EXPECT_FALSE(upgrade(1));
     EXPECT_EQ(GetLastError(), DWORD{ERROR_ACCESS_DENIED});

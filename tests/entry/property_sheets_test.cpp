@@ -307,24 +307,23 @@ TEST_F(PropertySheets, EarlyWindows2000GoesByTheCallingProgramInsteadOfTheFlag) 
 }
 
 TEST_F(PropertySheets, TheStandAloneSheetWritesOnlyADevmodeThatHasTheRoom) {
-    const auto show = [&](Bytes& devmode, int button) {
+    const auto show = [&](DEVMODEW* devmode, int button) {
         int answer = 0;
         desktop::Drive(
-            [&] {
-                answer = ShowPrinterPropertiesSheet(Customize, {.printerName = name, .devmode = AsDevmode(devmode)});
-            },
+            [&] { answer = ShowPrinterPropertiesSheet(Customize, {.printerName = name, .devmode = devmode}); },
             SetCopiesAndPress(button));
         return answer;
     };
     Bytes devmode = defaults;
-    EXPECT_EQ(show(devmode, IDCANCEL), IDCANCEL);
-    EXPECT_EQ(show(devmode, IDOK), IDOK);
+    EXPECT_EQ(show(AsDevmode(devmode), IDCANCEL), IDCANCEL);
+    EXPECT_EQ(show(AsDevmode(devmode), IDOK), IDOK);
     EXPECT_EQ(AsDevmode(devmode)->dmCopies, 7);
 
     AsDevmode(defaults)->dmDriverExtra = 0;
     devmode = defaults;
-    EXPECT_EQ(show(devmode, IDOK), -1);
+    EXPECT_EQ(show(AsDevmode(devmode), IDOK), -1);
     EXPECT_EQ(devmode, defaults);
+    EXPECT_EQ(show(nullptr, IDOK), -1);
     EXPECT_EQ(ShowPrinterPropertiesSheet(Customize, {.printerName = L"No such printer"}), -1);
 }
 

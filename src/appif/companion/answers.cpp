@@ -375,14 +375,14 @@ bool HasInsertedPages(const FMIX& f) {
 
 SdkResult InsertedPages(FMIX& f, SdkBuffer data) {
     if (!data) return SdkResult::Failed;
-    // Copied whole, so that an odd address of the caller's data is no matter.
-    std::uint16_t pages[kMaxInsertions] = {};
-    std::size_t count = 1;
-    if (HasInsertedPages(f)) {
-        count = kMaxInsertions;
-        for (int index = 0; index < kMaxInsertions; ++index) pages[index] = f.Model().source.insertions[index].page;
+    const InsertedPageList list = InsertedPageListAt(data);
+    if (!HasInsertedPages(f)) {
+        list.pages.Write<std::uint16_t>(0);
+        return SdkResult::Done;
     }
-    std::memcpy(data.Data(), pages, count * sizeof pages[0]);
+    for (int index = 0; index < list.count; ++index) {
+        list.pages.Write<std::uint16_t>(f.Model().source.insertions[index].page, index);
+    }
     return SdkResult::Done;
 }
 

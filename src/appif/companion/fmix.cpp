@@ -1,6 +1,8 @@
 #include "appif/companion/fmix.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -143,8 +145,15 @@ constexpr std::uint32_t kRasterRequest = 1042;
 constexpr std::uint32_t kBytesPerPaperRow = 2;
 constexpr std::uint32_t kPaperListVersionRequest = 2081;
 constexpr std::uint32_t kCompanionPaperCapacity = 100;
+constexpr std::uint32_t kInsertedPagesBytes = kCompanionPaperCapacity * kBytesPerPaperRow;
 
 }  // namespace
+
+InsertedPageList InsertedPageListAt(SdkBuffer data) {
+    const std::size_t skipped = reinterpret_cast<std::uintptr_t>(data.Data()) & 1;
+    const auto count = static_cast<int>((kInsertedPagesBytes - skipped) / sizeof(std::uint16_t));
+    return {static_cast<std::byte*>(data.Data()) + skipped, std::min(count, kMaxInsertions)};
+}
 
 void FMIX::Attach(DriverContext& context) {
     context_ = &context;
@@ -201,7 +210,7 @@ SdkResult FMIX::GetDataSize(std::uint32_t request, SdkBuffer size) const {
         case FmixRequest::SettingsRecord: bytes = sizeof(FmixSettingsRecord); break;
         case FmixRequest::TextRecords: bytes = CountTextRecords(*this) * sizeof(FmixTextRecord); break;
         case FmixRequest::AnnotationDefaults: bytes = sizeof(FmixAnnotationDefaults); break;
-        case FmixRequest::InsertedPages: bytes = kCompanionPaperCapacity * kBytesPerPaperRow; break;
+        case FmixRequest::InsertedPages: bytes = kInsertedPagesBytes; break;
         default:
             if (request != kPaperListVersionRequest) return SdkResult::NotSupported;
             bytes = sizeof(std::uint32_t);

@@ -34,6 +34,14 @@ enum class FmixRequest : std::uint32_t {
     FitToPaper = 2071,
 };
 
+/// The composer's list of inserted pages, request 1169: u16 from the first even address of its data, as many as fit in
+/// the bytes that the size query answers from the caller's address (one fewer at an odd address).
+struct InsertedPageList {
+    SdkBuffer pages;
+    int count;
+};
+InsertedPageList InsertedPageListAt(SdkBuffer data);
+
 /// Bound to one context for one request, like the public request objects; owns nothing.
 class FMIX : public PoolObject, Immovable {
 public:

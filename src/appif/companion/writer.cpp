@@ -237,12 +237,12 @@ SdkResult InsertedPages(FMIX& f, SdkBuffer data) {
     if (!source.sheets.HasAny({SheetFlag::InsertionPaper, SheetFlag::ChapterPaper, SheetFlag::IndexPaper})) {
         return SdkResult::Done;
     }
-    // The composer's numbers start at the first even address of its data and are read no further than their end.
-    const SdkBuffer pages(static_cast<std::byte*>(data.Data()) + (reinterpret_cast<std::uintptr_t>(data.Data()) & 1));
+    // The composer's numbers are read no further than their end, nor past the list's room.
+    const InsertedPageList list = InsertedPageListAt(data);
     for (Insertion& insertion : source.insertions) insertion.page = 0;
     std::int16_t count = 0;
-    while (count < kMaxInsertions) {
-        const auto page = pages.Read<std::int16_t>(count);
+    while (count < list.count) {
+        const auto page = list.pages.Read<std::int16_t>(count);
         if (page == 0) break;
         source.insertions[count++].page = static_cast<std::uint16_t>(std::abs(page));
     }

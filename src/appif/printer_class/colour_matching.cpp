@@ -144,14 +144,14 @@ SdkResult ColorMatching(CmNonSvSDK& sdk, SdkOpCode operation, SdkBuffer buffer) 
         return AnswerNumber(buffer,
                             flags.Has(QualityFlag::DeviceMatching) ? SdkMatching::DeviceUnadjusted : SdkMatching::Off);
     }
-    if (operation == Reset) {
-        ApplyMatching(sdk, settings, DefaultMatching(sdk, settings));
-        return SdkResult::Done;
+    if (operation == Set) {
+        const CmSvConflict* items = sdk.Items();
+        if (!items) return SdkResult::Failed;
+        if (!items->IsControlEnabled(ItemId::RgbColorAdjustment)) return SdkResult::Refused;
     }
-    const CmSvConflict* items = sdk.Items();
-    if (!items) return SdkResult::Failed;
-    if (!items->IsControlEnabled(ItemId::RgbColorAdjustment)) return SdkResult::Refused;
-    const auto value = buffer.Read<SdkMatching>();
+    // The model's default for the description's language can be one that the description does not allow, which a reset
+    // refuses as a set would.
+    const SdkMatching value = operation == Reset ? DefaultMatching(sdk, settings) : buffer.Read<SdkMatching>();
     if (const SdkResult check = CheckMatching(sdk, value); check != SdkResult::Done) return check;
     ApplyMatching(sdk, settings, value);
     return SdkResult::Done;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/text.h"
 #include "context/user_data.h"
 #include "core/spooler/pseudo_printer.h"
 #include "core/spooler/spooler.h"
@@ -142,6 +143,12 @@ bool FollowCallersDevmode(EntryContext& context, SdkResult answer, const DEVMODE
     return true;
 }
 
+// The composer names its printer in every call, which is opened for the call unless the connection opened it by that
+// name. A context on a PseudoPrinterBlock would read and write the block's printer data instead.
+bool KeepsCompanionContext(const DeviceModeConnection& connection, const std::wstring& printerName) {
+    return connection.opened && EqualsIgnoringCase(connection.openedName, printerName);
+}
+
 SdkResult RunCompanionConnected(EntryCall& call, const std::wstring& printerName, DeviceModeConnection& connection,
                                 const DeviceModeRequest& request, DEVMODEW& devmode) {
     const bool withItems = CompanionNeedsItems(request.id);
@@ -187,6 +194,7 @@ std::unique_ptr<DeviceModeConnection> OpenDeviceModeConnection(EntryCall& call, 
     if (devmode) connection->devmode = CopyOf(*devmode);
     connection->printer = printer;
     connection->opened = std::move(call.printer);
+    if (connection->opened) connection->openedName = printerName;
     connection->context = std::move(call.context);
     return connection;
 }
@@ -196,7 +204,9 @@ SdkResult RunDeviceModeRequest(EntryCall& call, const std::wstring& printerName,
     if (!IsOwnDevmode(devmode)) return kForeignDevmode;
     call.context.reset();
     if (connection && request.id >= kFirstSdkId) return RunConnected(call, printerName, *connection, request, *devmode);
-    if (connection) return RunCompanionConnected(call, printerName, *connection, request, *devmode);
+    if (connection && KeepsCompanionContext(*connection, printerName)) {
+        return RunCompanionConnected(call, printerName, *connection, request, *devmode);
+    }
 
     if (!call.printer) call.printer = OpenPrinterWithRetry(printerName);
     if (!call.printer) return SdkResult::Failed;
