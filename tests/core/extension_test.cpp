@@ -343,7 +343,7 @@ TEST_F(ExtensionModule, AnAreaWithoutASectionKeepsItsSizeAndTheSettingsAroundIt)
             const Bytes packed = core->PackDevmode(devmode);
             EXPECT_EQ(ReadAt<PackedHeader>(packed, kPublicSize)->extensionDataSize, std::min(written, kMostPacked));
             FullDevmode expanded{};
-            ASSERT_TRUE(ConvertIncomingDevmode(*core, packed, expanded));
+            EXPECT_TRUE(ConvertIncomingDevmode(*core, packed, expanded));
             EXPECT_EQ(expanded.layout.scalePercent, 150);
             // The size comes back as far as the room reaches; a printer without a module declares none.
             EXPECT_EQ(expanded.header.trailerSize, std::min<size_t>(written, room));
