@@ -49,9 +49,14 @@ public:
         Replace(bytes, size);
     }
     void clear() { Replace(nullptr, 0); }
+    /// Copies in place when the size stays, which allocates nothing.
     template <typename Iterator>
     void assign(Iterator first, Iterator last) {
         const auto size = static_cast<std::size_t>(std::distance(first, last));
+        if (size == size_) {
+            std::copy(first, last, begin());
+            return;
+        }
         std::uint8_t* bytes = size != 0 ? new std::uint8_t[size] : nullptr;
         std::copy(first, last, bytes);
         Replace(bytes, size);

@@ -281,17 +281,21 @@ TEST_F(ExtensionModule, MayAskForAnyRoomThatTheDevmodesSizeHolds) {
         AlteredModule::askedArea = asked;
         EXPECT_FALSE(Create());
     }
-    // The largest travels as its size alone, with the settings around it.
+    // The largest travels as its size alone, with the settings around it; so does an area as large as its room, which
+    // is a byte longer.
     AlteredModule::askedArea = kMostUnexportedExtensionRoom;
     const auto core = Create();
     ASSERT_TRUE(core);
-    FullDevmode devmode = *core->GetDevmode(DevmodeKind::DriverDefault);
-    devmode.header.trailerSize = kMostUnexportedExtensionRoom;
-    devmode.layout.scalePercent = 150;
-    FullDevmode expanded{};
-    ASSERT_TRUE(ConvertIncomingDevmode(*core, core->PackDevmode(devmode), expanded));
-    EXPECT_EQ(expanded.layout.scalePercent, 150);
-    EXPECT_EQ(expanded.header.trailerSize, kMostUnexportedExtensionRoom);
+    for (const uint32_t written : {kMostUnexportedExtensionRoom, core->GetFullDevmodeSize() - kFullDevmodeBaseSize}) {
+        SCOPED_TRACE(written);
+        FullDevmode devmode = *core->GetDevmode(DevmodeKind::DriverDefault);
+        devmode.header.trailerSize = static_cast<uint16_t>(written);
+        devmode.layout.scalePercent = 150;
+        FullDevmode expanded{};
+        ASSERT_TRUE(ConvertIncomingDevmode(*core, core->PackDevmode(devmode), expanded));
+        EXPECT_EQ(expanded.layout.scalePercent, 150);
+        EXPECT_EQ(expanded.header.trailerSize, kMostUnexportedExtensionRoom);
+    }
 }
 
 // An earlier driver's DEVMODE reaches the module as that driver laid it out, with its version, its model and the model
@@ -318,24 +322,32 @@ TEST_F(ExtensionModule, ReadsTheSectionOfAnEarlierDriverInThatDriversLayout) {
     }
 }
 
-// Packed without a section, an area travels as its size alone, and the DEVMODE must still come back whole.
+// Packed without a section, an area travels as its size alone, and the DEVMODE must still come back whole. A reader
+// takes the size for a DEVMODE of its own only while it reads as not negative, so whatever size a module writes, the
+// packed one stays below that.
 TEST_F(ExtensionModule, AnAreaWithoutASectionKeepsItsSizeAndTheSettingsAroundIt) {
+    constexpr uint16_t kMostPacked = INT16_MAX;
     for (const wchar_t* module : {kModule, L""}) {
         SCOPED_TRACE(module);
         const AlteredModule withoutExport(AlteredModule::WithoutExport);
         const auto core = Create(module);
         ASSERT_TRUE(core);
-        FullDevmode devmode = *core->GetDevmode(DevmodeKind::DriverDefault);
-        devmode.header.trailerSize = sizeof(CopiesArea);  // a hook may give a printer without a module an area
-        devmode.layout.scalePercent = 150;
+        const size_t room = core->GetFullDevmodeSize() - kFullDevmodeBaseSize;
+        // A hook may give a printer without a module an area too.
+        for (const uint16_t written : {uint16_t{sizeof(CopiesArea)}, kMostPacked, uint16_t{32768}, uint16_t{40000}}) {
+            SCOPED_TRACE(written);
+            FullDevmode devmode = *core->GetDevmode(DevmodeKind::DriverDefault);
+            devmode.header.trailerSize = written;
+            devmode.layout.scalePercent = 150;
 
-        const Bytes packed = core->PackDevmode(devmode);
-        EXPECT_EQ(ReadAt<PackedHeader>(packed, kPublicSize)->extensionDataSize, int16_t{sizeof(CopiesArea)});
-        FullDevmode expanded{};
-        ASSERT_TRUE(ConvertIncomingDevmode(*core, packed, expanded));
-        EXPECT_EQ(expanded.layout.scalePercent, 150);
-        // A printer without a module declares no room behind the model part, so the size does not come back there.
-        EXPECT_EQ(expanded.header.trailerSize, *module != L'\0' ? sizeof(CopiesArea) : 0);
+            const Bytes packed = core->PackDevmode(devmode);
+            EXPECT_EQ(ReadAt<PackedHeader>(packed, kPublicSize)->extensionDataSize, std::min(written, kMostPacked));
+            FullDevmode expanded{};
+            EXPECT_TRUE(ConvertIncomingDevmode(*core, packed, expanded));
+            EXPECT_EQ(expanded.layout.scalePercent, 150);
+            // The size comes back as far as the room reaches; a printer without a module declares none.
+            EXPECT_EQ(expanded.header.trailerSize, std::min<size_t>(written, room));
+        }
     }
 }
 
@@ -487,6 +499,50 @@ TEST_F(ExtensionModule, ItsServicesHandTheCurrentDevmodeWholeAndFindTheAreaInAMo
     EXPECT_TRUE(services.getSetting(&services, reinterpret_cast<DEVMODEW*>(own), ToRaw(SettingId::ScalePercent), &scale,
                                     sizeof scale));
     EXPECT_EQ(scale, current.layout.scalePercent);
+}
+
+// A module may keep the current DEVMODE that it was handed and use it in any later call: it stays at one place for the
+// instance's life, shows the instance's current DEVMODE when each call begins, and what the module writes there reaches
+// that DEVMODE alone, taken back into the room that it already has.
+TEST_F(ExtensionModule, ItsServicesKeepTheCurrentDevmodeAtOnePlaceForTheInstancesLife) {
+    const auto core = Create();
+    ASSERT_TRUE(core);
+    HookServices services(*core);
+    FullDevmode& current = *core->GetDevmode(DevmodeKind::Current);
+    const auto handed = [&] {
+        return static_cast<DEVMODEW*>(
+            const_cast<void*>(services.getDataBlock(&services, HookDataBlock::CurrentDevmode, nullptr)));
+    };
+    DEVMODEW* kept = nullptr;
+    {
+        const ModuleCall call(services);
+        kept = handed();
+        ASSERT_TRUE(kept);
+    }
+    // The instance changes its DEVMODE between the module's calls.
+    current.pub.dmCopies = 3;
+    current.extension[0] = 0x21;
+    FullDevmode expected = current;
+    expected.pub.dmCopies = 7;
+    const uint8_t* const room = current.extension.data();
+    {
+        const ModuleCall call(services);
+        EXPECT_EQ(kept->dmCopies, 3);
+        EXPECT_EQ(reinterpret_cast<const uint8_t*>(kept)[kFullDevmodeBaseSize], 0x21);
+        kept->dmCopies = 7;
+        {
+            const ModuleCall inner(services);
+            EXPECT_EQ(handed(), kept);
+            EXPECT_EQ(kept->dmCopies, 7);
+        }
+        EXPECT_EQ(current.pub.dmCopies, 3);
+    }
+    EXPECT_TRUE(HaveSameBytes(current, expected));
+    EXPECT_EQ(current.extension.data(), room);
+    {
+        const ModuleCall call(services);
+        EXPECT_EQ(handed(), kept);
+    }
 }
 
 TEST_F(ExtensionModule, ItsServicesGiveAnEmptyPaperListAsItsEndRowAndAMissingOneAsNull) {

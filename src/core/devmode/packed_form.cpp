@@ -159,8 +159,9 @@ Bytes WritePackedDevmode(CoreInstance& core, FullDevmode& source) {
     };
     std::tie(header.modelTagSize, header.identity.modelDataSize) =
         writeSection([&] { core.GetHooks().ExportPrivateDevmode(core, source, stream); });
-    // Without a module to write its section, the area travels as its size alone.
-    header.extensionDataSize = static_cast<int16_t>(source.header.trailerSize);
+    // Without a module to write its section, the area travels as its size alone, which a reader takes for a DEVMODE of
+    // its own only while it reads as not negative. Expanding cuts the size to the printer's room anyway.
+    header.extensionDataSize = static_cast<int16_t>(std::min<uint32_t>(source.header.trailerSize, INT16_MAX));
     if (Extension* extension = core.GetExtension(); extension && extension->Has(&ExtensionTable::exportDevmode)) {
         std::tie(header.extensionTagSize, header.extensionDataSize) = writeSection([&] {
             stream.tags.push_back(kExtensionSectionTag);

@@ -19,8 +19,17 @@ DevmodeImage::DevmodeImage(HookServices& services, vms::Bytes bytes) : services_
     services_.images.push_back(bytes_);
 }
 
+DevmodeImage::DevmodeImage(HookServices& services, size_t size)
+    : DevmodeImage(services, vms::Bytes(std::max<size_t>(size, kFullDevmodeBaseSize))) {}
+
 DevmodeImage::~DevmodeImage() {
     std::erase_if(services_.images, [&](ByteSpan image) { return image.data() == bytes_.data(); });
+}
+
+void DevmodeImage::LayOut(const FullDevmode& devmode) {
+    const auto room = std::ranges::copy(BytesOf(devmode), bytes_.begin()).out;
+    const size_t kept = std::min<size_t>(devmode.extension.size(), bytes_.end() - room);
+    std::fill(std::copy_n(devmode.extension.begin(), kept, room), bytes_.end(), 0);
 }
 
 void DevmodeImage::TakeBack(FullDevmode& devmode) const {

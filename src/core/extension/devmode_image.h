@@ -20,11 +20,15 @@ public:
     DevmodeImage(HookServices& services, const FullDevmode& devmode);
     /// A DEVMODE already laid out, as an earlier driver's layout is.
     DevmodeImage(HookServices& services, Bytes bytes);
+    /// A block of that full size, zeroed, in which DEVMODEs are laid out later.
+    DevmodeImage(HookServices& services, size_t size);
     ~DevmodeImage();
 
     DEVMODEW* Devmode() { return reinterpret_cast<DEVMODEW*>(bytes_.data()); }
     ByteSpan Bytes() { return bytes_; }
 
+    /// Lays that DEVMODE out in the block where it stands, as far as the block reaches; the block's rest is zeroed.
+    void LayOut(const FullDevmode& devmode);
     /// What the module has changed, up to the room and in it.
     void TakeBack(FullDevmode& devmode) const;
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <cwchar>
 #include <optional>
+#include <utility>
 
 #include "base/byte_reader.h"
 #include "base/byte_writer.h"
@@ -49,7 +50,14 @@ FullDevmode* CurrentOf(Self* table) {
     HookServices& services = ServicesOf(table);
     FullDevmode* const current = services.core.GetDevmode(DevmodeKind::Current);
     if (services.calls == 0 || !current) return current;
-    if (!services.current) services.current = std::make_unique<DevmodeImage>(services, *current);
+    if (!services.current) {
+        // The printer's full size, which every current DEVMODE of the instance has.
+        services.current = std::make_unique<DevmodeImage>(services, services.core.GetFullDevmodeSize());
+    }
+    if (!services.currentLaidOut) {
+        services.current->LayOut(*current);
+        services.currentLaidOut = true;
+    }
     return reinterpret_cast<FullDevmode*>(services.current->Devmode());
 }
 
@@ -342,10 +350,21 @@ HookServices::HookServices(CoreInstance& instance) : HookServiceTable(kServices)
 
 HookServices::~HookServices() = default;
 
+// A module that kept the current DEVMODE may read and write it without asking again, so once it has one, every
+// outermost call begins with the instance's own laid out there.
+ModuleCall::ModuleCall(HookServices& services) : services_(services) {
+    if (services_.calls++ != 0 || !services_.current) return;
+    // The instance has built its current DEVMODE before, to lay it out the first time, so this builds nothing.
+    if (const FullDevmode* devmode = services_.core.GetDevmode(DevmodeKind::Current)) {
+        services_.current->LayOut(*devmode);
+        services_.currentLaidOut = true;
+    }
+}
+
+// The take-back copies into the room that the DEVMODE has, which is the block's, so it allocates nothing here.
 ModuleCall::~ModuleCall() {
-    if (--services_.calls != 0 || !services_.current) return;
-    const std::unique_ptr<DevmodeImage> current = std::move(services_.current);
-    if (FullDevmode* devmode = services_.core.GetDevmode(DevmodeKind::Current)) current->TakeBack(*devmode);
+    if (--services_.calls != 0 || !std::exchange(services_.currentLaidOut, false)) return;
+    if (FullDevmode* devmode = services_.core.GetDevmode(DevmodeKind::Current)) services_.current->TakeBack(*devmode);
 }
 
 }  // namespace vms

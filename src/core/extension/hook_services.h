@@ -22,16 +22,19 @@ struct HookServices : HookServiceTable, Immovable {
     std::vector<FORM_INFO_1W> forms;
     /// The DEVMODEs that the module has been handed laid out whole (devmode_image.h), while the call lasts.
     std::vector<ByteSpan> images;
-    /// The current DEVMODE as the module asked for it, laid out whole; what the module does to it goes back to the
-    /// instance's own when its outermost call ends.
+    /// The current DEVMODE laid out whole, made when the module first asks for it. A module may keep the pointer for
+    /// the instance's life, so the block stays at its place: each outermost call lays the instance's own out in it,
+    /// and what the module does to it goes back when that call ends.
     std::unique_ptr<DevmodeImage> current;
+    /// Whether `current` holds the instance's own for the outermost call that runs.
+    bool currentLaidOut = false;
     int calls = 0;
 };
 
 /// A call of the module, while it lasts.
 class ModuleCall : Immovable {
 public:
-    explicit ModuleCall(HookServices& services) : services_(services) { ++services_.calls; }
+    explicit ModuleCall(HookServices& services);
     ~ModuleCall();
 
 private:

@@ -77,10 +77,11 @@ TEST_F(PackedForm, CarriesEveryFieldOfEveryBlock) {
     for (const Block block : kBlocks) {
         for (uint8_t& byte : BlockBytes(devmode, block)) byte = next = next % 251 + 1;
     }
-    TerminateTexts(devmode);
     devmode.job.renderFlags.Set(RenderFlag::KeepIcmMethod);
 
+    // Fixed texts travel whole, so they come as full as they were; each comes back ended.
     const Bytes packed = Pack(devmode);
+    TerminateTexts(devmode);
     EXPECT_EQ(packed.size(), Core().GetPackedDevmodeSize());
     const auto expanded = Expand(packed);
     ASSERT_TRUE(expanded);
@@ -138,23 +139,32 @@ TEST_F(PackedForm, RefusesAnUnsoundStreamAndClearsTheDestination) {
     const auto mailbox = [&] { return job().Open(19); };
     ASSERT_TRUE(Expand(Packed(mailbox().Close())));
 
-    const std::pair<const char*, StreamBuilder> cases[] = {
-        {"a missing block", job()},
-        {"a block twice", mailbox().Close().Open(19).Close()},
-        {"an unknown block", mailbox().Close().Open(21).Close()},
-        {"an unknown field", mailbox().Byte(3, 1).Close()},
-        {"no number type", mailbox().Field(1, 9, 1.0).Close()},
-        {"a wide text for an ANSI one", mailbox().Text<wchar_t>(2, 8, L"a").Close()},
-        {"a text beyond its field", mailbox().Text<char>(2, 4, std::string(35, 'a')).Close()},
-        {"a text beyond the data", mailbox().Tags({2, 4, 34}).Close()},
-        {"no final end mark", mailbox()},
-        {"a section that the model lacks", mailbox().Close().Open(101).Close()},
-        {"an extension's section", mailbox().Close().Open(201).Close()},
+    // Another device's sections are not read, but its blocks are, as soundly as this device's.
+    const struct {
+        const char* fault;
+        StreamBuilder stream;
+        bool inTheBlocks;
+    } cases[] = {
+        {"a missing block", job(), true},
+        {"a block twice", mailbox().Close().Open(19).Close(), true},
+        {"an unknown block", mailbox().Close().Open(21).Close(), true},
+        {"an unknown field", mailbox().Byte(3, 1).Close(), true},
+        {"no number type", mailbox().Field(1, 9, 1.0).Close(), true},
+        {"a wide text for an ANSI one", mailbox().Text<wchar_t>(2, 8, L"a").Close(), true},
+        {"a text beyond its field", mailbox().Text<char>(2, 4, std::string(35, 'a')).Close(), true},
+        {"a text beyond the data", mailbox().Tags({2, 4, 34}).Close(), true},
+        {"no final end mark", mailbox(), true},
+        {"a section that the model lacks", mailbox().Close().Open(101).Close(), false},
+        {"an extension's section", mailbox().Close().Open(201).Close(), false},
     };
-    for (const auto& [fault, stream] : cases) {
+    constexpr uint16_t kOtherDevice = 256;
+    for (const auto& [fault, stream, inTheBlocks] : cases) {
         FullDevmode devmode = Defaults();
         EXPECT_FALSE(ConvertIncomingDevmode(Core(), Packed(stream), devmode)) << fault;
         EXPECT_TRUE(SameBytes(BytesOf(devmode), Bytes(kFullDevmodeBaseSize)) && devmode.extension.empty()) << fault;
+        Bytes foreign = Packed(stream);
+        WriteAt(foreign, 252, kOtherDevice);
+        EXPECT_NE(ConvertIncomingDevmode(Core(), foreign, devmode), inTheBlocks) << fault << " of another device";
     }
 }
 

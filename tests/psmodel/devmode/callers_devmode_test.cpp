@@ -183,6 +183,11 @@ TEST(CallersDevmode, OfAnotherFormKeepsItsModelPartOrGetsTheDefaultOne) {
     WriteAt(otherDevice, 252, PdlFamily::Pcl6);
     EXPECT_EQ(angleOf(otherDevice), 450);
     EXPECT_EQ(FieldText(devmode.watermark.text), L"Draft");
+    // This device's stream may also end before the model's section.
+    Bytes withoutModel = packed;
+    withoutModel[ModelTags(packed).data() - packed.data()] = 0;
+    EXPECT_EQ(angleOf(withoutModel), 450);
+    EXPECT_EQ(FieldText(devmode.watermark.text), L"Draft");
 }
 
 // A sound stream with two exception records in place of 101, so that mutations spread over all kinds of field.
