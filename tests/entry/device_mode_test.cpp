@@ -172,14 +172,17 @@ TEST_F(SettingsApi, APseudoPrinterBringsItsOwnDevmode) {
 TEST_F(SettingsApi, TheComposersRequestsGoToThePrinterThatTheCallNames) {
     static std::vector<HANDLE> seen;  // the printers of the contexts that answered
     seen.clear();
-    overrides.fmixCommand = [](DriverContext& context, auto, auto, auto*) {
+    // The stand-in composer answers with the copies of the DEVMODE it was given.
+    overrides.fmixCommand = [](DriverContext& context, auto, auto, void* data) {
         seen.push_back(context.GetPrinterHandle());
+        *static_cast<std::uint32_t*>(data) = context.GetDevmode()->pub.dmCopies;
         return SdkResult::Done;
     };
-    const auto request = [&](const std::wstring& name) {
-        std::uint32_t copies = 0;
+    std::uint32_t copies = 0;
+    const auto request = [&](const std::wstring& name, DeviceModeConnection* over) {
+        copies = 0;
         return Call([&](EntryCall& call) {
-            return RunDeviceModeRequest(call, name, connection.get(), {Get, 2049, &copies}, AsDevmode(devmode));
+            return RunDeviceModeRequest(call, name, over, {Get, 2049, &copies}, AsDevmode(devmode));
         });
     };
 
@@ -187,7 +190,7 @@ TEST_F(SettingsApi, TheComposersRequestsGoToThePrinterThatTheCallNames) {
     SetPseudoPrinterValue(pseudo.Handle(), PseudoValue::Devmode, devmode);
     Connect(pseudo.Handle());
     modes.clear();
-    for (int call = 0; call < 2; ++call) EXPECT_EQ(request(printer.Name()), SdkResult::Done);
+    for (int call = 0; call < 2; ++call) EXPECT_EQ(request(printer.Name(), connection.get()), SdkResult::Done);
     ASSERT_EQ(seen.size(), 2U);
     EXPECT_THAT(seen, testing::Each(testing::AllOf(testing::Ne(pseudo.Handle()), testing::Ne(nullptr))));
     EXPECT_EQ(modes.size(), 2U);
@@ -196,14 +199,23 @@ TEST_F(SettingsApi, TheComposersRequestsGoToThePrinterThatTheCallNames) {
     const TestPrinter other;
     seen.clear();
     modes.clear();
-    EXPECT_EQ(request(other.Name()), SdkResult::Done);
-    EXPECT_EQ(request(printer.Name()), SdkResult::Done);
-    EXPECT_EQ(request(printer.Name()), SdkResult::Done);
+    EXPECT_EQ(request(other.Name(), connection.get()), SdkResult::Done);
+    EXPECT_EQ(request(printer.Name(), connection.get()), SdkResult::Done);
+    EXPECT_EQ(request(printer.Name(), connection.get()), SdkResult::Done);
     ASSERT_EQ(seen.size(), 3U);
     EXPECT_NE(seen[0], connection->printer);
     EXPECT_THAT(std::vector(seen.begin() + 1, seen.end()), testing::Each(connection->printer));
     // The connection's own printer keeps its context.
     EXPECT_EQ(modes.size(), 2U);
+
+    // Yet it reads the caller's DEVMODE as a call without a connection does.
+    for (const short given : {1, 4, 2}) {
+        AsDevmode(devmode)->dmCopies = given;
+        for (DeviceModeConnection* over : {connection.get(), static_cast<DeviceModeConnection*>(nullptr)}) {
+            EXPECT_EQ(request(printer.Name(), over), SdkResult::Done);
+            EXPECT_EQ(copies, static_cast<std::uint32_t>(given)) << (over ? "connected" : "alone");
+        }
+    }
 }
 
 class AnsiSettingsApi : public SettingsApi {
