@@ -212,6 +212,10 @@ public:
 
     // Asks for `askedArea` bytes behind the model part.
     static void AskingForArea(ExtensionTable& table) { table.getDriverInfo = AskForArea; }
+    static void AskingForAreaWithoutExport(ExtensionTable& table) {
+        AskingForArea(table);
+        WithoutExport(table);
+    }
     static inline uint32_t askedArea;
 
 private:
@@ -272,29 +276,11 @@ TEST_F(ExtensionModule, MayAskForAnyRoomThatTheDevmodesSizeHolds) {
         }
     }
 
-    const AlteredModule asking(+[](ExtensionTable& table) {
-        AlteredModule::AskingForArea(table);
-        AlteredModule::WithoutExport(table);
-    });
+    const AlteredModule asking(AlteredModule::AskingForAreaWithoutExport);
     for (const uint32_t asked : {kMostUnexportedExtensionRoom + 1, kMostRoom}) {
         SCOPED_TRACE(asked);
         AlteredModule::askedArea = asked;
         EXPECT_FALSE(Create());
-    }
-    // The largest travels as its size alone, with the settings around it; so does an area as large as its room, which
-    // is a byte longer.
-    AlteredModule::askedArea = kMostUnexportedExtensionRoom;
-    const auto core = Create();
-    ASSERT_TRUE(core);
-    for (const uint32_t written : {kMostUnexportedExtensionRoom, core->GetFullDevmodeSize() - kFullDevmodeBaseSize}) {
-        SCOPED_TRACE(written);
-        FullDevmode devmode = *core->GetDevmode(DevmodeKind::DriverDefault);
-        devmode.header.trailerSize = static_cast<uint16_t>(written);
-        devmode.layout.scalePercent = 150;
-        FullDevmode expanded{};
-        ASSERT_TRUE(ConvertIncomingDevmode(*core, core->PackDevmode(devmode), expanded));
-        EXPECT_EQ(expanded.layout.scalePercent, 150);
-        EXPECT_EQ(expanded.header.trailerSize, kMostUnexportedExtensionRoom);
     }
 }
 
@@ -327,13 +313,24 @@ TEST_F(ExtensionModule, ReadsTheSectionOfAnEarlierDriverInThatDriversLayout) {
 // packed one stays below that.
 TEST_F(ExtensionModule, AnAreaWithoutASectionKeepsItsSizeAndTheSettingsAroundIt) {
     constexpr uint16_t kMostPacked = INT16_MAX;
-    for (const wchar_t* module : {kModule, L""}) {
-        SCOPED_TRACE(module);
-        const AlteredModule withoutExport(AlteredModule::WithoutExport);
+    // A hook may give a printer without a module an area too. The largest room that a module may ask for then is a
+    // byte longer than the largest size that is packed.
+    const struct {
+        const wchar_t* module;
+        AlteredModule::Alteration alteration;
+        uint32_t askedArea;
+    } printers[] = {
+        {kModule, AlteredModule::WithoutExport, 0},
+        {L"", AlteredModule::WithoutExport, 0},
+        {kModule, AlteredModule::AskingForAreaWithoutExport, kMostUnexportedExtensionRoom},
+    };
+    for (const auto& [module, alteration, askedArea] : printers) {
+        SCOPED_TRACE(testing::Message() << module << " asking for " << askedArea);
+        const AlteredModule altered(alteration);
+        AlteredModule::askedArea = askedArea;
         const auto core = Create(module);
         ASSERT_TRUE(core);
         const size_t room = core->GetFullDevmodeSize() - kFullDevmodeBaseSize;
-        // A hook may give a printer without a module an area too.
         for (const uint16_t written : {uint16_t{sizeof(CopiesArea)}, kMostPacked, uint16_t{32768}, uint16_t{40000}}) {
             SCOPED_TRACE(written);
             FullDevmode devmode = *core->GetDevmode(DevmodeKind::DriverDefault);
@@ -341,12 +338,13 @@ TEST_F(ExtensionModule, AnAreaWithoutASectionKeepsItsSizeAndTheSettingsAroundIt)
             devmode.layout.scalePercent = 150;
 
             const Bytes packed = core->PackDevmode(devmode);
-            EXPECT_EQ(ReadAt<PackedHeader>(packed, kPublicSize)->extensionDataSize, std::min(written, kMostPacked));
+            const uint16_t packedSize = std::min(written, kMostPacked);
+            EXPECT_EQ(ReadAt<PackedHeader>(packed, kPublicSize)->extensionDataSize, packedSize);
             FullDevmode expanded{};
             EXPECT_TRUE(ConvertIncomingDevmode(*core, packed, expanded));
             EXPECT_EQ(expanded.layout.scalePercent, 150);
             // The size comes back as far as the room reaches; a printer without a module declares none.
-            EXPECT_EQ(expanded.header.trailerSize, std::min<size_t>(written, room));
+            EXPECT_EQ(expanded.header.trailerSize, std::min<size_t>(packedSize, room));
         }
     }
 }
