@@ -10,6 +10,7 @@
 #include "base/printer_data.h"
 #include "base/text.h"
 #include "core/core_data/stored_forms.h"
+#include "core/devmode/block_table.h"
 #include "core/devmode/incoming_conversion.h"
 #include "core/devmode/packed_form.h"
 #include "core/devmode/stored_headers.h"
@@ -218,6 +219,17 @@ public:
     }
     static inline uint32_t askedArea;
 
+    // Asks the services with `ask` before it describes itself as the module does, and notes whether they answered;
+    // it sets up no DEVMODE of its own.
+    static void AskingWhileDescribing(ExtensionTable& table) {
+        describe = table.getDriverInfo;
+        table.getDriverInfo = AskAndDescribe;
+        table.initDevmode = nullptr;
+    }
+    using Ask = bool (*)(HookServiceTable*);
+    static inline Ask ask;
+    static inline bool answered;
+
 private:
     static uint32_t WINAPI RecordImport(HookServiceTable* services, DEVMODEW* devmode, void* reader) {
         const auto& header = reinterpret_cast<const FullDevmode*>(devmode)->header;
@@ -233,6 +245,12 @@ private:
         info->modelPartSize = askedArea;
         return TRUE;
     }
+    static BOOL WINAPI AskAndDescribe(HookServiceTable* services, DriverInfoBlock* info) {
+        answered = ask(services);
+        return describe(services, info);
+    }
+    static inline decltype(ExtensionTable::getDriverInfo) describe;
+
     static BOOL WINAPI GetFunctions(ExtensionTable* table) {
         const auto original =
             reinterpret_cast<ExtGetFunctionsProc*>(reinterpret_cast<void*>(getProcAddress(module, "ExtGetFunctions")));
@@ -540,6 +558,63 @@ TEST_F(ExtensionModule, ItsServicesKeepTheCurrentDevmodeAtOnePlaceForTheInstance
     {
         const ModuleCall call(services);
         EXPECT_EQ(handed(), kept);
+    }
+}
+
+template <HookDataBlock kind>
+bool AnswersBlock(HookServiceTable* services) {
+    return services->getDataBlock(services, kind, nullptr) != nullptr;
+}
+
+// While the module describes itself, the DEVMODE's full size is not known yet, so what reaches the current DEVMODE
+// answers none: nothing is built or kept at a smaller size, and the area keeps its room in every later call.
+TEST_F(ExtensionModule, ItsServicesGiveNoCurrentDevmodeWhileItDescribesItself) {
+    const struct {
+        const char* asked;
+        AlteredModule::Ask ask;
+    } asks[] = {
+        {"the given DEVMODE, without one", AnswersBlock<HookDataBlock::Devmode>},
+        {"the current DEVMODE", AnswersBlock<HookDataBlock::CurrentDevmode>},
+        {"the model part, without a DEVMODE", AnswersBlock<HookDataBlock::ModelPart>},
+        {"the model part's end, without a DEVMODE", AnswersBlock<HookDataBlock::ModelPartEnd>},
+        {"a setting, without a DEVMODE",
+         +[](HookServiceTable* services) {
+             uint32_t version = 0;
+             return services->getSetting(services, nullptr, ToRaw(SettingId::PrivateVersion), &version,
+                                         sizeof version) != FALSE;
+         }},
+    };
+    const AlteredModule asking(AlteredModule::AskingWhileDescribing);
+    DEVMODEW callers{};
+    callers.dmSpecVersion = DM_SPECVERSION;
+    callers.dmSize = sizeof callers;
+    for (const auto& [asked, ask] : asks) {
+        SCOPED_TRACE(asked);
+        AlteredModule::ask = ask;
+        AlteredModule::answered = true;
+        const auto core = CreateCoreInstance(printer_.CoreRecord(&callers), std::make_unique<ExtendedModel>(kModule));
+        ASSERT_TRUE(core);
+        EXPECT_FALSE(AlteredModule::answered);
+
+        FullDevmode& current = *core->GetDevmode(DevmodeKind::Current);
+        ASSERT_TRUE(core->RetakeCallersDevmode(BytesOf(callers)));
+        ASSERT_EQ(current.extension.size(), core->GetFullDevmodeSize() - kFullDevmodeBaseSize);
+        ASSERT_TRUE(PutExtensionArea(BytesOf(CopiesArea{7, 5}), current));
+        HookServices& services = core->GetExtension()->Services();
+        {
+            const ModuleCall call(services);
+            auto* handed = static_cast<DEVMODEW*>(
+                const_cast<void*>(services.getDataBlock(&services, HookDataBlock::CurrentDevmode, nullptr)));
+            uintptr_t address = 0;
+            EXPECT_TRUE(
+                services.getSetting(&services, handed, ToRaw(SettingId::TrailerAddress), &address, sizeof address));
+            if (auto* area = reinterpret_cast<CopiesArea*>(address)) {
+                EXPECT_EQ(*area, (CopiesArea{7, 5}));
+                *area = {9, 4};
+            }
+        }
+        EXPECT_EQ(current.extension.size(), core->GetFullDevmodeSize() - kFullDevmodeBaseSize);
+        EXPECT_EQ(AreaOf(*core, current), (CopiesArea{9, 4}));
     }
 }
 

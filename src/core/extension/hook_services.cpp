@@ -45,9 +45,10 @@ void Report(DWORD* output, size_t value) {
 
 // The module reads the current DEVMODE as one block, as long as it states, so during its calls it gets the instance's
 // own laid out so, taken back when the call ends. Outside them nothing would take changes back, so it gets the
-// instance's own as it is.
+// instance's own as it is. While it describes itself there is none.
 FullDevmode* CurrentOf(Self* table) {
     HookServices& services = ServicesOf(table);
+    if (services.describing) return nullptr;
     FullDevmode* const current = services.core.GetDevmode(DevmodeKind::Current);
     if (services.calls == 0 || !current) return current;
     if (!services.current) {
