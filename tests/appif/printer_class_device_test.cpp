@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
+#include <ostream>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -9,6 +11,7 @@
 
 #include "appif/commands.h"
 #include "appif/printer_class/records.h"
+#include "base/flags.h"
 #include "base/printer_data.h"
 #include "base/text.h"
 #include "context/driver_context.h"
@@ -28,6 +31,7 @@ namespace vms::test {
 namespace {
 
 using enum SdkOpCode;
+using testing::ElementsAre;
 
 /// Count, then list, of records of the size that the size request gives.
 template <class Record>
@@ -281,20 +285,58 @@ TEST(DeviceLists, TheTabPaperOfATrayFollowsTheRegionalVariant) {
     EXPECT_TRUE(Flags<TrayFlag>::FromRaw(tray->flags).Has(TrayFlag::TakesTabPaper));
 }
 
+struct TrimRange {
+    std::uint16_t paper;
+    std::int16_t low, high;
+    bool operator==(const TrimRange&) const = default;
+    friend void PrintTo(const TrimRange& range, std::ostream* out) {
+        *out << "{" << range.paper << ", " << range.low << ", " << range.high << "}";
+    }
+};
+
+/// The trim ranges that a count announces, listed into room for one more, which must stay as it was.
+std::vector<TrimRange> CountedTrimRanges(const std::function<SdkResult(SdkOpCode, void*)>& request) {
+    std::uint32_t size = 0;
+    EXPECT_EQ(request(Size, &size), SdkResult::Done);
+    EXPECT_EQ(size, sizeof(TrimRange));
+    std::uint32_t count = 0;
+    EXPECT_EQ(request(Count, &count), SdkResult::Done);
+    std::vector<TrimRange> ranges(count + 1, {0xEEEE, 0, 0});
+    EXPECT_EQ(request(List, ranges.data()), count == 0 ? SdkResult::Refused : SdkResult::Done);
+    EXPECT_EQ(ranges.back().paper, 0xEEEE) << "written past the count";
+    ranges.pop_back();
+    return ranges;
+}
+
 TEST(DeviceLists, TrimRangesAreCountedAsTheyAreListed) {
-    TestPrinter printer(SamplePrinter::Production);
-    DriverApi api(printer, true);
-    struct TrimRange {
-        std::uint16_t paper;
-        std::int16_t low, high;
-    };
-    auto ranges = ListRecords<TrimRange>(api, SdkId::TrimmerRanges);
-    ASSERT_FALSE(ranges.empty());
-    for (const TrimRange& range : ranges) EXPECT_LT(range.low, range.high) << range.paper;
-    // Nothing beyond the count is written.
-    ranges.assign(ranges.size() + 1, {0xEEEE, 0, 0});
-    ASSERT_EQ(api.Request(List, SdkId::TrimmerRanges, ranges.data()), SdkResult::Done);
-    EXPECT_EQ(ranges.back().paper, 0xEEEE);
+    // A model with a range for each paper that it trims.
+    TestPrinter production(SamplePrinter::Production);
+    DriverApi api(production, true);
+    const auto perPaper = CountedTrimRanges(
+        [&](SdkOpCode operation, void* data) { return api.Request(operation, SdkId::TrimmerRanges, data); });
+    ASSERT_FALSE(perPaper.empty());
+    for (const TrimRange& range : perPaper) EXPECT_LT(range.low, range.high) << range.paper;
+
+    // Otherwise the range goes by the kind of each paper of the description, and other papers have none. Every model
+    // with a trimmer has ranges per paper, so the table of supported requests never offers this one: ask past it.
+    constexpr ModelNumber kModel = 1003;
+    ASSERT_FALSE(TestModelFeature(kModel, Feature::SdkTrimRangePerPaper));
+    DeviceDescription description = DescriptionForModel(kModel);
+    std::vector<PaperEntry>& papers = description.features.papers;
+    std::erase_if(papers, [](const PaperEntry& paper) {
+        return !IsOneOf(paper.id, {PaperId::A4, PaperId::A5, PaperId::Letter, PaperId::A3, PaperId::Size11x17});
+    });
+    ASSERT_EQ(papers.size(), 5U);
+    papers.push_back(papers.back());
+    papers.back().id = PaperId::Tabloid;
+    papers.back().name = L"Tabloid";
+    TestPrinter printer(description);
+    TestContext context(printer);
+    const auto byKind = CountedTrimRanges([&](SdkOpCode operation, void* data) {
+        return RunPrinterClassCommandOnce(context.Context(), operation, SdkId::TrimmerRanges, data);
+    });
+    EXPECT_THAT(byKind, ElementsAre(TrimRange{9, -1030, 1020}, TrimRange{1, -1030, 730}, TrimRange{8, -950, 1020},
+                                    TrimRange{17, -1030, 1020}, TrimRange{3, -340, 1020}));
 }
 
 TEST(DeviceMedia, WithoutTheDevicesInformationNoMediumIsOffered) {

@@ -13,7 +13,9 @@
 #include "support/core/sample_printers.h"
 #include "support/items/item_bench.h"
 #include "support/sheets/page_bench.h"
+#include "vocabulary/bin_id.h"
 #include "vocabulary/core_data.h"
+#include "vocabulary/paper_id.h"
 
 namespace vms::test {
 namespace {
@@ -194,37 +196,41 @@ TEST(InserterSource, NamesTheInserterTrays) {
     EXPECT_EQ(request(Get, 0), std::pair(SdkResult::Done, 0x10001U));
 }
 
-// No sample printer lists the device codes, which the driver's own pages ask for.
-TEST(DeviceCodes, EveryListedPaperHasARecordAndKnownPapersTheirCode) {
-    TestPrinter printer(SamplePrinter::Colour);
-    TestContext context(printer);
-    std::uint32_t count = 0;
-    ASSERT_EQ(RunPrinterClassCommandOnce(context.Context(), Count, SdkId::PaperDeviceCodes, &count), SdkResult::Done);
-    ASSERT_GT(count, 0U);
+// No sample printer lists the device codes, which the driver's own pages ask for. Each list writes the records that
+// its count announces and nothing past them. The sources' codes come from the items of a printer with covers.
+TEST(DeviceCodes, EveryListedPaperAndSourceHasARecordAndKnownOnesTheirCode) {
     struct Record {
-        std::uint32_t paper, code, unused;
+        std::uint32_t value, code, unused;
+        bool operator==(const Record&) const = default;
     };
-    std::vector<Record> records(count + 1, {0xFFFF, 0xFFFF, 0xFFFF});
-    ASSERT_EQ(RunPrinterClassCommandOnce(context.Context(), List, SdkId::PaperDeviceCodes, records.data()),
-              SdkResult::Done);
-    EXPECT_EQ(records.back().paper, 0xFFFFU);
-    const auto a4 = std::ranges::find(records, ToRaw(PaperId::A4), &Record::paper);
-    ASSERT_NE(a4, records.end());
-    EXPECT_EQ(a4->code, 2U);
-    EXPECT_TRUE(std::ranges::all_of(records | std::views::take(count), [](const Record& r) { return r.unused == 0; }));
-
-    // The sources count only the records that their list writes. Their items are those of a printer with covers.
-    TestPrinter production(SamplePrinter::Production);
-    PageBench withCovers(production);
-    const auto sources = [&](SdkOpCode operation, void* data) {
-        return RunPrinterClassCommandOnce(withCovers.Context(), operation, SdkId::SourceDeviceCodes, data);
+    const struct {
+        SdkId request;
+        SamplePrinter printer;
+        std::uint32_t knownValue, knownCode;
+    } cases[] = {
+        {SdkId::PaperDeviceCodes, SamplePrinter::Colour, ToRaw(PaperId::A4), 2},
+        {SdkId::SourceDeviceCodes, SamplePrinter::Production, ToRaw(BinId::Auto), 11},
     };
-    ASSERT_EQ(sources(Count, &count), SdkResult::Done);
-    ASSERT_GT(count, 0U);
-    records.assign(count + 1, {0xFFFF, 0xFFFF, 0xFFFF});
-    ASSERT_EQ(sources(List, records.data()), SdkResult::Done);
-    EXPECT_EQ(records.back().code, 0xFFFFU);
-    EXPECT_TRUE(std::ranges::all_of(records | std::views::take(count), [](const Record& r) { return r.unused == 0; }));
+    for (const auto& [request, sample, knownValue, knownCode] : cases) {
+        SCOPED_TRACE(testing::Message() << "request 0x" << std::hex << ToRaw(request));
+        TestPrinter printer(sample);
+        PageBench bench(printer);
+        const auto run = [&](SdkOpCode operation, void* data) {
+            return RunPrinterClassCommandOnce(bench.Context(), operation, request, data);
+        };
+        std::uint32_t count = 0;
+        ASSERT_EQ(run(Count, &count), SdkResult::Done);
+        ASSERT_GT(count, 0U);
+        constexpr Record kUnwritten{0xFFFF, 0xFFFF, 0xFFFF};
+        std::vector<Record> records(count + 1, kUnwritten);
+        ASSERT_EQ(run(List, records.data()), SdkResult::Done);
+        EXPECT_EQ(records.back(), kUnwritten);
+        records.pop_back();
+        const auto known = std::ranges::find(records, knownValue, &Record::value);
+        ASSERT_NE(known, records.end());
+        EXPECT_EQ(known->code, knownCode);
+        EXPECT_TRUE(std::ranges::all_of(records, [](const Record& r) { return r.unused == 0; }));
+    }
 }
 
 // On a model without a choice of covers, the front cover from the inserter is a switch.
