@@ -157,7 +157,7 @@ TEST(FontSubstitutionPage, AChosenPrinterFontIsThereAgain) {
     });
     EXPECT_EQ(ReadPrinterFontSubstTable(open.printer.Handle()), stored);
 
-    // A caller who may not change settings stores nothing.
+    // A caller who may only look cannot change the table, and its OK writes no font table.
     static std::vector<std::wstring> written;
     static decltype(&SetPrinterDataW) write;
     const ImportHook record(

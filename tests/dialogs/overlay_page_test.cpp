@@ -186,17 +186,20 @@ TEST_F(OverlayPage, TheHistoryKeepsItsOrderUntilAFileIsChosen) {
     });
     EXPECT_THAT(storedOrder(), ElementsAre(L"newer.vfm", L"older.vfm"));
 
-    // A refused file is not a choice either: the list goes back to the job's file.
-    DeleteFileW(newer.c_str());
+    // A refused file is not a choice either: the list goes back to the job's file, and the refused second entry
+    // stays second.
+    SetFormPath(sheet.Settings().overlay, newer);
+    DeleteFileW(older.c_str());
     Open([](const Window& dialog) {
-        dialog.Control(IDC_OVERLAY_FILE).Select(L"newer.vfm");
+        dialog.Control(IDC_OVERLAY_FILE).Select(L"older.vfm");
         ExpectMessageAbout(L"could not be opened");
-        EXPECT_EQ(dialog.Control(IDC_OVERLAY_FILE).SelectedEntry(), L"older.vfm");
+        EXPECT_EQ(dialog.Control(IDC_OVERLAY_FILE).SelectedEntry(), L"newer.vfm");
         dialog.Control(IDOK).Click();
     });
     EXPECT_THAT(storedOrder(), ElementsAre(L"newer.vfm", L"older.vfm"));
-    EXPECT_EQ(Path(), older);
+    EXPECT_EQ(Path(), newer);
 
+    folder.Write(L"older.vfm", form);
     Open([](const Window& dialog) {
         dialog.Control(IDC_OVERLAY_FILE).Select(L"older.vfm");
         dialog.Control(IDOK).Click();

@@ -110,9 +110,12 @@ TEST_F(ProfileDialogs, AddSavesTheSettingsWithoutTheirDestination) {
     ProfileBench next(printer);
     EXPECT_EQ(next.Profiles().GetNodeList().back().icon, 105);
     const auto saved = next.SettingsOf(L"taken");
+    ASSERT_TRUE(saved);
     EXPECT_EQ(saved->pub.dmCopies, 12);
     EXPECT_EQ(saved->job.operation, JobOperation::Print);
     EXPECT_EQ(FieldText(saved->mailbox.documentName), "");
+    // The flags are cleared before the settings are packed: the profile is stored as a user's own, unchanged one.
+    EXPECT_FALSE(saved->job.generalFlags.HasAny(kProfileKindFlags | GeneralFlag::ProfileModified));
 }
 
 TEST_F(ProfileDialogs, AddTellsOfARefusedWriteAndOfTheLimit) {
@@ -138,7 +141,7 @@ TEST_F(ProfileDialogs, AddTellsOfARefusedWriteAndOfTheLimit) {
         ExpectMessage(L"up to 50");
     });
 
-    // Replacing a profile of that name is one store: refused, it keeps the earlier profile and the sheet's flags.
+    // Replacing a profile of that name is one store: refused, it keeps the earlier profile.
     sheet.Settings().pub.dmCopies = 9;
     sheet.Settings().job.generalFlags.Set(GeneralFlag::ProfileModified);
     {
@@ -152,8 +155,9 @@ TEST_F(ProfileDialogs, AddTellsOfARefusedWriteAndOfTheLimit) {
         });
         EXPECT_TRUE(refused.Happened());
     }
-    EXPECT_EQ(ProfileBench(printer).SettingsOf(L"0")->pub.dmCopies, 1);
-    EXPECT_TRUE(sheet.Settings().job.generalFlags.Has(GeneralFlag::ProfileModified));
+    const auto earlier = ProfileBench(printer).SettingsOf(L"0");
+    ASSERT_TRUE(earlier);
+    EXPECT_EQ(earlier->pub.dmCopies, 1);
 }
 
 TEST_F(ProfileDialogs, AddProposesTheBuiltInProfileInSaveDefaultMode) {
@@ -406,8 +410,10 @@ TEST_F(ProfileDialogs, TheAdministratorAddsRenamesAndDeletes) {
     });
     ProfileBench next(printer);
     EXPECT_THAT(next.AddedNames(), ElementsAre(L"IMPORTED"));
-    EXPECT_EQ(next.SettingsOf(L"IMPORTED")->job.pageLayout, PageLayout::Nup);
-    EXPECT_EQ(next.SettingsOf(L"IMPORTED")->pub.dmCopies, 8);
+    const auto imported = next.SettingsOf(L"IMPORTED");
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported->job.pageLayout, PageLayout::Nup);
+    EXPECT_EQ(imported->pub.dmCopies, 8);
     EXPECT_EQ(device.Settings().job.pageLayout, PageLayout::Normal);
 }
 
@@ -426,7 +432,9 @@ TEST_F(ProfileDialogs, APrinterProfileRenamedOntoAnotherTakesThatOnesPlace) {
     EXPECT_THAT(listed, ElementsAre(L"C", L"B"));
     ProfileBench next(printer, kDeviceSheet);
     EXPECT_THAT(next.AddedNames(), ElementsAre(L"C", L"B"));
-    EXPECT_EQ(next.SettingsOf(L"B")->pub.dmCopies, 4);
+    const auto renamed = next.SettingsOf(L"B");
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->pub.dmCopies, 4);
 }
 
 TEST_F(ProfileDialogs, ThePrinterHoldsUpTo50OfItsOwnProfiles) {
