@@ -315,7 +315,8 @@ TEST(DeviceLists, TrimRangesAreCountedAsTheyAreListed) {
     const auto perPaper = CountedTrimRanges(
         [&](SdkOpCode operation, void* data) { return api.Request(operation, SdkId::TrimmerRanges, data); });
     ASSERT_FALSE(perPaper.empty());
-    for (const TrimRange& range : perPaper) EXPECT_LT(range.low, range.high) << range.paper;
+    // Such a model trims every paper within one range.
+    for (const TrimRange& range : perPaper) EXPECT_EQ(range, (TrimRange{range.paper, 200, 2000}));
 
     // Otherwise the range goes by the kind of each paper of the description, and other papers have none. Every model
     // with a trimmer has ranges per paper, so the table of supported requests never offers this one: ask past it.
