@@ -164,10 +164,12 @@ TEST_F(OverlayPage, AGoodFileIsDescribedAndRememberedAndABadOneChangesNothing) {
 TEST_F(OverlayPage, TheHistoryKeepsItsOrderUntilAFileIsChosen) {
     const std::wstring older = folder.Write(L"older.vfm", form);
     const std::wstring newer = folder.Write(L"newer.vfm", form);
+    const std::wstring newest = folder.Write(L"newest.vfm", form);
     Open([&](const Window& dialog) {
         dialog.Control(IDC_OVERLAY_USE).Click();
         Browse(dialog, {older});
         Browse(dialog, {newer});
+        Browse(dialog, {newest});
         dialog.Control(IDOK).Click();
     });
     const auto storedOrder = [&] {
@@ -177,34 +179,33 @@ TEST_F(OverlayPage, TheHistoryKeepsItsOrderUntilAFileIsChosen) {
         for (const OverlayEntry& entry : store.GetHistory(OverlayMode::UseForm)) titles.emplace_back(entry.Title());
         return titles;
     };
-    ASSERT_THAT(storedOrder(), ElementsAre(L"newer.vfm", L"older.vfm"));
+    ASSERT_THAT(storedOrder(), ElementsAre(L"newest.vfm", L"newer.vfm", L"older.vfm"));
 
     SetFormPath(sheet.Settings().overlay, older);
     Open([](const Window& dialog) {
         EXPECT_EQ(dialog.Control(IDC_OVERLAY_FILE).SelectedEntry(), L"older.vfm");
         dialog.Control(IDOK).Click();
     });
-    EXPECT_THAT(storedOrder(), ElementsAre(L"newer.vfm", L"older.vfm"));
+    EXPECT_THAT(storedOrder(), ElementsAre(L"newest.vfm", L"newer.vfm", L"older.vfm"));
 
-    // A refused file is not a choice either: the list goes back to the job's file, and the refused second entry
-    // stays second.
-    SetFormPath(sheet.Settings().overlay, newer);
-    DeleteFileW(older.c_str());
+    // A refused file is not a choice either: the list goes back to the job's file, which is not the first entry,
+    // and the refused entry keeps its place.
+    DeleteFileW(newer.c_str());
     Open([](const Window& dialog) {
-        dialog.Control(IDC_OVERLAY_FILE).Select(L"older.vfm");
+        dialog.Control(IDC_OVERLAY_FILE).Select(L"newer.vfm");
         ExpectMessageAbout(L"could not be opened");
-        EXPECT_EQ(dialog.Control(IDC_OVERLAY_FILE).SelectedEntry(), L"newer.vfm");
+        EXPECT_EQ(dialog.Control(IDC_OVERLAY_FILE).SelectedEntry(), L"older.vfm");
         dialog.Control(IDOK).Click();
     });
-    EXPECT_THAT(storedOrder(), ElementsAre(L"newer.vfm", L"older.vfm"));
-    EXPECT_EQ(Path(), newer);
+    EXPECT_THAT(storedOrder(), ElementsAre(L"newest.vfm", L"newer.vfm", L"older.vfm"));
+    EXPECT_EQ(Path(), older);
 
-    folder.Write(L"older.vfm", form);
+    folder.Write(L"newer.vfm", form);
     Open([](const Window& dialog) {
-        dialog.Control(IDC_OVERLAY_FILE).Select(L"older.vfm");
+        dialog.Control(IDC_OVERLAY_FILE).Select(L"newer.vfm");
         dialog.Control(IDOK).Click();
     });
-    EXPECT_THAT(storedOrder(), ElementsAre(L"older.vfm", L"newer.vfm"));
+    EXPECT_THAT(storedOrder(), ElementsAre(L"newer.vfm", L"newest.vfm", L"older.vfm"));
 }
 
 TEST_F(OverlayPage, ANewFormGetsItsTextsAndDefaultsTakeAllBack) {

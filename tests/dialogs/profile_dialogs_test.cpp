@@ -143,7 +143,6 @@ TEST_F(ProfileDialogs, AddTellsOfARefusedWriteAndOfTheLimit) {
 
     // Replacing a profile of that name is one store: refused, it keeps the earlier profile.
     sheet.Settings().pub.dmCopies = 9;
-    sheet.Settings().job.generalFlags.Set(GeneralFlag::ProfileModified);
     {
         const RefusedWrite refused(2);
         Open(sheet, DialogKind::AddProfile, [](const Window& dialog) {
