@@ -31,43 +31,56 @@ const Benchmark kRequests("requests", [] {
     if (!connection || !connection->context) throw std::runtime_error("Cannot open a connection");
     Bytes devmode = connection->context->Core().PackDevmode(*connection->context->GetDevmode());
 
-    const auto request = [&](SdkOpCode operation, std::uint32_t id, void* data) {
+    const auto request = [&](DeviceModeConnection* over, SdkOpCode operation, std::uint32_t id, void* data) {
         return Call(L"VemraDeviceModeW", [&](EntryCall& call) {
-            return RunDeviceModeRequest(call, name, connection.get(), {operation, id, data},
+            return RunDeviceModeRequest(call, name, over, {operation, id, data},
                                         reinterpret_cast<DEVMODEW*>(devmode.data()));
         });
     };
-    const auto measure = [&](std::string work, SdkOpCode operation, std::uint32_t id, void* data) {
-        if (request(operation, id, data) != SdkResult::Done) throw std::runtime_error(work + " is not done");
+    struct Bound {
+        std::string floorWork;
+        DeviceModeConnection* floorConnection;
+        double limit;
+    };
+    const auto measure = [&](std::string work, SdkOpCode operation, std::uint32_t id, void* data, const Bound& bound) {
+        if (request(connection.get(), operation, id, data) != SdkResult::Done) {
+            throw std::runtime_error(work + " is not done");
+        }
         Report({.work = std::move(work),
-                .measured = Time(200, [&] { request(operation, id, data); }).Median(),
-                .floorWork = "the version, which asks nothing of the settings",
+                .measured = Time(200, [&] { request(connection.get(), operation, id, data); }).Median(),
+                .floorWork = bound.floorWork,
                 .floor = Time(200,
                               [&] {
                                   std::uint32_t v = 0;
-                                  request(SdkOpCode::Get, ToRaw(SdkId::Version), &v);
+                                  request(bound.floorConnection, SdkOpCode::Get, ToRaw(SdkId::Version), &v);
                               })
                              .Median(),
-                .limit = 1});
+                .limit = bound.limit});
     };
+    const Bound kept{"the version, which asks nothing of the settings", connection.get(), 1};
 
     std::uint32_t copies = 0;
-    measure("get the copies on a kept connection", SdkOpCode::Get, ToRaw(SdkIdOf(ItemId::Copies)), &copies);
+    measure("get the copies on a kept connection", SdkOpCode::Get, ToRaw(SdkIdOf(ItemId::Copies)), &copies, kept);
     std::uint32_t toggled = 1;
-    measure("set the toner saving, with its rules", SdkOpCode::Set, ToRaw(SdkId::TonerSave), &toggled);
+    measure("set the toner saving, with its rules", SdkOpCode::Set, ToRaw(SdkId::TonerSave), &toggled, kept);
     std::uint32_t modelSwitch = 1;
-    measure("set a switch of the model part", SdkOpCode::Set, ToRaw(SdkId::ModelFlagSwitch), &modelSwitch);
+    measure("set a switch of the model part", SdkOpCode::Set, ToRaw(SdkId::ModelFlagSwitch), &modelSwitch, kept);
     std::uint32_t matching = 1;
-    measure("set the colour matching, which no item holds", SdkOpCode::Set, ToRaw(SdkId::ColorMatching), &matching);
+    measure("set the colour matching, which no item holds", SdkOpCode::Set, ToRaw(SdkId::ColorMatching), &matching,
+            kept);
 
-    // The page composer's numbers: its copies, its settings record, and its print style, which needs the items.
+    // The page composer names its printer in every call and takes nothing from a connection: each of its numbers opens
+    // the printer and makes a context of its own, which reads the printer's configuration as it is now. That costs what
+    // the version without a connection costs; the print style builds the items and their rules besides.
+    const Bound own{"the version without a connection, in a context of its own", nullptr, 10};
+    const Bound ownWithItems{own.floorWork, nullptr, 30};
     std::uint32_t composerCopies = 2;
-    measure("composer: get the copies", SdkOpCode::Get, kComposerCopies, &composerCopies);
+    measure("composer: get the copies", SdkOpCode::Get, kComposerCopies, &composerCopies, own);
     FmixSettingsRecord record{};
-    measure("composer: get the settings record", SdkOpCode::Get, kComposerSettingsRecord, &record);
-    measure("composer: set the copies", SdkOpCode::Set, kComposerCopies, &composerCopies);
+    measure("composer: get the settings record", SdkOpCode::Get, kComposerSettingsRecord, &record, own);
+    measure("composer: set the copies", SdkOpCode::Set, kComposerCopies, &composerCopies, own);
     std::uint32_t style = 2;
-    measure("composer: set the print style, with its rules", SdkOpCode::Set, kComposerPrintStyle, &style);
+    measure("composer: set the print style, with its rules", SdkOpCode::Set, kComposerPrintStyle, &style, ownWithItems);
 });
 
 }  // namespace

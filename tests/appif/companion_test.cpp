@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 #include <vector>
 
 #include "appif/companion/companion_records.h"
 #include "appif/companion/companion_rows.h"
+#include "context/driver_context.h"
+#include "core/core_data/core_data_store.h"
 #include "core/description/device_description.h"
 #include "device/user/job_names.h"
 #include "psmodel/features/model_features.h"
@@ -103,8 +106,8 @@ TEST(CompanionRequests, AKeptConnectionFollowsTheCallersDevmode) {
     EXPECT_NE(pages, 32U);
 }
 
-// A kept connection keeps its context across sets, so each answer and DEVMODE is held against one of calls that
-// each start afresh from the caller's DEVMODE.
+// The composer's requests over a kept connection are answered as by calls of their own, which read the caller's
+// DEVMODE and the printer's stored configuration afresh: each answer and DEVMODE is held against theirs.
 TEST(CompanionRequests, AKeptConnectionAnswersAsCallsOfTheirOwnDo) {
     struct Step {
         SdkOpCode operation;
@@ -167,11 +170,17 @@ TEST(CompanionRequests, AKeptConnectionAnswersAsCallsOfTheirOwnDo) {
         {Set, 2070, 1},
         {Set, 2050, 2},
         {Set, 2070, 9},
+        {Get, 2063},
+    };
+    // The finisher is taken out of the printer's stored configuration while the connection stays open.
+    constexpr Step kAfterTheConfigurationChanges[] = {
+        {Get, 2063}, {Get, 1024}, {Set, 2051, 1}, {Get, 1024}, {Set, 2050, 2}, {Get, 2063},
     };
     TestPrinter printer;
     DriverApi kept{printer, true};
     DriverApi separate{printer, false};
-    for (const auto& [operation, request, value] : kSteps) {
+    const auto answerAlike = [&](const Step& step) {
+        const auto& [operation, request, value] = step;
         SCOPED_TRACE(testing::Message() << "request " << request << " op " << ToRaw(operation));
         std::vector<std::uint8_t> keptData(sizeof(FmixSettingsRecord), 0xAB);
         std::memcpy(keptData.data(), &value, sizeof value);
@@ -180,7 +189,18 @@ TEST(CompanionRequests, AKeptConnectionAnswersAsCallsOfTheirOwnDo) {
                   separate.Request(operation, request, separateData.data()));
         EXPECT_EQ(keptData, separateData);
         EXPECT_EQ(kept.devmode, separate.devmode);
-    }
+    };
+    std::ranges::for_each(kSteps, answerAlike);
+
+    CoreDataRecord stored = *DriverContext::Create({.printer = printer.Handle()})->GetCoreData();
+    std::uint32_t staples = 0;
+    ASSERT_EQ(separate.Request(Get, 2063U, &staples), SdkResult::Done);
+    ASSERT_EQ(staples, 1U);
+    stored.options.finishers = {};
+    ASSERT_TRUE(WriteCoreData(printer.Handle(), stored));
+    ASSERT_EQ(separate.Request(Get, 2063U, &staples), SdkResult::Done);
+    ASSERT_EQ(staples, 0U) << "a call of its own reads the stored configuration";
+    std::ranges::for_each(kAfterTheConfigurationChanges, answerAlike);
 }
 
 TEST(CompanionRequests, UnknownNumbersAndOperationsChangeNothing) {

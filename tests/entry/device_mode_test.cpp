@@ -167,8 +167,7 @@ TEST_F(SettingsApi, APseudoPrinterBringsItsOwnDevmode) {
     EXPECT_EQ(modes.size(), 1U);
 }
 
-// The page composer's requests are answered for the printer that each call names, as without a connection. A
-// connection keeps a context for them only where it opened that printer by that name.
+// The page composer's requests are answered for the printer that each call names, as without a connection.
 TEST_F(SettingsApi, TheComposersRequestsGoToThePrinterThatTheCallNames) {
     static std::vector<HANDLE> seen;  // the printers of the contexts that answered
     seen.clear();
@@ -198,17 +197,13 @@ TEST_F(SettingsApi, TheComposersRequestsGoToThePrinterThatTheCallNames) {
     Connect(devmode.data());
     const TestPrinter other;
     seen.clear();
-    modes.clear();
     EXPECT_EQ(request(other.Name(), connection.get()), SdkResult::Done);
     EXPECT_EQ(request(printer.Name(), connection.get()), SdkResult::Done);
     EXPECT_EQ(request(printer.Name(), connection.get()), SdkResult::Done);
     ASSERT_EQ(seen.size(), 3U);
     EXPECT_NE(seen[0], connection->printer);
-    EXPECT_THAT(std::vector(seen.begin() + 1, seen.end()), testing::Each(connection->printer));
-    // The connection's own printer keeps its context.
-    EXPECT_EQ(modes.size(), 2U);
 
-    // Yet it reads the caller's DEVMODE as a call without a connection does.
+    // They read the caller's DEVMODE as a call without a connection does.
     for (const short given : {1, 4, 2}) {
         AsDevmode(devmode)->dmCopies = given;
         for (DeviceModeConnection* over : {connection.get(), static_cast<DeviceModeConnection*>(nullptr)}) {

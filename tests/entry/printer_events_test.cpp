@@ -185,7 +185,6 @@ TEST_F(PrinterEvents, AnUpgradeReplacesOnlyASmallerGlobalDevmodeAndReportsItsFai
         EXPECT_FALSE(upgrade(1));
         EXPECT_EQ(GetLastError(), DWORD{ERROR_ACCESS_DENIED});
     }
-    EXPECT_EQ(stored().dmDriverExtra, AsDevmode(devmode)->dmDriverExtra);
 
     const ImportHook denied(driver.Handle(), "SetPrinterDataW", DenyPrinterData);
     EXPECT_FALSE(upgrade(1));

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "base/text.h"
-#include "context/user_data.h"
 #include "core/spooler/pseudo_printer.h"
 #include "core/spooler/spooler.h"
 #include "entry/entry_call.h"
 #include "entry/sheets/devmode_output.h"
-#include "items/item_manager.h"
 #include "vocabulary/item_id.h"
 #include "vocabulary/private_blocks.h"
 
@@ -63,14 +60,10 @@ bool ApplyPublicDifferences(EntryContext& context, ByteView known, ByteView want
     });
 }
 
-bool CompanionNeedsItems(uint32_t id) {
-    return std::ranges::count(kCompanionRequestsWithItems, id) != 0;
-}
-
 EntryContext* CreateContextFor(EntryCall& call, HANDLE printer, const std::wstring& printerName, bool connected,
                                uint32_t id, const DEVMODEW& devmode) {
     const bool companion = id < kFirstSdkId;
-    const bool companionWithItems = CompanionNeedsItems(id);
+    const bool companionWithItems = std::ranges::count(kCompanionRequestsWithItems, id) != 0;
     ContextMode mode = ContextMode::ApiWithItems;
     if (companion && !companionWithItems) mode = ContextMode::ApiCompanion;
     if (!connected && IsOneOf(SdkId{id}, {SdkId::Version, SdkId::DeviceName, SdkId::SecondVersion})) {
@@ -126,54 +119,6 @@ SdkResult RunConnected(EntryCall& call, const std::wstring& printerName, DeviceM
     return answer;
 }
 
-// After a set, brings the context to what one created from the caller's DEVMODE would be, without building its items
-// again. False when the context has to be dropped instead: the items follow a set that was given back, but the rules
-// cannot take back what a refused one made them change.
-bool FollowCallersDevmode(EntryContext& context, SdkResult answer, const DEVMODEW& devmode) {
-    const UserData* user = context.GetUserData();
-    CmSvConflict* items = user ? user->GetItemManager() : nullptr;
-    if (items && answer != SdkResult::Done) return false;
-    if (!context.Core().RetakeCallersDevmode(StatedBytes(devmode))) return false;
-    if (!items) return true;
-    // As when the context was created, the items cannot change the composer's own flags.
-    FullDevmode& current = *context.GetDevmode();
-    const Flags<GeneralFlag> before = current.job.generalFlags;
-    items->FollowWrittenSettings();
-    current.job.generalFlags.CopyFrom(before, kFoliamixerFlags);
-    return true;
-}
-
-// The composer names its printer in every call, which is opened for the call unless the connection opened it by that
-// name. A context on a PseudoPrinterBlock would read and write the block's printer data instead.
-bool KeepsCompanionContext(const DeviceModeConnection& connection, const std::wstring& printerName) {
-    return connection.opened && EqualsIgnoringCase(connection.openedName, printerName);
-}
-
-SdkResult RunCompanionConnected(EntryCall& call, const std::wstring& printerName, DeviceModeConnection& connection,
-                                const DeviceModeRequest& request, DEVMODEW& devmode) {
-    const bool withItems = CompanionNeedsItems(request.id);
-    call.context = std::move(connection.companionContext);
-    if (call.context && connection.companionWithItems != withItems) call.context.reset();
-    // A DEVMODE that somebody else changed is read afresh where no items have to follow it.
-    if (call.context && !std::ranges::equal(connection.companionDevmode, StatedBytes(devmode)) &&
-        (withItems || !call.context->Core().RetakeCallersDevmode(StatedBytes(devmode)))) {
-        call.context.reset();
-    }
-    if (!call.context && !CreateContextFor(call, connection.printer, printerName, true, request.id, devmode)) {
-        return SdkResult::Failed;
-    }
-    const SdkResult answer = Answer(*call.context, request, devmode);
-    if (request.ChangesDevmode() && !FollowCallersDevmode(*call.context, answer, devmode)) {
-        call.context.reset();
-        connection.companionDevmode.clear();
-        return answer;
-    }
-    connection.companionDevmode = CopyOf(devmode);
-    connection.companionWithItems = withItems;
-    connection.companionContext = std::move(call.context);
-    return answer;
-}
-
 }  // namespace
 
 std::unique_ptr<DeviceModeConnection> OpenDeviceModeConnection(EntryCall& call, const std::wstring& printerName,
@@ -194,7 +139,6 @@ std::unique_ptr<DeviceModeConnection> OpenDeviceModeConnection(EntryCall& call, 
     if (devmode) connection->devmode = CopyOf(*devmode);
     connection->printer = printer;
     connection->opened = std::move(call.printer);
-    if (connection->opened) connection->openedName = printerName;
     connection->context = std::move(call.context);
     return connection;
 }
@@ -204,10 +148,9 @@ SdkResult RunDeviceModeRequest(EntryCall& call, const std::wstring& printerName,
     if (!IsOwnDevmode(devmode)) return kForeignDevmode;
     call.context.reset();
     if (connection && request.id >= kFirstSdkId) return RunConnected(call, printerName, *connection, request, *devmode);
-    if (connection && KeepsCompanionContext(*connection, printerName)) {
-        return RunCompanionConnected(call, printerName, *connection, request, *devmode);
-    }
 
+    // The page composer's numbers name their printer in every call and take nothing from a connection: a context of
+    // their own reads the printer's configuration as it stands now.
     if (!call.printer) call.printer = OpenPrinterWithRetry(printerName);
     if (!call.printer) return SdkResult::Failed;
     EntryContext* context = CreateContextFor(call, call.printer.Get(), printerName, false, request.id, *devmode);

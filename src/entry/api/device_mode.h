@@ -18,16 +18,8 @@ class EntryCall;
 struct DeviceModeConnection : PoolObject {
     HANDLE printer = nullptr;  ///< `opened`, or the caller's PseudoPrinterBlock.
     UniquePrinter opened;
-    std::wstring openedName;  ///< The name that `opened` was opened by.
-    Bytes devmode;            ///< The caller's DEVMODE that the context reflects; empty when that is not known.
+    Bytes devmode;  ///< The caller's DEVMODE that the context reflects; empty when that is not known.
     std::unique_ptr<EntryContext> context;
-    /// The page composer's numbers name their printer in every call and are answered as without a connection. Only to
-    /// save time is a context of their own kept, for the printer that `opened` holds and only while the calls name it;
-    /// it reflects `companionDevmode`. After a set, or when the caller's DEVMODE differs, it reads that afresh, as a
-    /// new context would; a context with items follows only a set of the composer's, and is built again otherwise.
-    std::unique_ptr<EntryContext> companionContext;
-    Bytes companionDevmode;
-    bool companionWithItems = false;
 };
 
 struct DeviceModeRequest {
