@@ -566,8 +566,14 @@ bool AnswersBlock(HookServiceTable* services) {
     return services->getDataBlock(services, kind, nullptr) != nullptr;
 }
 
-// While the module describes itself, the DEVMODE's full size is not known yet, so what reaches the current DEVMODE
-// answers none: nothing is built or kept at a smaller size, and the area keeps its room in every later call.
+template <WORD capability>
+bool AnswersCapability(HookServiceTable* services) {
+    return services->defaultDeviceCapabilities(services, nullptr, nullptr, nullptr, capability, nullptr, nullptr) !=
+           GDI_ERROR;
+}
+
+// While the module describes itself, the DEVMODE's full size is not known yet, so what reaches a DEVMODE of the
+// instance answers none: nothing is built or kept at a smaller size, and the area keeps its room in every later call.
 TEST_F(ExtensionModule, ItsServicesGiveNoCurrentDevmodeWhileItDescribesItself) {
     const struct {
         const char* asked;
@@ -577,6 +583,8 @@ TEST_F(ExtensionModule, ItsServicesGiveNoCurrentDevmodeWhileItDescribesItself) {
         {"the current DEVMODE", AnswersBlock<HookDataBlock::CurrentDevmode>},
         {"the model part, without a DEVMODE", AnswersBlock<HookDataBlock::ModelPart>},
         {"the model part's end, without a DEVMODE", AnswersBlock<HookDataBlock::ModelPartEnd>},
+        {"the DEVMODE's size, as a capability", AnswersCapability<DC_SIZE>},
+        {"the size of what follows the public part, as a capability", AnswersCapability<DC_EXTRA>},
         {"a setting, without a DEVMODE",
          +[](HookServiceTable* services) {
              uint32_t version = 0;
@@ -595,6 +603,9 @@ TEST_F(ExtensionModule, ItsServicesGiveNoCurrentDevmodeWhileItDescribesItself) {
         const auto core = CreateCoreInstance(printer_.CoreRecord(&callers), std::make_unique<ExtendedModel>(kModule));
         ASSERT_TRUE(core);
         EXPECT_FALSE(AlteredModule::answered);
+        for (const DevmodeKind kind : {DevmodeKind::DriverDefault, DevmodeKind::PrinterDefault, DevmodeKind::Current}) {
+            EXPECT_EQ(core->GetDevmode(kind)->pub.dmDriverExtra, core->GetFullDevmodeSize() - sizeof(DEVMODEW));
+        }
 
         FullDevmode& current = *core->GetDevmode(DevmodeKind::Current);
         ASSERT_TRUE(core->RetakeCallersDevmode(BytesOf(callers)));

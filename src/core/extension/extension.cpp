@@ -41,9 +41,7 @@ Extension::Extension(CoreInstance& core, std::shared_ptr<UniqueModule> module, c
 void Extension::AddDriverInfo(DriverInfoBlock& info) {
     const uint32_t modelPartSize = std::exchange(info.modelPartSize, 0);
     const uint32_t coreDataModelSize = std::exchange(info.coreDataModelSize, 0);
-    services_.describing = true;
     Call(&ExtensionTable::getDriverInfo, TRUE, &info);
-    services_.describing = false;
     info.modelPartSize += modelPartSize;
     info.coreDataModelSize += coreDataModelSize;
 }

@@ -48,7 +48,6 @@ void Report(DWORD* output, size_t value) {
 // instance's own as it is. While it describes itself there is none.
 FullDevmode* CurrentOf(Self* table) {
     HookServices& services = ServicesOf(table);
-    if (services.describing) return nullptr;
     FullDevmode* const current = services.core.GetDevmode(DevmodeKind::Current);
     if (services.calls == 0 || !current) return current;
     if (!services.current) {

@@ -28,9 +28,6 @@ struct HookServices : HookServiceTable, Immovable {
     std::unique_ptr<DevmodeImage> current;
     /// Whether `current` holds the instance's own for the outermost call that runs.
     bool currentLaidOut = false;
-    /// While the module tells what it needs, the DEVMODE's full size is not known yet, so no current DEVMODE is built
-    /// or handed out: it would keep a size that is too small.
-    bool describing = false;
     int calls = 0;
 };
 

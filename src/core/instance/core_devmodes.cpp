@@ -56,6 +56,7 @@ bool CoreInstance::IsCallersDevmode(ByteView devmode) const {
 }
 
 FullDevmode* CoreInstance::GetDevmode(DevmodeKind kind) {
+    if (!modelInformationLoaded_) return nullptr;
     // Its merges read the same stored values and ask for the paper list, and one state of them is enough.
     const RememberedKeys userValues;
     const StoredPaperLookups paperLookups;

@@ -72,6 +72,7 @@ bool CoreInstance::LoadModelInformation() {
         text.back() = L'\0';
     }
     info_ = info;
+    modelInformationLoaded_ = true;
     return true;
 }
 

@@ -126,7 +126,8 @@ public:
 
     // DEVMODEs. Outside the driver they are packed; inside, they are FullDevmode values.
 
-    /// Null when it cannot be had, else good while the instance lives.
+    /// Null when it cannot be had, and while the model and its module tell their shares, else good while the instance
+    /// lives.
     FullDevmode* GetDevmode(DevmodeKind kind);
     /// Whether that is the current DEVMODE that the instance keeps; asking builds nothing.
     bool IsKeptCurrentDevmode(const void* devmode) const;
@@ -258,6 +259,8 @@ private:
     std::unique_ptr<ModelHooks> hooks_;
     bool created_ = false;
     DriverInfoBlock info_;
+    /// Until then the DEVMODE's blocks and full size are not known, so no DEVMODE is built: it would keep them short.
+    bool modelInformationLoaded_ = false;
     uint32_t fullDevmodeSize_ = kFullDevmodeBaseSize;
     std::unique_ptr<Extension> extension_;
     std::unique_ptr<DevmodeCache> devmodes_;
