@@ -161,13 +161,14 @@ TEST_P(SetsOfRequests, AreKeptByAFreshReadingOfTheDevmode) {
     TestPrinter printer(GetParam());
     const bool colourDevice = SampleDescription(GetParam()).IsColor();
     DriverApi api(printer, true);
-    // Most gets need no setting items, and a context that reads the DEVMODE again is quick; the others ask the driver
-    // over a connection of their own.
-    TestContext reader(printer, {.mode = ContextMode::ApiWithItems,
-                                 .inputDevmode = reinterpret_cast<const DEVMODEW*>(api.devmode.data())});
+    // Each reading is made as a new call makes it, by a context created with the DEVMODE as it is now. Most gets need
+    // no setting items, so a context without them is quick; the others ask the driver over a connection of their own.
     DriverApi other(printer);
+    FullDevmode freshSettings;
     const auto readAfresh = [&](std::uint32_t id, Bytes& value) {
-        if (!reader.Context().Core().RetakeCallersDevmode(api.devmode)) return SdkResult::Failed;
+        TestContext reader(printer, {.mode = ContextMode::ApiWithItems,
+                                     .inputDevmode = reinterpret_cast<const DEVMODEW*>(api.devmode.data())});
+        freshSettings = *reader.Context().GetDevmode();
         const SdkResult answer = RunSdkCommandOnce(reader.Context(), Get, SdkId{id}, value.data());
         if (answer == SdkResult::Done) return answer;
         other.devmode = api.devmode;
@@ -189,7 +190,7 @@ TEST_P(SetsOfRequests, AreKeptByAFreshReadingOfTheDevmode) {
             Bytes afresh(size);
             ASSERT_EQ(readAfresh(id, afresh), SdkResult::Done) << std::hex << id;
             const std::uint32_t number = ReadAt<std::uint32_t>(asked, 0).value_or(0);
-            if (IsLeftToTheNextReading(id, number, *reader.Context().GetDevmode(), colourDevice)) continue;
+            if (IsLeftToTheNextReading(id, number, freshSettings, colourDevice)) continue;
             EXPECT_EQ(afresh, onConnection) << std::hex << "id " << id << ", value " << number;
             ++kept;
         }

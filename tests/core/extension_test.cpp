@@ -608,7 +608,6 @@ TEST_F(ExtensionModule, ItsServicesGiveNoCurrentDevmodeWhileItDescribesItself) {
         }
 
         FullDevmode& current = *core->GetDevmode(DevmodeKind::Current);
-        ASSERT_TRUE(core->RetakeCallersDevmode(BytesOf(callers)));
         ASSERT_EQ(current.extension.size(), core->GetFullDevmodeSize() - kFullDevmodeBaseSize);
         ASSERT_TRUE(PutExtensionArea(BytesOf(CopiesArea{7, 5}), current));
         HookServices& services = core->GetExtension()->Services();

@@ -1,7 +1,5 @@
 // The DEVMODE and core-data services of a core instance.
 
-#include <utility>
-
 #include "base/byte_writer.h"
 #include "base/registry.h"
 #include "core/core_data/core_data_store.h"
@@ -29,25 +27,6 @@ bool CoreInstance::KeepCallersDevmode() {
 
 ByteView CoreInstance::GetCallersDevmode() const {
     return devmodes_->callers;
-}
-
-bool CoreInstance::RetakeCallersDevmode(ByteView devmode) {
-    FullDevmode* current = GetDevmode(DevmodeKind::Current);
-    if (!current || !record_.inputDevmode || devmode.empty()) return false;
-    Bytes kept = std::exchange(devmodes_->callers, Bytes(devmode.begin(), devmode.end()));
-    const std::optional<SIZE> keptPaperSize = std::exchange(devmodePaperSize_, std::nullopt);
-    const bool keptPaperApplied = std::exchange(userPaperApplied_, false);
-    userPaperMissingAt_ = 0;
-    // The user-defined paper of the list took the size of the DEVMODE before; a new instance starts without it.
-    if (keptPaperSize) GetPaperList(true);
-    if (const auto rebuilt = BuildCurrentDevmode(*this)) {
-        *current = *rebuilt;
-        return true;
-    }
-    devmodes_->callers = std::move(kept);
-    devmodePaperSize_ = keptPaperSize;
-    userPaperApplied_ = keptPaperApplied;
-    return false;
 }
 
 bool CoreInstance::IsCallersDevmode(ByteView devmode) const {

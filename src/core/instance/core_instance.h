@@ -147,10 +147,6 @@ public:
 
     /// The DEVMODE that the instance was created with, as it came; empty for none.
     ByteView GetCallersDevmode() const;
-    /// Reads the current DEVMODE afresh from another DEVMODE of the caller, as an instance created with it would; the
-    /// current DEVMODE keeps its address. False, changing nothing, for an instance created without one, or when it
-    /// cannot be read.
-    bool RetakeCallersDevmode(ByteView devmode);
     bool IsCallersDevmode(ByteView devmode) const;
     /// The core's defaults of the blocks that CoreFlag::DefaultBlockFallback stands in for.
     const FullDevmode& GetDefaultBlocks();

@@ -120,35 +120,6 @@ TEST_F(WorkingDevmodes, OfferTheCallersCustomSize) {
     EXPECT_EQ(FindPaper(Core().GetPaperList(), PaperId::Custom)->width, 1800);
 }
 
-// A kept instance reads another DEVMODE of its caller as a new instance would, in the same place.
-TEST_F(WorkingDevmodes, ARetakenDevmodeIsWhatANewInstanceReads) {
-    StorePrinterDefault(PackedWith(2, 120));
-    const Bytes first = PackedWith(3, 130);
-    CoreInstance& kept = Open(first.data());
-    FullDevmode* current = kept.GetDevmode(DevmodeKind::Current);
-    DEVMODEW custom = BarePublicPart(DM_PAPERSIZE);
-    custom.dmPaperSize = DMPAPER_USER;
-    custom.dmPaperWidth = 1800;
-    custom.dmPaperLength = 2500;
-    ASSERT_TRUE(kept.RetakeCallersDevmode(BytesOf(custom)));
-    EXPECT_EQ(kept.GetDevmode(DevmodeKind::Current), current);
-    EXPECT_EQ(current->job.outputSize.extent, (PaperExtent{1800, 2500}));
-    EXPECT_EQ(Marks(*current), Marked(2, 120));
-
-    const Bytes second = PackedWith(5, 150);
-    ASSERT_TRUE(kept.RetakeCallersDevmode(second));
-    const auto fresh = CreateCoreInstance(Printer().CoreRecord(reinterpret_cast<const DEVMODEW*>(second.data())),
-                                          std::make_unique<BlockModel>());
-    ASSERT_TRUE(fresh);
-    EXPECT_EQ(Marks(*current), Marked(5, 150));
-    EXPECT_TRUE(SameBytes(BytesOf(*current), BytesOf(*fresh->GetDevmode(DevmodeKind::Current))));
-    // The user-defined paper no longer has the size of the DEVMODE before.
-    EXPECT_EQ(FindPaper(kept.GetPaperList(), PaperId::Custom)->width,
-              FindPaper(fresh->GetPaperList(), PaperId::Custom)->width);
-
-    EXPECT_FALSE(Open(nullptr).RetakeCallersDevmode(second));
-}
-
 TEST_F(WorkingDevmodes, StartFromTheConfiguredDefaultsAndMapTheCallersBin) {
     const Bytes configured = PackedWith(4, 140);
     const BinIdPair map[] = {{BinId::Cassette2, BinId::Tractor}};
