@@ -596,15 +596,17 @@ TEST_F(ExtensionModule, ItsServicesGiveNoCurrentDevmodeWhileItDescribesItself) {
     DEVMODEW callers{};
     callers.dmSpecVersion = DM_SPECVERSION;
     callers.dmSize = sizeof callers;
-    for (const auto& [asked, ask] : asks) {
-        SCOPED_TRACE(asked);
+    // Each ask is tried on an instance of its own, to its end, whatever an earlier one showed.
+    const auto askWhileDescribing = [&](AlteredModule::Ask ask) {
         AlteredModule::ask = ask;
         AlteredModule::answered = true;
         const auto core = CreateCoreInstance(printer_.CoreRecord(&callers), std::make_unique<ExtendedModel>(kModule));
         ASSERT_TRUE(core);
         EXPECT_FALSE(AlteredModule::answered);
         for (const DevmodeKind kind : {DevmodeKind::DriverDefault, DevmodeKind::PrinterDefault, DevmodeKind::Current}) {
-            EXPECT_EQ(core->GetDevmode(kind)->pub.dmDriverExtra, core->GetFullDevmodeSize() - sizeof(DEVMODEW));
+            const FullDevmode* devmode = core->GetDevmode(kind);
+            ASSERT_TRUE(devmode);
+            EXPECT_EQ(devmode->pub.dmDriverExtra, core->GetFullDevmodeSize() - sizeof(DEVMODEW));
         }
 
         FullDevmode& current = *core->GetDevmode(DevmodeKind::Current);
@@ -625,6 +627,10 @@ TEST_F(ExtensionModule, ItsServicesGiveNoCurrentDevmodeWhileItDescribesItself) {
         }
         EXPECT_EQ(current.extension.size(), core->GetFullDevmodeSize() - kFullDevmodeBaseSize);
         EXPECT_EQ(AreaOf(*core, current), (CopiesArea{9, 4}));
+    };
+    for (const auto& [asked, ask] : asks) {
+        SCOPED_TRACE(asked);
+        askWhileDescribing(ask);
     }
 }
 
