@@ -314,9 +314,10 @@ TEST(DeviceLists, TrimRangesAreCountedAsTheyAreListed) {
     DriverApi api(production, true);
     const auto perPaper = CountedTrimRanges(
         [&](SdkOpCode operation, void* data) { return api.Request(operation, SdkId::TrimmerRanges, data); });
-    ASSERT_FALSE(perPaper.empty());
-    // Such a model trims every paper within one range.
-    for (const TrimRange& range : perPaper) EXPECT_EQ(range, (TrimRange{range.paper, 200, 2000}));
+    // Such a model trims within one range the large papers of its list that the sample has (A3, B4 and 11 x 17; it
+    // has no Tabloid) and a custom size that fits the trimmer, which the sample's custom paper does.
+    EXPECT_THAT(perPaper, ElementsAre(TrimRange{8, 200, 2000}, TrimRange{12, 200, 2000}, TrimRange{17, 200, 2000},
+                                      TrimRange{256, 200, 2000}));
 
     // Otherwise the range goes by the kind of each paper of the description, and other papers have none. Every model
     // with a trimmer has ranges per paper, so the table of supported requests never offers this one: ask past it.

@@ -131,7 +131,9 @@ TEST_F(ProfileRequests, ASelectedProfileNamesItsKindInTwoBits) {
         const auto node = std::ranges::find(sheet.Profiles().GetNodeList(), c.kind, &ProfileRecord::kind);
         ASSERT_NE(node, sheet.Profiles().GetNodeList().end()) << ToRaw(c.kind);
         SCOPED_TRACE(node->name);
-        const Flags<GeneralFlag> own = sheet.SettingsOf(node->name)->job.generalFlags & kProfileKindFlags;
+        const auto stored = sheet.SettingsOf(node->name);
+        ASSERT_TRUE(stored);
+        const Flags<GeneralFlag> own = stored->job.generalFlags & kProfileKindFlags;
         if (c.kind != ProfileKind::BuiltIn) ASSERT_EQ(own, kStored);
 
         api.Change([](FullDevmode& devmode) {

@@ -56,6 +56,7 @@ TEST_F(ProfileStore, RecordsAndTablesHaveTheirStoredLayout) {
     EXPECT_EQ(ReadAt<std::uint32_t>(PrinterData(L"UIProfileTBL01").value(), 6 * 68 + 64), 0x00030002U);
 
     const auto shared = sheet.SettingsOf(L"Ours");
+    ASSERT_TRUE(shared);
     EXPECT_TRUE(shared->job.generalFlags.Has(GeneralFlag::PrinterProfile));
     EXPECT_EQ(FieldText(shared->profile.name), L"Ours");
     EXPECT_EQ(FieldText(shared->watermark.name), L"");
@@ -98,7 +99,9 @@ TEST_F(ProfileStore, NamesDifferOnlyBeyondLetterCase) {
     Add(L"DRAFT", PerUser, 3);
     ProfileBench sheet(printer);
     EXPECT_THAT(sheet.AddedNames(), ElementsAre(L"\u65E5\u672C", L"\u4E2D\u56FD", L"DRAFT"));
-    EXPECT_EQ(sheet.SettingsOf(L"DRAFT")->pub.dmCopies, 3);
+    const auto kept = sheet.SettingsOf(L"DRAFT");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->pub.dmCopies, 3);
 }
 
 TEST_F(ProfileStore, TheUsersOrderOutlivesChangesOfThePrintersList) {
@@ -210,8 +213,11 @@ TEST_F(ProfileStore, TwoProfilesCanExchangeTheirNames) {
     EXPECT_FALSE(sheet.Profiles().SaveAllNodes(working));
     working.Update(b - 1, L"B", L"", 0);
     ASSERT_TRUE(sheet.Profiles().SaveAllNodes(working));
-    EXPECT_EQ(ProfileBench(printer).SettingsOf(L"A")->pub.dmCopies, 3);
-    EXPECT_EQ(ProfileBench(printer).SettingsOf(L"B")->pub.dmCopies, 2);
+    const auto nowA = ProfileBench(printer).SettingsOf(L"A");
+    const auto nowB = ProfileBench(printer).SettingsOf(L"B");
+    ASSERT_TRUE(nowA && nowB);
+    EXPECT_EQ(nowA->pub.dmCopies, 3);
+    EXPECT_EQ(nowB->pub.dmCopies, 2);
 
     // An added profile may not take the name of another either, whatever its letter case.
     WorkingProfiles none(std::span<const ProfileRecord>{});
@@ -220,7 +226,9 @@ TEST_F(ProfileStore, TwoProfilesCanExchangeTheirNames) {
     WorkingProfiles clash(sheet.Profiles().GetNodeList());
     ASSERT_TRUE(clash.Append(sheet.Record(L"a", PerUser, 7)));
     EXPECT_FALSE(sheet.Profiles().SaveAllNodes(clash));
-    EXPECT_EQ(ProfileBench(printer).SettingsOf(L"A")->pub.dmCopies, 3);
+    const auto unclashed = ProfileBench(printer).SettingsOf(L"A");
+    ASSERT_TRUE(unclashed);
+    EXPECT_EQ(unclashed->pub.dmCopies, 3);
 }
 
 TEST_F(ProfileStore, TakesOverWhatEarlierDriversStored) {
@@ -257,7 +265,9 @@ TEST_F(ProfileStore, AConfigurationSuppliesItsOwnProfiles) {
         ProfileBench sheet(configured);
         EXPECT_EQ(TableOf(sheet.Profiles().GetNodeList()),
                   (ProfileTable{{L"Dealer", version == 0x30000 ? Configured : BuiltIn, 3}, {L"Other", BuiltIn, 3}}));
-        EXPECT_EQ(sheet.SettingsOf(L"Dealer")->pub.dmCopies, 4);
+        const auto dealer = sheet.SettingsOf(L"Dealer");
+        ASSERT_TRUE(dealer);
+        EXPECT_EQ(dealer->pub.dmCopies, 4);
         ASSERT_TRUE(sheet.Profiles().GetConfiguredDefaultProfile());
         EXPECT_EQ(sheet.Profiles().GetConfiguredDefaultProfile()->comment, L"From the dealer");
     }
