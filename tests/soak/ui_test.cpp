@@ -265,7 +265,8 @@ private:
     int steps_ = 0;
 };
 
-// OK, as a user would press it: a page that keeps the user on a bad entry says so, and gets a plain one.
+// OK, as a user would press it: a page that keeps the user on a bad entry says so, and gets a plain one: the lowest
+// that the entry's up-down steps to, or 1 where none steps it.
 void PressOk(Monkey& monkey, const Window& sheet) {
     constexpr int kMostTries = 6;
     std::string story;  // what each try met, for a sheet that stays open
@@ -285,7 +286,9 @@ void PressOk(Monkey& monkey, const Window& sheet) {
             desktop::AnswerMessageBox(top->FindControl(IDOK) ? IDOK : IDYES);
             if (const std::optional<Window> page = FindTopWindow(); page && IsSheet(*page)) {
                 for (const Window& control : page->CurrentPage().Descendants()) {
-                    if (control.HasFocus() && EqualsIgnoringCase(control.ClassName(), WC_EDITW)) control.Type(L"1");
+                    if (!control.HasFocus() || !EqualsIgnoringCase(control.ClassName(), WC_EDITW)) continue;
+                    const std::optional<Window> upDown = control.UpDown();
+                    control.Type(upDown ? std::to_wstring(upDown->UpDownRange().first) : L"1");
                 }
             }
         } catch (const std::runtime_error& error) {

@@ -1,5 +1,6 @@
 #include "tools/desktop/window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/text.h"
@@ -132,6 +133,24 @@ void Window::Type(std::wstring_view text) const {
             edit.Send(WM_CHAR, key);
         }
     });
+}
+
+std::optional<Window> Window::UpDown() const {
+    for (HWND sibling = GetWindow(GetParent(handle_), GW_CHILD); sibling; sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+        // Other controls read an up-down's message numbers as messages of their own.
+        const Window candidate(sibling);
+        if (!EqualsIgnoringCase(candidate.ClassName(), UPDOWN_CLASSW)) continue;
+        if (reinterpret_cast<HWND>(candidate.Send(UDM_GETBUDDY)) == handle_) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::pair<int, int> Window::UpDownRange() const {
+    if (!EqualsIgnoringCase(ClassName(), UPDOWN_CLASSW)) Fail("is not an up-down control");
+    int minimum = 0, maximum = 0;
+    Send(UDM_GETRANGE32, reinterpret_cast<WPARAM>(&minimum), reinterpret_cast<LPARAM>(&maximum));
+    // An up-down whose minimum is the larger counts down as its up arrow is pressed.
+    return {std::min(minimum, maximum), std::max(minimum, maximum)};
 }
 
 std::vector<std::wstring> Window::Entries() const {

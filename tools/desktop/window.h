@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/windows.h"
@@ -39,6 +40,11 @@ public:
 
     // Edit controls: replaces the text, key by key.
     void Type(std::wstring_view text) const;
+
+    // Up-down controls. UpDown answers the one whose buddy this control is, if a sibling is; UpDownRange the lowest and
+    // the highest position of an up-down, in that order whichever way it counts.
+    std::optional<Window> UpDown() const;
+    std::pair<int, int> UpDownRange() const;
 
     // Combo boxes, list boxes, list views (their first column) and tab controls. An owner-drawn list that keeps no
     // strings has empty entries.
