@@ -332,23 +332,25 @@ TEST_F(ExtensionModule, ReadsTheSectionOfAnEarlierDriverInThatDriversLayout) {
 TEST_F(ExtensionModule, AnAreaWithoutASectionKeepsItsSizeAndTheSettingsAroundIt) {
     constexpr uint16_t kMostPacked = INT16_MAX;
     // A hook may give a printer without a module an area too. The largest room that a module may ask for then is a
-    // byte longer than the largest size that is packed.
+    // byte longer than the largest size that is packed, once the model part is rounded up to a multiple of 4.
     const struct {
         const wchar_t* module;
         AlteredModule::Alteration alteration;
         uint32_t askedArea;
+        size_t room;
     } printers[] = {
-        {kModule, AlteredModule::WithoutExport, 0},
-        {L"", AlteredModule::WithoutExport, 0},
-        {kModule, AlteredModule::AskingForAreaWithoutExport, kMostUnexportedExtensionRoom},
+        {kModule, AlteredModule::WithoutExport, 0, sizeof(CopiesArea)},
+        {L"", AlteredModule::WithoutExport, 0, 0},
+        {kModule, AlteredModule::AskingForAreaWithoutExport, kMostUnexportedExtensionRoom,
+         kMostUnexportedExtensionRoom + 1},
     };
-    for (const auto& [module, alteration, askedArea] : printers) {
+    for (const auto& [module, alteration, askedArea, room] : printers) {
         SCOPED_TRACE(testing::Message() << module << " asking for " << askedArea);
         const AlteredModule altered(alteration);
         AlteredModule::askedArea = askedArea;
         const auto core = Create(module);
         ASSERT_TRUE(core);
-        const size_t room = core->GetFullDevmodeSize() - kFullDevmodeBaseSize;
+        EXPECT_EQ(core->GetFullDevmodeSize(), kFullDevmodeBaseSize + room);
         for (const uint16_t written : {uint16_t{sizeof(CopiesArea)}, kMostPacked, uint16_t{32768}, uint16_t{40000}}) {
             SCOPED_TRACE(written);
             FullDevmode devmode = *core->GetDevmode(DevmodeKind::DriverDefault);
