@@ -18,7 +18,9 @@
 #include "core/devmode/stream/stream_writer.h"
 #include "core/extension/hook_services.h"
 #include "core/spooler/stored_values.h"
+#include "core/spooler/user_printer_key.h"
 #include "resources/common/ids.h"
+#include "support/core/form_store.h"
 #include "support/core/pseudo_printer_builder.h"
 #include "support/core/stream_builder.h"
 #include "support/core/test_model.h"
@@ -633,6 +635,108 @@ TEST_F(ExtensionModule, ItsServicesGiveNoCurrentDevmodeWhileItDescribesItself) {
     for (const auto& [asked, ask] : asks) {
         SCOPED_TRACE(asked);
         askWhileDescribing(ask);
+    }
+}
+
+bool AnswersCoresOwnPaperList(HookServiceTable* services) {
+    DWORD size = 0;
+    return services->defaultPaperList(services, &size) != nullptr;
+}
+
+bool AnswersPapersAsACapability(HookServiceTable* services) {
+    const DWORD count =
+        services->defaultDeviceCapabilities(services, nullptr, nullptr, nullptr, DC_PAPERS, nullptr, nullptr);
+    return count != 0 && count != GDI_ERROR;
+}
+
+std::vector<std::wstring> RowsOf(std::span<const PaperListRow> papers) {
+    std::vector<std::wstring> rows;
+    for (const PaperListRow& row : papers) {
+        rows.push_back(FormatText(L"%d %d %s (%s) %dx%d %d,%d,%d,%d %#x", ToRaw(row.kind), ToRaw(row.paperId),
+                                  row.displayName, row.formName, row.width, row.length, row.area.left, row.area.top,
+                                  row.area.right, row.area.bottom, row.flags.Raw()));
+    }
+    return rows;
+}
+
+// The paper list follows what the model and its module tell: whose names the papers keep, whether a landscape form is
+// turned to be listed, and the ids of the forms. While the module tells it, no list is made, so none made without that
+// is kept for the instance's life.
+TEST_F(ExtensionModule, ItsServicesGiveNoPaperListWhileItDescribesItself) {
+    FormStore store;
+    store.Add(L"Portrait 200 x 250", 2000, 2500);
+    store.Add(L"Landscape 297 x 210", 2970, 2100);
+    store.Add(L"Portrait 200 x 260", 2000, 2600);
+    const AlteredModule asking(AlteredModule::AskingWhileDescribing);
+    const auto keptAfter = [&](AlteredModule::Ask ask) {
+        AlteredModule::ask = ask;
+        AlteredModule::answered = true;
+        const auto core = Create();
+        EXPECT_TRUE(core);
+        EXPECT_FALSE(AlteredModule::answered);
+        if (!core) return PaperList{};
+        const std::span<const PaperListRow> kept = core->GetPaperList();
+        return PaperList(kept.begin(), kept.end());
+    };
+
+    const PaperList unasked = keptAfter(+[](HookServiceTable*) { return false; });
+    std::vector<std::wstring> forms;
+    for (const PaperListRow& row : unasked) {
+        if (row.kind == PaperId::Custom && row.paperId != PaperId::Custom)
+            forms.push_back(FormatText(L"%d %s %dx%d", ToRaw(row.paperId), row.displayName, row.width, row.length));
+    }
+    ASSERT_THAT(forms, testing::ElementsAre(L"300 Portrait 200 x 250 2000x2500", L"301 Landscape 297 x 210 2970x2100",
+                                            L"302 Portrait 200 x 260 2000x2600"));
+    const struct {
+        const char* asked;
+        AlteredModule::Ask ask;
+    } asks[] = {
+        {"the instance's paper list", AnswersBlock<HookDataBlock::PaperList>},
+        {"the core's own paper list", AnswersCoresOwnPaperList},
+        {"the papers, as a capability", AnswersPapersAsACapability},
+    };
+    for (const auto& [asked, ask] : asks) {
+        SCOPED_TRACE(asked);
+        EXPECT_EQ(RowsOf(keptAfter(ask)), RowsOf(unasked));
+    }
+}
+
+// The user's state of the lock button is read from a key named for the product, which the model tells. While the
+// module tells its share no record is read, so the one kept afterwards has the user's state.
+TEST_F(ExtensionModule, ItsServicesGiveNoCoreDataWhileItDescribesItself) {
+    {
+        const auto core = Create();
+        ASSERT_TRUE(core && core->GetCoreData());
+        CoreDataRecord stored = *core->GetCoreData();
+        stored.header.flags = {};
+        ASSERT_TRUE(core->SaveCoreData(stored));
+    }
+    const std::wstring product = TestModel().info.infoTextB;
+    ASSERT_TRUE(WriteUserPrinterValue({product, printer_.Name(), kUserCoreDataKey}, kLockButtonValue, REG_DWORD,
+                                      BytesOf(DWORD{1})));
+
+    const struct {
+        const char* asked;
+        AlteredModule::Ask ask;
+    } asks[] = {
+        {"the record", AnswersBlock<HookDataBlock::CoreData>},
+        {"an item of the record",
+         +[](HookServiceTable* services) {
+             uint32_t flags = 0;
+             return services->getCoreDataItem(services, nullptr, ToRaw(CoreDataItem::Flags), &flags, sizeof flags) !=
+                    FALSE;
+         }},
+    };
+    const AlteredModule asking(AlteredModule::AskingWhileDescribing);
+    for (const auto& [asked, ask] : asks) {
+        SCOPED_TRACE(asked);
+        AlteredModule::ask = ask;
+        AlteredModule::answered = true;
+        const auto core = Create();
+        ASSERT_TRUE(core);
+        EXPECT_FALSE(AlteredModule::answered);
+        ASSERT_TRUE(core->GetCoreData());
+        EXPECT_TRUE(core->GetCoreData()->header.flags.Has(CoreDataFlag::LockButton));
     }
 }
 
