@@ -18,7 +18,9 @@
 #include "core/devmode/stream/stream_writer.h"
 #include "core/extension/hook_services.h"
 #include "core/spooler/stored_values.h"
+#include "core/spooler/user_printer_key.h"
 #include "resources/common/ids.h"
+#include "support/core/form_store.h"
 #include "support/core/pseudo_printer_builder.h"
 #include "support/core/stream_builder.h"
 #include "support/core/test_model.h"
@@ -332,23 +334,25 @@ TEST_F(ExtensionModule, ReadsTheSectionOfAnEarlierDriverInThatDriversLayout) {
 TEST_F(ExtensionModule, AnAreaWithoutASectionKeepsItsSizeAndTheSettingsAroundIt) {
     constexpr uint16_t kMostPacked = INT16_MAX;
     // A hook may give a printer without a module an area too. The largest room that a module may ask for then is a
-    // byte longer than the largest size that is packed.
+    // byte longer than the largest size that is packed, once the model part is rounded up to a multiple of 4.
     const struct {
         const wchar_t* module;
         AlteredModule::Alteration alteration;
         uint32_t askedArea;
+        size_t room;
     } printers[] = {
-        {kModule, AlteredModule::WithoutExport, 0},
-        {L"", AlteredModule::WithoutExport, 0},
-        {kModule, AlteredModule::AskingForAreaWithoutExport, kMostUnexportedExtensionRoom},
+        {kModule, AlteredModule::WithoutExport, 0, sizeof(CopiesArea)},
+        {L"", AlteredModule::WithoutExport, 0, 0},
+        {kModule, AlteredModule::AskingForAreaWithoutExport, kMostUnexportedExtensionRoom,
+         kMostUnexportedExtensionRoom + 1},
     };
-    for (const auto& [module, alteration, askedArea] : printers) {
+    for (const auto& [module, alteration, askedArea, room] : printers) {
         SCOPED_TRACE(testing::Message() << module << " asking for " << askedArea);
         const AlteredModule altered(alteration);
         AlteredModule::askedArea = askedArea;
         const auto core = Create(module);
         ASSERT_TRUE(core);
-        const size_t room = core->GetFullDevmodeSize() - kFullDevmodeBaseSize;
+        EXPECT_EQ(core->GetFullDevmodeSize(), kFullDevmodeBaseSize + room);
         for (const uint16_t written : {uint16_t{sizeof(CopiesArea)}, kMostPacked, uint16_t{32768}, uint16_t{40000}}) {
             SCOPED_TRACE(written);
             FullDevmode devmode = *core->GetDevmode(DevmodeKind::DriverDefault);
@@ -631,6 +635,108 @@ TEST_F(ExtensionModule, ItsServicesGiveNoCurrentDevmodeWhileItDescribesItself) {
     for (const auto& [asked, ask] : asks) {
         SCOPED_TRACE(asked);
         askWhileDescribing(ask);
+    }
+}
+
+bool AnswersCoresOwnPaperList(HookServiceTable* services) {
+    DWORD size = 0;
+    return services->defaultPaperList(services, &size) != nullptr;
+}
+
+bool AnswersPapersAsACapability(HookServiceTable* services) {
+    const DWORD count =
+        services->defaultDeviceCapabilities(services, nullptr, nullptr, nullptr, DC_PAPERS, nullptr, nullptr);
+    return count != 0 && count != GDI_ERROR;
+}
+
+std::vector<std::wstring> RowsOf(std::span<const PaperListRow> papers) {
+    std::vector<std::wstring> rows;
+    for (const PaperListRow& row : papers) {
+        rows.push_back(FormatText(L"%d %d %s (%s) %dx%d %d,%d,%d,%d %#x", ToRaw(row.kind), ToRaw(row.paperId),
+                                  row.displayName, row.formName, row.width, row.length, row.area.left, row.area.top,
+                                  row.area.right, row.area.bottom, row.flags.Raw()));
+    }
+    return rows;
+}
+
+// The paper list follows what the model and its module tell: whose names the papers keep, whether a landscape form is
+// turned to be listed, and the ids of the forms. While the module tells it, no list is made, so none made without that
+// is kept for the instance's life.
+TEST_F(ExtensionModule, ItsServicesGiveNoPaperListWhileItDescribesItself) {
+    FormStore store;
+    store.Add(L"Portrait 200 x 250", 2000, 2500);
+    store.Add(L"Landscape 297 x 210", 2970, 2100);
+    store.Add(L"Portrait 200 x 260", 2000, 2600);
+    const AlteredModule asking(AlteredModule::AskingWhileDescribing);
+    const auto keptAfter = [&](AlteredModule::Ask ask) {
+        AlteredModule::ask = ask;
+        AlteredModule::answered = true;
+        const auto core = Create();
+        EXPECT_TRUE(core);
+        EXPECT_FALSE(AlteredModule::answered);
+        if (!core) return PaperList{};
+        const std::span<const PaperListRow> kept = core->GetPaperList();
+        return PaperList(kept.begin(), kept.end());
+    };
+
+    const PaperList unasked = keptAfter(+[](HookServiceTable*) { return false; });
+    std::vector<std::wstring> forms;
+    for (const PaperListRow& row : unasked) {
+        if (row.kind == PaperId::Custom && row.paperId != PaperId::Custom)
+            forms.push_back(FormatText(L"%d %s %dx%d", ToRaw(row.paperId), row.displayName, row.width, row.length));
+    }
+    ASSERT_THAT(forms, testing::ElementsAre(L"300 Portrait 200 x 250 2000x2500", L"301 Landscape 297 x 210 2970x2100",
+                                            L"302 Portrait 200 x 260 2000x2600"));
+    const struct {
+        const char* asked;
+        AlteredModule::Ask ask;
+    } asks[] = {
+        {"the instance's paper list", AnswersBlock<HookDataBlock::PaperList>},
+        {"the core's own paper list", AnswersCoresOwnPaperList},
+        {"the papers, as a capability", AnswersPapersAsACapability},
+    };
+    for (const auto& [asked, ask] : asks) {
+        SCOPED_TRACE(asked);
+        EXPECT_EQ(RowsOf(keptAfter(ask)), RowsOf(unasked));
+    }
+}
+
+// The user's state of the lock button is read from a key named for the product, which the model tells. While the
+// module tells its share no record is read, so the one kept afterwards has the user's state.
+TEST_F(ExtensionModule, ItsServicesGiveNoCoreDataWhileItDescribesItself) {
+    {
+        const auto core = Create();
+        ASSERT_TRUE(core && core->GetCoreData());
+        CoreDataRecord stored = *core->GetCoreData();
+        stored.header.flags = {};
+        ASSERT_TRUE(core->SaveCoreData(stored));
+    }
+    const std::wstring product = TestModel().info.infoTextB;
+    ASSERT_TRUE(WriteUserPrinterValue({product, printer_.Name(), kUserCoreDataKey}, kLockButtonValue, REG_DWORD,
+                                      BytesOf(DWORD{1})));
+
+    const struct {
+        const char* asked;
+        AlteredModule::Ask ask;
+    } asks[] = {
+        {"the record", AnswersBlock<HookDataBlock::CoreData>},
+        {"an item of the record",
+         +[](HookServiceTable* services) {
+             uint32_t flags = 0;
+             return services->getCoreDataItem(services, nullptr, ToRaw(CoreDataItem::Flags), &flags, sizeof flags) !=
+                    FALSE;
+         }},
+    };
+    const AlteredModule asking(AlteredModule::AskingWhileDescribing);
+    for (const auto& [asked, ask] : asks) {
+        SCOPED_TRACE(asked);
+        AlteredModule::ask = ask;
+        AlteredModule::answered = true;
+        const auto core = Create();
+        ASSERT_TRUE(core);
+        EXPECT_FALSE(AlteredModule::answered);
+        ASSERT_TRUE(core->GetCoreData());
+        EXPECT_TRUE(core->GetCoreData()->header.flags.Has(CoreDataFlag::LockButton));
     }
 }
 

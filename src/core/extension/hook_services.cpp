@@ -298,7 +298,10 @@ constexpr HookServiceTable kServices = {
 
     .defaultPaperList =
         [](Self* table, DWORD* size) {
-            const std::optional<PaperList> built = DefaultHookPaperList(CoreOf(table));
+            // Its names, form ids and turns come from the model information, which the module may still be telling.
+            CoreInstance& core = CoreOf(table);
+            const std::optional<PaperList> built =
+                core.HasModelInformation() ? DefaultHookPaperList(core) : std::nullopt;
             return HandOut(table, built ? PaperRows(*built) : std::nullopt, size);
         },
     .defaultBinList = DefaultHookBinList,

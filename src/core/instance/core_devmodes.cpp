@@ -156,6 +156,7 @@ DWORD CoreInstance::QueryDeviceCapability(WORD capability, void* output, const D
 }
 
 CoreDataRecord* CoreInstance::GetCoreData() {
+    if (!modelInformationLoaded_) return nullptr;
     if (!devmodes_->coreData) devmodes_->coreData = ReadCoreData(*this);
     return devmodes_->coreData.get();
 }

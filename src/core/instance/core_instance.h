@@ -99,6 +99,9 @@ public:
     // The model.
 
     ModelHooks& GetHooks() { return *hooks_; }
+    /// Whether the model and its module have told their shares. Until then the block is all zeros, and nothing that is
+    /// made from it and kept is made.
+    bool HasModelInformation() const { return modelInformationLoaded_; }
     const DriverInfoBlock& GetDriverInfo() const { return info_; }
     std::wstring_view GetInfoTextA() const { return info_.infoTextA; }
     std::wstring_view GetInfoTextB() const { return info_.infoTextB; }
@@ -163,7 +166,8 @@ public:
 
     // The printer's own data.
 
-    /// Null without a description, else good while the instance lives. Changes last only once they are saved.
+    /// Null without a description and before the model information is loaded, else good while the instance lives.
+    /// Changes last only once they are saved.
     CoreDataRecord* GetCoreData();
     bool SaveCoreData(const CoreDataRecord& record);
 
@@ -184,7 +188,8 @@ public:
 
     // Papers and bins. A list that was handed out stays readable while the instance lives, also after a reload.
 
-    /// Empty without a description. A reload reads the spooler's forms again.
+    /// Empty without a description and before the model information is loaded. A reload reads the spooler's forms
+    /// again.
     std::span<PaperListRow> GetPaperList(bool reload = false);
     /// Whether the model could make the list, which may still be empty: a description need list no papers.
     bool HasPaperList();
@@ -255,7 +260,8 @@ private:
     std::unique_ptr<ModelHooks> hooks_;
     bool created_ = false;
     DriverInfoBlock info_;
-    /// Until then the DEVMODE's blocks and full size are not known, so no DEVMODE is built: it would keep them short.
+    /// Until then the DEVMODE's blocks and full size, the papers' names, ids and turns and the product's name are not
+    /// known, so no DEVMODE, paper list or core data are built: they would be kept so.
     bool modelInformationLoaded_ = false;
     uint32_t fullDevmodeSize_ = kFullDevmodeBaseSize;
     std::unique_ptr<Extension> extension_;

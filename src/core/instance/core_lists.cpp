@@ -56,6 +56,7 @@ StoredPaperLookups::~StoredPaperLookups() {
 }
 
 std::span<PaperListRow> CoreInstance::GetPaperList(bool reload) {
+    if (!modelInformationLoaded_) return {};
     if (reload) forms_.reset();
     if (!GetDeviceDescription()) return {};
     if (reload || !papersBuilt_) {
